@@ -1,0 +1,32 @@
+// The type an `As` clause gives to a variable, a parameter, a field or a result.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace korvelin::vba {
+
+enum class TypeKind : std::uint8_t {
+  variant,
+  // Any name that is no built-in type: Currency, Byte, a record, a class, an enumeration or a library type.
+  named,
+  object,
+  integer,
+  long_integer,
+  single,
+  double_precision,
+  string,
+  fixed_string,
+  boolean,
+  date,
+};
+
+struct DeclaredType {
+  TypeKind kind = TypeKind::variant;
+  std::string name{};        // Of a named type, as written.
+  std::uint32_t length = 0;  // Of a fixed-length string; at least 1.
+
+  bool operator==(const DeclaredType&) const = default;
+};
+
+}  // namespace korvelin::vba
