@@ -1,0 +1,100 @@
+#include "support/base64.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "support/ascii.h"
+#include "support/utf.h"
+
+namespace korvelin {
+namespace {
+
+constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two letters for every twelve bits.
+constexpr auto letter_pairs = [] {
+  std::array<std::array<char, 2>, 4096> table{};
+  for (std::size_t bits = 0; bits < table.size(); ++bits) table[bits] = {alphabet[bits >> 6], alphabet[bits & 63]};
+  return table;
+}();
+
+// For each place in a group of four, every letter's bits where they belong in the three decoded bytes.
+constexpr std::uint32_t not_a_letter = 0xFF000000;
+constexpr auto letter_bits = [] {
+  std::array<std::array<std::uint32_t, 256>, 4> tables{};
+  for (std::size_t place = 0; place < tables.size(); ++place) {
+    tables[place].fill(not_a_letter);
+    for (std::uint32_t value = 0; value < alphabet.size(); ++value) {
+      tables[place][static_cast<unsigned char>(alphabet[value])] = std::byteswap(value << (26 - 6 * place));
+    }
+  }
+  return tables;
+}();
+
+void encode_group(const char* bytes, char* letters) {
+  const auto byte = [&](int i) -> std::uint32_t { return static_cast<unsigned char>(bytes[i]); };
+  const std::uint32_t bits = byte(0) << 16 | byte(1) << 8 | byte(2);
+  std::memcpy(letters, letter_pairs[bits >> 12].data(), 2);
+  std::memcpy(letters + 2, letter_pairs[bits & 4095].data(), 2);
+}
+
+// Gives the group's bits, which include `not_a_letter` if it has a bad letter.
+std::uint32_t decode_group(const char* letters, char* bytes) {
+  const auto letter = [&](int i) { return letter_bits[i][static_cast<unsigned char>(letters[i])]; };
+  const std::uint32_t bits = letter(0) | letter(1) | letter(2) | letter(3);
+  std::memcpy(bytes, &bits, 3);
+  return bits;
+}
+
+}  // namespace
+
+void append_base64(std::string& out, ByteView bytes) {
+  char* letters = grow(out, (bytes.size() + 2) / 3 * 4);
+  for (; bytes.size() >= 3; bytes.remove_prefix(3), letters += 4) encode_group(bytes.data(), letters);
+  if (bytes.empty()) return;
+  std::array<char, 3> last{};
+  std::ranges::copy(bytes, last.begin());
+  encode_group(last.data(), letters);
+  std::fill(letters + bytes.size() + 1, letters + 4, '=');
+}
+
+std::string base64_encode(ByteView bytes) {
+  std::string out;
+  append_base64(out, bytes);
+  return out;
+}
+
+Result<Bytes, std::string> base64_decode(std::string_view text) {
+  const std::string_view letters = text.substr(0, text.find_last_not_of('=') + 1);
+  const std::size_t padding = text.size() - letters.size();
+  if (text.size() % 4 != 0 || padding > 2) {
+    return fail(
+        fmt::format("строка base64 длиной {} с добивкой {}: длина обязана делиться на 4", text.size(), padding));
+  }
+
+  Bytes out;
+  char* bytes = grow(out, text.size() / 4 * 3);
+  std::uint32_t seen = 0;
+  std::string_view rest = letters;
+  for (; rest.size() >= 4; rest.remove_prefix(4), bytes += 3) seen |= decode_group(rest.data(), bytes);
+  if (!rest.empty()) {
+    std::array last{'A', 'A', 'A', 'A'};
+    std::ranges::copy(rest, last.begin());
+    seen |= decode_group(last.data(), bytes);
+  }
+  if (seen & not_a_letter) {
+    return fail(fmt::format("буква {} не из алфавита base64", letters.find_first_not_of(alphabet)));
+  }
+  out.resize(out.size() - padding);
+  return out;
+}
+
+std::uint64_t base64_decoded_len(std::string_view text) {
+  const std::uint64_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  const std::uint64_t padded = (is_ascii(text) ? text.size() : utf16_length(text)) * 3 / 4;
+  return padded - std::min(padded, padding);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,65 @@
+// Names for enumerations and lookups in constant tables.
+//
+//   enum class TabAlign { left, center };
+//   constexpr auto names(Tag<TabAlign>) { return name_table("left", "center"); }
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace korvelin {
+
+// Selects an overload by type, found by argument-dependent lookup in the namespace of `T`.
+template <class T>
+struct Tag {};
+
+template <class... Texts>
+constexpr std::array<std::string_view, sizeof...(Texts)> name_table(const Texts&... texts) {
+  return {std::string_view(texts)...};
+}
+
+template <class E>
+concept Named = requires { names(Tag<E>{}); };
+
+// The names of an enumeration, in the order of its enumerators, which count from 0.
+template <Named E>
+inline constexpr auto names_of = names(Tag<E>{});
+
+template <class Table, class Value>
+constexpr std::optional<std::size_t> index_of(const Table& table, const Value& value) {
+  std::size_t index = 0;
+  for (const auto& item : table) {
+    if (item == value) return index;
+    ++index;
+  }
+  return std::nullopt;
+}
+
+template <class Table, class Value>
+constexpr bool contains(const Table& table, const Value& value) {
+  return index_of(table, value).has_value();
+}
+
+// The first row whose `column` equals `value`, or null.
+template <class Table, class Row, class Column, class Value>
+constexpr const Row* find_row(const Table& table, Column Row::* column, const Value& value) {
+  for (const Row& row : table) {
+    if (row.*column == value) return &row;
+  }
+  return nullptr;
+}
+
+template <Named E>
+constexpr std::string_view name_of(E value) {
+  return names_of<E>[static_cast<std::size_t>(value)];
+}
+
+template <Named E>
+constexpr std::optional<E> from_name(std::string_view name) {
+  const auto index = index_of(names_of<E>, name);
+  return index ? std::optional(static_cast<E>(*index)) : std::nullopt;
+}
+
+}  // namespace korvelin

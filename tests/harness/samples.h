@@ -1,0 +1,33 @@
+// The sample decks and the package checker, which live outside the project and may be missing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/bytes.h"
+
+namespace korvelin::test {
+
+bool have_samples();
+
+// Names such as "field-samples/sample.pptx", sorted.
+std::vector<std::string> sample_decks();
+std::vector<std::string> damaged_decks();
+Bytes read_deck(std::string_view name);
+
+// The faults that the independent checker finds in `saved` and not in `source`; empty when there are none.
+std::string package_faults(ByteView saved, std::optional<ByteView> source = {});
+
+// A path under the root of the project.
+std::filesystem::path project_path(std::string_view relative);
+
+Bytes read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, ByteView bytes);
+
+}  // namespace korvelin::test
+
+#define SKIP_WITHOUT_SAMPLES() \
+  if (!::korvelin::test::have_samples()) GTEST_SKIP() << "the sample decks are not beside the project"
