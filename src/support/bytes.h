@@ -22,6 +22,10 @@ constexpr std::optional<ByteView> slice(ByteView bytes, std::uint64_t offset, st
   return bytes.substr(offset, size);
 }
 
+constexpr bool has_tag(ByteView bytes, std::uint64_t offset, ByteView tag) {
+  return slice(bytes, offset, tag.size()) == tag;
+}
+
 static_assert(std::endian::native == std::endian::little);
 
 template <std::integral T>
