@@ -119,41 +119,49 @@ RasterResult<PixelBuffer> inflate_rows(ByteView compressed, std::size_t size) {
   return rows;
 }
 
-// Keeps the pixel to the left and the one above it in registers; both are zero outside the picture.
+// The channels of one pixel, side by side in a vector register. Each pixel depends on the one before it, so this is
+// all the parallelism that a row has.
+using Channels = std::int16_t __attribute__((vector_size(8)));
+using ChannelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+// Always reads four bytes, so every buffer of rows has room to spare at its end.
+Channels load_channels(const std::uint8_t* pixel) {
+  ChannelBytes bytes;
+  std::memcpy(&bytes, pixel, sizeof bytes);
+  return __builtin_convertvector(bytes, Channels);
+}
+
+// `Step` is the distance in bytes to the left neighbour. Neighbours outside the picture are zero.
 template <std::size_t Step>
 void add_prediction(std::span<std::uint8_t> row, const std::uint8_t* above, auto predict) {
-  std::array<int, Step> left{};
-  std::array<int, Step> upper_left{};
+  Channels left{};
+  Channels upper_left{};
   for (auto *pixel = row.data(), *end = pixel + row.size(); pixel != end; pixel += Step, above += Step) {
-#pragma GCC unroll 4
-    for (std::size_t channel = 0; channel < Step; ++channel) {
-      const int up = above[channel];
-      left[channel] = (pixel[channel] + predict(left[channel], up, upper_left[channel])) & 0xFF;
-      upper_left[channel] = up;
-      pixel[channel] = static_cast<std::uint8_t>(left[channel]);
-    }
+    const auto up = load_channels(above);
+    left = (load_channels(pixel) + predict(left, up, upper_left)) & 0xFF;
+    upper_left = up;
+    const auto bytes = __builtin_convertvector(left, ChannelBytes);
+    std::memcpy(pixel, &bytes, Step);
   }
 }
 
-// `Step` is the distance in bytes to the left neighbour.
 template <std::size_t Step>
 RasterResult<void> unfilter_row(Filter filter, std::span<std::uint8_t> row, const std::uint8_t* above) {
+  const auto add = [&](auto predict) -> RasterResult<void> {
+    add_prediction<Step>(row, above, predict);
+    return {};
+  };
   switch (filter) {
     case Filter::none:
       return {};
     case Filter::sub:
-      add_prediction<Step>(row, above, [](int left, int, int) { return left; });
-      return {};
+      return add([](Channels left, Channels, Channels) { return left; });
     case Filter::up:
-      add_prediction<Step>(row, above, [](int, int up, int) { return up; });
-      return {};
+      return add([](Channels, Channels up, Channels) { return up; });
     case Filter::average:
-      add_prediction<Step>(row, above, [](int left, int up, int) { return (left + up) >> 1; });
-      return {};
+      return add([](Channels left, Channels up, Channels) { return (left + up) >> 1; });
     case Filter::paeth:
-      add_prediction<Step>(row, above,
-                           [](int left, int up, int corner) { return png::paeth_predictor(left, up, corner); });
-      return {};
+      return add([](auto... neighbours) { return png::paeth_predictor(neighbours...); });
   }
   return malformed("неизвестный род фильтра строки");
 }
@@ -161,10 +169,10 @@ RasterResult<void> unfilter_row(Filter filter, std::span<std::uint8_t> row, cons
 // Each stored row is its filter type followed by its bytes.
 RasterResult<void> unfilter_rows(const Header& header, std::uint8_t* stored) {
   constexpr std::array by_channel_count = {unfilter_row<1>, unfilter_row<2>, unfilter_row<3>, unfilter_row<4>};
-  const auto unfilter = by_channel_count[channel_count(header.color_type) - 1];
+  const auto unfilter = by_channel_count.at(channel_count(header.color_type) - 1);
   const auto size = header.row_size();
-  const auto zeros = TRY(allocate_pixel_buffer(size));
-  std::memset(zeros.get(), 0, size);
+  const auto zeros = TRY(allocate_pixel_buffer(size + sizeof(ChannelBytes)));
+  std::memset(zeros.get(), 0, size + sizeof(ChannelBytes));
   const std::uint8_t* above = zeros.get();
   for (std::uint32_t y = 0; y < header.height; ++y, stored += size + 1) {
     TRY(unfilter(Filter{*stored}, {stored + 1, size}, above));

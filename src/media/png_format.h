@@ -1,7 +1,6 @@
 // The constants of the PNG file format and the predictor that its reader and writer share.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -17,12 +16,13 @@ enum class ColorType : std::uint8_t { grey = 0, rgb = 2, palette = 3, grey_alpha
 enum class Filter : std::uint8_t { none, sub, up, average, paeth };
 
 // The neighbour nearest to left + above - upper_left, ties going to left and then to above. Comparing against one
-// threshold gives the standard's choice without its three distances, and compiles to no branch.
-constexpr int paeth_predictor(int left, int above, int upper_left) {
-  const int threshold = 3 * upper_left - left - above;
-  const int low = std::min(left, above);
-  const int high = std::max(left, above);
-  const int unless_high = high <= threshold ? low : upper_left;
+// threshold gives the standard's choice without its three distances, and works on vectors of samples too.
+template <class Sample>
+constexpr Sample paeth_predictor(Sample left, Sample above, Sample upper_left) {
+  const Sample threshold = 3 * upper_left - left - above;
+  const Sample low = left < above ? left : above;
+  const Sample high = left < above ? above : left;
+  const Sample unless_high = high <= threshold ? low : upper_left;
   return threshold <= low ? high : unless_high;
 }
 
