@@ -1,0 +1,113 @@
+#include "opc/listing.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "support/ascii.h"
+#include "support/names.h"
+#include "support/number_text.h"
+#include "support/text.h"
+#include "xml/editor.h"
+
+namespace korvelin::opc {
+namespace {
+
+constexpr std::string_view id_prefix = "rId";
+
+struct EntryKind {
+  xml::Name name;
+  std::string_view key;
+  std::string_view value;
+};
+
+constexpr EntryKind entry_kinds[] = {{rels::Relationship, "Id", "Target"},
+                                     {ct::Override, "PartName", "ContentType"},
+                                     {ct::Default, "Extension", "ContentType"}};
+
+const EntryKind* kind_of(xml::Name name) { return find_row(entry_kinds, &EntryKind::name, name); }
+
+}  // namespace
+
+std::optional<std::string_view> Listing::Entry::attribute(std::string_view name) const {
+  const auto changed = changes_.attribute(name);
+  return changed ? changed : source_.attribute(name);
+}
+
+Listing::Listing(xml::Document document) : document_(std::move(document)) {
+  for (const xml::Node node : document_.root().descendants()) {
+    if (!kind_of(node.name())) continue;
+    Entry entry;
+    entry.source_ = node;
+    append(std::move(entry));
+  }
+}
+
+Listing::Key Listing::key_for(xml::Name kind, std::string_view text) {
+  return {kind_of(kind)->name, kind == rels::Relationship ? std::string(text) : ascii_lowercase(text)};
+}
+
+std::optional<Listing::Key> Listing::key_of(const Entry& entry) {
+  return key_for(entry.name(), TRY_OPTIONAL(entry.attribute(kind_of(entry.name())->key)));
+}
+
+void Listing::append(Entry entry) {
+  if (auto key = key_of(entry)) index_.emplace(std::move(*key), entries_.size());
+  entries_.push_back(std::move(entry));
+}
+
+const Listing::Entry* Listing::find(xml::Name kind, std::string_view text) const {
+  const Key key = key_for(kind, text);
+  const auto first = index_.lower_bound(key);
+  return first != index_.end() && first->first == key ? &entries_[first->second] : nullptr;
+}
+
+void Listing::add(xml::Element element) {
+  Entry entry;
+  entry.changes_ = std::move(element);
+  if (highest_id_) note_id(entry);
+  append(std::move(entry));
+}
+
+void Listing::remove(const Entry& entry) {
+  index_.erase(index_.lower_bound(*key_of(entry)));
+  entries_[&entry - entries_.data()].removed_ = true;
+  highest_id_.reset();
+}
+
+void Listing::set_value(const Entry& entry, std::string_view value) {
+  entries_[&entry - entries_.data()].changes_.set(kind_of(entry.name())->value, value);
+}
+
+void Listing::note_id(const Entry& entry) {
+  const auto digits = strip_prefix(entry.attribute("Id").value_or(""), id_prefix);
+  if (digits && !entry.removed_) highest_id_ = std::max(highest_id_, parse_integer<std::uint64_t>(*digits));
+}
+
+std::string Listing::free_relationship_id() {
+  if (!highest_id_) {
+    highest_id_ = 0;
+    for (const Entry& entry : entries_) note_id(entry);
+  }
+  // Past the largest number there is, the smallest free one serves.
+  for (auto number = *highest_id_ == std::numeric_limits<std::uint64_t>::max() ? 1 : *highest_id_ + 1;; ++number) {
+    std::string id = std::string(id_prefix) + std::to_string(number);
+    if (!find(rels::Relationship, id)) return id;
+  }
+}
+
+std::string Listing::render() const {
+  xml::Editor editor(document_);
+  for (const Entry& entry : entries_) {
+    if (entry.removed_) {
+      editor.remove(entry.source_);
+    } else if (!entry.source_) {
+      editor.append_child(editor.root(), entry.changes_);
+    } else if (entry.changes_.has_attributes()) {
+      const std::string_view name = kind_of(entry.name())->value;
+      editor.set_attribute(entry.source_, name, entry.attribute(name));
+    }
+  }
+  return editor.render();
+}
+
+}  // namespace korvelin::opc

@@ -1,0 +1,122 @@
+#include <utility>
+
+#include "opc/listing.h"
+#include "opc/package.h"
+#include "support/ascii.h"
+
+namespace korvelin::opc {
+
+using TargetKind = RelationshipTarget::Kind;
+
+std::string Package::match_part_name(std::string resolved) const {
+  if (contains(resolved)) return resolved;
+  if (!folded_names_) {
+    FoldedNames names;
+    for (const auto& [name, part] : parts_) names.emplace(ascii_lowercase(name), name);
+    folded_names_ = std::make_shared<const FoldedNames>(std::move(names));
+  }
+  const auto found = folded_names_->find(ascii_lowercase(resolved));
+  return found == folded_names_->end() ? resolved : found->second;
+}
+
+RelationshipTarget Package::resolve(std::string_view source, std::string_view target, bool marked_external) const {
+  if (marked_external || target.contains("://") || target.starts_with('#')) {
+    return {TargetKind::external, std::string(target)};
+  }
+  auto name = resolve_target_path(source, target);
+  if (!name) return {TargetKind::unresolved, std::string(target)};
+  return {TargetKind::part, match_part_name(std::move(*name))};
+}
+
+OpcResult<std::vector<Relationship>> Package::relationships(std::string_view source) const {
+  std::vector<Relationship> found;
+  const std::string name = rels_part_name(source);
+  if (!contains(name)) return found;
+  const auto& entries = TRY(listing(name))->entries();
+  found.reserve(entries.size());
+  for (const Listing::Entry& entry : entries) {
+    if (entry.removed() || entry.name() != rels::Relationship) continue;
+    const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
+    found.push_back({resolve(source, text_of("Target"), text_of("TargetMode") == "External"),
+                     std::string(text_of("Id")), std::string(text_of("Type"))});
+  }
+  return found;
+}
+
+OpcResult<std::optional<std::string>> Package::find_relationship_target(std::string_view source,
+                                                                        std::string_view suffix) const {
+  const std::string name = rels_part_name(source);
+  if (!contains(name)) return std::nullopt;
+  const Listing* list = TRY(listing(name));
+  for (const Listing::Entry& entry : list->entries()) {
+    const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
+    if (entry.removed() || entry.name() != rels::Relationship || !text_of("Type").ends_with(suffix)) continue;
+    RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
+    if (target.kind == TargetKind::part) return std::move(target.text);
+  }
+  return std::nullopt;
+}
+
+PartNames Package::reachable_parts() const {
+  PartNames reached;
+  std::vector<std::string_view> pending{"/"};
+  while (!pending.empty()) {
+    auto outgoing = relationships(pending.back());
+    pending.pop_back();
+    if (!outgoing) continue;
+    for (Relationship& relationship : *outgoing) {
+      if (!relationship.part() || !contains(relationship.target.text)) continue;
+      const auto [name, is_new] = reached.insert(std::move(relationship.target.text));
+      if (is_new) pending.push_back(*name);
+    }
+  }
+  return reached;
+}
+
+OpcResult<std::string> Package::insert_relationship(std::string_view source, std::string_view type,
+                                                    const RelationshipTarget& target) {
+  const std::string name = rels_part_name(source);
+  if (!contains(name)) put(name, xml::to_part(xml::Element(rels::Relationships)));
+  Listing* list = TRY(edit_listing(name));
+  std::string id = list->free_relationship_id();
+  list->add(
+      xml::element(rels::Relationship, {{"Id", id},
+                                        {"Type", type},
+                                        {"Target", target.text},
+                                        {"TargetMode", xml::when(target.kind == TargetKind::external, "External")}}));
+  return id;
+}
+
+OpcResult<std::string> Package::add_relationship(std::string_view source, std::string_view type,
+                                                 std::string_view target_part) {
+  return insert_relationship(source, type, {TargetKind::part, relative_target(source, target_part)});
+}
+
+OpcResult<std::string> Package::add_external_relationship(std::string_view source, std::string_view type,
+                                                          std::string_view target) {
+  return insert_relationship(source, type, {TargetKind::external, std::string(target)});
+}
+
+OpcResult<bool> Package::remove_relationship(std::string_view source, std::string_view id) {
+  const std::string name = rels_part_name(source);
+  if (!contains(name)) return false;
+  if (!TRY(listing(name))->find(rels::Relationship, id)) return false;
+  Listing* list = TRY(edit_listing(name));
+  list->remove(*list->find(rels::Relationship, id));
+  return true;
+}
+
+OpcResult<void> Package::set_relationship_target(std::string_view source, std::string_view id,
+                                                 std::string_view target_part) {
+  const std::string name = rels_part_name(source);
+  const Listing::Entry* entry = nullptr;
+  if (contains(name)) entry = TRY(listing(name))->find(rels::Relationship, id);
+  if (!entry || !entry->attribute("Target")) {
+    return fail(OpcError::unparsable(name, "связи " + std::string(id) + " нет"));
+  }
+  Listing* list = TRY(edit_listing(name));
+  list->set_value(*list->find(rels::Relationship, id), relative_target(source, target_part));
+  return {};
+}
+
+}  // namespace korvelin::opc

@@ -1,0 +1,118 @@
+#include "opc/relationship.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "support/ascii.h"
+#include "support/utf.h"
+#include "xml/namespaces.h"
+
+namespace korvelin::opc {
+namespace {
+
+std::vector<std::string_view> segments_of(std::string_view path) {
+  std::vector<std::string_view> segments;
+  for (std::size_t from = 0; from < path.size();) {
+    const std::size_t slash = std::min(path.find('/', from), path.size());
+    if (slash > from) segments.push_back(path.substr(from, slash - from));
+    from = slash + 1;
+  }
+  return segments;
+}
+
+std::string_view folder_of(std::string_view part) {
+  const auto slash = part.rfind('/');
+  return part.substr(0, slash == part.npos ? 0 : slash);
+}
+
+std::string percent_decode(std::string_view text) {
+  std::string decoded;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    unsigned char byte = 0;
+    const char* digits = text.data() + at + 1;
+    if (text[at] == '%' && at + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+      decoded += static_cast<char>(byte);
+      at += 2;
+    } else {
+      decoded += text[at];
+    }
+  }
+  return decoded;
+}
+
+void append_percent_encoded(std::string& out, std::string_view segment) {
+  constexpr std::string_view allowed_marks = "-._~!$&'()*+,;=:@";
+  constexpr std::string_view hex_digits = "0123456789ABCDEF";
+  for (const char character : segment) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (is_ascii_alphanumeric(character) || allowed_marks.contains(character)) {
+      out += character;
+    } else {
+      out += {'%', hex_digits[byte >> 4], hex_digits[byte & 15]};
+    }
+  }
+}
+
+// Continues a normalised name by a path; false when ".." has nothing left to remove.
+bool descend(std::string& name, std::string_view path) {
+  for (const std::string_view segment : segments_of(path)) {
+    if (segment == "..") {
+      if (name.empty()) return false;
+      name.resize(name.rfind('/'));
+    } else if (segment != ".") {
+      name.append("/").append(segment);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const Relationship* find_relationship_by_id(std::span<const Relationship> relationships, std::string_view id) {
+  const auto found = std::ranges::find(relationships, id, &Relationship::id);
+  return found == relationships.end() ? nullptr : &*found;
+}
+
+const Relationship* find_relationship_to_part(std::span<const Relationship> relationships, std::string_view suffix) {
+  const auto found = std::ranges::find_if(relationships, [&](const Relationship& relationship) {
+    return relationship.rel_type.ends_with(suffix) && relationship.part();
+  });
+  return found == relationships.end() ? nullptr : &*found;
+}
+
+std::string standard_relationship_type(std::string_view last_segment) {
+  return std::string(xml::uri_of(xml::Ns::r)).append("/").append(last_segment);
+}
+
+std::string rels_part_name(std::string_view part) {
+  return std::string(folder_of(part)).append("/_rels/").append(part.substr(part.rfind('/') + 1)).append(".rels");
+}
+
+std::optional<std::string> resolve_target_path(std::string_view source, std::string_view target) {
+  std::string path(target);
+  std::ranges::replace(path, '\\', '/');
+  if (path.contains('%')) {
+    if (std::string decoded = percent_decode(path); is_valid_utf8(decoded)) path = std::move(decoded);
+  }
+  std::string name;
+  if (!(path.starts_with('/') || descend(name, folder_of(source))) || !descend(name, path)) return std::nullopt;
+  return name.empty() ? "/" : name;
+}
+
+std::string relative_target(std::string_view source, std::string_view target) {
+  const auto from = segments_of(source);
+  const auto to = segments_of(target);
+  std::size_t common = 0;
+  while (common + 1 < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;
+  std::string reference;
+  for (std::size_t i = common; i + 1 < from.size(); ++i) reference += "../";
+  for (std::size_t i = common; i < to.size(); ++i) {
+    append_percent_encoded(reference, to[i]);
+    reference += '/';
+  }
+  if (!reference.empty()) reference.pop_back();
+  return reference;
+}
+
+}  // namespace korvelin::opc

@@ -1,0 +1,68 @@
+// A relationship between parts, its types, and the arithmetic of part names.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvelin::opc {
+
+struct RelationshipTarget {
+  enum class Kind {
+    part,        // `text` is a part name; the part need not exist.
+    external,    // `text` is as written.
+    unresolved,  // As written; it climbs above the package root.
+  };
+
+  bool operator==(const RelationshipTarget&) const = default;
+
+  Kind kind = Kind::part;
+  std::string text;
+};
+
+struct Relationship {
+  // The target when it is a part.
+  std::optional<std::string_view> part() const {
+    return target.kind == RelationshipTarget::Kind::part ? std::optional<std::string_view>(target.text) : std::nullopt;
+  }
+  bool is_external() const { return target.kind == RelationshipTarget::Kind::external; }
+  bool operator==(const Relationship&) const = default;
+
+  RelationshipTarget target;
+  std::string id;
+  std::string rel_type;
+};
+
+// The first with that id, or null.
+const Relationship* find_relationship_by_id(std::span<const Relationship> relationships, std::string_view id);
+
+// The first whose type ends with the suffix, such as "/slideLayout", and whose target is a part; or null.
+const Relationship* find_relationship_to_part(std::span<const Relationship> relationships, std::string_view suffix);
+
+// The type that the standard gives to "slide", "image" and the like.
+std::string standard_relationship_type(std::string_view last_segment);
+
+namespace rel_type {
+inline constexpr std::string_view core_properties =
+    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+inline constexpr std::string_view media = "http://schemas.microsoft.com/office/2007/relationships/media";
+inline constexpr std::string_view diagram_drawing =
+    "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing";
+inline constexpr std::string_view track = "http://schemas.microsoft.com/office/2017/04/relationships/track";
+inline constexpr std::string_view comments = "http://schemas.microsoft.com/office/2018/10/relationships/comments";
+inline constexpr std::string_view authors = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
+inline constexpr std::string_view vba_project = "http://schemas.microsoft.com/office/2006/relationships/vbaProject";
+inline constexpr std::string_view ink = "http://schemas.microsoft.com/office/2011/relationships/inkXml";
+}  // namespace rel_type
+
+// The name of the part that holds the relationships of a part, or of the package root "/".
+std::string rels_part_name(std::string_view part);
+
+// The part name that a `Target` stands for; nothing when it climbs above the root.
+std::optional<std::string> resolve_target_path(std::string_view source, std::string_view target);
+
+// The percent-encoded reference from the folder of `source` to `target`.
+std::string relative_target(std::string_view source, std::string_view target);
+
+}  // namespace korvelin::opc

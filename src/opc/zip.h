@@ -1,0 +1,60 @@
+// The zip container, in memory: a bounds-checked reader, and a writer that can copy entries without recompressing them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "opc/blob.h"
+#include "opc/error.h"
+
+struct libdeflate_compressor;
+
+namespace korvelin::opc {
+
+// What tells the contents of two entries apart without reading them.
+struct Fingerprint {
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+
+  bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprint_of(std::string_view contents);
+
+struct ZipEntry {
+  std::string name;  // UTF-8.
+  Blob data;         // As it lies in the archive.
+  bool deflated = false;
+  Fingerprint declared;
+};
+
+// The entries in the order of the central directory. Refuses encrypted entries and methods besides Stored and Deflate.
+OpcResult<std::vector<ZipEntry>> read_zip_directory(const Blob& archive);
+
+// An entry's contents, checked against its size and CRC. The caller bounds the declared size.
+OpcResult<Blob> read_zip_entry(const ZipEntry& entry);
+
+// Writes every entry as Deflate with one fixed date and mode, so equal input gives equal bytes.
+class ZipWriter {
+ public:
+  enum class Effort { compress, store };
+
+  explicit ZipWriter(std::size_t expected_size = 0);
+
+  void add(std::string_view name, std::string_view contents, Effort effort = Effort::compress);
+  void add_deflated(std::string_view name, std::string_view deflated, Fingerprint contents);
+  OpcResult<std::string> finish() &&;
+
+ private:
+  std::string archive_;
+  std::string directory_;
+  std::uint64_t entry_count_ = 0;
+  bool too_large_ = false;
+  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor_;
+};
+
+}  // namespace korvelin::opc

@@ -1,0 +1,13 @@
+// Escaping of character data and attribute values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvelin::xml {
+
+// Both write the five entities, U+FFFD for what XML forbids, and a reference for white space that a reader would alter.
+void append_escaped_text(std::string& out, std::string_view text);
+void append_escaped_attribute(std::string& out, std::string_view text);
+
+}  // namespace korvelin::xml

@@ -1,0 +1,41 @@
+// Writes markup under the bindings in scope at one place; private to this folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/markup.h"
+
+namespace korvelin::xml {
+
+class Renderer {
+ public:
+  // The bindings as `Node::bindings` lists them.
+  explicit Renderer(const std::vector<Binding>& bindings);
+
+  // Each outermost element declares what it and its content use and the scope lacks.
+  void write(std::string& out, const Markup& markup);
+  void write(std::string& out, const Element& element);
+
+  // Appends a declaration, unless the namespace already has a prefix.
+  void declare_if_missing(std::string& out, Ns ns);
+  // Appends the name with the prefix that is bound for it.
+  void write_name(std::string& out, Name name) const;
+
+ private:
+  using NamespaceSet = std::uint32_t;
+
+  static NamespaceSet undeclared_in(const Element& element, bool with_content);
+  const std::string* prefix_for(Ns ns) const;
+  const std::string* uri_for(std::string_view prefix) const;
+  void declare(std::string& out, std::string prefix, std::string_view uri);
+  void declare_required(std::string& out, const Element& element);
+  void write_element(std::string& out, const Element& element, bool outermost);
+  void write_start_tag(std::string& out, const Element& element, bool outermost);
+
+  std::vector<Element::OwnedBinding> scope_;  // Innermost last.
+};
+
+}  // namespace korvelin::xml
