@@ -60,6 +60,14 @@ Parsed read_literal(std::string_view token) {
   return fail("number out of range");
 }
 
+// A string without escapes, such as a whole package in base64, skips simdjson's own copy of it.
+Parsed read_string(ondemand::value source) {
+  const std::string_view token = without_trailing_blanks(source.raw_json_token());
+  if (token.contains('\\')) return Value(TRY(checked(source.get_string())));
+  TRY(checked(source.get_raw_json_string()));
+  return Value(token.substr(1, token.size() - 2));
+}
+
 Parsed read_value(ondemand::value source, std::size_t depth);
 
 Parsed read_array(ondemand::array source, std::size_t depth) {
@@ -85,7 +93,7 @@ Parsed read_object(ondemand::object source, std::size_t depth) {
 // `depth` counts the arrays and objects around the value.
 Parsed read_value(ondemand::value source, std::size_t depth) {
   const auto type = TRY(checked(source.type()));
-  if (type == ondemand::json_type::string) return Value(TRY(checked(source.get_string())));
+  if (type == ondemand::json_type::string) return read_string(source);
   if (type != ondemand::json_type::array && type != ondemand::json_type::object) {
     return read_literal(without_trailing_blanks(source.raw_json_token()));
   }

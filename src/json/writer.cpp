@@ -47,9 +47,12 @@ inline void Writer::separate() {
   if (std::exchange(after_value_, true)) put(',');
 }
 
-void Writer::enlarge(std::size_t count) {
-  out_.resize(size_);
-  grow(out_, std::max(count, size_) + least_growth);
+void Writer::enlarge(std::size_t count) { reallocate(size_ + std::max(count, size_) + least_growth); }
+
+void Writer::reallocate(std::size_t capacity) {
+  data_.reset(static_cast<char*>(std::realloc(data_.release(), capacity)));
+  if (!data_) std::abort();
+  capacity_ = capacity;
 }
 
 void Writer::put_escape(char c) {
@@ -121,12 +124,9 @@ void Writer::string(std::string_view text) {
 void Writer::base64(ByteView bytes) {
   separate();
   put('"');
-  room(bytes.size() / 3 * 4 + least_growth);
-  const std::size_t capacity = out_.size();
-  out_.resize(size_);
-  append_base64(out_, bytes);
-  size_ = out_.size();
-  grow(out_, capacity - size_);
+  const std::size_t length = base64_encoded_len(bytes.size());
+  base64_encode_to(room(length), bytes);
+  size_ += length;
   put('"');
 }
 
@@ -163,9 +163,9 @@ void Writer::raw(std::string_view text) {
   put(text);
 }
 
-std::string Writer::take() && {
-  out_.resize(size_);
-  return std::move(out_);
+char* Writer::release() && {
+  reallocate(std::max<std::size_t>(size_, 1));
+  return data_.release();
 }
 
 std::string to_text(const Value& value) {

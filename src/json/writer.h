@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,15 +34,19 @@ class Writer {
   // A value that is already JSON text.
   void raw(std::string_view text);
 
-  std::string take() &&;
+  std::string_view text() const { return {data_.get(), size_}; }
+  std::string take() && { return std::string(text()); }
+  // Hands over the storage of `text()`, cut to its length, for the caller to `std::free`.
+  char* release() &&;
 
  private:
   // The address of room for `count` more bytes, which `size_` does not yet include.
   char* room(std::size_t count) {
-    if (out_.size() - size_ < count) enlarge(count);
-    return out_.data() + size_;
+    if (capacity_ - size_ < count) enlarge(count);
+    return data_.get() + size_;
   }
   void enlarge(std::size_t count);
+  void reallocate(std::size_t capacity);
   void put(char c);
   void put(std::string_view text);
   void put_escape(char c);
@@ -48,7 +54,12 @@ class Writer {
   void open(char bracket);
   void close(char bracket);
 
-  std::string out_;  // written up to `size_`; the rest is room
+  // From `std::malloc`, so that a large answer grows without copying and reaches a C host as it is.
+  struct Free {
+    void operator()(char* data) const { std::free(data); }
+  };
+  std::unique_ptr<char, Free> data_;
+  std::size_t capacity_ = 0;
   std::size_t size_ = 0;
   bool after_value_ = false;
 };

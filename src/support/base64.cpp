@@ -50,8 +50,7 @@ std::uint32_t decode_group(const char* letters, char* bytes) {
 
 }  // namespace
 
-void append_base64(std::string& out, ByteView bytes) {
-  char* letters = grow(out, (bytes.size() + 2) / 3 * 4);
+void base64_encode_to(char* letters, ByteView bytes) {
   for (; bytes.size() >= 3; bytes.remove_prefix(3), letters += 4) encode_group(bytes.data(), letters);
   if (bytes.empty()) return;
   std::array<char, 3> last{};
@@ -62,7 +61,7 @@ void append_base64(std::string& out, ByteView bytes) {
 
 std::string base64_encode(ByteView bytes) {
   std::string out;
-  append_base64(out, bytes);
+  base64_encode_to(grow(out, base64_encoded_len(bytes.size())), bytes);
   return out;
 }
 

@@ -10,7 +10,10 @@
 
 namespace korvelin {
 
-void append_base64(std::string& out, ByteView bytes);
+constexpr std::size_t base64_encoded_len(std::size_t byte_count) { return (byte_count + 2) / 3 * 4; }
+
+// Writes `base64_encoded_len` letters.
+void base64_encode_to(char* letters, ByteView bytes);
 std::string base64_encode(ByteView bytes);
 
 // Strict: padded, and with nothing outside the alphabet.
