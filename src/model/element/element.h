@@ -1,0 +1,180 @@
+// The things placed on a slide, a layout or a master.
+//
+// An Element holds what every kind has and one of six contents. The contents are built from shared bases, so that code
+// for lines, fills or text is written once:
+//
+//   Figure     shape, text, picture    geometry, outline, effects, link
+//   TextShape  shape, text             a Figure with a fill and RichText
+//   Flips      shape, picture, opaque
+//
+//   if (auto* figure = element.as<Figure>()) figure->line.reset();
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/chart/view.h"
+#include "model/element/media_link.h"
+#include "model/element/table.h"
+#include "model/geometry.h"
+#include "model/hyperlink.h"
+#include "model/paint/color.h"
+#include "model/paint/effects.h"
+#include "model/paint/fill.h"
+#include "model/paint/line.h"
+#include "model/placeholder.h"
+#include "model/text/body.h"
+#include "model/text/rich_text.h"
+#include "model/text/style.h"
+#include "support/names.h"
+#include "support/shared.h"
+
+namespace korvelin {
+
+struct Element;
+
+// In stacking order, the backmost first.
+using Elements = std::vector<Shared<Element>>;
+
+struct Flips {
+  bool flip_h = false;
+  bool flip_v = false;
+  bool operator==(const Flips&) const = default;
+};
+
+struct Figure {
+  // A DrawingML preset, or "custGeom" for the outline in `paths`. Empty for a plain text box or picture.
+  std::string preset;
+  std::vector<ShapePath> paths;
+  std::optional<ShapeLine> line;
+  std::optional<std::int64_t> line_alpha;
+  SharedOptional<ShapeGradient> line_gradient;
+  SharedOptional<ShapeEffects> effects;
+  std::optional<Hyperlink> link;
+  bool lock_aspect = false;
+  bool operator==(const Figure&) const = default;
+};
+
+// A picture fill is painted in preference to a gradient, and a gradient in preference to the solid fill.
+struct TextShape : Figure, RichText {
+  std::optional<std::string> fill;
+  std::optional<ThemeColorRef> fill_theme;
+  std::optional<std::int64_t> fill_alpha;
+  std::optional<ThemeColorRef> line_theme;
+  SharedOptional<BackgroundGradient> gradient;
+  SharedOptional<PictureFill> picture_fill;
+  std::optional<TextBody> body;
+  std::optional<TextRect> text_rect;  // Absent: the whole box.
+  ParagraphAlign align = ParagraphAlign::left;
+  TextAnchor anchor = TextAnchor::top;
+  bool operator==(const TextShape&) const = default;
+};
+
+struct ShapeElement : TextShape, Flips {
+  SharedOptional<LineEnd> line_head;
+  SharedOptional<LineEnd> line_tail;
+  SharedOptional<PatternFill> pattern_fill;  // Painted in preference to every other fill.
+  std::vector<ShapeAdjust> adjust;
+  bool operator==(const ShapeElement&) const = default;
+};
+
+// A text box, or a placeholder that a slide fills.
+struct TextElement : TextShape {
+  std::optional<PlaceholderKind> placeholder;
+  std::optional<std::uint32_t> placeholder_idx;
+  bool inherited = false;  // The frame is that of the layout's placeholder.
+  TextStyle style;
+  bool operator==(const TextElement&) const = default;
+};
+
+struct PictureElement : Figure, Flips {
+  std::string media_id;  // For audio and video, the poster.
+  SharedOptional<MediaLink> media;
+  std::optional<Crop> crop;
+  std::optional<std::int64_t> alpha;
+  SharedOptional<PictureRecolor> recolor;
+  bool operator==(const PictureElement&) const = default;
+};
+
+struct InkElement {
+  PathSpace path;
+  std::vector<SlidePoint> points;
+  std::string color;
+  Emu width = 0;
+  bool operator==(const InkElement&) const = default;
+};
+
+enum class OpaqueKind : std::uint8_t { chart, smartart, equation, ole, other };
+constexpr auto names(Tag<OpaqueKind>) { return name_table("chart", "smartart", "equation", "ole", "other"); }
+
+enum class OpaqueReasonKind : std::uint8_t { chart_kind, no_drawing, no_preview };
+constexpr auto names(Tag<OpaqueReasonKind>) { return name_table("chartKind", "noDrawing", "noPreview"); }
+
+// Why an opaque element has nothing to draw.
+struct OpaqueReason {
+  OpaqueReasonKind kind = OpaqueReasonKind::no_preview;
+  std::string value;  // For chart_kind, the type that the chart model cannot hold.
+  bool operator==(const OpaqueReason&) const = default;
+};
+
+// A graphic frame whose content is carried along, with whatever can be shown of it.
+struct OpaqueElement : Flips {
+  OpaqueKind part = OpaqueKind::other;
+  std::optional<std::string> title;
+  std::optional<std::string> preview;  // A media id.
+  Elements shapes;                     // The drawing of a SmartArt diagram; all of kind shape.
+  std::optional<std::string> equation;
+  SharedOptional<ChartView> chart;
+  std::optional<OpaqueReason> reason;
+  bool operator==(const OpaqueElement&) const;
+};
+
+enum class ElementKind : std::uint8_t { shape, text, picture, table, ink, opaque };
+constexpr auto names(Tag<ElementKind>) { return name_table("shape", "text", "picture", "table", "ink", "opaque"); }
+
+struct Element {
+  // In the order of ElementKind.
+  using Content = std::variant<ShapeElement, TextElement, PictureElement, TableElement, InkElement, OpaqueElement>;
+
+  std::string id;
+  Transform transform;
+  std::optional<std::string> group_id;  // A group exists only through its members.
+  std::optional<std::string> alt_text;
+  std::optional<bool> decorative;
+  std::optional<bool> hidden;
+  std::optional<bool> no_select;
+  Content content;
+
+  bool operator==(const Element&) const;
+
+  ElementKind kind() const { return static_cast<ElementKind>(content.index()); }
+
+  // The content as one kind or as a base of several (Figure, TextShape, RichText, Flips); null when it is not one.
+  template <class T>
+  const T* as() const {
+    return first_as<T, ShapeElement, TextElement, PictureElement, TableElement, InkElement, OpaqueElement>();
+  }
+  template <class T>
+  T* as() {
+    return const_cast<T*>(static_cast<const Element&>(*this).as<T>());
+  }
+
+ private:
+  template <class T, class Kind, class... Others>
+  const T* first_as() const {
+    if constexpr (std::derived_from<Kind, T>) {
+      if (const auto* found = std::get_if<Kind>(&content)) return found;
+    }
+    if constexpr (sizeof...(Others) > 0) {
+      return first_as<T, Others...>();
+    } else {
+      return nullptr;
+    }
+  }
+};
+
+}  // namespace korvelin

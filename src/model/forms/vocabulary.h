@@ -1,0 +1,16 @@
+// The words in which the field tables are written.
+#pragma once
+
+#include "json/fields.h"
+
+namespace korvelin {
+
+using json::defaulted;
+using json::nullable;
+using json::omit_default;
+using json::omit_true;
+using json::record;
+using json::required;
+using json::tagged_by;
+
+}  // namespace korvelin

@@ -1,0 +1,25 @@
+#include "model/page.h"
+
+namespace korvelin {
+namespace {
+
+Placeholder as_written(Placeholder placeholder) {
+  placeholder.text_color.reset();
+  placeholder.text_color_theme.reset();
+  return placeholder;
+}
+
+template <class Template>
+Template as_written(Template page) {
+  for (auto& placeholder : page.placeholders) placeholder = as_written(std::move(placeholder));
+  if constexpr (std::same_as<Template, Layout>) page.text_color.reset();
+  return page;
+}
+
+}  // namespace
+
+bool same_form(const Placeholder& a, const Placeholder& b) { return a == b || as_written(a) == as_written(b); }
+bool same_form(const Layout& a, const Layout& b) { return a == b || as_written(a) == as_written(b); }
+bool same_form(const Master& a, const Master& b) { return a == b || as_written(a) == as_written(b); }
+
+}  // namespace korvelin

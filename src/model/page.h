@@ -1,0 +1,88 @@
+// Slides, and the layouts and masters that they inherit from.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/animation.h"
+#include "model/comment.h"
+#include "model/element/element.h"
+#include "model/paint/color.h"
+#include "model/paint/fill.h"
+#include "model/placeholder.h"
+#include "model/text/style.h"
+#include "model/transition.h"
+#include "support/shared.h"
+
+namespace korvelin {
+
+// What slides, layouts and masters have in common.
+struct Page {
+  std::string id;
+  std::optional<ColorMapping> color_map;
+  Elements elements;
+  SharedOptional<BackgroundGradient> background_gradient;
+  SharedOptional<PictureFill> background_picture;
+  bool operator==(const Page&) const = default;
+};
+
+struct Slide : Page {
+  std::string layout_id;
+  std::string notes;
+  bool hidden = false;
+  Transition transition;
+  std::optional<std::string> background;
+  std::optional<std::int64_t> background_alpha;
+  std::vector<Animation> animations;  // In play order.
+  std::vector<Comment> comments;
+  bool hides_master_shapes = false;
+  bool operator==(const Slide&) const = default;
+};
+
+// Its elements are its own shapes; the placeholders are apart.
+struct Layout : Page {
+  std::string name;
+  std::string master_id;
+  std::optional<std::string> layout_type;  // An ST_SlideLayoutType, such as "title" or "obj".
+  std::vector<Placeholder> placeholders;
+  std::optional<std::string> background;
+  bool hides_master_shapes = false;
+  // The colour of text outside placeholders, as the package gave it. No JSON form.
+  std::optional<std::string> text_color;
+  bool operator==(const Layout&) const = default;
+};
+
+struct Master : Page {
+  std::string name;
+  std::string theme_id;
+  std::string background;
+  std::optional<std::uint8_t> background_style;  // Its number in the gallery, 1 to 12.
+  std::vector<Placeholder> placeholders;
+  MasterTextStyles text_styles;
+  bool preserve = false;
+  bool operator==(const Master&) const = default;
+};
+
+// Equality as the JSON forms would compare, without the text colours that have none. For every type that holds no
+// placeholder, == says the same.
+bool same_form(const Placeholder& a, const Placeholder& b);
+bool same_form(const Layout& a, const Layout& b);
+bool same_form(const Master& a, const Master& b);
+
+template <class T>
+bool same_form(const Shared<T>& a, const Shared<T>& b) {
+  return same(a, b) || same_form(*a, *b);
+}
+
+template <class T>
+bool same_form(const std::vector<T>& a, const std::vector<T>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same_form(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace korvelin

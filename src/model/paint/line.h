@@ -1,0 +1,25 @@
+// Strokes and their arrowheads.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/geometry.h"
+
+namespace korvelin {
+
+struct ShapeLine {
+  std::optional<std::string> color;  // Absent: the line keeps its width and dash but is not drawn.
+  Emu width = 0;
+  std::string dash = "solid";
+  bool operator==(const ShapeLine&) const = default;
+};
+
+struct LineEnd {
+  std::string kind;            // triangle, stealth, diamond, oval or arrow.
+  std::string width = "med";   // sm, med or lg.
+  std::string length = "med";  // sm, med or lg.
+  bool operator==(const LineEnd&) const = default;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,38 @@
+// The slots that masters and layouts offer to the slides below them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/geometry.h"
+#include "model/paint/color.h"
+#include "model/text/body.h"
+#include "model/text/paragraph.h"
+#include "model/text/style.h"
+#include "support/names.h"
+
+namespace korvelin {
+
+enum class PlaceholderKind : std::uint8_t { title, subtitle, body, picture, date, footer, number };
+constexpr auto names(Tag<PlaceholderKind>) {
+  return name_table("title", "subtitle", "body", "picture", "date", "footer", "number");
+}
+
+struct Placeholder {
+  std::uint32_t idx = 0;
+  PlaceholderKind kind = PlaceholderKind::body;
+  std::optional<Transform> transform;  // Absent: the frame of the master's placeholder.
+  std::optional<double> font_size;     // Points.
+  std::optional<ParagraphAlign> align;
+  std::optional<TextAnchor> anchor;
+  std::vector<LevelStyle> levels;
+  // The colour that text in the slot inherits. No JSON form.
+  std::optional<std::string> text_color;
+  // Where that colour comes from. Absent: not stated. Present but empty: it is no theme colour. No JSON form.
+  std::optional<std::optional<ThemeColorRef>> text_color_theme;
+  bool operator==(const Placeholder&) const = default;
+};
+
+}  // namespace korvelin

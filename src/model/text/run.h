@@ -1,0 +1,56 @@
+// Runs of text and their character format.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/hyperlink.h"
+#include "model/paint/color.h"
+#include "support/names.h"
+
+namespace korvelin {
+
+enum class TextCap : std::uint8_t { none, all, small };
+constexpr auto names(Tag<TextCap>) { return name_table("none", "all", "small"); }
+
+enum class ThemeFontSlot : std::uint8_t { major, minor };
+constexpr auto names(Tag<ThemeFontSlot>) { return name_table("major", "minor"); }
+
+// An absent member is inherited; a present one is set, even to the inherited value.
+struct RunFormat {
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> underline;
+  std::optional<bool> strike;
+  std::optional<double> size;  // Points.
+  std::optional<std::string> font;
+  std::optional<ThemeFontSlot> font_theme;
+  std::optional<std::string> east_asian_font;
+  std::optional<std::string> complex_font;
+  std::optional<std::string> color;
+  std::optional<ThemeColorRef> color_theme;
+  std::optional<double> baseline;  // Percent of the font size; positive raises.
+  std::optional<std::string> highlight;
+  std::optional<double> spacing;  // Points.
+  std::optional<Hyperlink> link;
+  std::optional<std::string> field;  // The run is a field of this type, and its text what the field shows.
+  std::optional<std::string> lang;
+  std::optional<std::int64_t> color_alpha;
+  std::optional<TextCap> cap;
+  std::optional<bool> fill_none;
+  std::optional<std::string> underline_style;
+  std::optional<std::string> strike_style;
+  bool operator==(const RunFormat&) const = default;
+};
+
+// Made as TextRun{format, text}, or TextRun{{}, text} for a run that sets nothing.
+struct TextRun : RunFormat {
+  std::string text;
+  bool operator==(const TextRun&) const = default;
+
+  RunFormat& format() { return *this; }
+  const RunFormat& format() const { return *this; }
+};
+
+}  // namespace korvelin

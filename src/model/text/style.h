@@ -1,0 +1,52 @@
+// The looks that text inherits: a text element's base style and the level styles of masters and placeholders.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/paint/color.h"
+#include "model/paint/effects.h"
+#include "model/paint/fill.h"
+#include "model/paint/line.h"
+#include "model/text/paragraph.h"
+#include "support/shared.h"
+
+namespace korvelin {
+
+// The look of a text element's text where its runs set nothing.
+struct TextStyle {
+  std::string font_family;
+  double font_size = 0;  // Points.
+  std::string color;
+  std::optional<ThemeColorRef> color_theme;
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> caps;
+  std::optional<ShapeLine> outline;
+  SharedOptional<BackgroundGradient> gradient;
+  SharedOptional<ShapeEffects> effects;
+  bool operator==(const TextStyle&) const = default;
+};
+
+// One list level: its paragraph properties and the default format of its text.
+struct LevelStyle : ParagraphProperties {
+  std::optional<double> size;  // Points.
+  std::optional<std::string> font;
+  std::optional<std::string> color;
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> caps;
+  bool operator==(const LevelStyle&) const = default;
+};
+
+struct MasterTextStyles {
+  std::vector<LevelStyle> title;
+  std::vector<LevelStyle> body;
+  std::vector<LevelStyle> other;
+  bool operator==(const MasterTextStyles&) const = default;
+
+  bool is_empty() const { return title.empty() && body.empty() && other.empty(); }
+};
+
+}  // namespace korvelin
