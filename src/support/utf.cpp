@@ -13,7 +13,7 @@ constexpr char32_t ill_formed = last_code_point + 1;
 char32_t decode(std::string_view text, std::size_t& offset) {
   const auto lead = static_cast<unsigned char>(text[offset++]);
   if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return ill_formed;
+  if (!is_lead_byte(static_cast<char>(lead))) return ill_formed;
 
   const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
   unsigned lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;

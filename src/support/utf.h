@@ -16,6 +16,9 @@ constexpr bool is_low_surrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF;
 constexpr bool is_surrogate(char32_t c) { return is_high_surrogate(c) || is_low_surrogate(c); }
 constexpr bool is_scalar_value(char32_t c) { return c <= last_code_point && !is_surrogate(c); }
 constexpr bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+constexpr bool is_lead_byte(char c) {
+  return static_cast<unsigned char>(c) >= 0xC2 && static_cast<unsigned char>(c) <= 0xF4;
+}
 constexpr std::size_t utf16_length(char32_t c) { return c > 0xFFFF ? 2 : 1; }
 
 // The offset of the first byte that is not well-formed UTF-8.
