@@ -138,9 +138,9 @@ class Reader {
     const auto encoding = take_field("encoding").value_or("UTF-8");
     const auto standalone = take_field("standalone").value_or("no");
     skip(white_space);
-    return (version && is_word(*version) && is_word(encoding) && (standalone == "yes" || standalone == "no") &&
-            take("?>")) ||
-           refuse("a malformed XML declaration");
+    const bool well_formed = version && is_word(*version) && !encoding.empty() && is_ascii_letter(encoding[0]) &&
+                             is_word(encoding) && (standalone == "yes" || standalone == "no") && take("?>");
+    return well_formed || refuse("a malformed XML declaration");
   }
 
   // Comment ::= '<!--' ((Char - '-') | ('-' (Char - '-')))* '-->'

@@ -1,0 +1,136 @@
+#include "opc/package.h"
+
+#include <gmock/gmock.h>
+
+#include "opc/strict.h"
+#include "support/text.h"
+
+namespace korvelin::opc {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using Kind = RelationshipTarget::Kind;
+
+constexpr std::string_view slide = "/ppt/slides/slide1.xml";
+
+Package with_relationships(std::string_view entries, std::string_view source = slide) {
+  Package package;
+  package.put(rels_part_name(source),
+              concat({"<Relationships xmlns='", xml::uri_of(xml::Ns::rels), "'>", entries, "</Relationships>"}));
+  return package;
+}
+
+std::string text_of(const Package& package, std::string_view name) { return std::string(package.get(name)->view()); }
+
+TEST(Package, DescribesPartsThatAreNotText) {
+  Package package;
+  package.put("/a", "\xC3\x28");
+  package.put("/b", "ab\xE2\x82");
+  EXPECT_EQ(package.parse("/a").error().display(),
+            "часть /a не разбирается: invalid utf-8 sequence of 1 bytes from index 0");
+  EXPECT_EQ(package.part_text("/b").error().message, "incomplete utf-8 byte sequence from index 2");
+  EXPECT_EQ(package.get("/A").error().display(), "части /A в пакете нет");
+}
+
+TEST(Package, ACopyDivergesWithoutTouchingTheOriginal) {
+  Package original = Package::create();
+  ASSERT_TRUE(original.add_relationship("/", "t", "/a.xml"));
+  Package copy = original;
+  EXPECT_EQ(copy.add_relationship("/", "t", "/b.xml"), "rId2");
+  copy.put("/b.xml", "");
+  copy.put(content_types_part, text_of(original, content_types_part));
+  EXPECT_EQ(original.relationships("/")->size(), 1u);
+  EXPECT_THAT(original.differences(copy), ElementsAre("/_rels/.rels", "/b.xml"));
+}
+
+TEST(Strict, RewritesNamespacesAndTypesButNotTextOrTargets) {
+  const auto part = [](std::string_view uri, std::string_view type) {
+    return concat({"<x xmlns='", uri, "'>", xml::strict_base, "a/b<Relationship xmlns='", xml::uri_of(xml::Ns::rels),
+                   "' Target=\"", xml::strict_base, "a/b\" Type=\"", type, "\"/></x>"});
+  };
+  EXPECT_EQ(rewrite_strict(part(concat({xml::strict_base, "presentationml/main"}),
+                                concat({xml::strict_base, "officeDocument/relationships/extendedProperties"}))),
+            part(xml::uri_of(xml::Ns::p), standard_relationship_type("extended-properties")));
+  EXPECT_FALSE(rewrite_strict(xml::strict_base));
+}
+
+TEST(ContentTypes, OverridesWinAndIgnoreCase) {
+  Package package = Package::create();
+  const std::string before = text_of(package, content_types_part);
+  EXPECT_EQ(package.content_type("/a&b.XML"), "application/xml");
+  EXPECT_EQ(package.content_type("/a.xml/b").value(), std::nullopt);
+  ASSERT_TRUE(package.set_override("/a&b.xml", "one"));
+  package = Package::open(package.save().value()).value();
+  ASSERT_TRUE(package.set_override("/A&B.xml", "two"));
+  EXPECT_EQ(package.content_type("/a&b.XML"), "two");
+  EXPECT_THAT(text_of(package, content_types_part),
+              EndsWith(R"(xml"/><Override PartName="/a&amp;b.xml" ContentType="two"/></Types>)"));
+  EXPECT_EQ(package.remove_override("/a&b.xml"), true);
+  EXPECT_EQ(package.remove_override("/a&b.xml"), false);
+  EXPECT_EQ(text_of(package, content_types_part), before);
+}
+
+TEST(Relationships, ResolveTargets) {
+  const std::pair<std::string_view, RelationshipTarget> cases[] = {
+      {"Target='../slideLayouts/l.xml'", {Kind::part, "/ppt/slideLayouts/l.xml"}},
+      {"Target='..\\media\\image%201.png'", {Kind::part, "/ppt/Media/Image 1.PNG"}},
+      {"Target='/ppt//./a%2'", {Kind::part, "/ppt/a%2"}},
+      {"Target='a%FF%41'", {Kind::part, "/ppt/slides/a%FF%41"}},
+      {"", {Kind::part, "/ppt/slides"}},
+      {"Target='../../../x.xml'", {Kind::unresolved, "../../../x.xml"}},
+      {"Target='x' TargetMode='External'", {Kind::external, "x"}},
+      {"Target='x' TargetMode='external'", {Kind::part, "/ppt/slides/x"}},
+      {"Target='https://a.example/'", {Kind::external, "https://a.example/"}},
+      {"Target='#slide3'", {Kind::external, "#slide3"}},
+  };
+  for (const auto& [attributes, target] : cases) {
+    Package package = with_relationships(concat({"<Relationship ", attributes, "/>"}));
+    package.put("/ppt/Media/Image 1.PNG", "");
+    EXPECT_EQ(package.relationships(slide)->at(0).target, target) << attributes;
+  }
+}
+
+TEST(Relationships, WriteRelativeEncodedTargets) {
+  EXPECT_EQ(relative_target(slide, "/docProps/core.xml"), "../../docProps/core.xml");
+  EXPECT_EQ(relative_target(slide, "/ppt/media/é #&.png"), "../media/%C3%A9%20%23&.png");
+  EXPECT_EQ(relative_target("/", "/ppt/presentation.xml"), "ppt/presentation.xml");
+  EXPECT_EQ(relative_target(slide, slide), "slide1.xml");
+}
+
+TEST(Relationships, TakeTheNumberAfterTheLargest) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"rId007", "rId8"}, {"RID9", "rId2"}, {"rIdx", "rId2"}, {"rId18446744073709551615", "rId2"}};
+  for (const auto& [id, next] : cases) {
+    Package package = with_relationships(concat({"<Relationship Id='rId1'/><Relationship Id='", id, "'/>"}));
+    EXPECT_EQ(package.add_relationship(slide, "t", "/a"), next);
+    EXPECT_EQ(package.remove_relationship(slide, next), true);
+    EXPECT_EQ(package.add_relationship(slide, "t", "/a"), next);
+  }
+}
+
+TEST(Relationships, EditsKeepTheRestOfThePartAndItsPrefix) {
+  const std::string root = concat({"<x:Relationships xmlns:x='", xml::uri_of(xml::Ns::rels), "'>"});
+  Package package;
+  package.put("/_rels/.rels",
+              root + " <x:Relationship Id='a' Target='a'/> <x:Relationship Id='b'/> </x:Relationships>");
+  EXPECT_TRUE(package.set_relationship_target("/", "a", "/new.xml"));
+  EXPECT_EQ(package.set_relationship_target("/", "b", "/new.xml").error().message, "связи b нет");
+  EXPECT_EQ(package.remove_relationship("/", "b"), true);
+  EXPECT_EQ(package.add_external_relationship("/", "t", "x?a&b"), "rId1");
+  EXPECT_EQ(text_of(package, "/_rels/.rels"),
+            root +
+                " <x:Relationship Id='a' Target='new.xml'/>  <x:Relationship Id=\"rId1\" Type=\"t\" "
+                "Target=\"x?a&amp;b\" TargetMode=\"External\"/></x:Relationships>");
+}
+
+TEST(Relationships, ReachOnlyExistingPartsAndSurviveCycles) {
+  Package package = with_relationships("<Relationship Target='a'/><Relationship Target='missing'/>", "/");
+  for (const char* name : {"/a", "/b", "/orphan"}) package.put(name, "");
+  ASSERT_TRUE(package.add_relationship("/a", "t", "/b"));
+  ASSERT_TRUE(package.add_relationship("/b", "t", "/a"));
+  EXPECT_THAT(package.reachable_parts(), ElementsAre("/a", "/b"));
+}
+
+}  // namespace
+}  // namespace korvelin::opc
