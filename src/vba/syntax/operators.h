@@ -34,4 +34,7 @@ enum class BinaryOp : std::uint8_t {
 
 constexpr bool is_arithmetic(BinaryOp op) { return op >= BinaryOp::add; }
 
+// `=`, `<>`, `<`, `>`, `<=` and `>=`.
+constexpr bool is_relational(BinaryOp op) { return op >= BinaryOp::eq && op <= BinaryOp::ge; }
+
 }  // namespace korvelin::vba

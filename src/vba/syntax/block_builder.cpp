@@ -1,0 +1,140 @@
+#include "vba/syntax/block_builder.h"
+
+#include <fmt/format.h>
+
+#include <type_traits>
+#include <utility>
+
+#include "vba/syntax/nesting_limits.h"
+
+namespace korvelin::vba {
+namespace {
+
+struct BlockWords {
+  std::string_view start;
+  std::string_view end;
+};
+
+// In the order of BlockKind.
+constexpr BlockWords block_words[] = {
+    {"If", "End If"},   {"Select Case", "End Select"}, {"For", "Next"},
+    {"Do", "Loop"},     {"While", "Wend"},             {"With", "End With"},
+    {"Sub", "End Sub"}, {"Function", "End Function"},  {"Property", "End Property"},
+    {"Enum", "End Enum"}, {"Type", "End Type"},
+};
+
+const BlockWords& words_of(BlockKind kind) { return block_words[std::to_underlying(kind)]; }
+
+ParseError unmatched(std::string_view word, BlockKind kind) {
+  return fmt::format("{} without a matching {}", word, words_of(kind).start);
+}
+
+}  // namespace
+
+Parsed<void> BlockBuilder::add(ParsedStatement statement) {
+  return std::visit([this](auto& piece) { return add_piece(std::move(piece)); }, statement);
+}
+
+Parsed<void> BlockBuilder::add_piece(Stmt statement) {
+  if (const auto construct = unsupported_construct(statement)) {
+    mark_line(LineStatus::Kind::unsupported, std::string(*construct));
+  } else if (const auto* select = innermost<stmt::Select>(); select && select->cases.empty()) {
+    return fail(ParseError("statement before the first Case of a Select Case"));
+  }
+  append(std::move(statement.node));
+  return {};
+}
+
+Parsed<void> BlockBuilder::add_piece(BlockStart start) {
+  if (is_procedure(start.kind)) close_unclosed();
+  if (depth() >= max_nesting) return fail(ParseError(blocks_too_deep));
+  start.statement.line = line_;
+  frames_.push_back(std::move(start));
+  return {};
+}
+
+Parsed<void> BlockBuilder::add_piece(ElseLine line) {
+  const std::string_view word = line.condition ? "ElseIf" : "Else";
+  auto* block = innermost<stmt::If>();
+  if (!block) return fail(unmatched(word, BlockKind::if_block));
+  if (!block->branches.back().condition) return fail(fmt::format("{} cannot follow Else in the same If block", word));
+  block->branches.push_back({std::move(line.condition), {}});
+  return {};
+}
+
+Parsed<void> BlockBuilder::add_piece(CaseLine line) {
+  auto* block = innermost<stmt::Select>();
+  if (!block) return fail(unmatched("Case", BlockKind::select));
+  block->cases.push_back({std::move(line.clauses), {}});
+  return {};
+}
+
+Parsed<void> BlockBuilder::add_piece(BlockEnd end) {
+  bool tested_twice = false;
+  for (std::size_t closed = 0; closed < end.count; ++closed) {
+    const auto frame = find(end.kind);
+    if (!frame) return fail(unmatched(words_of(end.kind).end, end.kind));
+    close_unclosed(*frame + 1);
+    if (auto* loop = innermost<stmt::Do>(); loop && end.test.condition) {
+      tested_twice = loop->test.condition != nullptr;
+      loop->tests_at_loop = !tested_twice;
+      if (!tested_twice) loop->test = std::move(end.test);
+    }
+    close_innermost();
+  }
+  if (tested_twice) return fail(ParseError("Do and Loop cannot both carry a condition"));
+  return {};
+}
+
+void BlockBuilder::append(Stmt::Node node) {
+  if (auto* body = current_body()) body->push_back({std::move(node), line_});
+}
+
+void BlockBuilder::close_innermost() {
+  auto block = std::move(frames_.back().statement);
+  frames_.pop_back();
+  if (const auto* procedure = block.as<stmt::Procedure>()) {
+    module_.procedure_spans.push_back({procedure->name, block.line, line_});
+  }
+  if (auto* body = current_body()) body->push_back(std::move(block));
+}
+
+void BlockBuilder::close_unclosed(std::size_t depth) {
+  while (frames_.size() > depth) {
+    const auto& frame = frames_.back();
+    set_line_status(frame.statement.line, LineStatus::Kind::error,
+                    fmt::format("unclosed block — missing {}", words_of(frame.kind).end));
+    close_innermost();
+  }
+}
+
+std::optional<std::size_t> BlockBuilder::find(BlockKind kind) const {
+  for (auto index = frames_.size(); index-- > 0;) {
+    if (frames_[index].kind == kind) return index;
+  }
+  return std::nullopt;
+}
+
+StmtList* BlockBuilder::current_body() {
+  if (frames_.empty()) return &module_.statements;
+  return std::visit(
+      []<class Block>(Block& block) -> StmtList* {
+        if constexpr (std::is_same_v<Block, stmt::If>) {
+          return &block.branches.back().body;
+        } else if constexpr (std::is_same_v<Block, stmt::Select>) {
+          return block.cases.empty() ? nullptr : &block.cases.back().body;
+        } else if constexpr (requires { block.body; }) {
+          return &block.body;
+        } else {
+          return nullptr;
+        }
+      },
+      frames_.back().statement.node);
+}
+
+void BlockBuilder::set_line_status(std::size_t line, LineStatus::Kind kind, std::string text) {
+  auto& status = module_.line_statuses[line];
+  if (kind > status.kind) status = {kind, std::move(text)};
+}
+
+}  // namespace korvelin::vba
