@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "support/ascii.h"
 
 namespace korvelin::vba {
 
@@ -28,5 +31,9 @@ struct DeclaredType {
 
   bool operator==(const DeclaredType&) const = default;
 };
+
+constexpr bool is_collection_class(std::string_view name) {
+  return equal_ignoring_ascii_case(name, "Collection") || equal_ignoring_ascii_case(name, "VBA.Collection");
+}
 
 }  // namespace korvelin::vba

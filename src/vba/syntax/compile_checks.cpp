@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "support/ascii.h"
+#include "support/text.h"
 #include "vba/syntax/token_cursor.h"
 
 namespace korvelin::vba {
@@ -23,15 +24,15 @@ Declarations collect_declarations(const StmtList& body) {
   for (const auto* statement : flatten(body)) {
     const auto* dim = statement->as<stmt::Dim>();
     if (!dim) continue;
-    for (const auto& declarator : dim->declarators) declarations.emplace(to_lower(declarator.name), &declarator);
+    for (const auto& declarator : dim->declarators) declarations.emplace(ascii_lowercase(declarator.name), &declarator);
   }
   return declarations;
 }
 
 std::optional<std::string_view> option_error(const std::vector<std::string>& words) {
   if (words.size() < 2) return std::nullopt;
-  const auto setting = to_lower(words[0]);
-  const auto value = to_lower(words[1]);
+  const auto setting = ascii_lowercase(words[0]);
+  const auto value = ascii_lowercase(words[1]);
   if (setting == "base" && value != "0" && value != "1") return "Expected: 0 or 1";
   if (setting == "compare" && value != "binary" && value != "text") return "Expected: Text or Binary";
   return std::nullopt;
@@ -50,7 +51,8 @@ class Checker {
     for (const auto& [name, line] : module_.unqualified_members) {
       report(fmt::format(".{}", name.text), "Invalid or unqualified reference", name, line);
     }
-    std::ranges::stable_sort(findings_, {}, [](const auto& finding) { return std::pair(finding.line, finding.column); });
+    std::ranges::stable_sort(findings_, {},
+                             [](const auto& finding) { return std::pair(finding.line, finding.column); });
     return std::move(findings_);
   }
 
@@ -66,7 +68,7 @@ class Checker {
   void check_option(const stmt::Option& option, std::size_t line) {
     const auto message = option_error(option.words);
     const auto* value = message ? token_after(line, "Option", option.words[0]) : nullptr;
-    if (value) report(fmt::format("Option {}", fmt::join(option.words, " ")), *message, *value, line);
+    if (value) report("Option " + join(option.words, " "), *message, *value, line);
   }
 
   void check_for_each_loops(const stmt::Procedure& procedure) {
@@ -76,7 +78,7 @@ class Checker {
       if (!loop) continue;
       const auto* variable = declaration_of(*loop->variable, locals);
       const auto* collection = declaration_of(*loop->collection, locals);
-      if (!variable || !variable->type || equal_ignoring_case(variable->type->name, "Variant")) continue;
+      if (!variable || !variable->type || equal_ignoring_ascii_case(variable->type->name, "Variant")) continue;
       if (!collection || !(collection->bounds || (collection->type && collection->type->is_array))) continue;
       const auto* token = token_after(statement->line, "For", "Each");
       if (!token || !token->spells(loop->variable->text)) continue;
@@ -88,7 +90,7 @@ class Checker {
   const Declarator* declaration_of(const Expr& expression, const Declarations& locals) const {
     if (expression.kind != ExprKind::name) return nullptr;
     for (const auto* scope : {&locals, &module_variables_}) {
-      if (const auto found = scope->find(to_lower(expression.text)); found != scope->end()) return found->second;
+      if (const auto found = scope->find(ascii_lowercase(expression.text)); found != scope->end()) return found->second;
     }
     return nullptr;
   }

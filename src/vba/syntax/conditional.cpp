@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "support/ascii.h"
+#include "support/number_text.h"
 #include "vba/syntax/expression_parser.h"
-#include "vba/syntax/integer_text.h"
 #include "vba/syntax/nesting_limits.h"
 
 namespace korvelin::vba {
@@ -79,10 +79,10 @@ class ConditionEvaluator {
   }
 
   Value leaf(const Token& token) const {
-    if (token.kind == TokenKind::number_literal) return parse_decimal(token.text);
+    if (token.kind == TokenKind::number_literal) return parse_integer<std::int64_t>(token.text);
     if (!token.is_bare_word()) return std::nullopt;
     if (token.spells("True") || token.spells("False")) return token.spells("True");
-    const auto found = constants_.find(to_lower(token.text));
+    const auto found = constants_.find(ascii_lowercase(token.text));
     return found == constants_.end() ? 0 : found->second;
   }
 
@@ -98,7 +98,8 @@ Value evaluate(TokenCursor cursor, const CompileConstants& constants) {
 }
 
 TokenCursor condition_of(std::span<const Token> tokens) {
-  while (!tokens.empty() && tokens.back().kind == TokenKind::statement_separator) tokens = tokens.first(tokens.size() - 1);
+  while (!tokens.empty() && tokens.back().kind == TokenKind::statement_separator)
+    tokens = tokens.first(tokens.size() - 1);
   if (!tokens.empty() && tokens.back().spells("Then")) tokens = tokens.first(tokens.size() - 1);
   return TokenCursor(tokens);
 }
@@ -144,7 +145,7 @@ void Conditionals::enter_alternative(Frame& frame, const TokenCursor* condition)
 void Conditionals::define(TokenCursor cursor) {
   const auto& name = cursor.take();
   if (!name.is_bare_word() || !cursor.eat_punct("=")) return;
-  if (const auto value = evaluate(cursor, constants_)) constants_[to_lower(name.text)] = *value;
+  if (const auto value = evaluate(cursor, constants_)) constants_[ascii_lowercase(name.text)] = *value;
 }
 
 std::string Conditionals::describe_skipped() const {

@@ -17,9 +17,9 @@ constexpr std::pair<std::string_view, DeclModifier> modifiers[] = {
     {"Static", DeclModifier::static_storage},
 };
 
-constexpr std::string_view declaration_keywords[] = {"Public", "Global",   "Private",  "Friend",  "Static",
-                                                     "Dim",    "Const",    "Sub",      "Function", "Property",
-                                                     "Declare", "Event",   "Enum",     "Type"};
+constexpr std::string_view declaration_keywords[] = {"Public",  "Global", "Private", "Friend",   "Static",
+                                                     "Dim",     "Const",  "Sub",     "Function", "Property",
+                                                     "Declare", "Event",  "Enum",    "Type"};
 
 DeclModifier modifier(TokenCursor& cursor) {
   for (const auto& [keyword, value] : modifiers) {
@@ -169,7 +169,7 @@ Parsed<std::optional<TypeSpec>> as_clause(TokenCursor& cursor) {
   TypeSpec type;
   type.is_new = cursor.eat_keyword("New");
   type.name = TRY(cursor.parse_dotted_name());
-  if (equal_ignoring_case(type.name, "String") && cursor.eat_punct("*")) {
+  if (equal_ignoring_ascii_case(type.name, "String") && cursor.eat_punct("*")) {
     type.fixed_length = TRY(parse_expression(cursor));
   }
   type.is_array = cursor.eat_punct("(");
@@ -200,7 +200,7 @@ Outcome declaration(TokenCursor& cursor) {
   if (cursor.eat_keyword("Function")) return procedure_header(cursor, BlockKind::function, is_static);
   if (cursor.eat_keyword("Property")) return procedure_header(cursor, BlockKind::property, is_static);
   if (scoped_static && !cursor.at_end()) {
-    return fail(fmt::format("expected Sub/Function/Property after `{} Static`", to_lower(opening_word)));
+    return fail(fmt::format("expected Sub/Function/Property after `{} Static`", ascii_lowercase(opening_word)));
   }
   if (cursor.eat_keyword("Const")) return constants(cursor, scope);
   if (cursor.eat_keyword("Declare")) return declare(cursor, scope);

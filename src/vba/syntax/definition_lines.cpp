@@ -1,8 +1,8 @@
 #include "vba/syntax/definition_lines.h"
 
 #include "support/ascii.h"
+#include "support/number_text.h"
 #include "vba/syntax/expression_parser.h"
-#include "vba/syntax/integer_text.h"
 
 namespace korvelin::vba {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 std::optional<std::int64_t> integer(TokenCursor& cursor) {
   std::string text;
   if (cursor.peek_punct("+") || cursor.peek_punct("-")) text = cursor.take().text;
-  return parse_decimal(text.append(cursor.take().text));
+  return parse_integer<std::int64_t>(text.append(cursor.take().text));
 }
 
 // field_bounds = integer [ "To" integer ] { "," integer [ "To" integer ] } ")"
@@ -52,7 +52,8 @@ Parsed<TypeField> parse_type_field(TokenCursor cursor) {
   if (!cursor.current().is_bare_word()) return field;
   field.type_name = cursor.take().text;
   while (cursor.peek(1).is_bare_word() && cursor.eat_punct(".")) field.type_name.append(".").append(cursor.take().text);
-  if (equal_ignoring_case(field.type_name, "String") && cursor.eat_punct("*")) field.fixed_length = cursor.take().text;
+  if (equal_ignoring_ascii_case(field.type_name, "String") && cursor.eat_punct("*"))
+    field.fixed_length = cursor.take().text;
   return field;
 }
 

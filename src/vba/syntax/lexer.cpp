@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "support/ascii.h"
+#include "support/utf.h"
 #include "vba/syntax/keywords.h"
 
 namespace korvelin::vba {
@@ -15,12 +16,11 @@ constexpr std::string_view words_before_file_number[] = {"As",  "Close", "Get", 
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_line_break(char c) { return c == '\r' || c == '\n'; }
-bool is_decimal_digit(char c) { return is_digit(c); }
+bool is_decimal_digit(char c) { return is_ascii_digit(c); }
 bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
 bool is_hexadecimal_digit(char c) { return is_hex_digit(c); }
-bool starts_word(char c) { return is_letter(c) || static_cast<unsigned char>(c) >= 0x80; }
-bool continues_word(char c) { return starts_word(c) || is_digit(c) || c == '_'; }
-bool starts_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool starts_word(char c) { return is_ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80; }
+bool continues_word(char c) { return starts_word(c) || is_ascii_digit(c) || c == '_'; }
 
 bool ends_in_continuation(std::string_view line) {
   const auto last = line.find_last_not_of(" \t");
@@ -47,7 +47,9 @@ std::size_t Lexer::skip_one_of(std::size_t position, std::string_view characters
   return characters.contains(at(position)) ? position + 1 : position;
 }
 
-std::size_t Lexer::skip_line_break(std::size_t position) const { return skip_one_of(skip_one_of(position, "\r"), "\n"); }
+std::size_t Lexer::skip_line_break(std::size_t position) const {
+  return skip_one_of(skip_one_of(position, "\r"), "\n");
+}
 
 // The position of the first of `characters`, or else of the end of the physical line.
 std::size_t Lexer::find_on_line(std::size_t position, std::string_view characters) const {
@@ -61,7 +63,7 @@ Lexer::Scanned Lexer::scan() const {
   const char c = at(position_);
   if (is_blank(c)) return scan_blanks();
   if (is_line_break(c)) return {TokenKind::line_end, skip_line_break(position_)};
-  if (is_digit(c) || (c == '.' && is_digit(at(position_ + 1)))) return scan_number();
+  if (is_ascii_digit(c) || (c == '.' && is_ascii_digit(at(position_ + 1)))) return scan_number();
   if (starts_word(c)) return scan_word();
   switch (c) {
     case '"':
@@ -83,7 +85,8 @@ Lexer::Scanned Lexer::scan_blanks() const {
   const auto end = skip_while(position_, is_blank);
   if (at(end) == '_') {
     const auto after = skip_while(end + 1, is_blank);
-    if (after == source_.size() || is_line_break(at(after))) return {TokenKind::line_continuation, skip_line_break(after)};
+    if (after == source_.size() || is_line_break(at(after)))
+      return {TokenKind::line_continuation, skip_line_break(after)};
   }
   return {TokenKind::whitespace, end};
 }
@@ -99,8 +102,9 @@ Lexer::Scanned Lexer::scan_hash() const {
   if (at_statement_start_) {
     for (const auto word : directive_words) {
       const char following = at(start + word.size());
-      if (is_letter(following) || is_digit(following) || following == '_') continue;
-      if (equal_ignoring_case(source_.substr(start, word.size()), word)) return {TokenKind::directive, start + word.size()};
+      if (is_ascii_alphanumeric(following) || following == '_') continue;
+      if (equal_ignoring_ascii_case(source_.substr(start, word.size()), word))
+        return {TokenKind::directive, start + word.size()};
     }
   }
   if (!expects_file_number_) {
@@ -123,7 +127,7 @@ Lexer::Scanned Lexer::scan_comment() const {
 }
 
 Lexer::Scanned Lexer::scan_ampersand() const {
-  const char radix = to_lower(at(position_ + 1));
+  const char radix = to_ascii_lower(at(position_ + 1));
   const auto accepts = radix == 'h' ? is_hexadecimal_digit : is_octal_digit;
   if ((radix != 'h' && radix != 'o') || !accepts(at(position_ + 2))) return {TokenKind::punctuation, position_ + 1};
   return {TokenKind::number_literal, skip_one_of(skip_while(position_ + 2, accepts), "%&^")};
@@ -131,10 +135,10 @@ Lexer::Scanned Lexer::scan_ampersand() const {
 
 Lexer::Scanned Lexer::scan_number() const {
   auto end = skip_while(position_, is_decimal_digit);
-  if (at(end) == '.' && is_digit(at(end + 1))) end = skip_while(end + 1, is_decimal_digit);
-  if (to_lower(at(end)) == 'e') {
+  if (at(end) == '.' && is_ascii_digit(at(end + 1))) end = skip_while(end + 1, is_decimal_digit);
+  if (to_ascii_lower(at(end)) == 'e') {
     const auto digits = skip_one_of(end + 1, "+-");
-    if (is_digit(at(digits))) end = skip_while(digits, is_decimal_digit);
+    if (is_ascii_digit(at(digits))) end = skip_while(digits, is_decimal_digit);
   }
   return {TokenKind::number_literal, skip_one_of(end, "!#%&@^")};
 }
@@ -151,7 +155,7 @@ Lexer::Scanned Lexer::scan_bracket() const {
 Lexer::Scanned Lexer::scan_word() const {
   const auto end = skip_while(position_, continues_word);
   const auto word = source_.substr(position_, end - position_);
-  if (at_statement_start_ && equal_ignoring_case(word, "rem")) return scan_comment();
+  if (at_statement_start_ && equal_ignoring_ascii_case(word, "rem")) return scan_comment();
   // In `rs!Field` the mark is an operator, not the type character of a Single.
   const bool name_follows = starts_word(at(end + 1)) || at(end + 1) == '[';
   const auto typed_end = skip_one_of(end, name_follows ? "#$%&@" : "!#$%&@");
@@ -172,7 +176,7 @@ void Lexer::advance_over(const Token& token) {
     if (is_line_break(c)) {
       if (c == '\n' || at(position_ + 1) != '\n') ++line_;
       column_ = 1;
-    } else if (starts_character(c)) {
+    } else if (!is_continuation_byte(c)) {
       ++column_;
     }
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "vba/syntax/expression.h"
-#include "vba/syntax/procedure_kind.h"
+#include "vba/syntax/statement_modes.h"
 
 namespace korvelin::vba {
 
@@ -56,8 +56,6 @@ struct Parameter {
   ArgPassing passing = ArgPassing::unspecified;
 };
 
-enum class PrintSeparator : std::uint8_t { semicolon, comma, none };
-
 struct PrintItem {
   ExprPtr value;
   PrintSeparator separator = PrintSeparator::none;
@@ -94,9 +92,6 @@ struct TypeField {
 };
 
 enum class ExitKind : std::uint8_t { procedure, for_loop, do_loop };
-enum class OnErrorMode : std::uint8_t { go_to_handler, resume_next, disable };
-enum class ResumeMode : std::uint8_t { retry, next, label };
-enum class FileMode : std::uint8_t { output, append };
 
 namespace stmt {
 
@@ -296,15 +291,5 @@ std::optional<std::string_view> unsupported_construct(const Stmt& statement);
 
 // The statements of `body` and of the blocks inside it, in source order. Procedures are not entered.
 std::vector<const Stmt*> flatten(const StmtList& body);
-
-// The statements of one kind in a list.
-template <class T>
-std::vector<const T*> statements_of(const StmtList& statements) {
-  std::vector<const T*> found;
-  for (const auto& statement : statements) {
-    if (const auto* node = statement.as<T>()) found.push_back(node);
-  }
-  return found;
-}
 
 }  // namespace korvelin::vba

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "support/text.h"
+
 namespace korvelin::vba {
 
 const Token& TokenCursor::peek(std::size_t ahead) const {
@@ -78,13 +80,7 @@ ParseError TokenCursor::unexpected(std::string_view where) const {
 
 std::string unquote(std::string_view literal) {
   if (literal.size() < 2 || !literal.starts_with('"') || !literal.ends_with('"')) return std::string(literal);
-  literal = literal.substr(1, literal.size() - 2);
-  std::string text;
-  for (std::size_t i = 0; i < literal.size(); ++i) {
-    text += literal[i];
-    if (literal.substr(i, 2) == "\"\"") ++i;
-  }
-  return text;
+  return replace_all(literal.substr(1, literal.size() - 2), R"("")", R"(")");
 }
 
 }  // namespace korvelin::vba

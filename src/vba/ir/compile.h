@@ -1,0 +1,27 @@
+// The doorway into the compiler. Compiling never fails: every problem travels inside the compiled module.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "vba/ir/module.h"
+
+namespace korvelin::vba {
+
+// Bounds the memory that compiling takes; it is room for some 200,000 lines. Comments and blanks do not count.
+inline constexpr std::size_t max_project_tokens = 2'000'000;
+
+struct ModuleSource {
+  std::string_view name;
+  std::string_view text;  // UTF-8
+  ModuleKind kind = ModuleKind::standard;
+};
+
+// The result keeps nothing of the sources. A module past `max_project_tokens` is empty but for a diagnostic.
+std::vector<CompiledModule> compile_project(std::span<const ModuleSource> sources);
+
+IrModule compile_module(std::string_view text);
+
+}  // namespace korvelin::vba

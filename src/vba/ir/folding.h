@@ -1,0 +1,31 @@
+// What the lowering can read off the syntax alone: literals, constant expressions and declared types.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vba/ir/const_expr.h"
+#include "vba/ir/statement.h"
+#include "vba/syntax/statement.h"
+
+namespace korvelin::vba {
+
+Word make_word(std::string_view text);
+
+Literal number_literal(std::int64_t value);
+bool is_signed_number(const Expr& unary);
+// A literal, or a number with one sign before it.
+std::optional<Literal> literal_operand(const Expr& expression);
+std::optional<std::int64_t> integer_literal(const Expr& expression);
+std::optional<ConstExpr> fold_constant(const Expr& expression);
+
+// Each of these gives none when the type does not resolve.
+std::optional<DeclaredType> resolve_type_name(std::string_view name);
+std::optional<DeclaredType> resolve_fixed_string(std::string_view length);
+std::optional<DeclaredType> resolve_type(const std::optional<TypeSpec>& type);
+// For variables, parameters and results, where Collection means Object.
+std::optional<DeclaredType> resolve_variable_type(const std::optional<TypeSpec>& type);
+
+}  // namespace korvelin::vba
