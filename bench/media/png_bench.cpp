@@ -1,6 +1,6 @@
 // Decoding a 12-megapixel picture, beside libpng on the same file.
-#include <benchmark/benchmark.h>
 
+#include "harness/claims.h"
 #include "media/png.h"
 #include "tests/media/reference_png.h"
 
@@ -27,6 +27,7 @@ void png_decode_libpng(benchmark::State& state) {
 
 BENCHMARK(png_decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(png_decode_libpng)->Unit(benchmark::kMillisecond);
+CLAIM_RATIO("Decoding a 12-megapixel PNG: against libpng", "png_decode", "png_decode_libpng", 1);
 
 }  // namespace
 }  // namespace korvelin::media
