@@ -1,0 +1,116 @@
+#include "pptx/write/save_context.h"
+
+#include <utility>
+
+#include "support/text.h"
+
+namespace korvelin::pptx {
+namespace {
+
+std::string whole_type(std::string_view type) {
+  return type.contains(':') ? std::string(type) : opc::standard_relationship_type(type);
+}
+
+}  // namespace
+
+WriteResult<xml::Document> parse_part_for_save(const opc::Package& package, std::string_view part) {
+  auto document = package.parse(part);
+  if (document) return std::move(*document);
+  TRY(package.part_text(part));
+  return fail(SaveError::not_xml(part, document.error().message));
+}
+
+SaveContext::SaveContext(const opc::Package& source, const Deck& source_deck, const Deck& deck,
+                         std::string presentation_part)
+    : source(source),
+      source_deck(source_deck),
+      deck(deck),
+      presentation_part(std::move(presentation_part)),
+      output_(source) {}
+
+void SaveContext::record_loss(std::string_view location, std::string_view kind, std::string_view name) {
+  losses.push_back({std::string(location), std::string(kind), std::string(name)});
+}
+
+std::string SaveContext::new_part_name(std::string_view prefix, std::string_view suffix) {
+  for (std::uint64_t& number = last_numbers_[concat({prefix, "*", suffix})];;) {
+    std::string name = concat({prefix, std::to_string(++number), suffix});
+    if (!output_.contains(name) && !source.contains(name)) return name;
+  }
+}
+
+WriteResult<xml::Editor> SaveContext::edit(std::string_view part) const {
+  return xml::Editor(TRY(parse_part_for_save(output_, part)));
+}
+
+void SaveContext::store(std::string_view part, const xml::Editor& editor) {
+  if (editor.empty()) return;
+  if (std::string text = editor.render(); text != editor.document().source()) put(part, std::move(text));
+}
+
+void SaveContext::put(std::string_view part, opc::Blob bytes) {
+  declare_part(part);
+  output_.put(part, std::move(bytes));
+}
+
+WriteResult<> SaveContext::add_part(std::string_view part, opc::Blob bytes, std::string_view content_type) {
+  put(part, std::move(bytes));
+  declare_part(opc::content_types_part);
+  return output_.set_override(part, content_type);
+}
+
+WriteResult<std::string> SaveContext::add_related_part(std::string_view owner, const PartKind& kind, opc::Blob bytes) {
+  const std::string part = new_part_name(kind.name_prefix);
+  TRY(add_part(part, std::move(bytes), kind.content_type));
+  return relate(owner, kind.relationship, part);
+}
+
+WriteResult<> SaveContext::copy_part(const opc::Package& from, std::string_view part, std::string_view copy) {
+  declare_part(copy);
+  TRY(output_.put_copy(copy, from, part));
+  if (const std::string relationships = opc::rels_part_name(part); from.contains(relationships)) {
+    declare_part(opc::rels_part_name(copy));
+    TRY(output_.put_copy(opc::rels_part_name(copy), from, relationships));
+  }
+  const auto content_type = TRY(from.content_type(part));
+  if (!content_type) return {};
+  declare_part(opc::content_types_part);
+  return output_.set_override(copy, *content_type);
+}
+
+WriteResult<std::vector<std::string>> SaveContext::remove_part(std::string_view part) {
+  std::vector<std::string> removed;
+  for (const std::string& name : {std::string(part), opc::rels_part_name(part)}) {
+    if (!output_.remove(name)) continue;
+    removed.push_back(name);
+    if (!output_.contains(opc::content_types_part)) continue;
+    declare_part(opc::content_types_part);
+    TRY(output_.remove_override(name));
+  }
+  return removed;
+}
+
+WriteResult<std::string> SaveContext::relate(std::string_view source_part, std::string_view type,
+                                             std::string_view target_part) {
+  declare_part(opc::rels_part_name(source_part));
+  return output_.add_relationship(source_part, whole_type(type), target_part);
+}
+
+WriteResult<std::string> SaveContext::relate_external(std::string_view source_part, std::string_view type,
+                                                      std::string_view target) {
+  declare_part(opc::rels_part_name(source_part));
+  return output_.add_external_relationship(source_part, whole_type(type), target);
+}
+
+WriteResult<> SaveContext::retarget(std::string_view source_part, std::string_view id, std::string_view target_part) {
+  declare_part(opc::rels_part_name(source_part));
+  return output_.set_relationship_target(source_part, id, target_part);
+}
+
+WriteResult<> SaveContext::unrelate(std::string_view source_part, std::string_view id) {
+  declare_part(opc::rels_part_name(source_part));
+  TRY(output_.remove_relationship(source_part, id));
+  return {};
+}
+
+}  // namespace korvelin::pptx

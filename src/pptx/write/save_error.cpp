@@ -1,0 +1,29 @@
+#include "pptx/write/save_error.h"
+
+#include <utility>
+
+#include "support/text.h"
+
+namespace korvelin::pptx {
+
+SaveError::SaveError(std::string message) : message_(std::move(message)) {}
+
+SaveError::SaveError(const opc::OpcError& error) : message_(error.display()) {}
+
+SaveError SaveError::unreadable_source(std::string_view read_error) {
+  return SaveError(concat({"исходный пакет не читается: ", read_error}));
+}
+
+SaveError SaveError::not_a_presentation(std::string_view detail) {
+  return unreadable_source(concat({"пакет не презентация: ", detail}));
+}
+
+SaveError SaveError::not_xml(std::string_view part, std::string_view fault) {
+  return SaveError(concat({"часть ", part, " не XML: ", fault}));
+}
+
+SaveError SaveError::would_lose(std::string_view part, std::string_view detail) {
+  return SaveError(concat({"сохранение потеряло бы часть ", part, ": ", detail}));
+}
+
+}  // namespace korvelin::pptx
