@@ -51,6 +51,19 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return pieces;
 }
 
+std::vector<std::string_view> split_white_space(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t end = offset;
+    if (!is_white_space(next_code_point(text, offset))) continue;
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = offset;
+  }
+  if (start < text.size()) words.push_back(text.substr(start));
+  return words;
+}
+
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   for (std::size_t at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {

@@ -24,6 +24,8 @@ std::optional<std::pair<std::string_view, std::string_view>> split_once(std::str
 
 // Keeps empty pieces, so there is always one more piece than separators.
 std::vector<std::string_view> split(std::string_view text, char separator);
+// The words between runs of Unicode white space.
+std::vector<std::string_view> split_white_space(std::string_view text);
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 

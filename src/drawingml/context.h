@@ -1,0 +1,36 @@
+// What the readers of fills, lines and effects need to know about the part they read.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "drawingml/color/color_map.h"
+#include "drawingml/theme/theme_part.h"
+#include "opc/relationship.h"
+#include "support/loss.h"
+
+namespace korvelin::drawingml {
+
+// Everything is borrowed, so a context is cheap to copy and vary.
+struct Context {
+  const ThemePart* theme = nullptr;
+  const ColorMap* color_map = nullptr;
+  ColorResolver resolver = resolve_scheme_color;
+  std::span<const opc::Relationship> relationships;  // Needed only for picture fills.
+  std::string_view location;                         // Of the loss records.
+  LossReport* report = nullptr;
+
+  ColorResult resolve(const Color& color) const { return resolver(theme->colors, color, *color_map); }
+
+  Context with_resolver(ColorResolver other) const {
+    Context changed = *this;
+    changed.resolver = other;
+    return changed;
+  }
+
+  void approximate(std::string_view kind, std::string_view name = {}) const {
+    report->push_loss_record(location, kind, name);
+  }
+};
+
+}  // namespace korvelin::drawingml

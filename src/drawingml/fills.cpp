@@ -1,0 +1,166 @@
+#include "drawingml/fills.h"
+
+#include <algorithm>
+
+#include "drawingml/theme/style_refs.h"
+#include "drawingml/units.h"
+#include "drawingml/value_sets.h"
+#include "support/text.h"
+
+namespace korvelin::drawingml {
+namespace {
+
+struct TranslucentColor {
+  std::string color;
+  std::optional<std::int64_t> alpha;
+};
+
+std::optional<TranslucentColor> resolve_with_alpha(const Context& context, Color color) {
+  const auto alpha = color.take_alpha();
+  ColorResult resolved = context.resolve(color);
+  if (!resolved) return std::nullopt;
+  return TranslucentColor{std::move(*resolved), alpha};
+}
+
+std::optional<PatternFill> read_pattern(const Context& context, xml::Node properties) {
+  const DmlPatternFill pattern = TRY_OPTIONAL(find_pattern_fill(properties));
+  const TranslucentColor foreground = TRY_OPTIONAL(resolve_with_alpha(context, pattern.foreground));
+  const TranslucentColor background = TRY_OPTIONAL(resolve_with_alpha(context, pattern.background));
+  return PatternFill{std::string(pattern.preset), foreground.color, background.color, foreground.alpha,
+                     background.alpha};
+}
+
+std::optional<PictureFill> read_picture(const Context& context, const DmlPictureFill& blip, std::string_view name) {
+  auto picture = picture_fill_from_blip(context, blip);
+  if (!picture) {
+    context.approximate(concat({"fill-blipFill-", picture.error()}), name);
+    return std::nullopt;
+  }
+  if (has_unmodelled_effects(blip)) context.approximate("picture-fill-effect", name);
+  return std::move(*picture);
+}
+
+Result<std::string, std::string_view> find_media_part(const Context& context, const DmlPictureFill& blip) {
+  if (!blip.embed) return fail(blip.link ? "linked" : "without-media");
+  const opc::Relationship* relationship = opc::find_relationship_by_id(context.relationships, *blip.embed);
+  if (!relationship) return fail("without-media");
+  if (relationship->is_external()) return fail("linked");
+  if (!relationship->part()) return fail("outside-package");
+  return relationship->target.text;
+}
+
+}  // namespace
+
+FillResult read_fill(const Context& context, const ShapeLook& look) {
+  FillResult fill;
+  const xml::Node source = resolve_group_fill(look.properties);
+  if (!source) return fill;
+  if ((fill.pattern_fill = read_pattern(context, source))) return fill;
+  if (const auto gradient = find_gradient_fill(source)) {
+    fill.gradient = read_gradient_fill(context, *gradient, "fill", look.name);
+    return fill;
+  }
+  if (const auto blip = find_picture_fill(source)) {
+    fill.picture_fill = read_picture(context, *blip, look.name);
+    return fill;
+  }
+
+  std::optional<FillColor> own = find_fill(source);
+  const auto reference = own ? std::nullopt : read_style_ref(look.style.child(a::fillRef));
+  if (own) fill.alpha = own->color.take_alpha();
+  if (const auto gradient = reference ? style_gradient(*context.theme, *reference) : std::nullopt) {
+    if ((fill.gradient = read_gradient_fill(context, *gradient, "fill", look.name))) return fill;
+  }
+  if (PaintResult color = resolve_fill_color(context, own, reference)) {
+    fill.color = std::move(*color);
+  } else {
+    context.approximate(color.error(), look.name);
+  }
+  return fill;
+}
+
+FillResult read_fill_without_pattern(const Context& context, const ShapeLook& look) {
+  FillResult fill = read_fill(context, look);
+  if (fill.pattern_fill) context.approximate("fill-pattFill", look.name);
+  fill.pattern_fill.reset();
+  return fill;
+}
+
+std::optional<Color> shape_fill_color(const ThemePart& theme, const ShapeLook& look) {
+  const xml::Node source = resolve_group_fill(look.properties);
+  if (!source) return std::nullopt;
+  std::optional<FillColor> own = find_fill(source);
+  if (own) own->color.strip_alpha();
+  return style_fill_color(theme, own, own ? std::nullopt : read_style_ref(look.style.child(a::fillRef)));
+}
+
+xml::Node resolve_group_fill(xml::Node properties) {
+  constexpr std::string_view group_fill = "grpFill";
+  if (first_fill_child(properties).local_name() != group_fill) return properties;
+  for (xml::Node group = properties.ancestor(p::grpSp); group; group = group.ancestor(p::grpSp)) {
+    const xml::Node fill = first_fill_child(group.child(p::grpSpPr));
+    if (fill && fill.local_name() != group_fill) return fill.parent();
+  }
+  return {};
+}
+
+std::optional<BackgroundGradient> read_gradient_fill(const Context& context, const DmlGradientFill& gradient,
+                                                     std::string_view prefix, std::string_view name) {
+  BackgroundGradient result{{to_degrees(gradient.angle), gradient.scaled, {}}, std::nullopt};
+  for (const DmlGradientStop& stop : gradient.stops) {
+    auto resolved = resolve_with_alpha(context, stop.color);
+    if (!resolved) {
+      context.approximate(concat({prefix, "-gradFill"}), name);
+      return std::nullopt;
+    }
+    result.stops.push_back({to_percent(stop.position), std::move(resolved->color), resolved->alpha});
+  }
+  std::ranges::stable_sort(result.stops, {}, &GradientStop::position);
+  if (gradient.path && contains(gradient_path_kinds, *gradient.path)) {
+    result.path = to_gradient_path(*gradient.path, gradient.fill_to_rect);
+  } else if (gradient.path) {
+    context.approximate(concat({prefix, "-gradient-path"}), name);
+    result.angle = downward_degrees;
+  }
+  return result;
+}
+
+Result<PictureFill, std::string_view> picture_fill_from_blip(const Context& context, const DmlPictureFill& blip) {
+  PictureFill fill;
+  fill.media_id = TRY(find_media_part(context, blip));
+  if (const auto& tile = blip.tile) {
+    if (!contains(tile_flips, tile->flip) || !contains(rect_alignments, tile->align)) return fail("tile");
+    fill.tile = PictureTile{tile->tx,
+                            tile->ty,
+                            to_percent(tile->sx),
+                            to_percent(tile->sy),
+                            std::string(tile->flip),
+                            std::string(tile->align)};
+  }
+  if (blip.duotone) {
+    const Context full = context.with_resolver(resolve_scheme_color);
+    const ColorResult dark = full.resolve(blip.duotone->front()), light = full.resolve(blip.duotone->back());
+    if (!dark || !light) return fail("duotone");
+    fill.duotone = Duotone{*dark, *light};
+  }
+  fill.stretch = to_crop(blip.stretch);
+  fill.crop = to_crop(blip.src_rect);
+  if (blip.alpha) fill.alpha = translucency(to_whole_percent(*blip.alpha));
+  return fill;
+}
+
+bool has_unmodelled_effects(const DmlPictureFill& blip) {
+  return blip.grayscale || blip.lum || blip.color_change || !blip.dropped.empty();
+}
+
+std::optional<Crop> to_crop(const DmlRect& rect) {
+  if (rect == DmlRect{}) return std::nullopt;
+  return Crop{to_fraction(rect.left), to_fraction(rect.top), to_fraction(rect.right), to_fraction(rect.bottom)};
+}
+
+GradientPath to_gradient_path(std::string_view kind, const DmlRect& focus) {
+  return {std::string(kind), to_percent(focus.left), to_percent(focus.top), to_percent(focus.right),
+          to_percent(focus.bottom)};
+}
+
+}  // namespace korvelin::drawingml

@@ -1,0 +1,106 @@
+#include "drawingml/geometry/path_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "drawingml/units.h"
+#include "support/saturating.h"
+
+namespace korvelin::drawingml {
+namespace {
+
+using std::numbers::pi;
+
+constexpr double full_turn = 360 * units_per_degree;
+
+// At most three decimals, halves away from zero, and no sign on zero.
+void append_percent(std::string& text, double percent) {
+  const std::int64_t thousandths = round_to<std::int64_t>(percent * 1000);
+  const std::uint64_t magnitude =
+      thousandths < 0 ? 0 - static_cast<std::uint64_t>(thousandths) : static_cast<std::uint64_t>(thousandths);
+  if (thousandths < 0) text += '-';
+  std::array<char, 20> digits;
+  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / 1000).ptr);
+  std::uint64_t fraction = magnitude % 1000;
+  if (fraction != 0) text += '.';
+  for (; fraction != 0; fraction = fraction % 100 * 10) text += static_cast<char>('0' + fraction / 100);
+}
+
+double percent_scale(double extent) { return extent == 0 ? 0 : 100 / extent; }
+
+// DrawingML gives the angle as seen from the centre; the ellipse's parametric form needs another one.
+double ellipse_parameter(const Arc& arc, double angle) {
+  const double radians = angle_to_radians(angle);
+  return std::atan2(arc.width_radius * std::sin(radians), arc.height_radius * std::cos(radians));
+}
+
+double end_parameter(const Arc& arc, double start) {
+  const double whole_turns = std::trunc(angle_to_radians(arc.sweep) / (2 * pi));
+  const double end = 2 * whole_turns * pi + ellipse_parameter(arc, arc.start + arc.sweep);
+  if (arc.sweep > 0 && end < start) return end + 2 * pi;
+  if (arc.sweep < 0 && end > start) return end - 2 * pi;
+  return end;
+}
+
+}  // namespace
+
+double angle_to_radians(double angle) { return angle / units_per_degree * pi / 180; }
+
+double radians_to_angle(double radians) { return radians * 180 / pi * units_per_degree; }
+
+PathWriter::PathWriter(Point size) : scale_{percent_scale(size.x), percent_scale(size.y)} {}
+
+void PathWriter::draw(char letter, std::span<const Point> points) {
+  const auto is_finite = [&](Point point) {
+    return std::isfinite(point.x * scale_.x) && std::isfinite(point.y * scale_.y);
+  };
+  if (!std::ranges::all_of(points, is_finite)) return;
+  start_command(letter);
+  for (const Point& point : points) {
+    if (&point != points.data()) text_ += ' ';
+    append_percent(text_, point.x * scale_.x);
+    text_ += ' ';
+    append_percent(text_, point.y * scale_.y);
+  }
+  current_ = points.back();
+}
+
+void PathWriter::draw_arc(Arc arc) {
+  if (arc.width_radius == 0 || arc.height_radius == 0 || arc.sweep == 0) return;
+  arc.sweep = std::clamp(arc.sweep, -full_turn, full_turn);
+  const double start = ellipse_parameter(arc, arc.start);
+  const double end = end_parameter(arc, start);
+  if (!std::isfinite(end - start)) return;
+
+  const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(end - start) / (pi / 2))));
+  const double step = (end - start) / segments;
+  const Point centre{current_.x - arc.width_radius * std::cos(start), current_.y - arc.height_radius * std::sin(start)};
+  const double handle = std::tan(step * 0.25) * 4 / 3;
+  const Point reach{arc.width_radius * handle, arc.height_radius * handle};
+  const auto point_at = [&](double parameter) {
+    return Point{centre.x + arc.width_radius * std::cos(parameter), centre.y + arc.height_radius * std::sin(parameter)};
+  };
+
+  double from = start;
+  for (int segment = 0; segment < segments; ++segment, from += step) {
+    const double to = from + step;
+    const Point first = point_at(from);
+    const Point last = point_at(to);
+    draw('C', std::array{Point{first.x - reach.x * std::sin(from), first.y + reach.y * std::cos(from)},
+                         Point{last.x + reach.x * std::sin(to), last.y - reach.y * std::cos(to)}, last});
+  }
+  if (const Point last = point_at(end); std::isfinite(last.x) && std::isfinite(last.y)) current_ = last;
+}
+
+void PathWriter::close() { start_command('Z'); }
+
+void PathWriter::start_command(char letter) {
+  if (!text_.empty()) text_ += ' ';
+  text_ += letter;
+}
+
+}  // namespace korvelin::drawingml

@@ -1,0 +1,195 @@
+#include "drawingml/theme/table_styles.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "drawingml/effects.h"
+#include "drawingml/lines.h"
+#include "drawingml/theme/style_refs.h"
+#include "drawingml/value_sets.h"
+#include "support/ascii.h"
+#include "support/text.h"
+
+namespace korvelin::drawingml {
+namespace {
+
+constexpr std::string_view whole_table = "wholeTbl";
+constexpr std::string_view unmodelled = "table-style";
+
+constexpr std::pair<std::string_view, SharedOptional<ShapeLine> StyleBorders::*> border_sides[] = {
+    {"left", &StyleBorders::left},     {"right", &StyleBorders::right},      {"top", &StyleBorders::top},
+    {"bottom", &StyleBorders::bottom}, {"insideH", &StyleBorders::inside_h}, {"insideV", &StyleBorders::inside_v},
+};
+
+bool is_shown(std::string_view region, const TableElement& table) {
+  const std::pair<std::string_view, bool> conditions[] = {
+      {whole_table, true},
+      {"band1H", table.band_row},
+      {"band2H", table.band_row},
+      {"band1V", table.band_col},
+      {"band2V", table.band_col},
+      {"firstRow", table.first_row},
+      {"lastRow", table.last_row},
+      {"firstCol", table.first_col},
+      {"lastCol", table.last_col},
+      {"nwCell", table.first_row && table.first_col},
+      {"neCell", table.first_row && table.last_col},
+      {"swCell", table.last_row && table.first_col},
+      {"seCell", table.last_row && table.last_col},
+  };
+  return contains(conditions, std::pair(region, true));
+}
+
+bool is_braced_guid(std::string_view text) {
+  constexpr std::string_view form = "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
+  return std::ranges::equal(text, form,
+                            [](char c, char wanted) { return wanted == 'x' ? is_hex_digit(c) : c == wanted; });
+}
+
+bool needs_only_core_namespaces(xml::Node choice) {
+  const auto required = choice.attribute("Requires");
+  if (!required) return false;
+  const std::vector<xml::Binding> bindings = choice.bindings();
+  return std::ranges::all_of(split_white_space(*required), [&](std::string_view prefix) {
+    const xml::Binding* binding = find_row(bindings, &xml::Binding::prefix, prefix);
+    return binding && contains(std::array{xml::Ns::a, xml::Ns::p, xml::Ns::r}, xml::namespace_of(binding->uri));
+  });
+}
+
+void collect_style_elements(xml::Node parent, std::vector<xml::Node>& styles) {
+  for (const xml::Node child : parent.children()) {
+    if (child.is(a::tblStyle)) styles.push_back(child);
+    if (!child.is(mc::AlternateContent)) continue;
+    const auto choices = child.children(mc::Choice);
+    const auto choice = std::ranges::find_if(choices, needs_only_core_namespaces);
+    collect_style_elements(choice != choices.end() ? *choice : child.child(mc::Fallback), styles);
+  }
+}
+
+// The value, or none after reporting why there is none.
+template <class T>
+std::optional<T> or_report(const Context& context, Result<T, std::string> result) {
+  if (result) return std::move(*result);
+  context.approximate(result.error());
+  return std::nullopt;
+}
+
+std::optional<StyleFill> read_style_fill(const Context& context, xml::Node parent) {
+  const auto reference = read_style_ref(parent.child(a::fillRef));
+  if (!reference && !parent.child(a::fill)) return std::nullopt;
+  std::optional<FillColor> own = reference ? std::nullopt : find_fill(parent.child(a::fill));
+  if (!reference && !own) {
+    context.approximate(unmodelled);
+    return std::nullopt;
+  }
+  const auto alpha = own ? own->color.take_alpha() : std::nullopt;
+  return StyleFill{TRY_OPTIONAL(or_report(context, resolve_fill_color(context, own, reference))), alpha};
+}
+
+Result<ShapeLine, std::string> read_border(const Context& context, xml::Node side) {
+  if (const auto reference = read_style_ref(side.child(a::lnRef))) {
+    const ResolvedLineStyle style = TRY(resolve_line_ref(context, *reference)).value_or(ResolvedLineStyle{});
+    const std::string_view dash = style.dash && contains(preset_dashes, *style.dash) ? *style.dash : "solid";
+    return ShapeLine{style.color, line_width_or_default(style.width), std::string(dash)};
+  }
+  if (!line_is_modelled(side.child(a::ln))) return fail(std::string(unmodelled));
+  const DmlLine line = read_line_element(side.child(a::ln));
+  const auto color = TRY(resolve_fill_color(context, line.fill, std::nullopt));
+  return ShapeLine{color, line_width_or_default(line.width), std::string(line.dash.value_or("solid"))};
+}
+
+StyleBorders read_borders(const Context& context, xml::Node element) {
+  StyleBorders borders;
+  for (const xml::Node side : element.children()) {
+    const auto known = std::ranges::find(border_sides, side.local_name(), [](const auto& row) { return row.first; });
+    if (known == std::end(border_sides)) {
+      context.approximate(unmodelled);
+    } else if (auto line = or_report(context, read_border(context, side))) {
+      borders.*known->second = std::move(line);
+    }
+  }
+  return borders;
+}
+
+TableStylePart read_region(const Context& context, xml::Node element) {
+  TableStylePart part;
+  const xml::Node text = element.child(a::tcTxStyle);
+  const auto is_on = [](std::string_view value) { return value == "on"; };
+  part.bold = text.attribute("b").transform(is_on);
+  part.italic = text.attribute("i").transform(is_on);
+  auto ink = read_first_color(text);
+  if (!ink) ink = read_first_color(text.child(a::fontRef));
+  if (ink) part.ink = or_report(context, context.resolve(*ink));
+
+  const xml::Node cell = element.child(a::tcStyle);
+  part.borders = read_borders(context, cell.child(a::tcBdr));
+  part.fill = read_style_fill(context, cell);
+  if (text.child(a::font) || cell.child(a::cell3D)) context.approximate(unmodelled);
+  return part;
+}
+
+void read_background_fill(const Context& context, xml::Node background, TableStyle& style) {
+  const auto own = find_gradient_fill(background.child(a::fill));
+  const auto source =
+      own ? own : style_gradient(*context.theme, read_style_ref(background.child(a::fillRef)).value_or(StyleRef{}));
+  if (!source) {
+    style.background = read_style_fill(context.with_resolver(resolve_color_direct_slot), background);
+  } else if (const auto gradient = read_gradient_fill(context, *source, own ? "fill" : "fill-style", {})) {
+    if (gradient->path) context.approximate("fill-gradient-path");
+    style.background_gradient = ShapeGradient(*gradient);
+  }
+}
+
+std::optional<ShapeEffects> read_background_effects(const Context& context, xml::Node background) {
+  const StyleRef reference = read_style_ref(background.child(a::effectRef)).value_or(StyleRef{});
+  const bool is_referenced = reference.idx > 0;
+  const xml::Node effects = is_referenced ? effect_style(*context.theme, reference) : background.child(a::effect);
+  if ((is_referenced && !effects) || has_3d_properties(effects)) context.approximate("table-background-effect");
+  return read_effects(context, effects, reference.color, {});
+}
+
+void read_style(Context context, xml::Node element, TableStyles& into) {
+  LossReport report;
+  context.report = &report;
+  TableStyle& style = into.styles.emplace_back();
+  style.id = *element.attribute("styleId");
+  style.name = *element.attribute("styleName");
+
+  context.location = whole_table;
+  read_background_fill(context, element.child(a::tblBg), style);
+  style.background_effects = read_background_effects(context, element.child(a::tblBg));
+  context.resolver = resolve_color_direct_slot;
+  for (const auto& [name, part] : table_regions) {
+    context.location = name;
+    if (const xml::Node region = element.child({xml::Ns::a, name})) style.parts.*part = read_region(context, region);
+  }
+  into.losses.insert_or_assign(style.id, std::move(report.approximated));
+}
+
+}  // namespace
+
+std::vector<std::string> TableStyles::applicable_losses(std::string_view id, const TableElement& table) const {
+  const auto found = losses.find(id);
+  if (found == losses.end()) return {};
+  std::set<std::string> kinds;
+  for (const LossRecord& loss : found->second) {
+    if (is_shown(loss.location, table)) kinds.insert(loss.kind);
+  }
+  return {kinds.begin(), kinds.end()};
+}
+
+Result<TableStyles, std::string> read_table_styles(xml::Node root, const Context& context) {
+  std::vector<xml::Node> elements;
+  collect_style_elements(root, elements);
+  TableStyles styles;
+  for (const xml::Node element : elements) {
+    if (!is_braced_guid(element.attribute("styleId").value_or("")) || !element.attribute("styleName")) {
+      return fail(std::string("a:tblStyle without a GUID styleId and a styleName"));
+    }
+    read_style(context, element, styles);
+  }
+  return styles;
+}
+
+}  // namespace korvelin::drawingml

@@ -1,0 +1,30 @@
+// The table-styles part. What a style cannot keep is reported only for the tables that show it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawingml/context.h"
+#include "model/element/table.h"
+#include "model/theme/table_style.h"
+
+namespace korvelin::drawingml {
+
+struct TableStyles {
+  std::vector<TableStyle> styles;
+  // By style id; of two styles with one id the later counts. A record's location is the region that lost it; the
+  // background counts as the whole table.
+  std::map<std::string, std::vector<LossRecord>, std::less<>> losses;
+
+  bool contains(std::string_view id) const { return losses.contains(id); }
+  // The loss codes of the regions that the table's flags switch on, sorted and without repeats.
+  std::vector<std::string> applicable_losses(std::string_view id, const TableElement& table) const;
+};
+
+// `root` is the part's root element. The error is the message for a damaged part. Nothing is added to the report.
+Result<TableStyles, std::string> read_table_styles(xml::Node root, const Context& context);
+
+}  // namespace korvelin::drawingml

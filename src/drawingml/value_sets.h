@@ -1,0 +1,27 @@
+// The closed sets of names that DrawingML attributes take, which the model stores as they are.
+#pragma once
+
+#include "support/names.h"
+
+namespace korvelin::drawingml {
+
+inline constexpr auto pattern_presets =
+    name_table("pct5", "pct10", "pct20", "pct25", "pct30", "pct40", "pct50", "pct60", "pct70", "pct75", "pct80",
+               "pct90", "horz", "vert", "ltHorz", "ltVert", "dkHorz", "dkVert", "narHorz", "narVert", "dashHorz",
+               "dashVert", "cross", "dnDiag", "upDiag", "ltDnDiag", "ltUpDiag", "dkDnDiag", "dkUpDiag", "wdDnDiag",
+               "wdUpDiag", "dashDnDiag", "dashUpDiag", "diagCross", "smCheck", "lgCheck", "smGrid", "lgGrid", "dotGrid",
+               "smConfetti", "lgConfetti", "horzBrick", "diagBrick", "solidDmnd", "openDmnd", "dotDmnd", "plaid",
+               "sphere", "weave", "divot", "shingle", "wave", "trellis", "zigZag");
+
+// Every preset dash, which table borders keep, and the eight that the outline of a shape can have.
+inline constexpr auto preset_dashes = name_table("solid", "dot", "dash", "lgDash", "dashDot", "lgDashDot",
+                                                 "lgDashDotDot", "sysDash", "sysDot", "sysDashDot", "sysDashDotDot");
+inline constexpr auto outline_dashes =
+    name_table("solid", "sysDot", "sysDash", "dash", "dashDot", "lgDash", "lgDashDot", "lgDashDotDot");
+
+inline constexpr auto gradient_path_kinds = name_table("circle", "rect", "shape");
+inline constexpr auto tile_flips = name_table("none", "x", "y", "xy");
+inline constexpr auto rect_alignments = name_table("tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br");
+inline constexpr auto blend_modes = name_table("over", "mult", "screen", "darken", "lighten");
+
+}  // namespace korvelin::drawingml

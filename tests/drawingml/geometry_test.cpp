@@ -1,0 +1,83 @@
+#include "drawingml/geometry/presets.h"
+#include "drawingml/geometry/shape_geometry.h"
+#include "drawingml/geometry/transform.h"
+#include "fixture.h"
+
+namespace korvelin::drawingml {
+namespace {
+
+class GeometryTest : public DrawingTest {
+ protected:
+  std::string outline(std::string_view guides, std::string_view commands) {
+    const auto paths =
+        custom_geometry_path(parse(concat({"<spPr><custGeom><gdLst>", guides, "</gdLst><pathLst><path w='100' h='200'>",
+                                           commands, "</path></pathLst></custGeom></spPr>"})),
+                             {7, 9});
+    return paths.empty() ? "none" : paths[0].d;
+  }
+};
+
+TEST_F(GeometryTest, FormulasAreEvaluatedInThePathsOwnSpace) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"*/ w 1 3", "33.333"}, {"*/ 1 1 0", "0"},      {"+- ss 3 0.5", "102.5"}, {"+/ ls wd2 10", "25"},
+      {"?: 0 1 2", "2"},      {"pin 0 -5 9", "0"},    {"at2 0 1", "5400000"},   {"cat2 10 3 4", "6"},
+      {"sin 8 cd4", "8"},     {"mod 2 3 6", "7"},     {"sqrt -4", "0"},         {" val\t0.0625 ", "0.063"},
+      {"val -0.0004", "0"},   {"val -1.05", "-1.05"}, {"val q", "0"},           {"unknown 1 2 3", "0"},
+  };
+  for (const auto& [formula, expected] : cases) {
+    EXPECT_EQ(outline(concat({"<gd name='q' fmla='", formula, "'/>"}), "<moveTo><pt x='q' y='h'/></moveTo>"),
+              concat({"M", expected, " 100"}))
+        << formula;
+  }
+}
+
+TEST_F(GeometryTest, UnusableCommandsAreLeftOutAndArcsStayWithinOneTurn) {
+  EXPECT_EQ(outline("", "<cubicBezTo><pt/><pt/></cubicBezTo><arcTo wR='0' hR='1' swAng='1'/>"), "none");
+  EXPECT_EQ(outline("", "<close/><lnTo><pt x='1e999'/></lnTo><lnTo><pt x='1'/><pt x='2'/></lnTo>"), "Z L1 0");
+  EXPECT_EQ(outline("", "<moveTo><pt x='r' y='vc'/></moveTo><arcTo wR='hc' hR='vc' stAng='0' swAng='cd4'/>"),
+            "M100 50 C100 77.614 77.614 100 50 100");
+  EXPECT_EQ(outline("", "<arcTo wR='5' hR='5' swAng='1e18'/>"), outline("", "<arcTo wR='5' hR='5' swAng='21600000'/>"));
+}
+
+TEST_F(GeometryTest, AdjustValuesReplaceAPresetsDefaults) {
+  EXPECT_EQ(preset_geometry_path("rect", {}, {3, 4}), std::vector{ShapePath{"M0 0 L100 0 L100 100 L0 100 Z"}});
+  EXPECT_THAT(preset_geometry_path("roundRect", {}, {200, 100})[0].d, testing::StartsWith("M0 16.667 C"));
+  const std::vector<ShapeAdjust> adjust{{"half", "val 12500"}, {"adj", "*/ half 2 1"}};
+  EXPECT_THAT(preset_geometry_path("roundRect", adjust, {200, 100})[0].d, testing::StartsWith("M0 25 C"));
+  EXPECT_TRUE(preset_geometry_path("textBox", {}, {1, 1}).empty());
+
+  EXPECT_EQ(preset_text_rect("diamond", {}, {40, 80}), (TextRect{25, 25, 75, 75}));
+  EXPECT_EQ(preset_text_rect("diamond", {}, {0, 80}), std::nullopt);
+  EXPECT_EQ(preset_text_rect("rect", {}, {40, 80}), std::nullopt);
+}
+
+TEST_F(GeometryTest, EveryOfferedPresetIsStoredAsAShapeTypeThatDraws) {
+  for (const char* name : {"curve", "freeform", "textBox", "flowChartData", "bentConnector2Arrow", "star32"}) {
+    EXPECT_FALSE(preset_geometry_path(find_shape_preset(name).value().shape_type, {}, {50, 20}).empty()) << name;
+  }
+  EXPECT_FALSE(find_shape_preset("lineInv"));
+  EXPECT_TRUE(find_shape_preset("curve")->stroke_only);
+  EXPECT_FALSE(find_shape_preset("freeform")->stroke_only);
+}
+
+TEST_F(GeometryTest, AGroupScalesMirrorsAndTurnsItsChildren) {
+  const auto transform = [&](std::string_view attributes, std::string_view children) {
+    return read_xfrm(parse(concat({"<spPr><xfrm ", attributes, ">", children, "</xfrm></spPr>"}))).value();
+  };
+  const auto* const group = "<off x='0' y='0'/><ext cx='200' cy='100'/><chOff x='0' y='0'/><chExt cx='100' cy='100'/>";
+  const auto* const child = "<off x='10' y='10'/><ext cx='20' cy='20'/>";
+  EXPECT_EQ(map_group_child_transform(transform("", group), transform("", child)), (DmlFrame{20, 10, 40, 20}));
+  EXPECT_EQ(map_group_child_transform(transform("", group), transform("rot='5400000'", child)),
+            (DmlFrame{30, 0, 20, 40}));
+  const DmlTransform mirrored = map_group_child_transform(transform("flipH='1' rot='10800000'", group),
+                                                          transform("flipH='1' rot='600000'", child));
+  EXPECT_EQ(mirrored, (DmlFrame{20, 70, 40, 20}));
+  EXPECT_EQ(mirrored.rotation, 170);
+  EXPECT_FALSE(mirrored.flip_h);
+
+  const auto* const huge = "<off x='9223372036854775807' y='0'/><ext cx='9223372036854775807' cy='1'/>";
+  EXPECT_EQ(map_group_child_transform(transform("", group), transform("", huge)).cx, INT64_MAX);
+}
+
+}  // namespace
+}  // namespace korvelin::drawingml

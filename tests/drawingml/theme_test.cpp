@@ -1,0 +1,67 @@
+#include "drawingml/theme/format_scheme.h"
+#include "drawingml/theme/table_styles.h"
+#include "fixture.h"
+
+namespace korvelin::drawingml {
+namespace {
+
+using testing::ElementsAre;
+using ThemeTest = DrawingTest;
+
+TEST_F(ThemeTest, UnusableSlotsAreDerivedOrDefaulted) {
+  EXPECT_EQ(theme_.colors.lt1, "#FFFFFF");
+  EXPECT_EQ(theme_.colors.dk2, "#44546A");
+  EXPECT_EQ(theme_.colors.lt2, "#7F7F7F");
+  EXPECT_EQ(join(theme_.approximated_slots, " "), "dk2 lt2 accent3 accent4 accent5 accent6 hlink folHlink");
+  EXPECT_EQ(theme_.fonts, (ThemeFonts{"Head", "Body", {{}, {}, {{"Jpan", ""}}}, {{}, "Arial", {}}}));
+}
+
+TEST_F(ThemeTest, TheFirstMissingNodeIsNamed) {
+  EXPECT_EQ(read_theme_part(parse_theme("<dk1/>")).error().message(), "в теме нет узла a:lt1");
+  EXPECT_EQ(read_theme_part(parse_theme(default_slots, "<fontScheme/>")).error().detail, "a:majorFont/a:latin");
+}
+
+TEST_F(ThemeTest, AFormatSchemeSurvivesBeingWrittenAndRead) {
+  ThemeFormats formats = read_format_scheme(parse_theme()).value();
+  EXPECT_EQ(formats.fills.back().kind, ThemeFillKind::other);
+  formats.fills.pop_back();
+  formats.effects.push_back({ThemeShadow{"inner", 1, 2, 22.5, {"#010203", {{"shade", 5}}, 63}},
+                             {},
+                             ShapeSoftEdges{3},
+                             ShapeReflection{50, 90, 6, 7, {}}});
+  const StyleListMarkup lists = format_scheme_xml(formats);
+  const xml::Element scheme = element(a::fmtScheme, element(a::fillStyleLst, lists.fills),
+                                      element(a::lnStyleLst, lists.lines), element(a::effectStyleLst, lists.effects));
+  EXPECT_EQ(read_format_scheme(parse(to_string(scheme))), formats);
+  EXPECT_EQ(to_string(lists.lines), R"(<a:ln w="25400"><a:solidFill><a:schemeClr val="phClr"></a:schemeClr>)"
+                                    R"(</a:solidFill><a:prstDash val="dash"/></a:ln>)");
+}
+
+TEST_F(ThemeTest, ATableStyleReportsOnlyTheRegionsThatATableShows) {
+  const TableStyles read =
+      read_table_styles(parse(R"(<tblStyleLst><mc:AlternateContent><mc:Choice/><mc:Choice Requires="a">
+      <tblStyle styleId="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}" styleName="">
+        <tblBg><fillRef idx="2"><schemeClr val="accent2"/></fillRef><effectRef idx="4"/></tblBg>
+        <wholeTbl><tcTxStyle b="on"><fontRef><schemeClr val="tx1"/></fontRef></tcTxStyle>
+          <tcStyle><tcBdr><left><lnRef idx="0"/></left></tcBdr>
+            <fill><solidFill><srgbClr val="112233"><alpha val="20000"/></srgbClr></solidFill></fill></tcStyle></wholeTbl>
+        <lastRow><tcStyle><tcBdr><tl2br/><top><lnRef idx="7"/></top></tcBdr><cell3D/></tcStyle></lastRow>
+      </tblStyle></mc:Choice></mc:AlternateContent></tblStyleLst>)"),
+                        context_)
+          .value();
+  const TableStyle& style = read.styles.at(0);
+  EXPECT_EQ(*style.background_gradient, (ShapeGradient{90, true, {{35, "#FF0000", {}}}}));
+  EXPECT_EQ(style.parts.whole_tbl,
+            (TableStylePart{StyleFill{"#112233", 20}, "#000000", true, {}, {ShapeLine{{}, 9525, "solid"}}}));
+
+  TableElement table;
+  EXPECT_THAT(read.applicable_losses(style.id, table), ElementsAre("table-background-effect"));
+  table.last_row = true;
+  EXPECT_THAT(read.applicable_losses(style.id, table),
+              ElementsAre("line-style-7", "table-background-effect", "table-style"));
+  EXPECT_EQ(take_losses(), "");
+  EXPECT_FALSE(read_table_styles(parse("<tblStyleLst><tblStyle styleId='{1}' styleName=''/></tblStyleLst>"), context_));
+}
+
+}  // namespace
+}  // namespace korvelin::drawingml
