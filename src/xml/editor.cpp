@@ -64,9 +64,7 @@ void Editor::set_attribute(Target element, AttributeName name, Value value) {
     edit.span = existing->value_span;
     append_escaped_attribute(edit.text, *value.text());
   } else if (!existing && value.text()) {
-    edit.text.append(" ").append(bind_prefix(node, name.ns)).append(name.local).append("=\"");
-    append_escaped_attribute(edit.text, *value.text());
-    edit.text += '"';
+    append_attribute(edit.text, bind_prefix(node, name.ns).append(name.local), *value.text());
   }
   edit.attribute_ns = name.ns;
   edit.attribute = name.local;
@@ -77,6 +75,14 @@ void Editor::set_attribute(Target element, AttributeName name, Value value) {
     }
   }
   if (edit.span.begin != edit.span.end || !edit.text.empty()) record(std::move(edit));
+}
+
+void Editor::move_attribute(Node element, std::string_view name, const Value& value, std::string_view before) {
+  set_attribute(element, name, std::nullopt);
+  if (!element || !value.text()) return;
+  const SourceAttribute* follower = element.find_attribute(before);
+  const std::uint32_t offset = follower ? follower->span.begin - 1 : name_end(element);
+  append_attribute(record({Kind::tag, {offset, offset}, element}).text, name, *value.text());
 }
 
 // Gives the span of the content. The "/" of a self-closing tag becomes ">" and its ">" the end tag, so children have a
@@ -253,7 +259,7 @@ std::string Editor::render_span(Span span, std::vector<const Edit*> edits) const
     if (edit->span.begin < cursor) continue;
     out += source.substr(cursor, edit->span.begin - cursor);
     out += edit->text;
-    if (!edit->markup.empty()) Renderer(edit->owner.bindings()).write(out, edit->markup);
+    if (!edit->markup.empty()) Renderer(edit->owner.bindings(), unprefixed_).write(out, edit->markup);
     cursor = edit->span.end;
   }
   out += source.substr(cursor, span.end - cursor);

@@ -38,8 +38,14 @@ class Editor {
   Node root() const { return document_.root(); }
   const Document& document() const { return document_; }
 
+  // Where the root's namespace is the default one, its elements are written without a prefix instead of declaring one.
+  void allow_default_namespace() { unprefixed_ = root().ns(); }
+
   // Changes the value between the quotes, adds the attribute right after the element's name, or removes it.
   void set_attribute(Target element, AttributeName name, Value value);
+
+  // Writes a plain attribute anew in front of another one, or first when the element has no such other.
+  void move_attribute(Node element, std::string_view name, const Value& value, std::string_view before = "");
 
   // Puts a child in place of its namesake or of an alternative to it, such as another fill; else inserts it.
   void set_child(Target parent, Element child);
@@ -101,6 +107,7 @@ class Editor {
   std::string render_span(Span span, std::vector<const Edit*> edits) const;
 
   Document document_;
+  Ns unprefixed_ = Ns::none;
   std::deque<Edit> edits_;
   std::multimap<std::uint32_t, std::size_t> by_owner_;  // From the owner's offset to its edits.
   std::map<std::uint32_t, std::size_t> replacements_;   // From an offset that stands for what is replaced.

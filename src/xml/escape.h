@@ -10,4 +10,7 @@ namespace korvelin::xml {
 void append_escaped_text(std::string& out, std::string_view text);
 void append_escaped_attribute(std::string& out, std::string_view text);
 
+// A blank, the name and the escaped value in double quotes.
+void append_attribute(std::string& out, std::string_view name, std::string_view value);
+
 }  // namespace korvelin::xml

@@ -11,21 +11,13 @@ namespace {
 constexpr std::uint32_t bit_of(Ns ns) { return std::uint32_t{1} << std::to_underlying(ns); }
 static_assert(namespaces.size() <= 32);
 
-void append_value(std::string& out, std::string_view value) {
-  out += "=\"";
-  append_escaped_attribute(out, value);
-  out += '"';
-}
-
 void append_declaration(std::string& out, std::string_view prefix, std::string_view uri) {
-  out += prefix.empty() ? " xmlns" : " xmlns:";
-  out += prefix;
-  append_value(out, uri);
+  append_attribute(out, std::string(prefix.empty() ? "xmlns" : "xmlns:").append(prefix), uri);
 }
 
 }  // namespace
 
-Renderer::Renderer(const std::vector<Binding>& bindings) {
+Renderer::Renderer(const std::vector<Binding>& bindings, Ns unprefixed) : unprefixed_(unprefixed) {
   scope_.push_back({std::string(usual_prefix(Ns::xml)), std::string(uri_of(Ns::xml))});
   for (const Binding& binding : bindings | std::views::reverse) {
     scope_.push_back({std::string(binding.prefix), std::string(binding.uri)});
@@ -56,11 +48,11 @@ const std::string* Renderer::uri_for(std::string_view prefix) const {
   return nullptr;
 }
 
-// A default binding serves only where that is the custom: attributes cannot use it.
 const std::string* Renderer::prefix_for(Ns ns) const {
+  const bool may_be_default = usual_prefix(ns).empty() || ns == unprefixed_;
   for (std::size_t i = scope_.size(); i-- > 0;) {
     const auto& [prefix, uri] = scope_[i];
-    if (uri == uri_of(ns) && (!prefix.empty() || usual_prefix(ns).empty()) && uri_for(prefix) == &uri) return &prefix;
+    if (uri == uri_of(ns) && (!prefix.empty() || may_be_default) && uri_for(prefix) == &uri) return &prefix;
   }
   return nullptr;
 }
@@ -107,9 +99,9 @@ void Renderer::write_start_tag(std::string& out, const Element& element, bool ou
     if (attribute.local.empty()) {
       append_declaration(out, usual_prefix(attribute.ns), attribute.value);
     } else {
-      out += ' ';
-      write_name(out, {attribute.ns, attribute.local});
-      append_value(out, attribute.value);
+      std::string name;
+      write_name(name, {attribute.ns, attribute.local});
+      append_attribute(out, name, attribute.value);
     }
   }
 }

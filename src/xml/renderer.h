@@ -12,8 +12,9 @@ namespace korvelin::xml {
 
 class Renderer {
  public:
-  // The bindings as `Node::bindings` lists them.
-  explicit Renderer(const std::vector<Binding>& bindings);
+  // The bindings as `Node::bindings` lists them. A default binding serves only `unprefixed` and the namespaces that
+  // have no usual prefix.
+  explicit Renderer(const std::vector<Binding>& bindings, Ns unprefixed = Ns::none);
 
   // Each outermost element declares what it and its content use and the scope lacks.
   void write(std::string& out, const Markup& markup);
@@ -36,6 +37,7 @@ class Renderer {
   void write_start_tag(std::string& out, const Element& element, bool outermost);
 
   std::vector<Element::OwnedBinding> scope_;  // Innermost last.
+  Ns unprefixed_;
 };
 
 }  // namespace korvelin::xml

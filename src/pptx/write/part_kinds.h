@@ -1,6 +1,7 @@
 // The kinds of part that a save creates: where they go, their content type, and the relationship that leads to them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "opc/relationship.h"
@@ -11,6 +12,9 @@ struct PartKind {
   std::string_view name_prefix;  // Followed by a number, where there can be several, and ".xml".
   std::string_view content_type;
   std::string_view relationship;  // As `SaveContext::relate` takes it.
+
+  // For a kind of which a package has one.
+  std::string only_name() const { return std::string(name_prefix) + ".xml"; }
 };
 
 namespace part_kind {

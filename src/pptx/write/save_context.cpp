@@ -104,12 +104,13 @@ WriteResult<std::string> SaveContext::relate_external(std::string_view source_pa
 
 WriteResult<> SaveContext::retarget(std::string_view source_part, std::string_view id, std::string_view target_part) {
   declare_part(opc::rels_part_name(source_part));
+  may_have_orphans_ = true;
   return output_.set_relationship_target(source_part, id, target_part);
 }
 
 WriteResult<> SaveContext::unrelate(std::string_view source_part, std::string_view id) {
   declare_part(opc::rels_part_name(source_part));
-  TRY(output_.remove_relationship(source_part, id));
+  may_have_orphans_ |= TRY(output_.remove_relationship(source_part, id));
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ using NameMap = std::map<std::string, std::string, std::less<>>;
 // The location of a loss that belongs to no slide, layout or master.
 inline constexpr std::string_view whole_presentation = "presentation";
 
+// Where the output has its notes or its handout master.
+struct PageMasterPart {
+  std::optional<std::string> name;
+  std::optional<std::string> new_relationship;  // From the presentation part, when this save created the master.
+};
+
 // Parses a part; text that is not XML is the save's own error.
 WriteResult<xml::Document> parse_part_for_save(const opc::Package& package, std::string_view part);
 
@@ -40,9 +47,13 @@ class SaveContext {
   NameMap slide_parts;   // The part of every slide of `deck`; filled before the first slide is written.
   NameMap layout_parts;  // The part of every layout that has one, likewise.
   std::vector<LossRecord> losses;
+  PageMasterPart notes_master;
+  PageMasterPart handout_master;
 
   const opc::Package& output() const { return output_; }
   const opc::PartNames& declared() const { return declared_; }
+  // Parts become unreachable only when a relationship is removed or retargeted.
+  bool may_have_orphans() const { return may_have_orphans_; }
 
   void record_loss(std::string_view location, std::string_view kind, std::string_view name = "");
 
@@ -75,6 +86,7 @@ class SaveContext {
 
   opc::Package output_;
   opc::PartNames declared_;
+  bool may_have_orphans_ = false;
   std::map<std::string, std::uint64_t> last_numbers_;
 };
 
