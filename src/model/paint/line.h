@@ -15,6 +15,9 @@ struct ShapeLine {
   bool operator==(const ShapeLine&) const = default;
 };
 
+// Three quarters of a point, in the colour of text.
+inline ShapeLine default_line() { return {.color = "dk1", .width = 9525}; }
+
 struct LineEnd {
   std::string kind;            // triangle, stealth, diamond, oval or arrow.
   std::string width = "med";   // sm, med or lg.

@@ -1,0 +1,146 @@
+#include "model/inheritance.h"
+
+#include <algorithm>
+
+#include "model/lookup.h"
+#include "support/result.h"
+#include "support/saturating.h"
+
+namespace korvelin {
+namespace {
+
+template <class T>
+std::optional<T> inherited(const ResolvedPlaceholder& place, std::optional<T> Placeholder::* member) {
+  if (place.on_layout && place.on_layout->*member) return place.on_layout->*member;
+  return place.on_master ? place.on_master->*member : std::nullopt;
+}
+
+std::vector<Transform> placeholder_frames(std::span<const Placeholder> placeholders) {
+  std::vector<Transform> frames;
+  for (const Placeholder& placeholder : placeholders) {
+    if (placeholder.transform) frames.push_back(*placeholder.transform);
+  }
+  return frames;
+}
+
+struct Axis {
+  Emu Transform::* start;
+  Emu Transform::* extent;
+  Emu PageSize::* page;
+
+  Emu end(const Transform& frame) const { return saturating_add(frame.*start, frame.*extent); }
+  bool fits(const Transform& frame, PageSize size) const { return frame.*start >= 0 && end(frame) <= size.*page; }
+};
+
+constexpr Axis across{&Transform::x, &Transform::width, &PageSize::width};
+constexpr Axis down{&Transform::y, &Transform::height, &PageSize::height};
+
+// The page that `references` were made for is taken to have the same margin on both sides of them.
+void scale_into_page(Transform& frame, Axis axis, PageSize size, std::span<const Transform> references) {
+  Emu first = references.front().*axis.start;
+  Emu last = axis.end(references.front());
+  for (const Transform& reference : references) {
+    first = std::min(first, reference.*axis.start);
+    last = std::max(last, axis.end(reference));
+  }
+  const Emu page = size.*axis.page;
+  const Emu made_for = last > page ? saturating_add(last, std::max<Emu>(first, 0)) : page;
+  frame.*axis.extent = std::clamp<Emu>(mul_div(frame.*axis.extent, page, made_for), 1, page);
+  frame.*axis.start = std::clamp<Emu>(mul_div(frame.*axis.start, page, made_for), 0, page - frame.*axis.extent);
+}
+
+}  // namespace
+
+const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, PlaceholderSlot slot) {
+  for (const Placeholder& placeholder : placeholders) {
+    if (placeholder.idx == slot.idx && placeholder.kind == slot.kind) return &placeholder;
+  }
+  return find_row(placeholders, &Placeholder::kind, slot.kind);
+}
+
+const LevelStyle* top_level_style(std::span<const LevelStyle> levels) {
+  const auto style = std::ranges::find(levels, 0, &LevelStyle::level);
+  return style == levels.end() ? nullptr : &*style;
+}
+
+const std::vector<LevelStyle>& text_styles_for(const Master& master, PlaceholderKind kind) {
+  if (kind == PlaceholderKind::title) return master.text_styles.title;
+  return is_content_kind(kind) ? master.text_styles.body : master.text_styles.other;
+}
+
+ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot)
+    : deck(deck),
+      slot(slot),
+      layout(find_by_id(deck.layouts, layout_id)),
+      master(master_of(deck, layout)),
+      on_layout(layout ? find_placeholder(layout->placeholders, slot) : nullptr),
+      on_master(master ? find_placeholder(master->placeholders, slot) : nullptr) {}
+
+std::optional<Transform> ResolvedPlaceholder::frame() const { return inherited(*this, &Placeholder::transform); }
+
+ParagraphAlign ResolvedPlaceholder::align() const {
+  return inherited(*this, &Placeholder::align).value_or(ParagraphAlign::left);
+}
+
+TextAnchor ResolvedPlaceholder::anchor() const {
+  return inherited(*this, &Placeholder::anchor).value_or(TextAnchor::top);
+}
+
+double ResolvedPlaceholder::font_size() const {
+  if (const auto size = inherited(*this, &Placeholder::font_size)) return *size;
+  if (slot.kind != PlaceholderKind::subtitle || !master) return default_font_size;
+  const Placeholder* body = find_row(master->placeholders, &Placeholder::kind, PlaceholderKind::body);
+  return body ? body->font_size.value_or(default_font_size) : default_font_size;
+}
+
+std::optional<bool> ResolvedPlaceholder::top_level_flag(std::optional<bool> LevelStyle::* flag) const {
+  for (const auto* levels : {on_layout ? &on_layout->levels : nullptr, on_master ? &on_master->levels : nullptr,
+                             master ? &text_styles_for(*master, slot.kind) : nullptr}) {
+    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
+    if (style && style->*flag) return style->*flag;
+  }
+  return std::nullopt;
+}
+
+std::optional<Transform> ResolvedPlaceholder::fitted_frame() const {
+  Transform fitted = TRY_OPTIONAL(frame());
+  const PageSize page = deck.page_size;
+  if (page.width <= 0 || page.height <= 0 || (across.fits(fitted, page) && down.fits(fitted, page))) return fitted;
+  // The frame itself is on one of the two, so the list is never empty.
+  std::vector<Transform> references = master ? placeholder_frames(master->placeholders) : std::vector<Transform>{};
+  if (references.empty()) references = placeholder_frames(layout->placeholders);
+  for (const Axis axis : {across, down}) scale_into_page(fitted, axis, page, references);
+  return fitted;
+}
+
+SlotMatcher::SlotMatcher(const Layout* layout) {
+  if (!layout) return;
+  for (const Placeholder& placeholder : layout->placeholders) {
+    if (is_content_kind(placeholder.kind)) slots_.push_back({placeholder.idx, placeholder.kind});
+  }
+}
+
+std::optional<PlaceholderSlot> SlotMatcher::match_layout_placeholder(PlaceholderKind kind,
+                                                                     std::optional<std::uint32_t> idx) {
+  auto slot = idx ? std::ranges::find(slots_, PlaceholderSlot{*idx, kind}) : slots_.end();
+  if (slot == slots_.end()) {
+    slot =
+        std::ranges::find_if(slots_, [&](PlaceholderSlot it) { return it.kind == kind && !contains(taken_, it.idx); });
+  }
+  if (slot == slots_.end()) return std::nullopt;
+  taken_.push_back(slot->idx);
+  return *slot;
+}
+
+std::vector<PlaceholderSlot> SlotMatcher::free_slots() const {
+  std::vector<PlaceholderSlot> slots = slots_;
+  std::erase_if(slots, [&](PlaceholderSlot slot) { return contains(taken_, slot.idx); });
+  return slots;
+}
+
+void keep_font(TextElement& element, std::string_view inherited_font) {
+  if (element.style.font_family == inherited_font || !element.runs.empty()) return;
+  element.runs.push_back({{.font = element.style.font_family}, element.text});
+}
+
+}  // namespace korvelin

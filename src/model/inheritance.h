@@ -1,0 +1,79 @@
+// What a placeholder on a slide inherits from its layout and, behind that, from the layout's master.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/deck.h"
+
+namespace korvelin {
+
+// Asks for a placeholder by its kind alone.
+inline constexpr std::uint32_t any_placeholder_idx = std::numeric_limits<std::uint32_t>::max();
+
+struct PlaceholderSlot {
+  std::uint32_t idx = 0;
+  PlaceholderKind kind = PlaceholderKind::body;
+  auto operator<=>(const PlaceholderSlot&) const = default;
+};
+
+// Title, subtitle, body and picture: the kinds for which a new slide gets an element.
+constexpr bool is_content_kind(PlaceholderKind kind) { return kind <= PlaceholderKind::picture; }
+
+// The first with the slot's index and kind, else the first of its kind, else null.
+const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, PlaceholderSlot slot);
+
+const LevelStyle* top_level_style(std::span<const LevelStyle> levels);
+
+// The master's styles for the text of a kind of placeholder.
+const std::vector<LevelStyle>& text_styles_for(const Master& master, PlaceholderKind kind);
+
+// One slot of one layout, looked up in a deck that must outlive it. Any of the pointers may be null.
+struct ResolvedPlaceholder {
+  ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot);
+  // A body on no layout, which inherits only from the theme.
+  explicit ResolvedPlaceholder(const Deck& deck) : deck(deck) {}
+
+  std::optional<Transform> frame() const;
+  ParagraphAlign align() const;
+  TextAnchor anchor() const;
+  double font_size() const;
+  // Bold, italic or caps of the first text level.
+  std::optional<bool> top_level_flag(std::optional<bool> LevelStyle::* flag) const;
+
+  // The frame, scaled into the page when it reaches beyond it.
+  std::optional<Transform> fitted_frame() const;
+
+  const Deck& deck;
+  PlaceholderSlot slot;
+  const Layout* layout = nullptr;
+  const Master* master = nullptr;
+  const Placeholder* on_layout = nullptr;
+  const Placeholder* on_master = nullptr;
+};
+
+inline constexpr double default_font_size = 18;
+
+// Hands out the content slots of a layout to the placeholder elements of one slide.
+class SlotMatcher {
+ public:
+  explicit SlotMatcher(const Layout* layout);
+
+  // The slot of that very index and kind, even when it is taken; else the first free one of the kind.
+  std::optional<PlaceholderSlot> match_layout_placeholder(PlaceholderKind kind, std::optional<std::uint32_t> idx);
+
+  std::vector<PlaceholderSlot> free_slots() const;
+
+ private:
+  std::vector<PlaceholderSlot> slots_;
+  std::vector<std::uint32_t> taken_;
+};
+
+// Pins the font that an element without runs shows, when its placeholder would now give `inherited_font` instead.
+void keep_font(TextElement& element, std::string_view inherited_font);
+
+}  // namespace korvelin

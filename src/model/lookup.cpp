@@ -1,0 +1,40 @@
+#include "model/lookup.h"
+
+#include <algorithm>
+
+#include "model/text/paragraph_list.h"
+
+namespace korvelin {
+
+const Master* master_of(const Deck& deck, const Layout* layout) {
+  return layout ? find_by_id(deck.masters, layout->master_id) : nullptr;
+}
+
+const Shared<Theme>& theme_of(const Deck& deck, const Master* master) {
+  if (!master || master->theme_id == deck.theme->id) return deck.theme;
+  const auto index = index_by_id(deck.master_themes, master->theme_id);
+  return index ? deck.master_themes[*index] : deck.theme;
+}
+
+const Shared<Theme>& theme_of(const Deck& deck, const Slide& slide) {
+  return theme_of(deck, master_of(deck, find_by_id(deck.layouts, slide.layout_id)));
+}
+
+bool has_element_or_group(const Slide& slide, std::string_view id) {
+  return std::ranges::any_of(
+      slide.elements, [&](const Shared<Element>& element) { return element->id == id || element->group_id == id; });
+}
+
+void retain_animations(Slide& slide) {
+  std::erase_if(slide.animations, [&](const Animation& animation) {
+    return !has_element_or_group(slide, animation.element_id) ||
+           (animation.triggered_by && !has_element_or_group(slide, *animation.triggered_by));
+  });
+}
+
+bool paragraph_in_range(const Element& element, ParagraphRange range) {
+  const auto* rich = element.as<RichText>();
+  return rich && range.start <= range.end && range.end < paragraph_count(rich->text);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,62 @@
+// Finding the members of a deck by id. Files may repeat an id; the first in list order always wins.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/deck.h"
+
+namespace korvelin {
+
+template <class T>
+const std::string& id_of(const T& item) {
+  return item.id;
+}
+
+template <class T>
+const std::string& id_of(const Shared<T>& item) {
+  return item->id;
+}
+
+// For any list of values, shared or not, that have an `id`.
+template <class Items>
+std::optional<std::size_t> index_by_id(const Items& items, std::string_view id) {
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (id_of(items[index]) == id) return index;
+  }
+  return std::nullopt;
+}
+
+template <class T>
+const T* find_by_id(const std::vector<Shared<T>>& items, std::string_view id) {
+  const auto index = index_by_id(items, id);
+  return index ? items[*index].get() : nullptr;
+}
+
+template <class Items>
+std::vector<std::string> ids_of(const Items& items) {
+  std::vector<std::string> ids;
+  ids.reserve(items.size());
+  for (const auto& item : items) ids.push_back(id_of(item));
+  return ids;
+}
+
+// Null for no layout, and for one whose master is missing.
+const Master* master_of(const Deck& deck, const Layout* layout);
+
+// The deck's own theme stands in for that of no master, and for one that is missing.
+const Shared<Theme>& theme_of(const Deck& deck, const Master* master);
+const Shared<Theme>& theme_of(const Deck& deck, const Slide& slide);
+
+bool has_element_or_group(const Slide& slide, std::string_view id);
+
+// Drops the animations whose target or trigger is no longer on the slide.
+void retain_animations(Slide& slide);
+
+// Whether the element has text with all the paragraphs of the range.
+bool paragraph_in_range(const Element& element, ParagraphRange range);
+
+}  // namespace korvelin

@@ -1,0 +1,75 @@
+#include "theme/color_maps.h"
+
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
+#include "support/ascii.h"
+
+namespace korvelin::theme {
+namespace {
+
+constexpr auto background_slots = name_table("lt1", "lt2", "dk2", "dk1");
+constexpr std::uint8_t background_style_count = 12;
+
+ColorMapping inherited_by_master(const Deck& deck, const Master* master) {
+  if (const auto slot = master ? background_style_slot(master->background_style) : std::nullopt) {
+    return slot->starts_with("dk") ? dark_color_mapping() : ColorMapping{};
+  }
+  const Theme& theme = *theme_of(deck, master);
+  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  return variant ? variant->color_map : ColorMapping{};
+}
+
+ColorMapping in_force_on(const Deck& deck, const Layout& layout) {
+  return layout.color_map ? *layout.color_map : layout_master_color_map(deck, layout);
+}
+
+}  // namespace
+
+std::optional<std::string_view> background_style_slot(std::optional<std::uint8_t> style) {
+  if (!style || *style < 1 || *style > background_style_count) return std::nullopt;
+  return background_slots[(*style - 1u) % background_slots.size()];
+}
+
+const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layout* layout) {
+  if (!layout || layout->layout_type != "title" || !layout->background) return nullptr;
+  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  if (!variant || !variant->title_look) return nullptr;
+  const bool matches = equal_ignoring_ascii_case(slot_color_or_text(theme.colors, *layout->background),
+                                                 slot_color_or_text(theme.colors, variant->title_look->background));
+  return matches ? &*variant->title_look : nullptr;
+}
+
+ColorMapping master_color_map(const Deck& deck, const Master* master) {
+  return master && master->color_map ? *master->color_map : inherited_by_master(deck, master);
+}
+
+ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout) {
+  const Master* master = master_of(deck, &layout);
+  const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master), &layout);
+  return look && look->color_map ? *look->color_map : master_color_map(deck, master);
+}
+
+ColorMapping effective_color_map(const Deck& deck, std::string_view layout_id, const std::optional<ColorMapping>& own) {
+  if (own) return *own;
+  const Layout* layout = find_by_id(deck.layouts, layout_id);
+  return layout ? in_force_on(deck, *layout) : master_color_map(deck, nullptr);
+}
+
+std::optional<ColorMapping> layout_color_map(const Deck& deck, const Layout& layout) {
+  ColorMapping mapping = in_force_on(deck, layout);
+  if (mapping == master_color_map(deck, master_of(deck, &layout))) return std::nullopt;
+  return mapping;
+}
+
+void drop_redundant_color_maps(Deck& deck) {
+  const auto drop = [](auto& pages, const auto& inherited_by) {
+    for (auto& page : pages) {
+      if (page->color_map && page->color_map == inherited_by(*page)) page.edit().color_map.reset();
+    }
+  };
+  drop(deck.masters, [&](const Master& master) { return inherited_by_master(deck, &master); });
+  drop(deck.layouts, [&](const Layout& layout) { return layout_master_color_map(deck, layout); });
+  drop(deck.slides, [&](const Slide& slide) { return effective_color_map(deck, slide.layout_id); });
+}
+
+}  // namespace korvelin::theme

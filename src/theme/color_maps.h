@@ -1,0 +1,35 @@
+// The colour mapping in force on a master, a layout or a slide.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "model/deck.h"
+#include "theme/catalog.h"
+
+namespace korvelin::theme {
+
+// The slot that a style of the background gallery paints with; none unless the style is 1 to 12.
+std::optional<std::string_view> background_style_slot(std::optional<std::uint8_t> style);
+
+// The title-slide look of a built-in theme, for a title layout that still has that look's background.
+const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layout* layout);
+
+// Without a master, the mapping that the deck's theme alone gives.
+ColorMapping master_color_map(const Deck& deck, const Master* master);
+
+// What a layout without a mapping of its own inherits.
+ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout);
+
+// The mapping of a slide on that layout, whose own mapping is `own`.
+ColorMapping effective_color_map(const Deck& deck, std::string_view layout_id,
+                                 const std::optional<ColorMapping>& own = {});
+
+// The layout's mapping, where it differs from its master's.
+std::optional<ColorMapping> layout_color_map(const Deck& deck, const Layout& layout);
+
+// Clears every own mapping that equals what its owner would inherit.
+void drop_redundant_color_maps(Deck& deck);
+
+}  // namespace korvelin::theme

@@ -1,0 +1,27 @@
+// The look that a placeholder's text takes from its layout, master and theme, and the element that shows it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/inheritance.h"
+
+namespace korvelin::theme {
+
+TextStyle placeholder_text_look(const ResolvedPlaceholder& place);
+
+// The look of text that is in no placeholder.
+TextStyle free_text_look(const Deck& deck);
+
+const std::string& placeholder_font(const ResolvedPlaceholder& place);
+
+// The colour that the package gave the placeholder, else that of its look.
+std::string placeholder_color(const ResolvedPlaceholder& place);
+
+// The colour that a built-in theme gives titles, subtitles and bodies on its title layout.
+std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind);
+
+// An empty element for the placeholder, still without an id. None when it has no frame.
+std::optional<Element> placeholder_element(const ResolvedPlaceholder& place);
+
+}  // namespace korvelin::theme
