@@ -276,6 +276,18 @@ Element Editor::copy(Node element) const {
   return Element::copy_with_text(element, render_span(span, std::move(inside)));
 }
 
+Element Editor::copy_with_bindings(Node element) const {
+  Element made = copy(element);
+  const auto in_scope = element.bindings();
+  std::string declarations;
+  for (const Binding& binding : std::span(in_scope).subspan(element.own_bindings().size())) {
+    if (!binding.prefix.empty()) append_attribute(declarations, "xmlns:" + std::string(binding.prefix), binding.uri);
+  }
+  made.text_.insert(name_end(element) - element.span().begin, declarations);
+  std::erase_if(made.required_, [](const auto& binding) { return !binding.prefix.empty(); });
+  return made;
+}
+
 std::string Editor::render() const {
   std::vector<const Edit*> all;
   for (const Edit& edit : edits_) all.push_back(&edit);

@@ -73,6 +73,8 @@ class Editor {
 
   // An element as the edits inside it stand, to be put somewhere else.
   Element copy(Node element) const;
+  // The same, declaring every prefix that is in scope whether the destination binds it or not.
+  Element copy_with_bindings(Node element) const;
 
   // Whether nothing is recorded.
   bool empty() const { return edits_.empty(); }

@@ -11,11 +11,16 @@ namespace korvelin::pptx {
 struct PartKind {
   std::string_view name_prefix;  // Followed by a number, where there can be several, and ".xml".
   std::string_view content_type;
-  std::string_view relationship;  // As `SaveContext::relate` takes it.
+  std::string_view relationship;
 
   // For a kind of which a package has one.
   std::string only_name() const { return std::string(name_prefix) + ".xml"; }
 };
+
+// A relationship type is given as a whole URI, or as the last segment of a standard one, such as "image".
+inline std::string whole_relationship_type(std::string_view type) {
+  return type.contains(':') ? std::string(type) : opc::standard_relationship_type(type);
+}
 
 namespace part_kind {
 

@@ -5,13 +5,6 @@
 #include "support/text.h"
 
 namespace korvelin::pptx {
-namespace {
-
-std::string whole_type(std::string_view type) {
-  return type.contains(':') ? std::string(type) : opc::standard_relationship_type(type);
-}
-
-}  // namespace
 
 WriteResult<xml::Document> parse_part_for_save(const opc::Package& package, std::string_view part) {
   auto document = package.parse(part);
@@ -53,10 +46,14 @@ void SaveContext::put(std::string_view part, opc::Blob bytes) {
   output_.put(part, std::move(bytes));
 }
 
-WriteResult<> SaveContext::add_part(std::string_view part, opc::Blob bytes, std::string_view content_type) {
-  put(part, std::move(bytes));
+WriteResult<> SaveContext::set_content_type(std::string_view part, std::string_view content_type) {
   declare_part(opc::content_types_part);
   return output_.set_override(part, content_type);
+}
+
+WriteResult<> SaveContext::add_part(std::string_view part, opc::Blob bytes, std::string_view content_type) {
+  put(part, std::move(bytes));
+  return set_content_type(part, content_type);
 }
 
 WriteResult<std::string> SaveContext::add_related_part(std::string_view owner, const PartKind& kind, opc::Blob bytes) {
@@ -68,14 +65,18 @@ WriteResult<std::string> SaveContext::add_related_part(std::string_view owner, c
 WriteResult<> SaveContext::copy_part(const opc::Package& from, std::string_view part, std::string_view copy) {
   declare_part(copy);
   TRY(output_.put_copy(copy, from, part));
-  if (const std::string relationships = opc::rels_part_name(part); from.contains(relationships)) {
-    declare_part(opc::rels_part_name(copy));
-    TRY(output_.put_copy(opc::rels_part_name(copy), from, relationships));
+  if (const auto content_type = TRY(from.content_type(part))) TRY(set_content_type(copy, *content_type));
+  const std::string relationships = opc::rels_part_name(part);
+  if (!from.contains(relationships)) return {};
+  declare_part(opc::rels_part_name(copy));
+  TRY(output_.put_copy(opc::rels_part_name(copy), from, relationships));
+  // Targets are relative, so they have to be worked out again when the copy lies in another folder.
+  const auto outgoing = TRY(from.relationships(part));
+  const auto copied = TRY(output_.relationships(copy));
+  for (std::size_t i = 0; i < outgoing.size(); ++i) {
+    if (outgoing[i].part() && outgoing[i] != copied[i]) TRY(retarget(copy, outgoing[i].id, *outgoing[i].part()));
   }
-  const auto content_type = TRY(from.content_type(part));
-  if (!content_type) return {};
-  declare_part(opc::content_types_part);
-  return output_.set_override(copy, *content_type);
+  return {};
 }
 
 WriteResult<std::vector<std::string>> SaveContext::remove_part(std::string_view part) {
@@ -93,13 +94,13 @@ WriteResult<std::vector<std::string>> SaveContext::remove_part(std::string_view 
 WriteResult<std::string> SaveContext::relate(std::string_view source_part, std::string_view type,
                                              std::string_view target_part) {
   declare_part(opc::rels_part_name(source_part));
-  return output_.add_relationship(source_part, whole_type(type), target_part);
+  return output_.add_relationship(source_part, whole_relationship_type(type), target_part);
 }
 
 WriteResult<std::string> SaveContext::relate_external(std::string_view source_part, std::string_view type,
                                                       std::string_view target) {
   declare_part(opc::rels_part_name(source_part));
-  return output_.add_external_relationship(source_part, whole_type(type), target);
+  return output_.add_external_relationship(source_part, whole_relationship_type(type), target);
 }
 
 WriteResult<> SaveContext::retarget(std::string_view source_part, std::string_view id, std::string_view target_part) {

@@ -21,6 +21,9 @@ namespace korvelin::pptx {
 // From an id to a part name or to another id.
 using NameMap = std::map<std::string, std::string, std::less<>>;
 
+// The shape ids that this save gave to elements and groups, by their ids in the model.
+using WrittenShapeIds = std::map<std::string, std::uint32_t, std::less<>>;
+
 // The location of a loss that belongs to no slide, layout or master.
 inline constexpr std::string_view whole_presentation = "presentation";
 
@@ -43,9 +46,11 @@ class SaveContext {
   const Deck& source_deck;     // As it was read from `source`.
   const Deck& deck;            // As it is to be saved.
   const std::string presentation_part;
-  NameMap copy_origins;  // For a copied opaque element, the element that it descends from.
-  NameMap slide_parts;   // The part of every slide of `deck`; filled before the first slide is written.
-  NameMap layout_parts;  // The part of every layout that has one, likewise.
+  NameMap copy_origins;        // For a copied opaque element, the element that it descends from.
+  NameMap source_slide_parts;  // The part of every slide of `source_deck`.
+  NameMap slide_parts;         // The part of every slide of `deck`; filled before the first slide is written.
+  NameMap layout_parts;        // The part of every layout that has one, likewise.
+  WrittenShapeIds written_shape_ids;
   std::vector<LossRecord> losses;
   PageMasterPart notes_master;
   PageMasterPart handout_master;
@@ -65,11 +70,12 @@ class SaveContext {
   // Stores the edited text, unless nothing was edited.
   void store(std::string_view part, const xml::Editor& editor);
   void put(std::string_view part, opc::Blob bytes);
+  WriteResult<> set_content_type(std::string_view part, std::string_view content_type);
   // Puts a part and gives it its content type.
   WriteResult<> add_part(std::string_view part, opc::Blob bytes, std::string_view content_type);
   // Adds a part under the next free name of its kind and relates `owner` to it; gives the relationship's id.
   WriteResult<std::string> add_related_part(std::string_view owner, const PartKind& kind, opc::Blob bytes);
-  // Copies a part, with its relationships and content type, to a name in the same folder.
+  // Copies a part, with its relationships and content type, to another name.
   WriteResult<> copy_part(const opc::Package& from, std::string_view part, std::string_view copy);
   // Takes a part out, with its relationships and content type; gives the names that went.
   WriteResult<std::vector<std::string>> remove_part(std::string_view part);
