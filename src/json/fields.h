@@ -149,6 +149,9 @@ template <class T>
 inline constexpr auto form_of = describe(Tag<T>{});
 
 template <class T, std::size_t I>
+inline constexpr auto field_of = detail::item<I>(form_of<T>.fields);
+
+template <class T, std::size_t I>
 inline constexpr auto variant_of = detail::item<I>(form_of<T>.variants);
 
 namespace detail {
@@ -166,17 +169,23 @@ bool is_default(const T& value) {
   }
 }
 
+}  // namespace detail
+
+template <class Field, class T>
+bool is_written(const Field& field, const T& record) {
+  if constexpr (Field::presence == Presence::omit_default) return !detail::is_default(field.of(record));
+  if constexpr (Field::presence == Presence::omit_true) return !field.of(record);
+  return true;
+}
+
 template <class Field, class T>
 void write_field(Writer& out, const Field& field, const T& record) {
-  const auto& value = field.of(record);
-  if constexpr (Field::presence == Presence::omit_default) {
-    if (is_default(value)) return;
-  } else if constexpr (Field::presence == Presence::omit_true) {
-    if (value) return;
-  }
+  if (!is_written(field, record)) return;
   out.plain_key(field.key);
-  Field::MemberForm::write(out, value);
+  Field::MemberForm::write(out, field.of(record));
 }
+
+namespace detail {
 
 // The indexes of the keys in byte order. The tag, which may be empty, has the index after the last key.
 template <std::size_t N>

@@ -1,6 +1,10 @@
 // The one place where the field tables become code.
 #include "model/json.h"
 
+#include <algorithm>
+#include <array>
+
+#include "model/deck_members.h"
 #include "model/forms/chart.h"
 #include "model/forms/deck.h"
 #include "model/forms/element.h"
@@ -150,6 +154,44 @@ Result<Elements, std::string> shape_elements_from_value(const json::Value& json)
   Elements shapes;
   TRY(ShapeListForm::read(json, shapes, json::Nesting::plain));
   return shapes;
+}
+
+namespace {
+
+template <class T>
+bool same_value(const T& a, const T& b) {
+  if constexpr (std::same_as<T, decltype(Deck::layouts)> || std::same_as<T, decltype(Deck::masters)>) {
+    return same_form(a, b);
+  } else {
+    return a == b;
+  }
+}
+
+template <std::size_t I>
+constexpr DeckMember deck_member() {
+  return {json::field_of<Deck, I>.key,
+          [](const Deck& a, const Deck& b) {
+            return same_value(json::field_of<Deck, I>.of(a), json::field_of<Deck, I>.of(b));
+          },
+          [](const Deck& deck) { return json::is_written(json::field_of<Deck, I>, deck); },
+          [](json::Writer& out, const Deck& deck) { json::write_field(out, json::field_of<Deck, I>, deck); }};
+}
+
+template <std::size_t... Is>
+constexpr auto sorted_members(std::index_sequence<Is...>) {
+  constexpr auto left_out = name_table("rev", "slides");
+  std::array<DeckMember, sizeof...(Is) - left_out.size()> members{};
+  std::ranges::copy_if(std::array{deck_member<Is>()...}, members.begin(),
+                       [&](const DeckMember& member) { return !contains(left_out, member.key); });
+  std::ranges::sort(members, {}, &DeckMember::key);
+  return members;
+}
+
+}  // namespace
+
+std::span<const DeckMember> deck_members() {
+  static constexpr auto members = sorted_members(std::make_index_sequence<json::form_of<Deck>.size>{});
+  return members;
 }
 
 }  // namespace korvelin

@@ -20,6 +20,11 @@ const Shared<Theme>& theme_of(const Deck& deck, const Slide& slide) {
   return theme_of(deck, master_of(deck, find_by_id(deck.layouts, slide.layout_id)));
 }
 
+bool same_but_for_elements(const Slide& a, Slide b) {
+  b.elements = a.elements;
+  return a == b;
+}
+
 bool has_element_or_group(const Slide& slide, std::string_view id) {
   return std::ranges::any_of(
       slide.elements, [&](const Shared<Element>& element) { return element->id == id || element->group_id == id; });

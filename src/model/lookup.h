@@ -51,6 +51,12 @@ const Master* master_of(const Deck& deck, const Layout* layout);
 const Shared<Theme>& theme_of(const Deck& deck, const Master* master);
 const Shared<Theme>& theme_of(const Deck& deck, const Slide& slide);
 
+inline bool has_placeholder(const Layout& layout, PlaceholderKind kind) {
+  return find_row(layout.placeholders, &Placeholder::kind, kind);
+}
+
+bool same_but_for_elements(const Slide& a, Slide b);
+
 bool has_element_or_group(const Slide& slide, std::string_view id);
 
 // Drops the animations whose target or trigger is no longer on the slide.

@@ -1,0 +1,48 @@
+// What a request changed, as an answer reports it under "changed".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/live_deck.h"
+#include "document/slide_revisions.h"
+#include "json/codec.h"
+#include "model/deck_members.h"
+
+namespace korvelin {
+
+// How the ids of a list of slides or elements changed.
+struct ListChange {
+  std::vector<std::string> removed;
+  std::optional<std::vector<std::string>> order;  // All ids, when one was added or those that stayed were reordered.
+  bool reordered = false;
+
+  bool only_adds() const { return order && !reordered && removed.empty(); }
+};
+
+// A slide that changed in nothing but its elements.
+struct ElementsChange : ListChange {
+  std::string slide_id;
+  Elements put;  // New or changed.
+};
+
+struct DeckChange : ListChange {
+  Revision from = 0;
+  std::vector<const DeckMember*> set;  // Both in the byte order of their keys.
+  std::vector<const DeckMember*> unset;
+  SharedOptional<Deck> deck;          // Holds the values of `set`.
+  std::vector<Shared<Slide>> slides;  // New, or changed in more than their elements.
+  std::vector<ElementsChange> elements;
+  SlideRevisions revisions;  // Those that rose.
+};
+
+// None when the JSON form of the deck is what it was.
+std::optional<DeckChange> describe_change(const DeckEdits& edits, const Deck& deck, SlideRevisions revisions);
+
+template <>
+struct json::Codec<DeckChange> {
+  static void write(Writer& out, const DeckChange& change);
+};
+
+}  // namespace korvelin

@@ -1,0 +1,82 @@
+#include "document/document.h"
+
+namespace korvelin {
+
+Document::Document(Deck deck, const std::vector<std::string>& source_parts)
+    : open_(std::move(deck)), ids_(*open_->deck), media_(source_parts) {}
+
+void Document::start(Deck deck) {
+  journal_.assign(open_, OpenDeck(std::move(deck)));
+  media_.clear(journal_);
+}
+
+std::string Document::add_media(MediaRole role, media::FileType type, Bytes data) {
+  return media_.add(role, type, std::move(data), journal_);
+}
+
+std::string Document::intern_media(MediaRole role, media::FileType type, Bytes data) {
+  return media_.intern(role, type, std::move(data), journal_);
+}
+
+void Document::set_media_duration(std::string media_id, std::uint32_t milliseconds) {
+  media_.record_length(std::move(media_id), milliseconds);
+}
+
+void Document::note_copy_origin(const std::string& copy_id, const std::string& source_id) {
+  const std::string* root = find_value(copy_origins_, source_id);
+  journal_.assign(copy_origins_, copy_id, root ? *root : source_id);
+}
+
+void Document::commit_slide(std::size_t index, Shared<Slide> slide) {
+  checkpoint(slide_difference(deck(), index, slide));
+  open_->deck.put_slide(index, std::move(slide), journal_);
+}
+
+void Document::commit_deck(Deck deck) {
+  checkpoint(deck_difference(this->deck(), deck));
+  open_->deck.put_deck(std::move(deck), journal_);
+}
+
+void Document::commit_splice(std::size_t slide_index, std::size_t element_index, TextSplice splice, Folding folding) {
+  const auto folded = folding == Folding::allowed ? open_->history.fold(splice, origin_, journal_) : std::nullopt;
+  Slide edited = slide(slide_index);
+  edited.elements[element_index] = folded.value_or(splice.element.after);
+  open_->deck.put_slide(slide_index, std::move(edited), journal_);
+  folded ? raise_rev() : checkpoint(std::move(splice));
+}
+
+Result<> Document::commit_batch(FunctionRef<Result<>()> steps) {
+  Transaction transaction(*this);
+  const Revision start = rev();
+  open_->history.begin_batch(journal_);
+  TRY(steps());
+  if (rev() != start) open_->deck.set_rev(start + 1, journal_);
+  open_->history.end_batch(origin_, rev(), journal_);
+  transaction.commit();
+  return {};
+}
+
+Result<> Document::history_step(Direction direction) {
+  TRY(open_->history.step(direction, origin_, open_->deck, journal_));
+  raise_rev();
+  return {};
+}
+
+void Document::begin_request() {
+  if (open_) open_->deck.watch();
+}
+
+std::optional<DeckChange> Document::end_request() {
+  const DeckEdits edits = open_->deck.take_edits();
+  open_->history.follow(edits, journal_);
+  return describe_change(edits, deck(), open_->revisions.advance(edits, deck(), journal_));
+}
+
+void Document::raise_rev() { open_->deck.set_rev(rev() + 1, journal_); }
+
+void Document::checkpoint(HistoryPart part) {
+  raise_rev();
+  open_->history.push({origin_, rev(), std::move(part)}, journal_);
+}
+
+}  // namespace korvelin

@@ -1,0 +1,174 @@
+#include "document/history_part.h"
+
+#include <algorithm>
+#include <ranges>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/lookup.h"
+#include "model/text/splice.h"
+#include "support/hash.h"
+#include "support/list_edits.h"
+#include "support/overloaded.h"
+#include "support/utf.h"
+
+namespace korvelin {
+namespace {
+
+// None when an id repeats, since the changes are keyed by id.
+std::optional<std::vector<ElementChange>> element_changes(const Elements& before, const Elements& after) {
+  const IdIndex<Element> old_ids(before);
+  const IdIndex<Element> new_ids(after);
+  if (old_ids.has_repeats(before) || new_ids.has_repeats(after)) return std::nullopt;
+
+  const auto is_unchanged = [](const ElementChange& change) {
+    return change.before && change.after && change.before->element == change.after->element;
+  };
+  std::vector<ElementChange> changes;
+  for (std::size_t index = 0; index < before.size(); ++index) {
+    ElementChange& change = changes.emplace_back();
+    change.before = {index, before[index]};
+    if (const auto position = new_ids.find(after, before[index]->id)) change.after = {*position, after[*position]};
+  }
+  for (std::size_t index = 0; index < after.size(); ++index) {
+    if (!old_ids.find(before, after[index]->id)) changes.emplace_back().after = {index, after[index]};
+  }
+  // The others can be left out only while they keep their order.
+  if (std::ranges::is_sorted(changes | std::views::filter(is_unchanged), {},
+                             [](const ElementChange& change) { return change.after->index; })) {
+    std::erase_if(changes, is_unchanged);
+    changes.shrink_to_fit();
+  }
+  return changes;
+}
+
+void restore(const SlideReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  deck.put_slide(part.index, part.slide.to(direction), journal);
+}
+
+// A slide that the change only moved, or passed over, keeps what other authors have undone on it since.
+void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  const auto& outgoing = part.deck.from(direction)->slides;
+  std::unordered_map<const Slide*, std::size_t> positions;
+  for (std::size_t index = 0; index < outgoing.size(); ++index) positions[outgoing[index].get()] = index;
+
+  const auto run = deck->slides.begin() + static_cast<std::ptrdiff_t>(part.first_slide);
+  Deck restored = *part.deck.to(direction);
+  for (Shared<Slide>& slide : restored.slides) {
+    if (const std::size_t* position = find_value(positions, slide.get())) {
+      slide = deck->slides[part.first_slide + *position];
+    }
+  }
+  restored.slides.insert(restored.slides.begin(), deck->slides.begin(), run);
+  restored.slides.insert(restored.slides.end(), run + std::ssize(outgoing), deck->slides.end());
+  deck.put_deck(std::move(restored), journal);
+}
+
+void restore(const ElementsChanged& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  const auto index = deck.slide_index(part.slide_id);
+  if (!index) return;
+  std::unordered_set<std::string_view> ids;
+  std::vector<PlacedElement> incoming;
+  for (const ElementChange& change : part.changes) {
+    ids.insert(change.id());
+    if (change.to(direction)) incoming.push_back(*change.to(direction));
+  }
+  std::ranges::sort(incoming, {}, &PlacedElement::index);
+
+  Slide slide = *deck->slides[*index];
+  std::erase_if(slide.elements, [&](const Shared<Element>& element) { return ids.contains(element->id); });
+  for (const auto& [position, element] : incoming) {
+    insert_item(slide.elements, std::min(position, slide.elements.size()), element);
+  }
+  deck.put_slide(*index, std::move(slide), journal);
+}
+
+void restore(const TextSplice& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  const auto index = deck.slide_index(part.slide_id);
+  const auto position = index ? index_by_id(deck->slides[*index]->elements, part.element_id()) : std::nullopt;
+  if (!position) return;
+  Slide slide = *deck->slides[*index];
+  Shared<Element>& element = slide.elements[*position];
+  if (part.whole && element == part.element.from(direction)) {
+    element = part.element.to(direction);
+  } else if (const auto* rich = element->as<RichText>()) {
+    auto text =
+        splice_text(rich->text, part.position, utf16_length(part.text.from(direction)), part.text.to(direction));
+    if (text) set_element_text(element.edit(), std::move(*text));
+  }
+  deck.put_slide(*index, std::move(slide), journal);
+}
+
+void restore(const Batch& batch, Direction direction, LiveDeck& deck, Journal& journal) {
+  for (std::size_t step = 0; step < batch.parts.size(); ++step) {
+    const std::size_t index = direction == Direction::redo ? step : batch.parts.size() - 1 - step;
+    restore_deck_parts(batch.parts[index], direction, deck, journal);
+  }
+}
+
+const Slide* find_slide(const LiveDeck& deck, std::string_view id) {
+  const auto index = deck.slide_index(id);
+  return index ? deck->slides[*index].get() : nullptr;
+}
+
+bool still_holds(const ElementsChanged& part, Direction direction, const LiveDeck& deck) {
+  const Slide* slide = find_slide(deck, part.slide_id);
+  return slide && std::ranges::all_of(part.changes, [&](const ElementChange& change) {
+           const Element* element = find_by_id(slide->elements, change.id());
+           const auto& expected = change.from(direction);
+           return element ? expected && *element == *expected->element : !expected;
+         });
+}
+
+bool still_holds(const TextSplice& part, Direction direction, const LiveDeck& deck) {
+  const Slide* slide = find_slide(deck, part.slide_id);
+  const Element* element = slide ? find_by_id(slide->elements, part.element_id()) : nullptr;
+  if (!element) return false;
+  if (part.whole && *element == *part.element.from(direction)) return true;
+  const auto* rich = element->as<RichText>();
+  const std::string& expected = part.text.from(direction);
+  return rich && utf16_substring(rich->text, part.position, utf16_length(expected)) == expected;
+}
+
+}  // namespace
+
+HistoryPart slide_difference(const Deck& deck, std::size_t index, const Shared<Slide>& after) {
+  const Shared<Slide>& before = deck.slides[index];
+  if (same_but_for_elements(*before, *after)) {
+    if (auto changes = element_changes(before->elements, after->elements)) {
+      return ElementsChanged{before->id, std::move(*changes)};
+    }
+  }
+  return SlideReplaced{index, {before, after}};
+}
+
+HistoryPart deck_difference(Deck before, Deck after) {
+  const auto is_same = [](const Shared<Slide>& a, const Shared<Slide>& b) { return same(a, b); };
+  while (!before.slides.empty() && !after.slides.empty() && is_same(before.slides.back(), after.slides.back())) {
+    before.slides.pop_back();
+    after.slides.pop_back();
+  }
+  const auto [old_run, new_run] = std::ranges::mismatch(before.slides, after.slides, is_same);
+  const auto first_slide = static_cast<std::size_t>(old_run - before.slides.begin());
+  before.slides = std::vector(old_run, before.slides.end());
+  after.slides = std::vector(new_run, after.slides.end());
+  return DeckReplaced{first_slide, {std::move(before), std::move(after)}};
+}
+
+void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  std::visit([&](const auto& kind) { restore(kind, direction, deck, journal); }, part);
+}
+
+bool undo_conflict_check(const HistoryPart& part, Direction direction, const LiveDeck& deck) {
+  return match(
+      part,  //
+      [&](const ElementsChanged& changed) { return still_holds(changed, direction, deck); },
+      [&](const TextSplice& splice) { return still_holds(splice, direction, deck); },
+      [&](const Batch& batch) {
+        return std::ranges::all_of(batch.parts,
+                                   [&](const HistoryPart& step) { return undo_conflict_check(step, direction, deck); });
+      },
+      [](const auto&) { return false; });
+}
+
+}  // namespace korvelin

@@ -1,0 +1,67 @@
+// The pictures, sounds, videos and captions that requests brought in. Each is named by the part that a save will write
+// it to. Undo leaves the store alone; a save writes only what the deck still refers to.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/journal.h"
+#include "media/sniff.h"
+#include "model/deck.h"
+#include "model/media_entry.h"
+#include "support/hash.h"
+#include "support/names.h"
+
+namespace korvelin {
+
+// How the name of a new part begins.
+enum class MediaRole : std::uint8_t { image, playback, track };
+constexpr auto names(Tag<MediaRole>) { return name_table("image", "media", "track"); }
+
+class MediaStore {
+ public:
+  MediaStore() = default;
+  // New entries avoid the names of the parts of the source package.
+  explicit MediaStore(const std::vector<std::string>& source_parts);
+
+  const MediaEntry* find(std::string_view media_id) const;
+  bool is_source_part(std::string_view name) const { return source_parts_.contains(name); }
+  // Whether the id names an entry or a part of the source package.
+  bool knows(std::string_view media_id) const { return find(media_id) || is_source_part(media_id); }
+
+  // In milliseconds: measured for an entry, as recorded for a part of the source package.
+  std::optional<std::uint32_t> length(std::string_view media_id) const;
+  void record_length(std::string media_id, std::uint32_t milliseconds);
+
+  // The entries that the deck refers to, in the order in which they were added.
+  std::vector<MediaEntry> referenced_by(const Deck& deck) const;
+
+  // Both give the id. `intern` reuses the first entry with the same content type and bytes.
+  std::string add(MediaRole role, media::FileType type, Bytes data, Journal& journal);
+  std::string intern(MediaRole role, media::FileType type, Bytes data, Journal& journal);
+
+  // Forgets everything but the number that names have reached.
+  void clear(Journal& journal);
+
+ private:
+  using ContentKey = std::pair<std::size_t, std::size_t>;  // Length and hash.
+
+  std::string next_media_part_name(MediaRole role, std::string_view extension, Journal& journal);
+  std::string append(MediaRole role, media::FileType type, Bytes data, ContentKey key, Journal& journal);
+
+  std::vector<MediaEntry> entries_;
+  StringMap<std::size_t> by_id_;
+  std::multimap<ContentKey, std::size_t> by_content_;  // Equal keys stay in the order of insertion.
+  StringSet source_parts_;
+  StringSet source_stems_;  // In lower case, up to and including the first dot.
+  StringMap<std::uint32_t> source_lengths_;
+  std::uint64_t last_number_ = 0;
+};
+
+}  // namespace korvelin

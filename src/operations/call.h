@@ -1,0 +1,17 @@
+// Running one operation on a document.
+#pragma once
+
+#include <string_view>
+
+#include "operations/handler.h"
+
+namespace korvelin {
+
+// Runs a request. Its answer carries the revision and what changed; a refusal or a preview leaves the document exactly
+// as it was.
+Result<Answer> call(Document& document, std::string_view name, const Params& params);
+
+// Only the operation's own handler, for a step of a request that is already running.
+Result<Answer> dispatch(Document& document, std::string_view name, const Params& params);
+
+}  // namespace korvelin

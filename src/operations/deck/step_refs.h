@@ -1,0 +1,28 @@
+// References by which a step of a batch uses what an earlier step answered: {"$ref": "0.slide.id"}.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "operations/answer.h"
+
+namespace korvelin {
+
+class StepAnswers {
+ public:
+  void add(Answer answer);
+  std::vector<Answer> take() && { return std::move(answers_); }
+
+  // The parameters with every reference, at any depth, replaced by the value that it names.
+  Result<json::Value, std::string> resolve_step_refs(const json::Value& params);
+
+ private:
+  Result<json::Value, std::string> follow(std::string_view reference);
+
+  std::vector<Answer> answers_;
+  std::vector<std::optional<json::Value>> trees_;  // Made only of the answers that are referred to.
+};
+
+}  // namespace korvelin

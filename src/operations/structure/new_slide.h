@@ -1,0 +1,16 @@
+// Making slides that are not yet in the deck: empty ones on a layout, and copies.
+#pragma once
+
+#include <string_view>
+
+#include "document/document.h"
+
+namespace korvelin {
+
+// With an empty element for each content placeholder of a layout of `deck`.
+Slide new_slide(Document& document, const Deck& deck, std::string_view layout_id);
+
+// The slide under fresh ids throughout, fit to stand beside its source.
+Slide copy_slide(Document& document, Slide slide);
+
+}  // namespace korvelin

@@ -1,0 +1,143 @@
+#include "operations/structure/slide_list.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+#include "operations/structure/handlers.h"
+#include "operations/structure/new_slide.h"
+#include "support/list_edits.h"
+
+namespace korvelin {
+namespace {
+
+// For each slide that enters the list or changes place, the slide whose section it joins.
+using SectionHints = std::unordered_map<std::string_view, std::string_view>;
+
+// A slide that no section holds goes to the first.
+std::vector<Section> redistribute_section_slides(const Deck& deck, const SectionHints& hints) {
+  std::vector<Section> sections;
+  std::unordered_map<std::string_view, std::size_t> homes;
+  for (const Section& section : *deck.sections) {
+    for (const std::string& id : section.slide_ids) homes.try_emplace(id, sections.size());
+    sections.push_back({section.id, section.name});
+  }
+  for (const Shared<Slide>& slide : deck.slides) {
+    const std::string_view* hint = find_value(hints, slide->id);
+    const std::size_t* home = find_value(homes, hint ? *hint : slide->id);
+    sections[home ? *home : 0].slide_ids.push_back(slide->id);
+  }
+  return sections;
+}
+
+std::vector<CustomShow> shows_without_missing_slides(const Deck& deck) {
+  const IdIndex<Slide> index(deck.slides);
+  std::vector<CustomShow> shows = *deck.custom_shows;
+  for (CustomShow& show : shows) {
+    std::erase_if(show.slide_ids, [&](const std::string& id) { return !index.find(deck.slides, id); });
+  }
+  return shows;
+}
+
+Answer commit_slide_list_change(Document& document, Deck deck, const SectionHints& hints = {}) {
+  if (!deck.sections->empty()) replace_if_changed(deck.sections, redistribute_section_slides(deck, hints));
+  if (!deck.custom_shows->empty()) replace_if_changed(deck.custom_shows, shows_without_missing_slides(deck));
+  document.commit_deck(std::move(deck));
+  return Answer("slideIds", ids_of(document.deck().slides));
+}
+
+// That of the slide before, unless it is a title slide; else the usual one for content.
+Result<const Layout*> default_layout(const Deck& deck, std::size_t index) {
+  const Layout* previous = index > 0 ? find_by_id(deck.layouts, deck.slides[index - 1]->layout_id) : nullptr;
+  if (previous && !has_placeholder(*previous, PlaceholderKind::subtitle)) return previous;
+  for (const Shared<Layout>& layout : deck.layouts) {
+    if (layout->placeholders.size() == 2 && has_placeholder(*layout, PlaceholderKind::title) &&
+        has_placeholder(*layout, PlaceholderKind::body)) {
+      return layout.get();
+    }
+  }
+  if (deck.layouts.empty()) return refuse(Code::layout_not_found, "the deck has no layouts");
+  return deck.layouts.front().get();
+}
+
+}  // namespace
+
+Result<std::size_t> insertion_index(const Document& document, Param after) {
+  if (!after.present()) return document.deck().slides.size();
+  return TRY(find_slide(document, after)) + 1;
+}
+
+Result<std::size_t> read_index(Param index, std::size_t count) {
+  const auto last = static_cast<std::int64_t>(count) - 1;
+  return index.whole_number(0, last).required(fmt::format("index {} outside 0..{}", js_string(index), last),
+                                              Code::index_out_of_range);
+}
+
+Answer insert_slides(Document& document, std::size_t index, const std::vector<Shared<Slide>>& slides) {
+  Deck deck = document.deck();
+  SectionHints hints;
+  if (index > 0) {
+    for (const Shared<Slide>& slide : slides) hints.emplace(slide->id, deck.slides[index - 1]->id);
+  }
+  deck.slides.insert(deck.slides.begin() + static_cast<std::ptrdiff_t>(index), slides.begin(), slides.end());
+  return commit_slide_list_change(document, std::move(deck), hints);
+}
+
+Result<Answer> slide_add(Document& document, const Params& params) {
+  const Deck& deck = document.deck();
+  const std::size_t index = TRY(insertion_index(document, params["after"]));
+  const Layout* layout = params["layoutId"].given() ? deck.layouts[TRY(find_layout(deck, params["layoutId"]))].get()
+                                                    : TRY(default_layout(deck, index));
+  const Shared<Slide> slide = new_slide(document, deck, layout->id);
+  return insert_slides(document, index, {slide}).with("slide", slide);
+}
+
+Result<Answer> slide_duplicate(Document& document, const Params& params) {
+  const std::size_t index = TRY(find_slide(document, params["slideId"]));
+  const Shared<Slide> copy = copy_slide(document, document.slide(index));
+  return insert_slides(document, index + 1, {copy}).with("slide", copy);
+}
+
+Result<Answer> slide_remove(Document& document, const Params& params) {
+  const std::size_t index = TRY(find_slide(document, params["slideId"]));
+  Deck deck = document.deck();
+  if (deck.slides.size() == 1) return refuse(Code::last_slide, "a deck keeps at least one slide");
+  take_item(deck.slides, index);
+  return commit_slide_list_change(document, std::move(deck));
+}
+
+Result<Answer> slide_reorder(Document& document, const Params& params) {
+  const std::size_t from = TRY(find_slide(document, params["slideId"]));
+  Deck deck = document.deck();
+  const std::size_t to = TRY(read_index(params["index"], deck.slides.size()));
+  const SectionHints hints{{deck.slides[from]->id, deck.slides[to]->id}};
+  move_item(deck.slides, from, to);
+  return commit_slide_list_change(document, std::move(deck), hints);
+}
+
+Result<Answer> slide_hide(Document& document, const Params& params) {
+  const std::size_t index = TRY(find_slide(document, params["slideId"]));
+  const bool hidden =
+      TRY(params["hidden"].boolean().required("hidden must be true or false", Code::hidden_not_a_boolean));
+  return edit_slide(document, index, [&](Slide& slide) { slide.hidden = hidden; });
+}
+
+Result<Answer> notes_set(Document& document, const Params& params) {
+  const std::size_t index = TRY(find_slide(document, params["slideId"]));
+  const std::string_view notes = TRY(params["notes"].string().required("notes must be a string"));
+  edit_slide(document, index, [&](Slide& slide) { slide.notes = notes; }, Commit::always);
+  return Answer("notes", notes);
+}
+
+Result<Answer> slide_number_start(Document& document, const Params& params) {
+  const auto first =
+      static_cast<std::uint32_t>(TRY(params["from"]
+                                         .whole_number(0, std::numeric_limits<std::uint16_t>::max())
+                                         .required("from must be a whole slide number of zero or more")));
+  edit_deck(document, [&](Deck& deck) { deck.first_slide_number = first == 1 ? std::nullopt : std::optional(first); });
+  return Answer("firstSlideNumber", first);
+}
+
+}  // namespace korvelin

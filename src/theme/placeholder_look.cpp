@@ -1,0 +1,101 @@
+#include "theme/placeholder_look.h"
+
+#include "drawingml/color/theme_reference.h"
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
+#include "support/result.h"
+#include "theme/catalog.h"
+#include "theme/color_maps.h"
+
+namespace korvelin::theme {
+namespace {
+
+// The first master stands in for one that cannot be found.
+const Master* styling_master(const Deck& deck, const Master* master) {
+  return master || deck.masters.empty() ? master : deck.masters.front().get();
+}
+
+// The master's ink as it shows through a layout that has a colour mapping of its own.
+std::optional<std::string> remapped_master_ink(const ResolvedPlaceholder& place, const Master* master) {
+  if (!place.layout->color_map) return std::nullopt;
+  const ColorMapping master_map = master_color_map(place.deck, master);
+  if (place.layout->color_map == master_map) return std::nullopt;
+  const Theme& theme = *theme_of(place.deck, master);
+  ThemeColorRef ink = TRY_OPTIONAL(catalog_master_place_ink(theme.id, place.slot.kind));
+  for (const SchemeAlias& alias : scheme_aliases) {
+    if (master_map.*alias.slot != ink.slot) continue;
+    ink.slot = *place.layout->color_map.*alias.slot;
+    return drawingml::resolve_theme_color(ink, theme.colors);
+  }
+  return std::nullopt;
+}
+
+std::string look_color(const ResolvedPlaceholder& place) {
+  const Master* master = styling_master(place.deck, place.master);
+  const Theme& theme = *theme_of(place.deck, master);
+  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  if (!variant) return theme.colors.dk1;
+  if (const TitleSlideLook* look = catalog_title_slide_colors(theme, place.layout))
+    return look->text.of(place.slot.kind);
+  if (const auto ground = master ? background_style_slot(master->background_style) : std::nullopt) {
+    return ground->starts_with("dk") ? theme.colors.lt1 : theme.colors.dk1;
+  }
+  if (place.layout) {
+    if (auto color = catalog_layout_place_color(theme, *place.layout, place.slot)) return *color;
+    if (auto color = remapped_master_ink(place, master)) return *color;
+  }
+  return variant->text.of(place.slot.kind);
+}
+
+// Unlike everything else, the colour follows the index whatever the kind, and a subtitle may take a body's.
+const Placeholder* coloring_placeholder(const ResolvedPlaceholder& place) {
+  if (place.layout && place.slot.idx != 0) {
+    if (const auto* found = find_row(place.layout->placeholders, &Placeholder::idx, place.slot.idx)) return found;
+  }
+  if (place.on_layout) return place.on_layout;
+  if (place.on_master || !place.master || place.slot.kind != PlaceholderKind::subtitle) return place.on_master;
+  return find_placeholder(place.master->placeholders, {any_placeholder_idx, PlaceholderKind::body});
+}
+
+}  // namespace
+
+TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
+  return {.font_family = placeholder_font(place),
+          .font_size = place.font_size(),
+          .color = look_color(place),
+          .bold = place.top_level_flag(&LevelStyle::bold),
+          .italic = place.top_level_flag(&LevelStyle::italic),
+          .caps = place.top_level_flag(&LevelStyle::caps)};
+}
+
+TextStyle free_text_look(const Deck& deck) { return placeholder_text_look(ResolvedPlaceholder(deck)); }
+
+const std::string& placeholder_font(const ResolvedPlaceholder& place) {
+  const ThemeFonts& fonts = theme_of(place.deck, styling_master(place.deck, place.master))->fonts;
+  return place.slot.kind == PlaceholderKind::title ? fonts.major : fonts.minor;
+}
+
+std::string placeholder_color(const ResolvedPlaceholder& place) {
+  const Placeholder* source = coloring_placeholder(place);
+  return source && source->text_color ? *source->text_color : look_color(place);
+}
+
+std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind) {
+  const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master_of(deck, &layout)), &layout);
+  if (!look || !is_content_kind(kind) || kind == PlaceholderKind::picture) return std::nullopt;
+  return look->text.of(kind);
+}
+
+std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {
+  const Transform frame = TRY_OPTIONAL(place.fitted_frame());
+  TextElement text;
+  text.placeholder = place.slot.kind;
+  text.placeholder_idx = place.slot.idx;
+  text.inherited = frame == place.frame();
+  text.style = placeholder_text_look(place);
+  text.align = place.align();
+  text.anchor = place.anchor();
+  return Element{.transform = frame, .content = std::move(text)};
+}
+
+}  // namespace korvelin::theme
