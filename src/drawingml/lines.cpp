@@ -8,8 +8,6 @@
 namespace korvelin::drawingml {
 namespace {
 
-constexpr Emu hairline_width = 9525;
-
 std::string read_dash(const Context& context, xml::Node line, const DmlLine& fallback, std::string_view name) {
   const auto own = line.child(a::prstDash).attribute("val");
   const std::string_view dash = own.value_or(fallback.dash.value_or("solid"));
@@ -76,6 +74,6 @@ bool line_is_modelled(xml::Node line) {
          contains(preset_dashes, line.child(a::prstDash).attribute("val").value_or("solid"));
 }
 
-Emu line_width_or_default(std::optional<std::int64_t> width) { return width > 0 ? *width : hairline_width; }
+Emu line_width_or_default(std::optional<std::int64_t> width) { return width > 0 ? *width : default_line().width; }
 
 }  // namespace korvelin::drawingml

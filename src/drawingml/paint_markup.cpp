@@ -18,7 +18,7 @@ xml::Element gradient_stop_markup(double position, xml::Element color) {
 }
 
 xml::Element gradient_markup(xml::Markup stops, double angle, bool scaled, const std::optional<GradientPath>& path) {
-  xml::Element shading = element(a::lin, {{"ang", stored_angle(angle)}, {"scaled", scaled}});
+  xml::Element shading = element(a::lin, {{"ang", stored_direction(angle)}, {"scaled", scaled}});
   if (path) {
     shading = element(a::path, {{"path", path->kind}},
                       element(a::fillToRect, {{"l", stored_percent(path->left)},

@@ -45,4 +45,9 @@ inline double wrap_degrees(double degrees) {
   return remainder < 0 ? remainder + 360 : remainder;
 }
 
+// The direction of a gradient or a shadow, which the schemas keep within one turn.
+inline std::int32_t stored_direction(double degrees) {
+  return round_to<std::int32_t>(wrap_degrees(degrees) * units_per_degree) % (360 * units_per_degree);
+}
+
 }  // namespace korvelin::drawingml

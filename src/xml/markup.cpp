@@ -151,6 +151,12 @@ Element Element::deep_copy(Node source) {
   return made;
 }
 
+Element& Element::rename(Name name) {
+  ns_ = name.ns;
+  local_ = name.local;
+  return *this;
+}
+
 Element& Element::set(AttributeName name, Value value) {
   const auto found = std::ranges::find_if(
       attributes_, [&](const OwnedAttribute& attribute) { return Name{attribute.ns, attribute.local} == name; });

@@ -88,9 +88,12 @@ class Element {
   explicit operator bool() const { return kind_ != Kind::nothing; }
   bool operator==(const Element&) const = default;
   Name name() const { return {ns_, local_}; }
+  Element& rename(Name name);
 
   // Changes an attribute where it stands, adds it after the others, or removes it.
   Element& set(AttributeName name, Value value);
+  // The same, except that an attribute that is there already moves behind the others.
+  Element& restate(AttributeName name, Value value) { return set(name, std::nullopt).set(name, std::move(value)); }
   std::optional<std::string_view> attribute(AttributeName name) const;
   bool has_attributes() const { return !attributes_.empty(); }
 

@@ -43,7 +43,7 @@ xml::Element shadow_xml(const ThemeShadow& shadow) {
   return element(is_inner ? a::innerShdw : a::outerShdw,
                  {{"blurRad", shadow.blur},
                   {"dist", shadow.distance},
-                  {"dir", stored_angle(shadow.direction)},
+                  {"dir", stored_direction(shadow.direction)},
                   {"rotWithShape", xml::when(!is_inner, false)}},
                  style_color_xml(shadow.color));
 }
@@ -53,7 +53,7 @@ xml::Element reflection_xml(const ShapeReflection& reflection) {
                                  {"stA", stored_percent(reflection.alpha)},
                                  {"endPos", stored_percent(reflection.size)},
                                  {"dist", reflection.distance},
-                                 {"dir", stored_angle(downward_degrees)},
+                                 {"dir", stored_direction(downward_degrees)},
                                  {"sy", -hundred_percent},
                                  {"algn", "bl"},
                                  {"rotWithShape", false}});

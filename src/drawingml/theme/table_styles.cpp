@@ -8,7 +8,7 @@
 #include "drawingml/lines.h"
 #include "drawingml/theme/style_refs.h"
 #include "drawingml/value_sets.h"
-#include "support/ascii.h"
+#include "support/guid.h"
 #include "support/text.h"
 
 namespace korvelin::drawingml {
@@ -39,12 +39,6 @@ bool is_shown(std::string_view region, const TableElement& table) {
       {"seCell", table.last_row && table.last_col},
   };
   return contains(conditions, std::pair(region, true));
-}
-
-bool is_braced_guid(std::string_view text) {
-  constexpr std::string_view form = "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
-  return std::ranges::equal(text, form,
-                            [](char c, char wanted) { return wanted == 'x' ? is_hex_digit(c) : c == wanted; });
 }
 
 bool needs_only_core_namespaces(xml::Node choice) {

@@ -1,0 +1,22 @@
+// The markup of a text body's properties. Only what differs from DrawingML's defaults is stated.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/text/body.h"
+#include "xml/markup.h"
+
+namespace korvelin::pptx {
+
+// Every attribute of `a:bodyPr` that the body decides, in order; one at its default has no value.
+std::array<xml::Attribute, 8> body_attributes(const BodyProperties& body);
+// Nothing for a body that does not fit its text.
+xml::Element autofit_markup(const BodyProperties& body);
+
+xml::Value anchor_value(std::optional<TextAnchor> anchor);
+
+// An `a:bodyPr` with the leading attributes first.
+xml::Element body_properties_markup(const std::optional<TextBody>& body, std::initializer_list<xml::Attribute> leading);
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,98 @@
+#include "pptx/write/markup/paragraph_properties.h"
+
+#include <algorithm>
+
+#include "drawingml/units.h"
+#include "pptx/vocabulary/text_layout.h"
+#include "pptx/write/markup/paint.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using xml::element;
+using xml::when;
+
+constexpr std::pair<xml::Name, std::optional<TextSpacing> ParagraphProperties::*> spacings[] = {
+    {a::lnSpc, &ParagraphProperties::line_spacing},
+    {a::spcBef, &ParagraphProperties::space_before},
+    {a::spcAft, &ParagraphProperties::space_after},
+};
+
+xml::Element measure_markup(const auto& measure, xml::Name proportion, xml::Name points) {
+  if (!measure) return {};
+  return measure->unit == MeasureUnit::points
+             ? xml::val_element(points, drawingml::stored_points(measure->value))
+             : xml::val_element(proportion, drawingml::stored_fraction(measure->value));
+}
+
+xml::Markup bullet_markup(const ParagraphBullet& bullet) {
+  switch (bullet.kind) {
+    case BulletKind::character:
+      return {bullet.font ? element(a::buFont, {{"typeface", bullet.font}}) : xml::Element(),
+              element(a::buChar, {{"char", bullet.character}})};
+    case BulletKind::number:
+      return {element(a::buFont, {{"typeface", "+mj-lt"}}),
+              element(a::buAutoNum, {{"type", bullet.scheme}, {"startAt", bullet.start_at}})};
+    case BulletKind::none:
+      break;
+  }
+  return element(a::buNone);
+}
+
+xml::Element tabs_markup(const std::vector<TabStop>& tabs) {
+  xml::Markup stops;
+  for (const TabStop& tab : tabs) stops += element(a::tab, {{"pos", tab.position}, {"algn", stored_name(tab.align)}});
+  return xml::wrap(a::tabLst, std::move(stops));
+}
+
+void change_attributes(xml::Element& properties, const ParagraphFormat& old_format, const ParagraphFormat& format) {
+  if (format.rtl != old_format.rtl) properties.restate("rtl", when(format.rtl));
+  if (format.level != old_format.level) properties.restate("lvl", when(format.level != 0, format.level));
+  // The standard indentation follows from the level and the bullet, so it is stated anew when either changes.
+  if (format.level == old_format.level && format.bullet == old_format.bullet &&
+      format.margin_left == old_format.margin_left && format.indent == old_format.indent) {
+    return;
+  }
+  const Emu margin = format.margin_left.value_or(standard_margin_left(format));
+  const Emu indent = format.indent.value_or(standard_indent(format));
+  const bool is_stated = margin != 0 || indent != 0 || format.margin_left || format.indent;
+  properties.restate("marL", when(is_stated, margin)).restate("indent", when(is_stated, indent));
+}
+
+void change_children(xml::Element& properties, const ParagraphFormat& old_format, const ParagraphFormat& format) {
+  for (const auto& [name, member] : spacings) {
+    if (format.*member == old_format.*member) continue;
+    properties.remove_child(name).set_child(xml::wrap(name, measure_markup(format.*member, a::spcPct, a::spcPts)));
+  }
+  if (format.bullet_color != old_format.bullet_color || format.bullet_size != old_format.bullet_size) {
+    properties.remove_alternatives(a::buClr).remove_alternatives(a::buSzPct);
+    if (format.bullet_color) properties.set_child(element(a::buClr, color_markup(*format.bullet_color)));
+    properties.set_child(measure_markup(format.bullet_size, a::buSzPct, a::buSzPts));
+  }
+  if (format.bullet != old_format.bullet) {
+    properties.remove_alternatives(a::buFont).remove_alternatives(a::buNone);
+    for (const xml::Element& piece : format.bullet ? bullet_markup(*format.bullet) : xml::Markup()) {
+      properties.set_child(piece);
+    }
+  }
+  if (format.tabs != old_format.tabs) properties.remove_child(a::tabLst).set_child(tabs_markup(format.tabs));
+}
+
+}  // namespace
+
+StatedAlign alignment_of_line(const LineAlignments& alignments, std::size_t line) {
+  return alignments.empty() ? std::nullopt : alignments[std::min(line, alignments.size() - 1)];
+}
+
+xml::Value algn_value(StatedAlign align) { return align ? xml::Value(stored_name(*align)) : xml::Value(); }
+
+xml::Element paragraph_properties_markup(xml::Element properties, const ParagraphFormat& old_format,
+                                         const ParagraphFormat& format, std::optional<StatedAlign> align) {
+  if (!properties) properties = element(a::pPr);
+  if (align) properties.restate("algn", algn_value(*align));
+  change_attributes(properties, old_format, format);
+  change_children(properties, old_format, format);
+  return properties.has_attributes() || !properties.children().empty() ? properties : xml::Element();
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,188 @@
+#include "pptx/write/markup/paragraphs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "drawingml/paint_markup.h"
+#include "model/text/paragraph_list.h"
+#include "pptx/vocabulary/stable_guid.h"
+#include "support/text.h"
+#include "support/utf.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using xml::element;
+
+xml::Element run_markup(xml::Element properties, std::string_view text) {
+  return element(a::r, std::move(properties), xml::text_element(a::t, text));
+}
+
+// Collects the content of line after line into paragraphs.
+class ParagraphList {
+ public:
+  explicit ParagraphList(const ParagraphLayout& layout) : layout_(layout) { start_paragraph(); }
+
+  void add(xml::Element content) {
+    paragraph_.add(std::move(content));
+    has_content_ = true;
+  }
+
+  bool is_paragraph_empty() const { return !has_content_; }
+  bool breaks_next() const { return line_ + 1 < layout_.lines.size() && layout_.lines[line_ + 1].line_break; }
+
+  // `properties` are those of the line break when one follows, else those that end the paragraph.
+  void end_line(xml::Element properties) {
+    if (breaks_next()) {
+      xml::Element line_break = layout_.lines[++line_].line_break;
+      return add(std::move(line_break.add(std::move(properties))));
+    }
+    end_paragraph(std::move(properties));
+    ++line_;
+    start_paragraph();
+  }
+
+  xml::Markup finish(xml::Element last_end) && {
+    end_paragraph(std::move(last_end));
+    return std::move(paragraphs_);
+  }
+
+ private:
+  void start_paragraph() {
+    paragraph_ =
+        element(a::p, line_ < layout_.lines.size() ? layout_.lines[line_].paragraph_properties : xml::Element());
+    has_content_ = false;
+  }
+
+  void end_paragraph(xml::Element end) {
+    paragraphs_ += drawingml::with_end_tag(std::move(paragraph_.add(std::move(end))));
+  }
+
+  const ParagraphLayout& layout_;
+  xml::Markup paragraphs_;
+  xml::Element paragraph_;
+  std::size_t line_ = 0;
+  bool has_content_ = false;
+};
+
+class RunWriter {
+ public:
+  RunWriter(const RunPropertiesTemplate& base, const HyperlinkIds& links,
+            std::span<const std::optional<CharacterFonts>> fonts)
+      : base_(base), links_(links), fonts_(fonts) {}
+
+  void write(const TextRun& run, ParagraphList& paragraphs) {
+    bool follows_line_feed = false;
+    for (const std::string_view segment : split(run.text, '\n')) {
+      if (std::exchange(follows_line_feed, true)) {
+        paragraphs.end_line(paragraphs.breaks_next() ? properties(a::rPr, run) : end_properties(run));
+        ++position_;
+      }
+      if (run.field && !segment.empty()) {
+        paragraphs.add(field(run, segment));
+      } else {
+        write_pieces(run, segment, paragraphs);
+      }
+    }
+  }
+
+  xml::Element end_properties(const TextRun& run) const {
+    xml::Element end = properties(a::endParaRPr, run);
+    return end ? end : element(a::endParaRPr);
+  }
+
+ private:
+  std::optional<CharacterFonts> current_fonts() const {
+    return position_ < fonts_.size() ? fonts_[position_] : std::nullopt;
+  }
+
+  xml::Element properties(xml::Name name, const TextRun& run) const {
+    return run_properties_markup(name, run, base_, links_, current_fonts());
+  }
+
+  // The id depends only on what the field shows and on its place, so that saving twice gives the same file.
+  xml::Element field(const TextRun& run, std::string_view text) {
+    const std::string id = stable_guid(fmt::format("field {} {} {}", *run.field, ++field_count_, text));
+    xml::Element markup =
+        element(a::fld, {{"id", id}, {"type", run.field}}, properties(a::rPr, run), xml::text_element(a::t, text));
+    position_ += code_point_count(text);
+    return markup;
+  }
+
+  void write_pieces(const TextRun& run, std::string_view text, ParagraphList& paragraphs) {
+    while (!text.empty()) {
+      xml::Element piece_properties = properties(a::rPr, run);
+      const std::optional<CharacterFonts> fonts = current_fonts();
+      std::size_t end = 0;
+      for (; end < text.size() && current_fonts() == fonts; ++position_) next_code_point(text, end);
+      paragraphs.add(run_markup(std::move(piece_properties), text.substr(0, end)));
+      text.remove_prefix(end);
+    }
+  }
+
+  const RunPropertiesTemplate& base_;
+  const HyperlinkIds& links_;
+  std::span<const std::optional<CharacterFonts>> fonts_;
+  std::size_t position_ = 0;
+  std::size_t field_count_ = 0;
+};
+
+}  // namespace
+
+ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments& alignments) {
+  ParagraphLayout layout;
+  for (const ParagraphFormat& format : paragraph_formats_for_text(rich.text, rich.paragraphs)) {
+    layout.lines.push_back(
+        {paragraph_properties_markup({}, {}, format, alignment_of_line(alignments, layout.lines.size()))});
+  }
+  return layout;
+}
+
+xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
+                              const RunPropertiesTemplate& base, const HyperlinkIds& links,
+                              std::span<const std::optional<CharacterFonts>> fonts) {
+  ParagraphList paragraphs(layout);
+  RunWriter writer(base, links, fonts);
+  for (const TextRun& run : runs) writer.write(run, paragraphs);
+  // An empty text keeps the format of its run in the end of its paragraph, for whatever is typed into it.
+  const bool is_empty = !runs.empty() && std::ranges::all_of(runs, [](const TextRun& run) { return run.text.empty(); });
+  return std::move(paragraphs).finish(is_empty ? writer.end_properties(runs.front()) : layout.last_end);
+}
+
+xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const ParagraphLayout& layout) {
+  ParagraphList paragraphs(layout);
+  const auto mark_if_empty = [&](const xml::Element& properties) {
+    if (properties && paragraphs.is_paragraph_empty()) paragraphs.add(run_markup(properties, ""));
+  };
+  for (const auto& [text, properties] : pieces) {
+    bool follows_line_feed = false;
+    for (const std::string_view segment : split(text, '\n')) {
+      if (std::exchange(follows_line_feed, true)) {
+        if (!paragraphs.breaks_next()) mark_if_empty(properties);
+        paragraphs.end_line(paragraphs.breaks_next() ? properties : xml::Element());
+      }
+      if (!segment.empty()) paragraphs.add(run_markup(properties, segment));
+    }
+  }
+  if (!pieces.empty()) mark_if_empty(pieces.back().properties);
+  return std::move(paragraphs).finish(layout.last_end);
+}
+
+xml::Markup text_paragraphs_markup(std::string_view text, xml::Element run_properties, const ParagraphLayout& layout) {
+  return plain_paragraphs_markup(std::array{PlainPiece{text, std::move(run_properties)}}, layout);
+}
+
+xml::Element text_body_markup(xml::Name name, xml::Element body_properties, xml::Markup paragraphs) {
+  return element(name, std::move(body_properties), element(a::lstStyle), std::move(paragraphs));
+}
+
+xml::Markup new_paragraphs_markup(const RichText& rich, const LineAlignments& alignments, const HyperlinkIds& links,
+                                  const RunPropertiesTemplate& base) {
+  const ParagraphLayout layout = new_paragraph_layout(rich, alignments);
+  if (!rich.runs.empty()) return paragraphs_markup(rich.runs, layout, base, links);
+  return text_paragraphs_markup(rich.text, run_properties_markup(a::rPr, {}, base), layout);
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,53 @@
+// The markup of a text's paragraphs, from its runs or from plain text.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/text/rich_text.h"
+#include "pptx/write/markup/paragraph_properties.h"
+#include "pptx/write/markup/run_properties.h"
+
+namespace korvelin::pptx {
+
+// How one line of a text begins: as a paragraph with these properties, or after a line break in the paragraph before.
+struct LineStart {
+  xml::Element paragraph_properties;
+  // A source `a:br` as it is, or an empty one that takes the properties of the run it stands in.
+  xml::Element line_break = {};
+};
+
+// What the paragraphs of one text are written with. Lines beyond `lines` are paragraphs without properties.
+struct ParagraphLayout {
+  std::vector<LineStart> lines;
+  xml::Element last_end = {};  // The `a:endParaRPr` of the last paragraph.
+};
+
+// For a text that has no source: every line is a paragraph.
+ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments& alignments);
+
+// `fonts` has an entry for each Unicode scalar value of the text, or is empty; a run is cut where it changes.
+xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
+                              const RunPropertiesTemplate& base, const HyperlinkIds& links,
+                              std::span<const std::optional<CharacterFonts>> fonts = {});
+
+// A stretch of a text that has no runs, with ready run properties or none.
+struct PlainPiece {
+  std::string_view text;
+  xml::Element properties;
+};
+
+// An empty line holds an empty run when its end has properties; those of the last piece count for the last line.
+xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const ParagraphLayout& layout);
+xml::Markup text_paragraphs_markup(std::string_view text, xml::Element run_properties = {},
+                                   const ParagraphLayout& layout = {});
+
+// A whole new text body: `name` is `p::txBody`, or `a::txBody` in a table cell.
+xml::Element text_body_markup(xml::Name name, xml::Element body_properties, xml::Markup paragraphs);
+// The paragraphs of a text that has no source, from its runs when it has any.
+xml::Markup new_paragraphs_markup(const RichText& rich, const LineAlignments& alignments, const HyperlinkIds& links,
+                                  const RunPropertiesTemplate& base = {});
+
+}  // namespace korvelin::pptx

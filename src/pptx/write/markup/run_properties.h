@@ -1,0 +1,48 @@
+// The markup of a run's properties, laid over a template of what the model does not carry.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/text/run.h"
+#include "model/text/style.h"
+#include "pptx/write/markup/hyperlink.h"
+#include "xml/markup.h"
+
+namespace korvelin::pptx {
+
+struct RunPropertiesTemplate {
+  // The attributes and children that a run starts from.
+  xml::Element properties{a::rPr};
+  // What stands in for a run's own size, font and colour.
+  std::optional<double> size;
+  std::optional<std::string> font;
+  std::optional<std::string> color;
+};
+
+// The font elements that a character had in the source, and which of them still say what the model says.
+struct CharacterFonts {
+  xml::Node properties;  // The source's run properties; nothing when it had none.
+  bool keep_latin = false;
+  bool keep_ea = false;
+  bool keep_cs = false;
+
+  // Fonts are equal when their markup is, wherever it stands.
+  bool operator==(const CharacterFonts& other) const;
+};
+
+// The `a:latin`, `a:ea`, `a:cs` and `a:sym` children, in document order.
+std::vector<xml::Node> font_children(xml::Node properties);
+
+// `name` is `a::rPr` or `a::endParaRPr`. Nothing when there is nothing to say.
+xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const RunPropertiesTemplate& base,
+                                   const HyperlinkIds& links = {}, const std::optional<CharacterFonts>& fonts = {});
+
+// Gives the template the style's outline, effects and gradient, and takes away those that the style lacks.
+void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style);
+
+// The template of a new text box, which inherits nothing and so states its whole style.
+RunPropertiesTemplate style_run_properties(const TextStyle& style);
+
+}  // namespace korvelin::pptx

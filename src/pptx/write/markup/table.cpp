@@ -1,0 +1,78 @@
+#include "pptx/write/markup/table.h"
+
+#include "drawingml/paint_markup.h"
+#include "model/text/paragraph_list.h"
+#include "pptx/write/markup/body_properties.h"
+#include "pptx/write/markup/paint.h"
+#include "pptx/write/markup/paragraphs.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using drawingml::with_end_tag;
+using xml::element;
+using xml::when;
+
+xml::Element cell_properties_markup(const TableCell& cell) {
+  xml::Element properties(a::tcPr);
+  for (const auto& [name, value] : cell_property_attributes(cell)) properties.set(name, value);
+  for (const auto& [name, member] : cell_borders) {
+    if (const auto& line = cell.borders.*member)
+      properties.add(line_markup(name, *line, solid_fill_markup(line->color)));
+  }
+  if (cell.fill) properties.add(solid_fill_markup(*cell.fill));
+  return with_end_tag(std::move(properties));
+}
+
+xml::Element cell_markup(const TableCell& cell, const HyperlinkIds& links) {
+  return element(a::tc,
+                 {{"rowSpan", cell.row_span},
+                  {"gridSpan", cell.grid_span},
+                  {"hMerge", when(cell.h_merge)},
+                  {"vMerge", when(cell.v_merge)}},
+                 text_body_markup(a::txBody, element(a::bodyPr),
+                                  new_paragraphs_markup(cell, cell_paragraph_alignments(cell), links)),
+                 cell_properties_markup(cell));
+}
+
+}  // namespace
+
+xml::Element table_markup(const TableElement& table, const HyperlinkIds& links) {
+  xml::Element properties(a::tblPr);
+  for (const auto& [attribute, flag] : table_flags) properties.set(attribute, when(table.*flag));
+  if (table.style) properties.add(xml::text_element(a::tableStyleId, *table.style));
+  xml::Element grid(a::tblGrid);
+  for (const Emu width : table.columns) grid.add(element(a::gridCol, {{"w", width}}));
+
+  xml::Element markup = element(a::tbl, with_end_tag(std::move(properties)), with_end_tag(std::move(grid)));
+  for (const TableRow& row : table.rows) {
+    xml::Element cells(a::tr, {{"h", row.height}});
+    for (const TableCell& cell : row.cells) cells.add(cell_markup(cell, links));
+    markup.add(with_end_tag(std::move(cells)));
+  }
+  return markup;
+}
+
+std::array<xml::Attribute, 6> cell_property_attributes(const TableCell& cell) {
+  const auto margin = [insets = cell.insets.value_or(TextInsets{})](Emu TextInsets::* side) {
+    return when(insets.*side != TextInsets{}.*side, insets.*side);
+  };
+  return {{
+      {"marL", margin(&TextInsets::left)},
+      {"marR", margin(&TextInsets::right)},
+      {"marT", margin(&TextInsets::top)},
+      {"marB", margin(&TextInsets::bottom)},
+      {"vert", cell.vertical.transform(name_of<TextVertical>)},
+      {"anchor", anchor_value(cell.anchor)},
+  }};
+}
+
+LineAlignments cell_paragraph_alignments(const TableCell& cell) {
+  LineAlignments alignments;
+  for (const ParagraphFormat& format : paragraph_formats_for_text(cell.text, cell.paragraphs)) {
+    alignments.push_back(format.align);
+  }
+  return alignments;
+}
+
+}  // namespace korvelin::pptx
