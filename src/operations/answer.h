@@ -46,6 +46,8 @@ class Answer {
     return std::move(*this);
   }
 
+  bool has(std::string_view key) const { return members_.contains(key); }
+
   // The member "deck". The slide revisions are added to it when the request ends.
   Answer with_deck(const Deck& deck) &&;
 

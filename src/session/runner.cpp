@@ -1,0 +1,71 @@
+#include "session/runner.h"
+
+#include <fmt/core.h>
+
+#include <cstdint>
+
+#include "operations/table.h"
+#include "session/executor.h"
+
+namespace korvelin {
+namespace {
+
+enum class Freshness : std::uint8_t { current, stale };
+
+std::unexpected<Refusal> refuse_stale(Revision rev, Revision expected, std::string_view why = {}) {
+  return fail(
+      Refusal{.code = Code::stale_revision,
+              .message = fmt::format("the document is at revision {}, the request expected {}{}", rev, expected, why),
+              .rev = rev});
+}
+
+Result<Freshness> revision_gate(const Document& document, std::string_view name, Revision expected) {
+  const OperationEntry* operation = find_operation(name);
+  if (!operation || !document.has_deck()) return Freshness::current;
+  if (!operation->flags.writes) {
+    return refuse(Code::invalid_params,
+                  fmt::format("expectedRevision: operation {} does not write the document", name));
+  }
+  if (expected == document.rev()) return Freshness::current;
+  const bool replaces_deck = name == "deck_new" || name == "deck_open";
+  if (expected > document.rev() || replaces_deck) return refuse_stale(document.rev(), expected);
+  return Freshness::stale;
+}
+
+// The request runs on the current deck, and stands if its text edit was merged or nothing it touches has changed since.
+Result<Answer> rebase(Session& session, std::string_view name, const Params& params, Revision expected) {
+  const Revision rev = session.document.rev();
+  const auto merged = session.text_history.merge_text(name, params, expected);
+  Transaction transaction(session.document);
+  auto answer = execute_operation(session, name, merged ? Params(*merged) : params);
+  if (!answer) {
+    const Refusal& refusal = answer.error();
+    return refuse_stale(
+        rev, expected,
+        fmt::format(", and on the current document it was refused: {}: {}", name_of(refusal.code), refusal.message));
+  }
+  if (answer->changed) {
+    if (!merged && session.touch_index.conflicts(*answer->changed, expected)) {
+      return refuse_stale(rev, expected, ", and what it touches was changed since");
+    }
+    answer->set("rebased", true);
+  }
+  transaction.commit();
+  return answer;
+}
+
+}  // namespace
+
+Result<Answer> run_request(Session& session, std::string_view name, const Params& params,
+                           std::optional<Revision> expected) {
+  const Freshness freshness = expected ? TRY(revision_gate(session.document, name, *expected)) : Freshness::current;
+  auto answer = freshness == Freshness::stale ? rebase(session, name, params, *expected)
+                                              : execute_operation(session, name, params);
+  if (answer && answer->changed) {
+    session.touch_index.record(*answer->changed, session.document.rev());
+    session.text_history.record_text_versions(*answer->changed, session.document.rev());
+  }
+  return answer;
+}
+
+}  // namespace korvelin

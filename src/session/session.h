@@ -1,0 +1,37 @@
+// The state behind one host handle.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/document.h"
+#include "opc/package.h"
+#include "session/text_history.h"
+#include "session/touch_index.h"
+
+namespace korvelin {
+
+// The package that the deck was opened from.
+struct SourcePackage {
+  opc::Package package;
+  std::vector<std::string> warnings;  // What the read dropped or approximated.
+};
+
+// Whether the environment variable DRAVENHOL_MACROS is exactly "on".
+bool macros_switched_on();
+
+struct Session {
+  Document document;
+  std::optional<SourcePackage> source;
+  std::optional<std::string> document_key;  // Tells the host's copies of different decks apart.
+  TouchIndex touch_index;
+  TextHistory text_history;
+  const bool macros_enabled = macros_switched_on();
+
+  // Forgets all about the previous deck, once `document` holds another.
+  void adopt_new_deck(std::optional<SourcePackage> opened_from);
+};
+
+}  // namespace korvelin

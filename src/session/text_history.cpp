@@ -1,0 +1,107 @@
+#include "session/text_history.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "model/text/splice.h"
+#include "support/saturating.h"
+#include "support/utf.h"
+
+namespace korvelin {
+namespace {
+
+struct Splice {
+  std::uint64_t position = 0;
+  std::uint64_t removed = 0;
+  std::string_view inserted;
+
+  std::uint64_t end() const { return saturating_add(position, removed); }
+};
+
+std::optional<Splice> splice_of_update(const Params& params, std::string_view base) {
+  if (!params.has_only({"slideId", "elementId", "text"})) return std::nullopt;
+  const std::string_view text = TRY_OPTIONAL(params["text"].string());
+  const auto [start, old_end, new_end] = text_splice_diff(base, text);
+  const std::string_view inserted = TRY_OPTIONAL(utf16_substring(text, start, new_end - start));
+  return Splice{.position = start, .removed = old_end - start, .inserted = inserted};
+}
+
+std::optional<Splice> splice_as_sent(const Params& params) {
+  Splice splice;
+  splice.position = TRY_OPTIONAL(params["at"].unsigned_integer());
+  if (params["remove"].present()) splice.removed = TRY_OPTIONAL(params["remove"].unsigned_integer());
+  if (params["insert"].present()) splice.inserted = TRY_OPTIONAL(params["insert"].string());
+  return splice;
+}
+
+// Of two insertions at one point, the one that came first stays first.
+std::optional<Splice> transform_splice(Splice splice, const TextDifference& change) {
+  if (splice.position >= change.old_end) {
+    splice.position = saturating_add(splice.position - change.old_end, change.new_end);
+  } else if (splice.end() > change.start) {
+    return std::nullopt;
+  }
+  return splice;
+}
+
+}  // namespace
+
+TextHistory::TextHistory(const Deck& deck) {
+  for (const Shared<Slide>& slide : deck.slides) {
+    for (const Shared<Element>& element : slide->elements) record(*element, deck.rev);
+  }
+}
+
+void TextHistory::record_text_versions(const DeckChange& change, Revision rev) {
+  for (const ElementsChange& elements : change.elements) {
+    for (const Shared<Element>& element : elements.put) record(*element, rev);
+  }
+  // A slide that is reported whole may have changed its texts too, and a merge into an outdated one would overwrite
+  // that.
+  for (const Shared<Slide>& slide : change.slides) {
+    for (const Shared<Element>& element : slide->elements) {
+      if (versions_.contains(element->id)) record(*element, rev);
+    }
+  }
+}
+
+void TextHistory::record(const Element& element, Revision rev) {
+  const auto* rich = element.as<RichText>();
+  if (!rich) return;
+  Versions& versions = versions_[element.id];
+  if (!versions.empty() && versions.back().text == rich->text) return;
+  versions.push_back({rev, rich->text});
+  if (versions.size() > max_versions) versions.pop_front();
+}
+
+std::optional<json::Value> TextHistory::merge_text(std::string_view operation, const Params& params,
+                                                   Revision expected) const {
+  const bool is_update = operation == "element_update";
+  if (!is_update && operation != "text_splice") return std::nullopt;
+  const std::string_view element_id = TRY_OPTIONAL(params["elementId"].string());
+  const Versions* versions = find_value(versions_, element_id);
+  if (!versions) return std::nullopt;
+  const auto base = std::find_if(versions->rbegin(), versions->rend(),
+                                 [&](const Version& version) { return version.rev <= expected; });
+  if (base == versions->rend()) return std::nullopt;
+
+  Splice splice = TRY_OPTIONAL(is_update ? splice_of_update(params, base->text) : splice_as_sent(params));
+  for (auto newer = base.base(); newer != versions->end(); ++newer) {
+    splice = TRY_OPTIONAL(transform_splice(splice, text_splice_diff(std::prev(newer)->text, newer->text)));
+  }
+  const std::string& current = versions->back().text;
+  if (splice.end() > utf16_length(current)) return std::nullopt;
+
+  json::Object merged = *params.object();
+  if (is_update) {
+    std::string text = TRY_OPTIONAL(splice_text(current, splice.position, splice.removed, splice.inserted));
+    merged["text"] = std::move(text);
+  } else {
+    merged["at"] = splice.position;
+    merged["remove"] = splice.removed;
+  }
+  return json::Value(std::move(merged));
+}
+
+}  // namespace korvelin

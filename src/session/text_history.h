@@ -1,0 +1,42 @@
+// The recent texts of every element, through which an edit of an older text is carried over to the current one.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/deck_change.h"
+#include "json/value.h"
+#include "operations/params.h"
+#include "support/hash.h"
+
+namespace korvelin {
+
+class TextHistory {
+ public:
+  static constexpr std::size_t max_versions = 256;
+
+  struct Version {
+    Revision rev = 0;
+    std::string text;
+  };
+  using Versions = std::list<Version>;  // Oldest first.
+
+  TextHistory() = default;
+  explicit TextHistory(const Deck& deck);
+
+  void record_text_versions(const DeckChange& change, Revision rev);
+
+  // The parameters with which a "text_splice", or an "element_update" of nothing but the text, makes the edit that its
+  // author meant at the `expected` revision. None for any other request, and when the edit overlaps a later one.
+  std::optional<json::Value> merge_text(std::string_view operation, const Params& params, Revision expected) const;
+
+ private:
+  void record(const Element& element, Revision rev);
+
+  StringMap<Versions> versions_;
+};
+
+}  // namespace korvelin
