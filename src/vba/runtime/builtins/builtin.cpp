@@ -1,0 +1,56 @@
+#include "vba/runtime/builtins/builtin.h"
+
+#include "support/hash.h"
+#include "support/names.h"
+#include "support/text.h"
+#include "vba/runtime/builtins/call.h"
+#include "vba/runtime/format/format.h"
+
+namespace korvelin::vba {
+namespace {
+
+constexpr auto names_with_dollar_form =
+    name_table("chr", "chrb", "chrw", "command", "curdir", "date", "dir", "environ", "error", "format", "hex", "input",
+               "inputb", "lcase", "left", "leftb", "ltrim", "mid", "midb", "oct", "replace", "right", "rightb", "rtrim",
+               "space", "str", "string", "time", "trim", "ucase");
+
+constexpr Builtin format_builtins[] = {{"format", one_to_four_arguments, format_value}};
+
+StringMap<Builtin> make_registry() {
+  const std::pair<BuiltinFamily, std::span<const Builtin>> tables[] = {
+      {BuiltinFamily::general, conversion_builtins()}, {BuiltinFamily::general, inspection_builtins()},
+      {BuiltinFamily::general, format_builtins},       {BuiltinFamily::string, character_builtins()},
+      {BuiltinFamily::string, search_builtins()},      {BuiltinFamily::string, substring_builtins()},
+      {BuiltinFamily::number, number_builtins()},      {BuiltinFamily::date, date_builtins()},
+  };
+  StringMap<Builtin> registry;
+  for (const auto& [family, builtins] : tables) {
+    for (const Builtin& builtin : builtins) registry.emplace(builtin.name, builtin).first->second.family = family;
+  }
+  return registry;
+}
+
+}  // namespace
+
+std::string_view without_dollar(std::string_view lower_name) {
+  const auto plain = strip_suffix(lower_name, "$");
+  return plain && contains(names_with_dollar_form, *plain) ? *plain : lower_name;
+}
+
+const Builtin* find_builtin(std::string_view lower_name) {
+  static const StringMap<Builtin> registry = make_registry();
+  const Builtin* builtin = find_value(registry, lower_name);
+  return builtin ? builtin : find_value(registry, without_dollar(lower_name));
+}
+
+Fallible<Variant> call_builtin(const Builtin& builtin, Arguments arguments, const LibrarySettings& settings,
+                               CompareMode mode) {
+  if (arguments.size() < builtin.arity.least || arguments.size() > builtin.arity.most) {
+    return fail(argument_count_failure(builtin.name, builtin.arity.text, arguments.size()));
+  }
+  auto result = builtin.body(BuiltinCall(builtin.name, arguments, settings, mode));
+  if (result && result->owns_storage()) TRY(require_memory(0));
+  return result;
+}
+
+}  // namespace korvelin::vba

@@ -1,0 +1,139 @@
+#include "vba/runtime/values/keyed_sequence.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <utility>
+
+#include "vba/runtime/collation.h"
+#include "vba/runtime/values/array.h"
+
+namespace korvelin::vba {
+namespace {
+
+// An entry with its node in the index and its place in the sequence.
+constexpr std::size_t bytes_per_entry = 128;
+// The object with the first block of its sequence.
+constexpr std::size_t bytes_when_empty = 768;
+
+// Leaves room for this many halvings between two neighbours before the ranks are dealt anew.
+constexpr std::int64_t rank_step = std::int64_t{1} << 24;
+
+// Numbers of every kind, dates and truth values are one family of keys.
+std::optional<double> numeric_key(const Variant& key) {
+  if (key.is(VariantKind::currency)) return static_cast<double>(key.as_currency()) / currency_scale;
+  if (key.is_whole() || key.is(VariantKind::boolean)) return key.as_whole();
+  if (key.is_number() || key.is(VariantKind::date)) return key.as_real();
+  return std::nullopt;
+}
+
+// What an Empty key matches. These do not all match each other, which is why lookups take the earliest match.
+bool is_blank(const Variant& key) {
+  return key.is_empty() || (key.is_string() && key.as_string().empty()) || numeric_key(key) == 0.0;
+}
+
+bool keys_match(const Variant& left, const Variant& right, CompareMode mode) {
+  if (left.is_string() && right.is_string()) {
+    return left.as_string() == right.as_string() || compare_texts(left.as_string(), right.as_string(), mode) == 0;
+  }
+  if (left.is_empty() || right.is_empty()) return is_blank(left) && is_blank(right);
+  if (const auto number = numeric_key(left)) return number == numeric_key(right);
+  return left == right;
+}
+
+std::size_t hash_key(const Variant& key, CompareMode mode) {
+  if (is_blank(key)) return 0;
+  if (const auto number = numeric_key(key)) return std::hash<double>()(*number);
+  switch (key.kind()) {
+    case VariantKind::string:
+      return hash_text(key.as_string(), mode);
+    case VariantKind::form_controls:
+    case VariantKind::form_control:
+      return std::hash<std::string>()(key.as_control().name);
+    case VariantKind::array:
+      return key.as_array().elements.size();
+    case VariantKind::record:
+      return std::to_underlying(key.kind());
+    default:
+      return key.identity();
+  }
+}
+
+}  // namespace
+
+KeyedSequence::KeyedSequence(CompareMode mode) : mode_(mode) { charge_.record(bytes_when_empty); }
+
+KeyedSequence::Entry* KeyedSequence::find(const Variant& key) const {
+  Entry* earliest = nullptr;
+  for (auto [it, end] = by_hash_.equal_range(hash_key(key, mode_)); it != end; ++it) {
+    Entry* entry = it->second;
+    if ((!earliest || entry->rank < earliest->rank) && keys_match(*entry->key, key, mode_)) earliest = entry;
+  }
+  return earliest;
+}
+
+std::size_t KeyedSequence::position_of(const Entry& entry) const {
+  const auto place = std::ranges::lower_bound(entries_, entry.rank, {}, [](const auto& other) { return other->rank; });
+  return static_cast<std::size_t>(place - entries_.begin());
+}
+
+std::int64_t KeyedSequence::rank_for(std::size_t position) {
+  if (entries_.empty()) return 0;
+  if (position == 0) return entries_.front()->rank - rank_step;
+  if (position == entries_.size()) return entries_.back()->rank + rank_step;
+  if (entries_[position]->rank - entries_[position - 1]->rank < 2) {
+    std::int64_t rank = 0;
+    for (const auto& entry : entries_) entry->rank = rank += rank_step;
+  }
+  return std::midpoint(entries_[position - 1]->rank, entries_[position]->rank);
+}
+
+void KeyedSequence::index(Entry& entry) {
+  if (!entry.key) return;
+  entry.hash = hash_key(*entry.key, mode_);
+  by_hash_.emplace(entry.hash, &entry);
+}
+
+void KeyedSequence::unindex(const Entry& entry) {
+  if (!entry.key) return;
+  const auto [first, last] = by_hash_.equal_range(entry.hash);
+  by_hash_.erase(std::find_if(first, last, [&](const auto& indexed) { return indexed.second == &entry; }));
+}
+
+Fallible<void> KeyedSequence::insert(std::size_t position, std::optional<Variant> key, Variant value) {
+  TRY(charge_.resize(charge_.bytes() + bytes_per_entry));
+  auto entry = std::make_shared<Entry>(Entry{std::move(key), std::move(value), rank_for(position)});
+  index(*entry);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(position), std::move(entry));
+  return {};
+}
+
+void KeyedSequence::rekey(Entry& entry, Variant key) {
+  unindex(entry);
+  entry.key = std::move(key);
+  index(entry);
+}
+
+void KeyedSequence::erase(std::size_t position) {
+  unindex(*entries_[position]);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+  charge_.record(charge_.bytes() - bytes_per_entry);
+}
+
+void KeyedSequence::clear() {
+  by_hash_.clear();
+  entries_.clear();
+  charge_.record(bytes_when_empty);
+}
+
+void KeyedSequence::drop_references() {
+  const auto drop = [](Variant& value) {
+    if (value.owns_storage() && !value.is_string()) value = Variant();
+  };
+  for (const auto& entry : entries_) {
+    if (entry->key) drop(*entry->key);
+    drop(entry->value);
+  }
+}
+
+}  // namespace korvelin::vba

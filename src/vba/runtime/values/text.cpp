@@ -1,0 +1,62 @@
+#include "vba/runtime/values/text.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "support/utf.h"
+
+namespace korvelin::vba {
+namespace {
+
+// Lengths are Longs.
+constexpr std::size_t max_text_length = std::numeric_limits<std::int32_t>::max();
+
+std::size_t buffer_bytes(std::size_t units) { return sizeof(TextBuffer) + units * sizeof(char16_t); }
+
+}  // namespace
+
+TextBuffer::TextBuffer(std::size_t capacity) : capacity_(capacity) { charge_.record(buffer_bytes(capacity)); }
+
+Ref<TextBuffer> TextBuffer::with_capacity(std::size_t units) {
+  return Ref<TextBuffer>(::new (::operator new(buffer_bytes(units))) TextBuffer(units));
+}
+
+void TextBuffer::append(std::u16string_view text) {
+  std::ranges::copy(text, reinterpret_cast<char16_t*>(this + 1) + used_);
+  used_ += text.size();
+}
+
+Text::Text(std::u16string_view text) : size_(text.size()) {
+  if (text.empty()) return;
+  buffer_ = TextBuffer::with_capacity(text.size());
+  buffer_->append(text);
+}
+
+Text Text::from_utf8(std::string_view text) { return Text(to_utf16(text)); }
+
+std::string Text::utf8() const { return to_utf8(view()); }
+
+Fallible<Text> Text::followed_by(std::u16string_view tail) const {
+  if (tail.empty()) return *this;
+  const std::size_t size = size_ + tail.size();
+  const bool is_longest = buffer_ && buffer_->used() == size_;
+  if (is_longest && buffer_->room() >= tail.size()) {
+    buffer_->append(tail);
+    return Text(buffer_, size);
+  }
+  TRY(require_text_memory(size));
+  const std::size_t roomy = size + size / 2;
+  const bool is_growing = is_longest && tail.size() < size_ && require_text_memory(roomy);
+  auto buffer = TextBuffer::with_capacity(is_growing ? roomy : size);
+  buffer->append(view());
+  buffer->append(tail);
+  return Text(std::move(buffer), size);
+}
+
+Fallible<void> require_text_memory(std::size_t units) {
+  if (units > max_text_length) return fail(ErrorNumber::out_of_memory);
+  return require_memory(buffer_bytes(units));
+}
+
+}  // namespace korvelin::vba
