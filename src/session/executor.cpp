@@ -3,6 +3,7 @@
 #include <array>
 
 #include "operations/call.h"
+#include "session/open.h"
 #include "session/package_media.h"
 #include "support/names.h"
 
@@ -29,6 +30,7 @@ struct SessionOperation {
 
 constexpr auto session_operations = std::to_array<SessionOperation>({
     {.name = "deck_new", .handler = serve_deck_new, .needs_deck = false},
+    {.name = "deck_open", .handler = serve_deck_open, .needs_deck = false},
     {"deck_snapshot", serve_deck_snapshot},
     {"media_get", serve_media_get},
     {"media_size", serve_media_size},

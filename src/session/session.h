@@ -8,6 +8,7 @@
 
 #include "document/document.h"
 #include "opc/package.h"
+#include "pptx/read/presentation.h"
 #include "session/text_history.h"
 #include "session/touch_index.h"
 
@@ -16,6 +17,7 @@ namespace korvelin {
 // The package that the deck was opened from.
 struct SourcePackage {
   opc::Package package;
+  pptx::Presentation read;            // As first read; the save compares the deck with it.
   std::vector<std::string> warnings;  // What the read dropped or approximated.
 };
 

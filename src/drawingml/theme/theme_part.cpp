@@ -72,9 +72,15 @@ std::string ThemeError::message() const {
 }
 
 Result<ThemePart, ThemeError> read_theme_part(xml::Node root) {
-  ThemePart theme;
-  theme.name = root.attribute("name").value_or("");
   const xml::Node elements = TRY(required_child(root, a::themeElements));
+  ThemePart theme = TRY(read_theme_elements(elements));
+  theme.name = root.attribute("name").value_or("");
+  theme.effect_styles = root.find(a::effectStyleLst).children(a::effectStyle).to_vector();
+  return theme;
+}
+
+Result<ThemePart, ThemeError> read_theme_elements(xml::Node elements) {
+  ThemePart theme;
   const xml::Node colors = TRY(required_child(elements, a::clrScheme));
   TRY(read_slot_colors(colors, theme));
 
@@ -88,7 +94,6 @@ Result<ThemePart, ThemeError> read_theme_part(xml::Node root) {
   theme.fill_styles = formats.child(a::fillStyleLst).children().to_vector();
   theme.background_fill_styles = formats.child(a::bgFillStyleLst).children().to_vector();
   theme.line_styles = formats.child(a::lnStyleLst).children(a::ln).to_vector();
-  theme.effect_styles = root.find(a::effectStyleLst).children(a::effectStyle).to_vector();
   return theme;
 }
 

@@ -36,6 +36,9 @@ struct ThemeError {
 // `root` is the root element of a theme part.
 Result<ThemePart, ThemeError> read_theme_part(xml::Node root);
 
+// All but the name and the effect styles, from an `a:themeElements` or the `a:themeOverride` of a chart.
+Result<ThemePart, ThemeError> read_theme_elements(xml::Node elements);
+
 // The colours that stand in for slots that a theme gives no usable colour.
 ThemeColors default_palette();
 

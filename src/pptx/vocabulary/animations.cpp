@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "support/names.h"
+#include "support/result.h"
+
 namespace korvelin::pptx {
 namespace {
 
@@ -261,17 +264,6 @@ const Row* first_row(const Row (&table)[size], Predicate predicate) {
   return found != std::end(table) ? found : nullptr;
 }
 
-template <std::size_t size>
-std::optional<std::uint32_t> position_of(const std::string_view (&names)[size], std::string_view name) {
-  const auto* found = std::ranges::find(names, name);
-  if (found == std::end(names)) return std::nullopt;
-  return static_cast<std::uint32_t>(found - names);
-}
-
-const TriggerNode* find_trigger_node(std::string_view TriggerNode::* column, std::string_view value) {
-  return first_row(trigger_nodes, [&](const TriggerNode& row) { return row.*column == value; });
-}
-
 }  // namespace
 
 std::string_view preset_class_name(EffectClass effect_class) {
@@ -279,7 +271,7 @@ std::string_view preset_class_name(EffectClass effect_class) {
 }
 
 std::optional<EffectClass> parse_preset_class(std::string_view name) {
-  const auto position = position_of(preset_class_names, name);
+  const auto position = index_of(preset_class_names, name);
   if (!position) return std::nullopt;
   return static_cast<EffectClass>(*position);
 }
@@ -299,7 +291,7 @@ std::uint32_t effect_default_duration(std::string_view effect) {
 std::span<const AnimationEffect> animation_effects() { return effects; }
 
 const AnimationEffect* find_animation_effect(std::string_view name) {
-  return first_row(effects, [&](const AnimationEffect& row) { return row.name == name; });
+  return find_row(effects, &AnimationEffect::name, name);
 }
 
 const AnimationEffect* find_animation_effect(EffectClass effect_class, std::uint32_t preset_id) {
@@ -325,10 +317,12 @@ std::optional<std::string_view> path_preset_name(std::uint32_t preset_id) {
   return path_presets[preset_id];
 }
 
-std::optional<std::uint32_t> path_preset_id(std::string_view effect) { return position_of(path_presets, effect); }
+std::optional<std::uint32_t> path_preset_id(std::string_view effect) {
+  return static_cast<std::uint32_t>(TRY_OPTIONAL(index_of(path_presets, effect)));
+}
 
 const MediaCommand* MediaCommand::from_name(std::string_view effect) {
-  return first_row(media_commands, [&](const MediaCommand& row) { return row.name == effect; });
+  return find_row(media_commands, &MediaCommand::name, effect);
 }
 
 const MediaCommand* MediaCommand::from_command(std::string_view command) {
@@ -338,16 +332,16 @@ const MediaCommand* MediaCommand::from_command(std::string_view command) {
 }
 
 bool is_animation_trigger(std::string_view trigger) {
-  return find_trigger_node(&TriggerNode::trigger, trigger) != nullptr;
+  return find_row(trigger_nodes, &TriggerNode::trigger, trigger) != nullptr;
 }
 
 std::string_view trigger_node_type(std::string_view trigger) {
-  const auto* row = find_trigger_node(&TriggerNode::trigger, trigger);
+  const auto* row = find_row(trigger_nodes, &TriggerNode::trigger, trigger);
   return (row ? row : trigger_nodes)->node_type;
 }
 
 std::string_view node_type_trigger(std::string_view node_type) {
-  const auto* row = find_trigger_node(&TriggerNode::node_type, node_type);
+  const auto* row = find_row(trigger_nodes, &TriggerNode::node_type, node_type);
   return (row ? row : trigger_nodes)->trigger;
 }
 

@@ -1,6 +1,6 @@
 #include "pptx/vocabulary/locks.h"
 
-#include <algorithm>
+#include "support/names.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -45,8 +45,7 @@ constexpr LockNames element_locks[] = {
 std::span<const std::string_view> known_lock_names() { return all_locks; }
 
 const LockNames* lock_names_for(std::string_view element) {
-  const auto* found = std::ranges::find(element_locks, element, &LockNames::element);
-  return found != std::end(element_locks) ? found : nullptr;
+  return find_row(element_locks, &LockNames::element, element);
 }
 
 }  // namespace korvelin::pptx

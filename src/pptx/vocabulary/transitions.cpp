@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "support/names.h"
+#include "support/text.h"
+
 namespace korvelin::pptx {
 namespace {
 
@@ -219,8 +222,8 @@ std::vector<EffectAttribute> split_attribute_list(std::string_view list) {
 }
 
 std::vector<EffectAttribute> over_defaults(std::string_view element, std::span<const EffectAttribute> attributes) {
-  const auto* defaults = std::ranges::find(element_defaults, element, &ElementDefaults::element);
-  auto effective = split_attribute_list(defaults != std::end(element_defaults) ? defaults->attribute_list : "");
+  const auto* defaults = find_row(element_defaults, &ElementDefaults::element, element);
+  auto effective = split_attribute_list(defaults ? defaults->attribute_list : "");
   for (auto [name, value] : attributes) {
     if (value == "true") value = "1";
     if (value == "false") value = "0";
@@ -249,7 +252,7 @@ std::vector<EffectAttribute> TransitionVariant::attributes() const { return spli
 std::span<const TransitionVariant> transition_variants() { return variants; }
 
 const TransitionVariant* default_transition_variant(std::string_view kind) {
-  return first_variant([&](const TransitionVariant& variant) { return variant.kind == kind; });
+  return find_row(variants, &TransitionVariant::kind, kind);
 }
 
 const TransitionVariant* find_transition_variant(std::string_view kind, std::optional<std::string_view> option) {
@@ -269,8 +272,8 @@ const TransitionVariant* match_transition_variant(std::string_view element,
 bool is_wheel_transition(std::string_view element) { return element == "p:wheel" || element == "p14:wheelReverse"; }
 
 std::uint32_t transition_speed_duration(std::string_view speed) {
-  const auto* found = std::ranges::find(speeds, speed, &Speed::name);
-  return found != std::end(speeds) ? found->duration : speeds[0].duration;
+  const auto* found = find_row(speeds, &Speed::name, speed);
+  return found ? found->duration : speeds[0].duration;
 }
 
 std::string_view transition_speed_name(std::uint32_t duration) {
@@ -278,14 +281,10 @@ std::string_view transition_speed_name(std::uint32_t duration) {
   return found != std::end(speeds) ? found->name : std::rbegin(speeds)->name;
 }
 
-bool is_builtin_transition_sound(std::string_view name) {
-  return std::ranges::find(builtin_sounds, name) != std::end(builtin_sounds);
-}
+bool is_builtin_transition_sound(std::string_view name) { return contains(builtin_sounds, name); }
 
 std::string_view transition_sound_name(std::string_view file_name) {
-  constexpr std::string_view extension = ".wav";
-  if (file_name.ends_with(extension)) file_name.remove_suffix(extension.size());
-  return file_name;
+  return strip_suffix(file_name, ".wav").value_or(file_name);
 }
 
 }  // namespace korvelin::pptx

@@ -1,0 +1,73 @@
+#include "pptx/read/pages/background.h"
+
+#include "drawingml/fills.h"
+#include "drawingml/theme/style_refs.h"
+#include "pptx/read/read_state.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using namespace drawingml;
+
+// The fill's own element wins over a reference to the theme.
+struct BackgroundSource {
+  xml::Node properties;
+  std::optional<StyleRef> reference;
+};
+
+Background read_color(const Context& context, const BackgroundSource& source) {
+  if (!source.properties && !source.reference) return {.loss = "missing"};
+  auto own = find_fill(source.properties);
+  const auto alpha = own ? own->color.take_alpha() : std::nullopt;
+  auto color = resolve_fill_color(context, own, source.reference);
+  if (!color) return {.loss = std::move(color.error())};
+  if (!*color) return {.loss = "none"};
+  return {.color = std::move(*color), .alpha = alpha};
+}
+
+// Unlike the fill of a shape, a background takes a gradient whole or not at all.
+std::optional<BackgroundGradient> read_gradient(Context context, const BackgroundSource& source) {
+  const auto fill = source.reference ? background_gradient_ref(*context.theme, *source.reference)
+                                     : find_gradient_fill(source.properties);
+  if (!fill) return std::nullopt;
+  LossReport losses;
+  context.report = &losses;
+  auto gradient = read_gradient_fill(context, *fill, "fill", {});
+  return losses.approximated.empty() ? std::move(gradient) : std::nullopt;
+}
+
+std::optional<PictureFill> read_picture(const PartContext& part, const BackgroundSource& source) {
+  const auto blip =
+      source.reference ? background_picture_ref(*part.theme, *source.reference) : find_picture_fill(source.properties);
+  if (!blip) return std::nullopt;
+  Context context = part;
+  if (source.reference) context.relationships = part.theme_record->part.relationships.all();
+  PictureFill picture = TRY_OPTIONAL(picture_fill_from_blip(context, *blip));
+  if (has_unmodelled_effects(*blip)) context.approximate("picture-fill-effect");
+  return picture;
+}
+
+}  // namespace
+
+Background read_background(const PartContext& context, xml::Node root, Page& page) {
+  const xml::Node element = root.child(p::cSld, p::bg);
+  if (!element) return {};
+  BackgroundSource source{element.child(p::bgPr), std::nullopt};
+  if (!source.properties) source.reference = read_style_ref(element.child(p::bgRef));
+
+  const Context evaluating = context.with_resolver(resolve_scheme_color);
+  Background plain = read_color(evaluating, source);
+  if (!plain.loss) return plain;
+
+  page.background_gradient = read_gradient(evaluating, source);
+  if (const auto& gradient = page.background_gradient) {
+    context.reserve(gradient->stops.size() * sizeof(GradientStop));
+    return {.color = gradient->stops.front().color};
+  }
+  page.background_picture = read_picture(context, source);
+  if (!page.background_picture) return plain;
+  return {.color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1)};
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,171 @@
+#include "pptx/read/pages/masters.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "drawingml/color/theme_reference.h"
+#include "pptx/read/attributes.h"
+#include "pptx/read/pages/background.h"
+#include "pptx/read/pages/placeholders.h"
+#include "pptx/read/pages/themes.h"
+#include "pptx/read/read_state.h"
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/read/shapes/shape_tree.h"
+#include "pptx/read/text/text_style.h"
+#include "support/text.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+constexpr std::string_view unstated_background = "#FFFFFF";
+
+std::string page_name(const SourcePart& part) {
+  return unless_empty(text_attribute(part.root().child(p::cSld), "name")).value_or(std::string(part_stem(part.name)));
+}
+
+// Placeholders are slots for slides to fill. All other shapes are drawn.
+Elements read_own_shapes(const PartContext& context, xml::Node root) {
+  Elements elements;
+  for (const xml::Node shape : shape_tree_node(root).children()) {
+    if (!find_placeholder_mark(shape)) read_shape_tree(context, shape, elements);
+  }
+  return elements;
+}
+
+ReadResult<> read_layout(ReadState& state, const MasterRecord& master, std::string_view name) {
+  SourcePart part = TRY(SourcePart::read(state.package, name, state.budget.page_markup));
+  const xml::Node root = part.root();
+  const xml::Node mapping = color_map_override(root);
+  LayoutRecord& record = state.layouts.emplace_back(
+      LayoutRecord{std::move(part), master, mapping ? drawingml::read_color_map(mapping) : master.color_map});
+  state.layouts_by_part[name] = &record;
+
+  PartContext context(state, part_stem(name), record.part.relationships, master.theme, record.color_map);
+  context.master = &master;
+  context.reserve(sizeof(Layout) + sizeof record + root.source().size());
+
+  Layout layout;
+  layout.id = context.location;
+  layout.name = page_name(record.part);
+  layout.master_id = part_stem(master.part.name);
+  layout.layout_type = root.string("type");
+  layout.hides_master_shapes = is_false(root, "showMasterSp");
+  if (mapping) layout.color_map = drawingml::color_mapping_of(record.color_map);
+
+  record.placeholders = read_placeholder_templates(context, root);
+  Background background = read_background(context, root, layout);
+  layout.background = std::move(background.color);
+  record.background_lost = background.loss.has_value();
+  layout.elements = read_own_shapes(context, root);
+  layout.placeholders = layout_placeholders(context, record);
+  const drawingml::DmlRunProperties* const default_text[] = {&state.default_text_style.level(0)};
+  layout.text_color = inherited_text_style(context, default_text).color;
+
+  state.result.deck.layouts.emplace_back(std::move(layout));
+  return state.check_budget(name);
+}
+
+// In the order of p:sldLayoutIdLst; those that it does not list come last.
+std::vector<const opc::Relationship*> layout_relationships(const SourcePart& master) {
+  std::unordered_map<std::string_view, std::size_t> positions;
+  for (const xml::Node entry : master.root().child(p::sldLayoutIdLst).children(p::sldLayoutId)) {
+    if (const auto id = entry.attribute(r::id)) positions.try_emplace(*id, positions.size());
+  }
+  std::vector<const opc::Relationship*> layouts;
+  for (const opc::Relationship& relationship : master.relationships.all()) {
+    if (relationship.rel_type.ends_with("/slideLayout")) layouts.push_back(&relationship);
+  }
+  std::ranges::stable_sort(layouts, {}, [&](const opc::Relationship* relationship) {
+    const auto* position = find_value(positions, relationship->id);
+    return position ? *position : positions.size();
+  });
+  return layouts;
+}
+
+ReadResult<MasterRecord*> add_master_record(ReadState& state, std::string_view name) {
+  SourcePart part = TRY(SourcePart::read(state.package, name, state.budget.page_markup));
+  const xml::Node root = part.root();
+  const auto theme_part = part.relationships.first_part_of_type("/theme");
+  if (!theme_part) return fail(ReadError::not_presentation(concat({"у ", name, " нет темы"})));
+  const ThemeRecord* theme = TRY(read_theme(state, *theme_part));
+
+  if (!root.child(p::clrMap)) state.result.report.push_loss_record(part_stem(name), "color-map-default");
+  if (!shape_tree_node(root)) return fail(ReadError::not_presentation(concat({"у ", name, " нет p:spTree"})));
+  const xml::Node styles = root.child(p::txStyles);
+  return &state.masters.emplace_back(MasterRecord{
+      .part = std::move(part),
+      .theme = *theme,
+      .color_map = drawingml::read_color_map(root.child(p::clrMap)),
+      .title_style = ListStyle(styles.child(p::titleStyle)),
+      .body_style = ListStyle(styles.child(p::bodyStyle)),
+      .other_style = ListStyle(styles.child(p::otherStyle)),
+  });
+}
+
+MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node styles) {
+  const auto read = [&](xml::Name style) {
+    std::vector<LevelStyle> levels = read_level_styles(styles.child(style));
+    for (LevelStyle& level : levels) {
+      if (level.font) level.font = std::string(context.resolve_font(*level.font));
+    }
+    return levels;
+  };
+  return {read(p::titleStyle), read(p::bodyStyle), read(p::otherStyle)};
+}
+
+// A master has nothing to inherit from, so it always gets a colour.
+std::string read_master_background(const PartContext& context, xml::Node root, Master& master) {
+  const Background background = read_background(context, root, master);
+  if (!background.loss) return background.color.value_or(std::string(unstated_background));
+  context.approximate("background-" + *background.loss);
+  return context.theme->colors.lt1;
+}
+
+ReadResult<> read_master(ReadState& state, std::string_view name) {
+  MasterRecord& record = *TRY(add_master_record(state, name));
+  const xml::Node root = record.part.root();
+  const PartContext context(state, part_stem(name), record.part.relationships, record.theme, record.color_map);
+  context.reserve(sizeof(Master) + sizeof record + root.source().size());
+
+  Master master;
+  master.id = context.location;
+  master.name = page_name(record.part);
+  master.theme_id = part_stem(record.theme.part.name);
+  master.color_map = drawingml::color_mapping_of(record.color_map);
+  master.preserve = root.is_true("preserve");
+  master.text_styles = read_master_text_styles(context, root.child(p::txStyles));
+
+  record.placeholders = read_placeholder_templates(context, root);
+  master.elements = read_own_shapes(context, root);
+  master.background = read_master_background(context, root, master);
+  master.placeholders = master_placeholders(context, record);
+  state.result.deck.masters.emplace_back(std::move(master));
+
+  for (const opc::Relationship* layout : layout_relationships(record.part)) {
+    if (layout->part()) {
+      TRY(read_layout(state, record, *layout->part()));
+    } else {
+      context.skip("layout-outside-package", layout->id);
+    }
+  }
+  return state.check_budget(name);
+}
+
+}  // namespace
+
+ReadResult<> read_masters(ReadState& state) {
+  for (const xml::Node entry : state.presentation.root().child(p::sldMasterIdLst).children(p::sldMasterId)) {
+    const auto id = text_attribute(entry, r::id);
+    if (const auto part = state.presentation.relationships.target_part(id)) {
+      TRY(read_master(state, *part));
+    } else {
+      state.result.report.push_dropped_record("presentation", "master-unresolved", id);
+    }
+  }
+  if (state.masters.empty()) return fail(ReadError::not_presentation("в презентации нет мастера"));
+  add_deck_themes(state);
+  return {};
+}
+
+}  // namespace korvelin::pptx

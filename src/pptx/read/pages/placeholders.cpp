@@ -1,0 +1,94 @@
+#include "pptx/read/pages/placeholders.h"
+
+#include "pptx/read/read_state.h"
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/read/shapes/shape_source.h"
+#include "pptx/read/text/text_style.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+PlaceholderTemplate read_placeholder_template(const ShapeSource& shape, xml::Node mark) {
+  const drawingml::ShapeLook look = shape.look();
+  const auto frame = shape.frame(look.properties);
+  PlaceholderTemplate slot{
+      .type = placeholder_type(mark), .idx = placeholder_index(mark), .text_body = shape.node.child(p::txBody)};
+  if (frame) slot.transform = to_transform(*frame);
+  slot.list_style = ListStyle(slot.text_body.child(a::lstStyle));
+  slot.body = read_body_settings(slot.text_body);
+  slot.fill = drawingml::read_fill_without_pattern(shape.context, look);
+  slot.geometry = read_outline_geometry(look.properties, slot.transform.value_or(Transform{}));
+  return slot;
+}
+
+// The placeholder itself carries the size and the alignment of the first level.
+std::vector<LevelStyle> placeholder_levels(xml::Node list_style) {
+  std::vector<LevelStyle> levels = read_level_styles(list_style);
+  if (levels.empty() || levels.front().level != 0) return levels;
+  levels.front().size.reset();
+  levels.front().align.reset();
+  if (levels.front() == LevelStyle{}) levels.erase(levels.begin());
+  return levels;
+}
+
+Placeholder to_placeholder(const PartContext& context, const PlaceholderTemplate& slot, PlaceholderKind kind,
+                           StyleSources sources) {
+  const TextStyle style = inherited_text_style(context, sources);
+  Placeholder placeholder{
+      .idx = slot.idx.value_or(0),
+      .kind = kind,
+      .transform = slot.transform,
+      .font_size = slot.list_style.level(0).size,
+      .align = slot.list_style.align(),
+      .anchor = slot.body.anchor,
+      .levels = placeholder_levels(slot.text_body.child(a::lstStyle)),
+      .text_color = style.color,
+  };
+  const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
+  if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))
+    placeholder.text_color_theme.emplace(style.color_theme);
+  return placeholder;
+}
+
+}  // namespace
+
+PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node root) {
+  PlaceholderList templates;
+  for (const xml::Node node : shape_tree_node(root).children(p::sp)) {
+    const xml::Node mark = find_placeholder_mark(node);
+    if (!mark || !context.reserve(sizeof(PlaceholderTemplate) + sizeof(Placeholder) + node.source().size())) continue;
+    templates.add(read_placeholder_template(ShapeSource(context, node, nullptr), mark));
+  }
+  return templates;
+}
+
+std::vector<Placeholder> master_placeholders(const PartContext& context, const MasterRecord& master) {
+  std::vector<Placeholder> placeholders;
+  for (const PlaceholderTemplate& slot : master.placeholders.all()) {
+    const auto kind = placeholder_kind_of(slot.type);
+    if (!kind) continue;
+    const ListStyle& text_style = master.text_style(slot.type);
+    const drawingml::DmlRunProperties* const sources[] = {&slot.list_style.level(0), &text_style.level(0)};
+    Placeholder& placeholder = placeholders.emplace_back(to_placeholder(context, slot, *kind, sources));
+    if (!placeholder.font_size) placeholder.font_size = text_style.level(0).size;
+    if (!placeholder.align) placeholder.align = text_style.align();
+  }
+  return placeholders;
+}
+
+std::vector<Placeholder> layout_placeholders(const PartContext& context, const LayoutRecord& layout) {
+  std::vector<Placeholder> placeholders;
+  for (const PlaceholderTemplate& slot : layout.placeholders.all()) {
+    const auto kind = placeholder_kind_of(slot.type);
+    if (!kind) continue;
+    std::vector sources{&slot.list_style.level(0)};
+    if (const auto* inherited = layout.master.placeholders.find(slot.type, std::nullopt).found)
+      sources.push_back(&inherited->list_style.level(0));
+    sources.push_back(&layout.master.text_style(slot.type).level(0));
+    placeholders.push_back(to_placeholder(context, slot, *kind, sources));
+  }
+  return placeholders;
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,53 @@
+#include "pptx/read/part_context.h"
+
+#include "drawingml/color/theme_reference.h"
+#include "pptx/read/read_state.h"
+
+namespace korvelin::pptx {
+
+PartContext::PartContext(ReadState& read_state, std::string_view page, const PartRelationships& part_relationships,
+                         const ThemeRecord& theme_in_force, const drawingml::ColorMap& map)
+    : state(&read_state), links(&part_relationships), theme_record(&theme_in_force) {
+  theme = &theme_in_force.theme;
+  color_map = &map;
+  if (theme_record == &state->deck_theme()) resolver = drawingml::resolve_color_direct_slot;
+  relationships = links->all();
+  location = page;
+  report = &state->result.report;
+}
+
+PartContext PartContext::reporting_to(LossReport& other) const {
+  PartContext copy = *this;
+  copy.report = &other;
+  return copy;
+}
+
+bool PartContext::reserve(std::size_t bytes) const {
+  Allowance& content = state->budget.content;
+  return !content.has_refused() && content.take(bytes);
+}
+
+drawingml::ColorResult PartContext::evaluate(const drawingml::Color& color) const {
+  return drawingml::resolve_scheme_color(theme->colors, color, *color_map);
+}
+
+std::optional<std::string> PartContext::evaluate_or_none(const drawingml::Color& color) const {
+  return TRY_OPTIONAL(evaluate(color));
+}
+
+std::optional<ThemeColorRef> PartContext::theme_ref(std::optional<drawingml::Color> color,
+                                                    std::optional<std::string_view> kept) const {
+  if (!color || !kept) return std::nullopt;
+  color->take_alpha();
+  auto reference = drawingml::theme_color_ref(*color, *color_map);
+  if (reference && drawingml::resolve_theme_color(*reference, theme->colors) != kept) reference.reset();
+  return reference;
+}
+
+std::string_view PartContext::resolve_font(std::string_view typeface) const {
+  if (typeface.starts_with("+mj")) return theme->fonts.major;
+  if (typeface.starts_with("+mn")) return theme->fonts.minor;
+  return typeface;
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,53 @@
+// What is in force while one slide, layout or master is read.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drawingml/context.h"
+#include "pptx/read/parts.h"
+
+namespace korvelin::pptx {
+
+struct LayoutRecord;
+struct MasterRecord;
+struct ReadState;
+struct ThemeRecord;
+
+// Its `location` is the slide's key or the part's stem, with which the ids of the part's elements begin.
+struct PartContext : drawingml::Context {
+  PartContext(ReadState& read_state, std::string_view page, const PartRelationships& part_relationships,
+              const ThemeRecord& theme_in_force, const drawingml::ColorMap& map);
+
+  void skip(std::string_view kind, std::string_view name = {}) const {
+    report->push_dropped_record(location, kind, name);
+  }
+
+  // A copy whose losses go elsewhere.
+  PartContext reporting_to(LossReport& other) const;
+
+  // Charges the budget for content about to be built. After a refusal the read will fail, so callers only stop early.
+  bool reserve(std::size_t bytes) const;
+
+  // With the colour's transforms evaluated, whichever resolver the context has.
+  drawingml::ColorResult evaluate(const drawingml::Color& color) const;
+  std::optional<std::string> evaluate_or_none(const drawingml::Color& color) const;
+
+  // The reference that `color` makes to the theme, provided that it gives exactly the colour that the model keeps.
+  std::optional<ThemeColorRef> theme_ref(std::optional<drawingml::Color> color,
+                                         std::optional<std::string_view> kept) const;
+
+  // Puts the theme's Latin typefaces in for the codes that begin with "+mj" and "+mn".
+  std::string_view resolve_font(std::string_view typeface) const;
+
+  ReadState* state;
+  const PartRelationships* links;
+  const ThemeRecord* theme_record;
+  // What the part inherits from: nothing for a master, the master for a layout, both for a slide that has a layout.
+  const MasterRecord* master = nullptr;
+  const LayoutRecord* layout = nullptr;
+};
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,45 @@
+#include "pptx/read/shapes/geometry.h"
+
+#include "drawingml/geometry/presets.h"
+#include "drawingml/geometry/shape_geometry.h"
+#include "support/result.h"
+
+namespace korvelin::pptx {
+namespace {
+
+constexpr std::string_view custom_preset = "custGeom";
+
+// A host draws a preset in its square, unadjusted form by itself.
+bool needs_evaluation(std::string_view preset, std::span<const ShapeAdjust> adjust, const Transform& frame) {
+  return !adjust.empty() || (frame.width != frame.height && drawingml::preset_depends_on_aspect(preset));
+}
+
+}  // namespace
+
+std::optional<ShapeGeometry> read_shape_geometry(xml::Node properties, std::span<const ShapeAdjust> adjust,
+                                                 const Transform& frame) {
+  if (drawingml::has_custom_geometry(properties)) {
+    auto paths = drawingml::custom_geometry_path(properties, {frame.width, frame.height});
+    if (paths.empty()) return std::nullopt;
+    return ShapeGeometry{std::string(custom_preset), std::move(paths)};
+  }
+  const std::string_view preset = TRY_OPTIONAL(drawingml::preset_geometry_name(properties));
+  ShapeGeometry geometry{std::string(preset), {}};
+  if (needs_evaluation(preset, adjust, frame))
+    geometry.paths = drawingml::preset_geometry_path(preset, adjust, {frame.width, frame.height});
+  return geometry;
+}
+
+ShapeGeometry read_outline_geometry(xml::Node properties, const Transform& frame) {
+  auto geometry = read_shape_geometry(properties, drawingml::read_preset_adjustments(properties), frame);
+  if (!geometry || (geometry->preset == "rect" && geometry->paths.empty())) return {};
+  return std::move(*geometry);
+}
+
+std::optional<TextRect> text_rect_of(std::string_view preset, std::span<const ShapeAdjust> adjust,
+                                     const Transform& frame) {
+  if (preset.empty() || preset == custom_preset || !needs_evaluation(preset, adjust, frame)) return std::nullopt;
+  return drawingml::preset_text_rect(preset, adjust, {frame.width, frame.height});
+}
+
+}  // namespace korvelin::pptx

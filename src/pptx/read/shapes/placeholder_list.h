@@ -1,0 +1,66 @@
+// The placeholders of a layout or a master as the shapes of slides inherit from them, and how a shape finds its own.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "drawingml/fills.h"
+#include "pptx/read/shapes/geometry.h"
+#include "pptx/read/text/body_settings.h"
+#include "pptx/read/text/list_style.h"
+#include "pptx/vocabulary/placeholder_types.h"
+
+namespace korvelin::pptx {
+
+struct PartContext;
+
+struct PlaceholderTemplate {
+  PlaceholderType type = PlaceholderType::body;
+  std::optional<std::uint32_t> idx;
+  xml::Node text_body;
+  std::optional<Transform> transform;
+  ListStyle list_style;
+  BodySettings body;
+  drawingml::FillResult fill;
+  ShapeGeometry geometry;  // at the template's own size
+};
+
+class PlaceholderList {
+ public:
+  struct Match {
+    const PlaceholderTemplate* found = nullptr;
+    bool ambiguous = false;
+  };
+
+  void add(PlaceholderTemplate slot);
+  std::span<const PlaceholderTemplate> all() const { return templates_; }
+
+  // By index, whatever the type; else the only one of the type; else the only one of the type that has the index,
+  // where no index counts as 0.
+  Match find(PlaceholderType type, std::optional<std::uint32_t> idx) const;
+
+ private:
+  using Positions = std::vector<std::size_t>;
+
+  std::vector<PlaceholderTemplate> templates_;
+  std::map<std::uint32_t, std::size_t> first_by_index_;
+  std::map<PlaceholderType, Positions> by_type_;
+  std::map<std::pair<PlaceholderType, std::uint32_t>, Positions> by_type_and_index_;
+};
+
+// What a placeholder inherits from: the layout's match, then the master's. If either is ambiguous, nothing.
+struct PlaceholderCandidates {
+  std::vector<const PlaceholderTemplate*> templates;
+  bool ambiguous = false;
+
+  std::optional<Transform> transform() const;
+};
+
+// `mark` is the shape's p:ph.
+PlaceholderCandidates find_placeholder_candidates(const PartContext& context, xml::Node mark);
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,90 @@
+#include "pptx/read/shapes/shape_source.h"
+
+#include "drawingml/lines.h"
+#include "pptx/read/attributes.h"
+#include "pptx/read/element_index.h"
+#include "pptx/read/hyperlinks.h"
+#include "pptx/read/shapes/nodes.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+bool is_decorative(xml::Node properties) {
+  for (const xml::Node mark : properties.descendants()) {
+    if (mark.is(adec::decorative) || mark.is(a16::decorative)) return mark.is_true("val");
+  }
+  return false;
+}
+
+}  // namespace
+
+ShapeSource::ShapeSource(const PartContext& part_context, xml::Node shape, const EnclosingGroup* enclosing_group)
+    : context(part_context), node(shape), group(enclosing_group) {
+  const ShapeIdentity identity = shape_id_and_name(node);
+  id = identity.id;
+  name = loss_detail(identity.name);
+}
+
+std::optional<drawingml::DmlTransform> ShapeSource::frame(xml::Node parent) const {
+  const auto own = drawingml::read_xfrm(parent);
+  return own && group ? drawingml::map_group_child_transform(group->transform, *own) : own;
+}
+
+drawingml::ShapeLook ShapeSource::look() const { return {node.child(p::spPr), node.child(p::style), name}; }
+
+Element ShapeSource::begin_element(const Transform& transform) const {
+  const xml::Node properties = find_common_properties(node);
+  return {
+      .id = element_id_of(context.location, id),
+      .transform = transform,
+      .group_id = group ? std::optional<std::string>(group->id) : std::nullopt,
+      .alt_text = unless_empty(text_attribute(properties, "descr")),
+      .decorative = only_if_true(is_decorative(properties)),
+      .hidden = only_if_true(properties.is_true("hidden")),
+      .no_select = only_if_true(selection_locked(node)),
+  };
+}
+
+void ShapeSource::read_behaviour(Figure& figure) const {
+  figure.link = read_hyperlink(context, find_nv_props(node).child(p::cNvPr, a::hlinkClick));
+  figure.lock_aspect = aspect_locked(node);
+}
+
+void ShapeSource::report_flip(const drawingml::DmlTransform& transform) const {
+  if (transform.flip_h || transform.flip_v) approximate("flip");
+}
+
+std::nullopt_t ShapeSource::skip(std::string_view kind) const {
+  context.skip(kind, name);
+  return std::nullopt;
+}
+
+Transform to_transform(const drawingml::DmlTransform& frame) {
+  return {frame.x, frame.y, frame.cx, frame.cy, frame.rotation};
+}
+
+void set_flips(Flips& element, const drawingml::DmlTransform& frame) {
+  element.flip_h = frame.flip_h;
+  element.flip_v = frame.flip_v;
+}
+
+void read_outline(const PartContext& context, const drawingml::ShapeLook& look, Figure& figure) {
+  drawingml::LineResult outline = drawingml::read_line(context, look);
+  figure.line = std::move(outline.line);
+  figure.line_alpha = outline.alpha;
+  figure.line_gradient = std::move(outline.gradient);
+}
+
+void set_fill(const PartContext& context, const drawingml::ShapeLook& look, drawingml::FillResult fill,
+              TextShape& shape) {
+  shape.fill = std::move(fill.color);
+  shape.fill_alpha = fill.alpha;
+  shape.gradient = std::move(fill.gradient);
+  shape.picture_fill = std::move(fill.picture_fill);
+  if (shape.fill) shape.fill_theme = context.theme_ref(drawingml::shape_fill_color(*context.theme, look), shape.fill);
+  if (shape.line)
+    shape.line_theme = context.theme_ref(drawingml::shape_line_color(*context.theme, look), shape.line->color);
+}
+
+}  // namespace korvelin::pptx

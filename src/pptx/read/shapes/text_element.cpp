@@ -1,0 +1,149 @@
+#include "pptx/read/shapes/text_element.h"
+
+#include <algorithm>
+
+#include "drawingml/effects.h"
+#include "drawingml/geometry/shape_geometry.h"
+#include "model/text/paragraph_list.h"
+#include "pptx/read/read_state.h"
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/read/text/rich_text.h"
+#include "pptx/read/text/text_style.h"
+#include "support/text.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using drawingml::DmlRunProperties;
+using Templates = std::span<const PlaceholderTemplate* const>;
+
+// The steps that text boxes and placeholders share, which they take in different orders.
+class TextElementReader {
+ public:
+  TextElementReader(const ShapeSource& source, const Transform& transform)
+      : source_(source),
+        context_(source.context),
+        look_(source.look()),
+        runs_(source.node.child(p::txBody)),
+        own_style_(runs_.text_body().child(a::lstStyle)),
+        font_reference_(drawingml::read_font_ref(look_.style.child(a::fontRef))),
+        element_(source.begin_element(transform)),
+        text_(element_.content.emplace<TextElement>()) {
+    source.read_behaviour(text_);
+  }
+
+  TextElement& text() { return text_; }
+  const ListStyle& own_style() const { return own_style_; }
+  const DmlRunProperties& font_reference() const { return font_reference_; }
+
+  void read_style(StyleRequest request) {
+    request.name = source_.name;
+    text_.style = read_text_style(context_, runs_, request);
+  }
+
+  void read_border(const drawingml::DmlTransform& frame) {
+    source_.report_flip(frame);
+    if (runs_.has_mixed_outlines()) source_.approximate("text-outline-run");
+    read_outline(context_, look_, text_);
+  }
+
+  void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align, Templates templates) {
+    record_paragraph_runs(context_, runs_.text_body(), list_styles, element_.id);
+    static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, list_styles});
+    text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
+    refit_paragraphs(text_);
+
+    BodySettings body = read_body_settings(runs_.text_body());
+    for (const PlaceholderTemplate* slot : templates) body.inherit(slot->body);
+    text_.anchor = body.anchor.value_or(TextAnchor::top);
+    text_.body = body.to_text_body();
+  }
+
+  // A fill and a geometry are inherited together, and only by a shape that has neither.
+  void read_look(Templates templates) {
+    drawingml::FillResult fill = drawingml::read_fill_without_pattern(context_, look_);
+    ShapeGeometry geometry = read_outline_geometry(look_.properties, element_.transform);
+    const auto inherited = std::ranges::find_if(
+        templates, [](const PlaceholderTemplate* slot) { return slot->fill.color || !slot->geometry.preset.empty(); });
+    if (inherited != templates.end() && !fill.color && !fill.gradient && !fill.picture_fill &&
+        geometry.preset.empty()) {
+      fill = (*inherited)->fill;
+      geometry = (*inherited)->geometry;
+    }
+    set_fill(context_, look_, std::move(fill), text_);
+    text_.preset = std::move(geometry.preset);
+    text_.paths = std::move(geometry.paths);
+    text_.text_rect =
+        text_rect_of(text_.preset, drawingml::read_preset_adjustments(look_.properties), element_.transform);
+    text_.effects = drawingml::read_shape_effects(context_, look_);
+  }
+
+  Element finish() { return std::move(element_); }
+
+ private:
+  const ShapeSource& source_;
+  const PartContext& context_;
+  drawingml::ShapeLook look_;
+  RunSummary runs_;
+  ListStyle own_style_;
+  DmlRunProperties font_reference_;
+  Element element_;
+  TextElement& text_;
+};
+
+std::optional<ParagraphAlign> inherited_alignment(Templates templates, const ListStyle* master_style) {
+  for (const PlaceholderTemplate* slot : templates) {
+    if (slot->list_style.align()) return slot->list_style.align();
+  }
+  return master_style ? master_style->align() : std::nullopt;
+}
+
+}  // namespace
+
+Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame) {
+  TextElementReader reader(source, to_transform(frame));
+  const ListStyle& deck_style = source.context.state->default_text_style;
+  const DmlRunProperties* const style_sources[] = {&reader.own_style().level(0), &reader.font_reference(),
+                                                   &deck_style.level(0)};
+  const ListStyle* const list_styles[] = {&reader.own_style(), &deck_style};
+
+  reader.read_border(frame);
+  reader.read_style({.inherited = style_sources});
+  reader.read_text(list_styles, deck_style.align(), {});
+  reader.read_look({});
+  return reader.finish();
+}
+
+std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::Node mark) {
+  const PlaceholderType type = placeholder_type(mark);
+  const auto kind = placeholder_kind_of(type);
+  if (!kind) return source.skip(concat({"placeholder-", name_of(type)}));
+
+  const PlaceholderCandidates candidates = find_placeholder_candidates(source.context, mark);
+  const auto own_frame = source.frame(source.node.child(p::spPr));
+  const auto transform = own_frame ? to_transform(*own_frame) : candidates.transform();
+  if (!transform) return source.skip(candidates.ambiguous ? "placeholder-ambiguous" : "placeholder-without-geometry");
+  if (candidates.ambiguous) source.approximate("placeholder-style-ambiguous");
+
+  TextElementReader reader(source, *transform);
+  reader.text().placeholder = kind;
+  reader.text().placeholder_idx = placeholder_index(mark).value_or(0);
+  reader.text().inherited = !own_frame;
+
+  const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
+  std::vector list_styles{&reader.own_style()};
+  for (const PlaceholderTemplate* slot : candidates.templates) list_styles.push_back(&slot->list_style);
+  if (master_style && !candidates.ambiguous) list_styles.push_back(master_style);
+  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style.
+  std::vector style_sources{&reader.font_reference()};
+  for (const ListStyle* style : std::span(list_styles).subspan(1)) style_sources.push_back(&style->level(0));
+
+  reader.read_style({.inherited = style_sources, .is_title = kind == PlaceholderKind::title, .reports_defaults = true});
+  reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
+  reader.read_text(list_styles, inherited_alignment(candidates.templates, master_style), candidates.templates);
+  reader.read_look(candidates.templates);
+  return reader.finish();
+}
+
+}  // namespace korvelin::pptx

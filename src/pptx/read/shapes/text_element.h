@@ -1,0 +1,15 @@
+// Reads the shapes that are text first: text boxes, and placeholders with what they inherit.
+#pragma once
+
+#include <optional>
+
+#include "pptx/read/shapes/shape_source.h"
+
+namespace korvelin::pptx {
+
+Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame);
+
+// `mark` is the shape's p:ph.
+std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::Node mark);
+
+}  // namespace korvelin::pptx

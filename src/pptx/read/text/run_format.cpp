@@ -1,0 +1,115 @@
+#include "pptx/read/text/run_format.h"
+
+#include <algorithm>
+
+#include "drawingml/units.h"
+#include "drawingml/value_sets.h"
+#include "model/text/paragraph_list.h"
+#include "model/text/run_list.h"
+#include "pptx/read/attributes.h"
+#include "pptx/read/hyperlinks.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using drawingml::DmlRunProperties;
+
+constexpr std::string_view usual_language = "en-US";
+
+std::optional<TextCap> stated_cap(const DmlRunProperties& stated) {
+  return stated.cap ? from_name<TextCap>(*stated.cap) : std::nullopt;
+}
+
+std::optional<std::string_view> stated_underline_style(const DmlRunProperties& stated) {
+  return stated.underline == true && contains(drawingml::underline_styles, stated.underline_style)
+             ? stated.underline_style
+             : std::nullopt;
+}
+
+// A run says that it is off only where something above it would switch it on.
+std::optional<bool> toggle(std::optional<bool> stated, std::optional<bool> base, std::optional<bool> style) {
+  if (stated.value_or(base == true)) return true;
+  return base == true || style == true ? std::optional(false) : std::nullopt;
+}
+
+std::optional<TextCap> capitals(const RunContext& context, const DmlRunProperties& stated) {
+  const TextCap inherited = context.base.cap.value_or(TextCap::none);
+  const TextCap cap = stated_cap(stated).value_or(inherited);
+  const bool says_something =
+      cap != TextCap::none || inherited != TextCap::none || (context.style && context.style->caps == true);
+  return says_something ? std::optional(cap) : std::nullopt;
+}
+
+void read_fonts(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
+  if (!context.style || stated.size != context.style->font_size) format.size = stated.size;
+  format.east_asian_font = unless_empty(text_attribute(element.child(a::ea), "typeface"));
+  format.complex_font = unless_empty(text_attribute(element.child(a::cs), "typeface"));
+  if (!stated.latin) return;
+  const std::string_view font = context.part.resolve_font(*stated.latin);
+  if (context.style && font == context.style->font_family) return;
+  format.font = font;
+  if (stated.latin == "+mj-lt") format.font_theme = ThemeFontSlot::major;
+  if (stated.latin == "+mn-lt") format.font_theme = ThemeFontSlot::minor;
+}
+
+void read_colors(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
+  format.fill_none = only_if_true(stated.fill_none);
+  if (const auto highlight = drawingml::read_first_color(element.child(a::highlight)))
+    format.highlight = context.part.evaluate_or_none(*highlight);
+  if (!stated.color) return;
+  drawingml::Color color = *stated.color;
+  format.color_alpha = color.take_alpha();
+  format.color = context.part.evaluate_or_none(color);
+  if (context.style && format.color == context.style->color) format.color.reset();
+  format.color_theme = context.part.theme_ref(std::move(color), format.color);
+}
+
+void read_lines(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
+  format.underline = toggle(stated.underline, context.base.underline, std::nullopt);
+  format.underline_style = stated.underline ? stated_underline_style(stated) : context.base.underline_style;
+  const auto strike = element.attribute("strike");
+  format.strike = only_if_true(strike && strike != "noStrike" && !is_false(element, "strike"));
+  if (strike == "dblStrike") format.strike_style = strike;
+  drop_default_line_styles(format);
+}
+
+}  // namespace
+
+ParagraphBase::ParagraphBase(ListStyles styles, xml::Node paragraph) {
+  const auto level =
+      std::min<std::uint64_t>(unsigned_attribute(paragraph.child(a::pPr), "lvl").value_or(0), deepest_paragraph_level);
+  for (const ListStyle* style : styles) {
+    const DmlRunProperties& stated = style->level(level);
+    if (!bold) bold = stated.bold;
+    if (!italic) italic = stated.italic;
+    if (!cap) cap = stated_cap(stated);
+    if (underline) continue;
+    underline = stated.underline;
+    underline_style = stated_underline_style(stated);
+  }
+}
+
+RunFormat ParagraphBase::to_format() const {
+  RunFormat format{.bold = bold, .italic = italic, .underline = underline, .cap = cap};
+  format.underline_style = underline_style;
+  return format;
+}
+
+RunFormat read_run_format(const RunContext& context, xml::Node element, const DmlRunProperties& stated) {
+  RunFormat format;
+  format.bold = toggle(stated.bold, context.base.bold, context.style ? context.style->bold : std::nullopt);
+  format.italic = toggle(stated.italic, context.base.italic, context.style ? context.style->italic : std::nullopt);
+  format.cap = capitals(context, stated);
+  read_fonts(context, element, stated, format);
+  read_colors(context, element, stated, format);
+  read_lines(context, element, stated, format);
+  if (const auto baseline = element.integer("baseline").value_or(0)) format.baseline = drawingml::to_percent(baseline);
+  if (const auto hundredths = element.integer("spc").value_or(0))
+    format.spacing = static_cast<double>(hundredths) / 100;
+  if (const auto language = element.attribute("lang"); language != usual_language) format.lang = language;
+  format.link = read_hyperlink(context.part, element.child(a::hlinkClick));
+  return format;
+}
+
+}  // namespace korvelin::pptx

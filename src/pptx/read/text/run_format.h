@@ -1,0 +1,43 @@
+// Reads the format of one run, keeping only what sets it apart from its element's style.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/text/run.h"
+#include "model/text/style.h"
+#include "pptx/read/part_context.h"
+#include "pptx/read/text/list_style.h"
+
+namespace korvelin::pptx {
+
+// The most specific first.
+using ListStyles = std::span<const ListStyle* const>;
+
+// What the runs of a paragraph take from its level. Sizes, fonts and colours come through the element's style.
+struct ParagraphBase {
+  ParagraphBase() = default;
+  ParagraphBase(ListStyles styles, xml::Node paragraph);
+
+  RunFormat to_format() const;
+  bool operator==(const ParagraphBase&) const = default;
+
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> underline;
+  std::optional<std::string_view> underline_style;
+  std::optional<TextCap> cap;
+};
+
+struct RunContext {
+  const PartContext& part;
+  const TextStyle* style;  // only text elements have one
+  ParagraphBase base;
+};
+
+// `element` is an a:rPr or an a:endParaRPr, or nothing; `stated` is what it states.
+RunFormat read_run_format(const RunContext& context, xml::Node element, const drawingml::DmlRunProperties& stated);
+
+}  // namespace korvelin::pptx

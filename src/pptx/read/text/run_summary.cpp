@@ -1,0 +1,42 @@
+#include "pptx/read/text/run_summary.h"
+
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+template <class Value>
+auto stated(Value drawingml::DmlRunProperties::* member) {
+  return [member](const RunSummary::Run& run) -> const Value& { return run.stated.*member; };
+}
+
+bool has_visible_outline(const RunSummary::Run& run) {
+  const auto& outline = run.stated.outline;
+  return outline && !(outline->fill && outline->fill->kind == drawingml::FillKind::none);
+}
+
+}  // namespace
+
+RunSummary::RunSummary(xml::Node text_body) : text_body_(text_body) {
+  for (const xml::Node run : text_body.descendants(a::r)) {
+    const xml::Node properties = run.child(a::rPr);
+    runs_.push_back({run, properties, drawingml::read_run_properties(properties)});
+  }
+}
+
+const RunSummary::Run& RunSummary::first() const {
+  static const Run none;
+  return runs_.empty() ? none : runs_.front();
+}
+
+MixedRuns RunSummary::mixed() const {
+  using drawingml::DmlRunProperties;
+  return {differ_in(stated(&DmlRunProperties::size)), differ_in(stated(&DmlRunProperties::latin)),
+          differ_in(stated(&DmlRunProperties::color))};
+}
+
+bool RunSummary::has_mixed_outlines() const {
+  return std::ranges::any_of(runs_, has_visible_outline) && differ_in(stated(&drawingml::DmlRunProperties::outline));
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,53 @@
+// The properties of all runs of a text body, parsed once for the element's style and for its runs.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "drawingml/run_properties.h"
+#include "xml/node.h"
+
+namespace korvelin::pptx {
+
+// In what the runs of a text differ. A run that states nothing differs from one that does.
+struct MixedRuns {
+  bool size = false;
+  bool font = false;
+  bool color = false;
+};
+
+// Fields and line breaks are no runs here.
+class RunSummary {
+ public:
+  struct Run {
+    xml::Node element;     // a:r
+    xml::Node properties;  // its a:rPr, if it has one
+    drawingml::DmlRunProperties stated;
+  };
+
+  explicit RunSummary(xml::Node text_body);
+
+  xml::Node text_body() const { return text_body_; }
+  std::span<const Run> runs() const { return runs_; }
+  // Without runs, one that states nothing.
+  const Run& first() const;
+
+  template <class Projection>
+  bool differ_in(Projection value) const {
+    return std::ranges::any_of(runs().subspan(runs_.empty() ? 0 : 1),
+                               [&](const Run& run) { return value(run) != value(first()); });
+  }
+
+  MixedRuns mixed() const;
+  // An element has one text outline, so runs with different ones lose theirs.
+  bool has_mixed_outlines() const;
+
+ private:
+  xml::Node text_body_;
+  std::vector<Run> runs_;
+};
+
+inline MixedRuns runs_mixed_flags(xml::Node text_body) { return RunSummary(text_body).mixed(); }
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,115 @@
+#include "pptx/read/text/text_style.h"
+
+#include <vector>
+
+#include "drawingml/effects.h"
+#include "drawingml/fills.h"
+#include "drawingml/lines.h"
+#include "model/inheritance.h"
+#include "xml/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using drawingml::Color;
+using drawingml::DmlRunProperties;
+
+std::string default_text_color(const PartContext& context) {
+  return context.evaluate(Color::scheme("tx1")).value_or(context.theme->colors.dk1);
+}
+
+void set_color(const PartContext& context, Color color, std::string_view name, TextStyle& style) {
+  color.take_alpha();
+  auto resolved = context.evaluate(color);
+  if (!resolved) context.approximate(resolved.error(), name);
+  style.color = resolved ? std::move(*resolved) : default_text_color(context);
+  // Plain text follows the theme's dark colour without being told to.
+  const bool is_plain_text = color == Color::scheme("tx1") && context.color_map->map_slot("tx1") == "dk1";
+  if (!is_plain_text) style.color_theme = context.theme_ref(std::move(color), style.color);
+}
+
+ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line) {
+  ShapeLine outline{.width = line.width.value_or(drawingml::line_width_or_default(std::nullopt))};
+  if (line.dash) outline.dash = *line.dash;
+  if (line.fill && line.fill->kind == drawingml::FillKind::color) {
+    line.fill->color.take_alpha();
+    outline.color = context.evaluate_or_none(line.fill->color);
+  }
+  return outline;
+}
+
+// The font, the size and the colour. A default is no loss when the end mark of an empty text states the same.
+TextStyle text_defaults(const PartContext& context, const StyleRequest& request, const DmlRunProperties& end_mark) {
+  TextStyle style;
+  style.font_family = context.resolve_font(
+      first_stated(request.inherited, &DmlRunProperties::latin).value_or(request.is_title ? "+mj-lt" : "+mn-lt"));
+
+  const auto& size = first_stated(request.inherited, &DmlRunProperties::size);
+  style.font_size = size.value_or(default_font_size);
+  if (!size && request.reports_defaults && end_mark.size != default_font_size)
+    context.approximate("text-size-default", request.name);
+
+  if (const auto& color = first_stated(request.inherited, &DmlRunProperties::color)) {
+    set_color(context, *color, request.name, style);
+    return style;
+  }
+  style.color = default_text_color(context);
+  if (request.reports_defaults && !(end_mark.color && context.evaluate_or_none(*end_mark.color) == style.color)) {
+    context.approximate("text-color-default", request.name);
+  }
+  return style;
+}
+
+TextStyle unreported_defaults(const PartContext& context, const StyleRequest& request) {
+  LossReport ignored;
+  return text_defaults(context.reporting_to(ignored), request, {});
+}
+
+// The model has one set of effects and one gradient for the whole text: those of the first run.
+void read_first_run_look(const PartContext& context, const RunSummary& runs, std::string_view name, TextStyle& style) {
+  const auto markup_differs = [&](xml::Name child) {
+    return runs.differ_in([child](const RunSummary::Run& run) { return run.properties.child(child).source(); });
+  };
+  const xml::Node first = runs.first().properties;
+  if (markup_differs(a::effectLst)) context.approximate("text-effects-run", name);
+  style.effects = drawingml::read_effects(context, first, std::nullopt, name);
+
+  if (markup_differs(a::gradFill)) context.approximate("text-gradient-run", name);
+  if (const auto gradient = drawingml::parse_grad_fill(first.child(a::gradFill))) {
+    style.gradient = drawingml::read_gradient_fill(context, *gradient, "text", name);
+  }
+  if (style.gradient) style.color = style.gradient->stops.front().color;
+}
+
+}  // namespace
+
+TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request) {
+  std::vector sources{&runs.first().stated};
+  sources.insert(sources.end(), request.inherited.begin(), request.inherited.end());
+  StyleRequest with_first_run = request;
+  with_first_run.inherited = sources;
+  const xml::Node end_mark = runs.runs().empty() ? runs.text_body().child(a::p, a::endParaRPr) : xml::Node{};
+
+  TextStyle style = text_defaults(context, with_first_run, drawingml::read_run_properties(end_mark));
+  style.bold = first_stated(request.inherited, &DmlRunProperties::bold);
+  style.italic = first_stated(request.inherited, &DmlRunProperties::italic);
+  if (first_stated(request.inherited, &DmlRunProperties::cap) == "all") style.caps = true;
+  if (const auto& outline = first_stated(sources, &DmlRunProperties::outline))
+    style.outline = to_outline(context, *outline);
+  read_first_run_look(context, runs, request.name, style);
+
+  const MixedRuns mixed = runs.mixed();
+  if (!mixed.size && !mixed.font && !mixed.color) return style;
+  TextStyle inherited = unreported_defaults(context, request);
+  if (mixed.size) style.font_size = inherited.font_size;
+  if (mixed.font) style.font_family = std::move(inherited.font_family);
+  if (mixed.color) style.color = std::move(inherited.color);
+  style.color_theme.reset();
+  return style;
+}
+
+TextStyle inherited_text_style(const PartContext& context, StyleSources sources) {
+  return unreported_defaults(context, {.inherited = sources});
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,40 @@
+// Condenses a chain of inherited run properties into the one style of a text element.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/text/style.h"
+#include "pptx/read/part_context.h"
+#include "pptx/read/text/run_summary.h"
+
+namespace korvelin::pptx {
+
+// The most specific first.
+using StyleSources = std::span<const drawingml::DmlRunProperties* const>;
+
+template <class Value>
+const std::optional<Value>& first_stated(StyleSources sources,
+                                         std::optional<Value> drawingml::DmlRunProperties::* member) {
+  static const std::optional<Value> unstated;
+  for (const drawingml::DmlRunProperties* source : sources) {
+    if (source->*member) return source->*member;
+  }
+  return unstated;
+}
+
+struct StyleRequest {
+  StyleSources inherited;
+  bool is_title = false;          // falls back to the theme's heading font
+  bool reports_defaults = false;  // a size or a colour that no source states is a loss
+  std::string_view name;          // the detail of the loss records
+};
+
+// The first run lends its size, font and colour to the element, as far as all runs agree in them.
+TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request);
+
+// The style of body text that states nothing itself. No loss is recorded.
+TextStyle inherited_text_style(const PartContext& context, StyleSources sources);
+
+}  // namespace korvelin::pptx
