@@ -27,19 +27,19 @@ struct CountForm : json::Codec<std::uint64_t> {
 
 constexpr auto describe(Tag<ShowRange>) {
   using T = ShowRange;
-  return record("ShowRange", required("from", &T::from).through<CountForm>(),
-                required("to", &T::to).through<CountForm>());
+  return record(
+      "ShowRange", required("from", &T::from).through<CountForm>(), required("to", &T::to).through<CountForm>());
 }
 
 constexpr auto describe(Tag<ShowSettings>) {
   using T = ShowSettings;
-  return record("ShowSettings",                                           //
-                required("useTimings", &T::use_timings),                  //
-                required("loop", &T::loop),                               //
-                required("showNarration", &T::show_narration),            //
-                required("showAnimation", &T::show_animation),            //
-                defaulted("showMediaControls", &T::show_media_controls),  //
-                omit_default("range", &T::range),                         //
+  return record("ShowSettings",
+                required("useTimings", &T::use_timings),
+                required("loop", &T::loop),
+                required("showNarration", &T::show_narration),
+                required("showAnimation", &T::show_animation),
+                defaulted("showMediaControls", &T::show_media_controls),
+                omit_default("range", &T::range),
                 omit_default("customShow", &T::custom_show));
 }
 
@@ -60,34 +60,34 @@ constexpr auto describe(Tag<FooterDate>) {
 
 constexpr auto describe(Tag<NotesHeaderFooter>) {
   using T = NotesHeaderFooter;
-  return record("NotesHeaderFooter",                 //
-                omit_default("header", &T::header),  //
-                omit_default("footer", &T::footer),  //
-                omit_default("date", &T::date),      //
+  return record("NotesHeaderFooter",
+                omit_default("header", &T::header),
+                omit_default("footer", &T::footer),
+                omit_default("date", &T::date),
                 required("pageNumber", &T::page_number));
 }
 
 constexpr auto describe(Tag<Deck>) {
   using T = Deck;
-  return record("Deck",                                                          //
-                required("id", &T::id),                                          //
-                required("title", &T::title),                                    //
-                required("pageSize", &T::page_size),                             //
-                omit_default("firstSlideNumber", &T::first_slide_number),        //
-                omit_default("notesSize", &T::notes_size),                       //
-                required("slides", &T::slides),                                  //
-                required("theme", &T::theme),                                    //
-                omit_default("masterThemes", &T::master_themes),                 //
-                required("masters", &T::masters),                                //
-                required("layouts", &T::layouts),                                //
-                omit_default("show", &T::show),                                  //
-                omit_default("notesHeaderFooter", &T::notes_header_footer),      //
-                omit_default("notesMaster", &T::notes_master),                   //
-                omit_default("handoutMaster", &T::handout_master),               //
-                omit_default("sections", &T::sections),                          //
-                omit_default("customShows", &T::custom_shows),                   //
-                omit_default("tableStyles", &T::table_styles),                   //
-                omit_default("readOnlyRecommended", &T::read_only_recommended),  //
+  return record("Deck",
+                required("id", &T::id),
+                required("title", &T::title),
+                required("pageSize", &T::page_size),
+                omit_default("firstSlideNumber", &T::first_slide_number),
+                omit_default("notesSize", &T::notes_size),
+                required("slides", &T::slides),
+                required("theme", &T::theme),
+                omit_default("masterThemes", &T::master_themes),
+                required("masters", &T::masters),
+                required("layouts", &T::layouts),
+                omit_default("show", &T::show),
+                omit_default("notesHeaderFooter", &T::notes_header_footer),
+                omit_default("notesMaster", &T::notes_master),
+                omit_default("handoutMaster", &T::handout_master),
+                omit_default("sections", &T::sections),
+                omit_default("customShows", &T::custom_shows),
+                omit_default("tableStyles", &T::table_styles),
+                omit_default("readOnlyRecommended", &T::read_only_recommended),
                 required("rev", &T::rev));
 }
 

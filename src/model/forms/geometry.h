@@ -8,20 +8,20 @@ namespace korvelin {
 
 constexpr auto describe(Tag<Transform>) {
   using T = Transform;
-  return record("Transform",                     //
-                required("x", &T::x),            //
-                required("y", &T::y),            //
-                required("width", &T::width),    //
-                required("height", &T::height),  //
+  return record("Transform",
+                required("x", &T::x),
+                required("y", &T::y),
+                required("width", &T::width),
+                required("height", &T::height),
                 required("rotation", &T::rotation));
 }
 
 constexpr auto describe(Tag<Crop>) {
   using T = Crop;
-  return record("Crop",                        //
-                required("left", &T::left),    //
-                required("top", &T::top),      //
-                required("right", &T::right),  //
+  return record("Crop",
+                required("left", &T::left),
+                required("top", &T::top),
+                required("right", &T::right),
                 required("bottom", &T::bottom));
 }
 

@@ -16,16 +16,16 @@ constexpr auto describe(Tag<ColorOp>) {
 
 constexpr auto describe(Tag<ThemeColorRef>) {
   using T = ThemeColorRef;
-  return record("ThemeColorRef", required("slot", &T::slot), omit_default("ops", &T::ops),
-                omit_default("scheme", &T::scheme));
+  return record(
+      "ThemeColorRef", required("slot", &T::slot), omit_default("ops", &T::ops), omit_default("scheme", &T::scheme));
 }
 
 constexpr auto describe(Tag<ColorMapping>) {
   using T = ColorMapping;
-  return record("ColorMapping",            //
-                required("bg1", &T::bg1),  //
-                required("tx1", &T::tx1),  //
-                required("bg2", &T::bg2),  //
+  return record("ColorMapping",
+                required("bg1", &T::bg1),
+                required("tx1", &T::tx1),
+                required("bg2", &T::bg2),
                 required("tx2", &T::tx2));
 }
 
@@ -41,23 +41,25 @@ constexpr auto describe(Tag<LineEnd>) {
 
 constexpr auto describe(Tag<GradientStop>) {
   using T = GradientStop;
-  return record("GradientStop", required("position", &T::position), required("color", &T::color),
+  return record("GradientStop",
+                required("position", &T::position),
+                required("color", &T::color),
                 omit_default("alpha", &T::alpha));
 }
 
 constexpr auto describe(Tag<ShapeGradient>) {
   using T = ShapeGradient;
-  return record("ShapeGradient", required("angle", &T::angle), required("scaled", &T::scaled),
-                required("stops", &T::stops));
+  return record(
+      "ShapeGradient", required("angle", &T::angle), required("scaled", &T::scaled), required("stops", &T::stops));
 }
 
 constexpr auto describe(Tag<GradientPath>) {
   using T = GradientPath;
-  return record("GradientPath",                //
-                required("kind", &T::kind),    //
-                required("left", &T::left),    //
-                required("top", &T::top),      //
-                required("right", &T::right),  //
+  return record("GradientPath",
+                required("kind", &T::kind),
+                required("left", &T::left),
+                required("top", &T::top),
+                required("right", &T::right),
                 required("bottom", &T::bottom));
 }
 
@@ -74,74 +76,74 @@ inline json::Status read_form(const json::Value& json, BackgroundGradient& gradi
 
 constexpr auto describe(Tag<PatternFill>) {
   using T = PatternFill;
-  return record("PatternFill",                                          //
-                required("preset", &T::preset),                         //
-                required("foreground", &T::foreground),                 //
-                required("background", &T::background),                 //
-                omit_default("foregroundAlpha", &T::foreground_alpha),  //
+  return record("PatternFill",
+                required("preset", &T::preset),
+                required("foreground", &T::foreground),
+                required("background", &T::background),
+                omit_default("foregroundAlpha", &T::foreground_alpha),
                 omit_default("backgroundAlpha", &T::background_alpha))
       .deny_unknown();
 }
 
 constexpr auto describe(Tag<PictureTile>) {
   using T = PictureTile;
-  return record("PictureTile",                    //
-                required("x", &T::x),             //
-                required("y", &T::y),             //
-                required("scaleX", &T::scale_x),  //
-                required("scaleY", &T::scale_y),  //
-                required("flip", &T::flip),       //
+  return record("PictureTile",
+                required("x", &T::x),
+                required("y", &T::y),
+                required("scaleX", &T::scale_x),
+                required("scaleY", &T::scale_y),
+                required("flip", &T::flip),
                 required("align", &T::align));
 }
 
 constexpr auto describe(Tag<PictureFill>) {
   using T = PictureFill;
-  return record("PictureFill",                         //
-                required("mediaId", &T::media_id),     //
-                omit_default("crop", &T::crop),        //
-                omit_default("stretch", &T::stretch),  //
-                omit_default("tile", &T::tile),        //
-                omit_default("alpha", &T::alpha),      //
+  return record("PictureFill",
+                required("mediaId", &T::media_id),
+                omit_default("crop", &T::crop),
+                omit_default("stretch", &T::stretch),
+                omit_default("tile", &T::tile),
+                omit_default("alpha", &T::alpha),
                 omit_default("duotone", &T::duotone));
 }
 
 constexpr auto describe(Tag<ColorChange>) {
   using T = ColorChange;
-  return record("ColorChange",                          //
-                required("from", &T::from),             //
-                required("to", &T::to),                 //
-                omit_default("toAlpha", &T::to_alpha),  //
+  return record("ColorChange",
+                required("from", &T::from),
+                required("to", &T::to),
+                omit_default("toAlpha", &T::to_alpha),
                 omit_default("ignoreAlpha", &T::ignore_alpha));
 }
 
 constexpr auto describe(Tag<PictureRecolor>) {
   using T = PictureRecolor;
-  return record("PictureRecolor",                            //
-                omit_default("grayscale", &T::grayscale),    //
-                omit_default("duotone", &T::duotone),        //
-                omit_default("brightness", &T::brightness),  //
-                omit_default("contrast", &T::contrast),      //
+  return record("PictureRecolor",
+                omit_default("grayscale", &T::grayscale),
+                omit_default("duotone", &T::duotone),
+                omit_default("brightness", &T::brightness),
+                omit_default("contrast", &T::contrast),
                 omit_default("colorChange", &T::color_change));
 }
 
 constexpr auto describe(Tag<ShapeShadow>) {
   using T = ShapeShadow;
-  return record("ShapeShadow",                         //
-                required("kind", &T::kind),            //
-                omit_default("preset", &T::preset),    //
-                required("color", &T::color),          //
-                required("alpha", &T::alpha),          //
-                required("blur", &T::blur),            //
-                required("distance", &T::distance),    //
-                required("direction", &T::direction),  //
-                omit_default("scaleX", &T::scale_x),   //
+  return record("ShapeShadow",
+                required("kind", &T::kind),
+                omit_default("preset", &T::preset),
+                required("color", &T::color),
+                required("alpha", &T::alpha),
+                required("blur", &T::blur),
+                required("distance", &T::distance),
+                required("direction", &T::direction),
+                omit_default("scaleX", &T::scale_x),
                 omit_default("scaleY", &T::scale_y));
 }
 
 constexpr auto describe(Tag<ShapeGlow>) {
   using T = ShapeGlow;
-  return record("ShapeGlow", required("color", &T::color), required("alpha", &T::alpha),
-                required("radius", &T::radius));
+  return record(
+      "ShapeGlow", required("color", &T::color), required("alpha", &T::alpha), required("radius", &T::radius));
 }
 
 constexpr auto describe(Tag<ShapeSoftEdges>) {
@@ -151,30 +153,30 @@ constexpr auto describe(Tag<ShapeSoftEdges>) {
 
 constexpr auto describe(Tag<ShapeReflection>) {
   using T = ShapeReflection;
-  return record("ShapeReflection",                   //
-                required("alpha", &T::alpha),        //
-                required("size", &T::size),          //
-                required("blur", &T::blur),          //
-                required("distance", &T::distance),  //
+  return record("ShapeReflection",
+                required("alpha", &T::alpha),
+                required("size", &T::size),
+                required("blur", &T::blur),
+                required("distance", &T::distance),
                 omit_default("direction", &T::direction));
 }
 
 constexpr auto describe(Tag<FillOverlay>) {
   using T = FillOverlay;
-  return record("FillOverlay",                     //
-                required("blend", &T::blend),      //
-                omit_default("color", &T::color),  //
-                omit_default("alpha", &T::alpha),  //
+  return record("FillOverlay",
+                required("blend", &T::blend),
+                omit_default("color", &T::color),
+                omit_default("alpha", &T::alpha),
                 omit_default("gradient", &T::gradient));
 }
 
 constexpr auto describe(Tag<ShapeEffects>) {
   using T = ShapeEffects;
-  return record("ShapeEffects",                              //
-                omit_default("shadow", &T::shadow),          //
-                omit_default("reflection", &T::reflection),  //
-                omit_default("glow", &T::glow),              //
-                omit_default("softEdges", &T::soft_edges),   //
+  return record("ShapeEffects",
+                omit_default("shadow", &T::shadow),
+                omit_default("reflection", &T::reflection),
+                omit_default("glow", &T::glow),
+                omit_default("softEdges", &T::soft_edges),
                 omit_default("fillOverlay", &T::fill_overlay));
 }
 

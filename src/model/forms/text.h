@@ -12,38 +12,39 @@ namespace korvelin {
 
 constexpr auto describe(Tag<Hyperlink>) {
   using T = Hyperlink;
-  return tagged_by<&T::kind>("Hyperlink", "kind",                                                  //
-                             record("variant Hyperlink::Url", required("url", &T::target)),        //
-                             record("variant Hyperlink::Slide", required("slideId", &T::target)),  //
-                             record("variant Hyperlink::Jump", required("jump", &T::target)),      //
+  return tagged_by<&T::kind>("Hyperlink",
+                             "kind",
+                             record("variant Hyperlink::Url", required("url", &T::target)),
+                             record("variant Hyperlink::Slide", required("slideId", &T::target)),
+                             record("variant Hyperlink::Jump", required("jump", &T::target)),
                              record("variant Hyperlink::Macro", required("name", &T::target)));
 }
 
 constexpr auto describe(Tag<TextRun>) {
   using T = TextRun;
-  return record("TextRun",                                            //
-                required("text", &T::text),                           //
-                omit_default("bold", &T::bold),                       //
-                omit_default("italic", &T::italic),                   //
-                omit_default("underline", &T::underline),             //
-                omit_default("strike", &T::strike),                   //
-                omit_default("size", &T::size),                       //
-                omit_default("font", &T::font),                       //
-                omit_default("fontTheme", &T::font_theme),            //
-                omit_default("eastAsianFont", &T::east_asian_font),   //
-                omit_default("complexFont", &T::complex_font),        //
-                omit_default("color", &T::color),                     //
-                omit_default("colorTheme", &T::color_theme),          //
-                omit_default("baseline", &T::baseline),               //
-                omit_default("highlight", &T::highlight),             //
-                omit_default("spacing", &T::spacing),                 //
-                omit_default("link", &T::link),                       //
-                omit_default("field", &T::field),                     //
-                omit_default("lang", &T::lang),                       //
-                omit_default("colorAlpha", &T::color_alpha),          //
-                omit_default("cap", &T::cap),                         //
-                omit_default("fillNone", &T::fill_none),              //
-                omit_default("underlineStyle", &T::underline_style),  //
+  return record("TextRun",
+                required("text", &T::text),
+                omit_default("bold", &T::bold),
+                omit_default("italic", &T::italic),
+                omit_default("underline", &T::underline),
+                omit_default("strike", &T::strike),
+                omit_default("size", &T::size),
+                omit_default("font", &T::font),
+                omit_default("fontTheme", &T::font_theme),
+                omit_default("eastAsianFont", &T::east_asian_font),
+                omit_default("complexFont", &T::complex_font),
+                omit_default("color", &T::color),
+                omit_default("colorTheme", &T::color_theme),
+                omit_default("baseline", &T::baseline),
+                omit_default("highlight", &T::highlight),
+                omit_default("spacing", &T::spacing),
+                omit_default("link", &T::link),
+                omit_default("field", &T::field),
+                omit_default("lang", &T::lang),
+                omit_default("colorAlpha", &T::color_alpha),
+                omit_default("cap", &T::cap),
+                omit_default("fillNone", &T::fill_none),
+                omit_default("underlineStyle", &T::underline_style),
                 omit_default("strikeStyle", &T::strike_style));
 }
 
@@ -73,9 +74,10 @@ json::Status read_form(const json::Value& json, T& measure, json::Nesting) {
 constexpr auto describe(Tag<ParagraphBullet>) {
   using T = ParagraphBullet;
   return tagged_by<&T::kind>(
-      "ParagraphBullet", "kind",                                                                                 //
-      record("variant ParagraphBullet::None"),                                                                   //
-      record("variant ParagraphBullet::Char", required("char", &T::character), omit_default("font", &T::font)),  //
+      "ParagraphBullet",
+      "kind",
+      record("variant ParagraphBullet::None"),
+      record("variant ParagraphBullet::Char", required("char", &T::character), omit_default("font", &T::font)),
       record("variant ParagraphBullet::Number", required("scheme", &T::scheme), omit_default("startAt", &T::start_at)));
 }
 
@@ -86,27 +88,27 @@ constexpr auto describe(Tag<TabStop>) {
 
 constexpr auto describe(Tag<ParagraphFormat>) {
   using T = ParagraphFormat;
-  return record("ParagraphFormat",                              //
-                omit_default("level", &T::level),               //
-                omit_default("bullet", &T::bullet),             //
-                omit_default("lineSpacing", &T::line_spacing),  //
-                omit_default("spaceBefore", &T::space_before),  //
-                omit_default("spaceAfter", &T::space_after),    //
-                omit_default("align", &T::align),               //
-                omit_default("rtl", &T::rtl),                   //
-                omit_default("marginLeft", &T::margin_left),    //
-                omit_default("indent", &T::indent),             //
-                omit_default("bulletColor", &T::bullet_color),  //
-                omit_default("bulletSize", &T::bullet_size),    //
+  return record("ParagraphFormat",
+                omit_default("level", &T::level),
+                omit_default("bullet", &T::bullet),
+                omit_default("lineSpacing", &T::line_spacing),
+                omit_default("spaceBefore", &T::space_before),
+                omit_default("spaceAfter", &T::space_after),
+                omit_default("align", &T::align),
+                omit_default("rtl", &T::rtl),
+                omit_default("marginLeft", &T::margin_left),
+                omit_default("indent", &T::indent),
+                omit_default("bulletColor", &T::bullet_color),
+                omit_default("bulletSize", &T::bullet_size),
                 omit_default("tabs", &T::tabs));
 }
 
 constexpr auto describe(Tag<TextInsets>) {
   using T = TextInsets;
-  return record("TextInsets",                  //
-                required("left", &T::left),    //
-                required("top", &T::top),      //
-                required("right", &T::right),  //
+  return record("TextInsets",
+                required("left", &T::left),
+                required("top", &T::top),
+                required("right", &T::right),
                 required("bottom", &T::bottom));
 }
 
@@ -117,56 +119,58 @@ constexpr auto describe(Tag<TextColumns>) {
 
 constexpr auto describe(Tag<TextBody>) {
   using T = TextBody;
-  return record("TextBody",                                 //
-                omit_default("insets", &T::insets),         //
-                omit_default("columns", &T::columns),       //
-                omit_default("vertical", &T::vertical),     //
-                omit_default("autofit", &T::autofit),       //
-                omit_default("wrap", &T::wrap),             //
-                omit_default("fontScale", &T::font_scale),  //
+  return record("TextBody",
+                omit_default("insets", &T::insets),
+                omit_default("columns", &T::columns),
+                omit_default("vertical", &T::vertical),
+                omit_default("autofit", &T::autofit),
+                omit_default("wrap", &T::wrap),
+                omit_default("fontScale", &T::font_scale),
                 omit_default("lineSpacingReduction", &T::line_spacing_reduction));
 }
 
 constexpr auto describe(Tag<TextStyle>) {
   using T = TextStyle;
-  return record("TextStyle",                                  //
-                required("fontFamily", &T::font_family),      //
-                required("fontSize", &T::font_size),          //
-                required("color", &T::color),                 //
-                omit_default("colorTheme", &T::color_theme),  //
-                omit_default("bold", &T::bold),               //
-                omit_default("italic", &T::italic),           //
-                omit_default("caps", &T::caps),               //
-                omit_default("outline", &T::outline),         //
-                omit_default("gradient", &T::gradient),       //
+  return record("TextStyle",
+                required("fontFamily", &T::font_family),
+                required("fontSize", &T::font_size),
+                required("color", &T::color),
+                omit_default("colorTheme", &T::color_theme),
+                omit_default("bold", &T::bold),
+                omit_default("italic", &T::italic),
+                omit_default("caps", &T::caps),
+                omit_default("outline", &T::outline),
+                omit_default("gradient", &T::gradient),
                 omit_default("effects", &T::effects));
 }
 
 constexpr auto describe(Tag<LevelStyle>) {
   using T = LevelStyle;
-  return record("LevelStyle",                                   //
-                required("level", &T::level),                   //
-                omit_default("bullet", &T::bullet),             //
-                omit_default("marginLeft", &T::margin_left),    //
-                omit_default("indent", &T::indent),             //
-                omit_default("align", &T::align),               //
-                omit_default("lineSpacing", &T::line_spacing),  //
-                omit_default("spaceBefore", &T::space_before),  //
-                omit_default("spaceAfter", &T::space_after),    //
-                omit_default("bulletColor", &T::bullet_color),  //
-                omit_default("bulletSize", &T::bullet_size),    //
-                omit_default("tabs", &T::tabs),                 //
-                omit_default("size", &T::size),                 //
-                omit_default("font", &T::font),                 //
-                omit_default("color", &T::color),               //
-                omit_default("bold", &T::bold),                 //
-                omit_default("italic", &T::italic),             //
+  return record("LevelStyle",
+                required("level", &T::level),
+                omit_default("bullet", &T::bullet),
+                omit_default("marginLeft", &T::margin_left),
+                omit_default("indent", &T::indent),
+                omit_default("align", &T::align),
+                omit_default("lineSpacing", &T::line_spacing),
+                omit_default("spaceBefore", &T::space_before),
+                omit_default("spaceAfter", &T::space_after),
+                omit_default("bulletColor", &T::bullet_color),
+                omit_default("bulletSize", &T::bullet_size),
+                omit_default("tabs", &T::tabs),
+                omit_default("size", &T::size),
+                omit_default("font", &T::font),
+                omit_default("color", &T::color),
+                omit_default("bold", &T::bold),
+                omit_default("italic", &T::italic),
                 omit_default("caps", &T::caps));
 }
 
 constexpr auto describe(Tag<MasterTextStyles>) {
   using T = MasterTextStyles;
-  return record("MasterTextStyles", omit_default("title", &T::title), omit_default("body", &T::body),
+  return record("MasterTextStyles",
+                omit_default("title", &T::title),
+                omit_default("body", &T::body),
                 omit_default("other", &T::other));
 }
 

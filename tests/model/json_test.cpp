@@ -1,0 +1,155 @@
+#include "model/json.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "harness/printing.h"
+#include "harness/samples.h"
+#include "json/reader.h"
+
+namespace korvelin {
+namespace {
+
+template <class T>
+std::string text_of(const T& value) {
+  json::Writer out;
+  json::write(out, value);
+  return std::move(out).take();
+}
+
+// What the JSON is written back as, or the error.
+template <class T>
+std::string reread(std::string_view text) {
+  const auto value = json::read<T>(json::parse(text).value());
+  return value ? text_of(*value) : value.error();
+}
+
+struct Case {
+  std::string (*reread)(std::string_view);
+  std::string json;
+  std::string expected;
+};
+
+void check(std::initializer_list<Case> cases) {
+  for (const auto& [reread, json, expected] : cases) EXPECT_EQ(reread(json), expected) << json;
+}
+
+const std::string box = R"("id":"e","transform":[0,0,1,1,0])";
+
+std::string opaque(const std::string& members) { return R"({"kind":"opaque",)" + box + "," + members + "}"; }
+
+json::Value full_deck() { return json::parse(test::read_file(test::project_path("tests/model/full_deck.json"))).value(); }
+
+TEST(ModelJson, DeckWithEveryMemberIsWrittenBackUnchangedWithSortedKeys) {
+  const auto deck = json::read<Deck>(full_deck());
+  ASSERT_TRUE(deck) << deck.error();
+  EXPECT_EQ(text_of(*deck), json::to_text(full_deck()));
+  EXPECT_TRUE(json::read<Deck>(json::to_value(*deck)) == deck);
+}
+
+TEST(ModelJson, EditingACopyOfADeckLeavesTheRestShared) {
+  const Deck deck = json::read<Deck>(full_deck()).value();
+  Deck copy = deck;
+  copy.slides[0].edit().elements[0].edit().as<Figure>()->effects.edit().glow.reset();
+  EXPECT_EQ(json::to_value(deck), full_deck());
+  EXPECT_FALSE(copy == deck);
+  EXPECT_TRUE(same(copy.slides[0]->elements[1], deck.slides[0]->elements[1]));
+  EXPECT_TRUE(same(copy.table_styles, deck.table_styles));
+}
+
+TEST(ModelJson, MembersWithoutAFormDoNotMakeFormsDiffer) {
+  const Deck deck = json::read<Deck>(full_deck()).value();
+  Deck copy = deck;
+  copy.layouts[0].edit().text_color = "#FF0000";
+  copy.masters[0].edit().placeholders[0].text_color = "#FF0000";
+  EXPECT_FALSE(copy.layouts == deck.layouts);
+  EXPECT_TRUE(same_form(copy.layouts, deck.layouts));
+  EXPECT_TRUE(same_form(copy.masters, deck.masters));
+  copy.masters[0].edit().placeholders[0].font_size = 9;
+  EXPECT_FALSE(same_form(copy.masters, deck.masters));
+}
+
+TEST(ModelJson, DefaultsAreFilledInAndLeftOut) {
+  check({
+      {reread<Element>, R"({"kind":"shape","preset":"rect","text":"","align":"left","flipH":false,"x":1,)" + box + "}",
+       R"({"fill":null,"groupId":null,"id":"e","kind":"shape","preset":"rect","text":"",)"
+       R"("transform":{"height":1,"rotation":0.0,"width":1,"x":0,"y":0}})"},
+      {reread<ShowSettings>, "[true,false,true,false]",
+       R"({"loop":false,"showAnimation":false,"showMediaControls":true,"showNarration":true,"useTimings":true})"},
+      {reread<ChartLayer>, R"(["pie",[]])", R"({"gap":150,"kind":"pie","series":[]})"},
+      {reread<TableCell>, R"({"text":"","borders":{},"gridSpan":null})", R"({"text":""})"},
+      {reread<TextRun>, R"({"text":"a","size":18,"cap":{"small":null}})", R"({"cap":"small","size":18.0,"text":"a"})"},
+      {reread<Hyperlink>, R"(["jump","next"])", R"({"jump":"next","kind":"jump"})"},
+      {reread<PathCommand>, R"({"op":"close","x":1})", R"({"op":"close"})"},
+      {reread<OpaqueReason>, R"(["noDrawing",null])", R"({"kind":"noDrawing"})"},
+  });
+  EXPECT_EQ(text_of(SlideShare{std::numeric_limits<double>::infinity(), 1}), R"({"x":null,"y":1.0})");
+}
+
+TEST(ModelJson, ErrorsNameWhatWasFoundAndWhatWasExpected) {
+  check({
+      {reread<Slide>, "7", "invalid type: integer `7`, expected struct Slide"},
+      {reread<Section>, R"({"slideIds":null})", "invalid type: unit value, expected a sequence"},
+      {reread<Section>, R"({"name":true})", "invalid type: boolean `true`, expected a string"},
+      {reread<Section>, R"({"slideIds":[]})", "missing field `id`"},
+      {reread<Transform>, R"({"x":3.0,"rotation":"a\"b"})", R"(invalid type: string "a\"b", expected f64)"},
+      {reread<PageSize>, "[3.0,1]", "invalid type: floating point `3.0`, expected i64"},
+      {reread<PageSize>, "[9223372036854775808]", "invalid value: integer `9223372036854775808`, expected i64"},
+      {reread<TextColumns>, "[256,0]", "invalid value: integer `256`, expected u8"},
+      {reread<ParagraphRange>, "[-1,0]", "invalid value: integer `-1`, expected u32"},
+      {reread<ShowRange>, "[{},0]", "invalid type: map, expected usize"},
+      {reread<CustomShow>, "[[]]", "invalid type: sequence, expected u64"},
+      {reread<ThemeFontSlot>, R"("Major")", "unknown variant `Major`, expected `major` or `minor`"},
+      {reread<ChartLegend>, "{}", "invalid value: map, expected map with a single key"},
+      {reread<ChartLegend>, R"({"top":1})", "invalid type: integer `1`, expected unit"},
+      {reread<TextSpacing>, "[12]", "data did not match any variant of untagged enum TextSpacing"},
+      {reread<PatternFill>, R"({"":1})",
+       "unknown field ``, expected one of `preset`, `foreground`, `background`, `foregroundAlpha`, `backgroundAlpha`"},
+      {reread<PathCommand>, R"({"op":"move","x":1,"y":1,"z":1})", "unknown field `z`, expected `x` or `y`"},
+      {reread<PathCommand>, R"({"op":1})", "invalid type: integer `1`, expected variant identifier"},
+      {reread<Element>, "[]", "missing field `kind`"},
+      {reread<Element>, "true", "invalid type: boolean `true`, expected internally tagged enum Element"},
+      {reread<BackgroundGradient>, "[0,true,[]]", "invalid type: sequence, expected struct BackgroundGradient"},
+      {reread<BackgroundGradient>, R"({"angle":"","path":1})", "invalid type: integer `1`, expected struct GradientPath"},
+      {reread<OpaqueReason>, R"({"kind":"chartKind"})", "missing field `value`"},
+      {reread<OpaqueReason>, R"(["noDrawing"])", "invalid length 1, expected adjacently tagged enum OpaqueReason"},
+      {reread<OpaqueReason>, R"({"kind":"noPreview","value":0})",
+       "invalid type: integer `0`, expected unit variant OpaqueReason::NoPreview"},
+  });
+}
+
+TEST(ModelJson, ShortArraysReportTheFirstPositionWithoutADefault) {
+  check({
+      {reread<Slide>, "[]", "invalid length 1, expected struct Slide with 14 elements"},
+      {reread<Deck>, R"(["d","t",[1,2]])", "invalid length 5, expected struct Deck with 19 elements"},
+      {reread<Placeholder>, R"([0,"title",null])", "invalid length 3, expected struct Placeholder with 7 elements"},
+      {reread<Element>, R"(["shape","e","rect",[0,0,1,1,0],null])",
+       "invalid length 16, expected struct ShapeElement with 33 elements"},
+      {reread<Element>, R"(["text","e",[0,0,1,1,0],null,""])",
+       "invalid length 7, expected struct TextElement with 32 elements"},
+      {reread<Element>, R"(["picture","e",[0,0,1,1,0],"m"])",
+       "invalid length 5, expected struct PictureElement with 22 elements"},
+      {reread<ChartView>, R"(["pie",[],[]])", "invalid length 8, expected struct ChartView with 29 elements"},
+      {reread<Hyperlink>, R"(["url"])", "invalid length 0, expected struct variant Hyperlink::Url with 1 element"},
+      {reread<PictureRecolor>, R"({"duotone":["a"]})", "invalid length 1, expected an array of length 2"},
+  });
+}
+
+TEST(ModelJson, TaggedValuesAreReadByTheirOwnRules) {
+  check({
+      {reread<Transform>, "[0,0,1,1,0,0]", "invalid length 6, expected fewer elements in array"},
+      {reread<Element>, R"(["ink","e",[0,0,1,1,0,0]])", "invalid length 6, expected 5 elements in sequence"},
+      {reread<PathCommand>, R"(["close",1])", "invalid length 1, expected 0 elements in sequence"},
+      {reread<BackgroundGradient>, R"({"stops":[[0,"dk1",1,1]]})", "invalid length 4, expected 3 elements in sequence"},
+      {reread<PlaceholderKind>, "0", "invalid type: integer `0`, expected string or map"},
+      {reread<Element>, R"({"kind":"text","placeholder":6})", "missing field `id`"},
+      {reread<Element>, R"({"kind":"text","placeholder":7})",
+       "invalid value: integer `7`, expected variant index 0 <= i < 7"},
+      {reread<Element>, opaque(R"("part":0)"), "invalid type: integer `0`, expected string or map"},
+      {reread<Element>, opaque(R"("part":{"ole":{}},"shapes":[{"kind":"text","id":"d"}])"), "missing field `preset`"},
+  });
+}
+
+}  // namespace
+}  // namespace korvelin
