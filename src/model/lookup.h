@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/deck.h"
@@ -42,6 +43,14 @@ std::vector<std::string> ids_of(const Items& items) {
   ids.reserve(items.size());
   for (const auto& item : items) ids.push_back(id_of(item));
   return ids;
+}
+
+// Stores the value unless the holder has an equal one already, which keeps it shared. Tells whether it did.
+template <class T>
+bool replace_if_changed(Shared<T>& holder, T value) {
+  if (*holder == value) return false;
+  holder = std::move(value);
+  return true;
 }
 
 // Null for no layout, and for one whose master is missing.

@@ -79,12 +79,4 @@ Answer edit_slides(Document& document, SlidesEdit edit);
 // on those that change.
 void edit_deck(Document& document, FunctionRef<void(Deck&)> edit, Commit when = Commit::if_changed);
 
-// Stores the value unless the holder has an equal one already, which keeps it shared. Tells whether it did.
-template <class T>
-bool replace_if_changed(Shared<T>& holder, T value) {
-  if (*holder == value) return false;
-  holder = std::move(value);
-  return true;
-}
-
 }  // namespace korvelin

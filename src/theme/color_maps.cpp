@@ -7,16 +7,13 @@
 namespace korvelin::theme {
 namespace {
 
-constexpr auto background_slots = name_table("lt1", "lt2", "dk2", "dk1");
-constexpr std::uint8_t background_style_count = 12;
-
 ColorMapping inherited_by_master(const Deck& deck, const Master* master) {
   if (const auto slot = master ? background_style_slot(master->background_style) : std::nullopt) {
-    return slot->starts_with("dk") ? dark_color_mapping() : ColorMapping{};
+    return mapping_of(tone_of(*slot));
   }
   const Theme& theme = *theme_of(deck, master);
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-  return variant ? variant->color_map : ColorMapping{};
+  return variant ? mapping_of(variant->color_map) : ColorMapping{};
 }
 
 ColorMapping in_force_on(const Deck& deck, const Layout& layout) {
@@ -24,11 +21,6 @@ ColorMapping in_force_on(const Deck& deck, const Layout& layout) {
 }
 
 }  // namespace
-
-std::optional<std::string_view> background_style_slot(std::optional<std::uint8_t> style) {
-  if (!style || *style < 1 || *style > background_style_count) return std::nullopt;
-  return background_slots[(*style - 1u) % background_slots.size()];
-}
 
 const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layout* layout) {
   if (!layout || layout->layout_type != "title" || !layout->background) return nullptr;
@@ -46,7 +38,7 @@ ColorMapping master_color_map(const Deck& deck, const Master* master) {
 ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout) {
   const Master* master = master_of(deck, &layout);
   const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master), &layout);
-  return look && look->color_map ? *look->color_map : master_color_map(deck, master);
+  return look && look->color_map ? mapping_of(*look->color_map) : master_color_map(deck, master);
 }
 
 ColorMapping effective_color_map(const Deck& deck, std::string_view layout_id, const std::optional<ColorMapping>& own) {

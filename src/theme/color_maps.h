@@ -10,9 +10,6 @@
 
 namespace korvelin::theme {
 
-// The slot that a style of the background gallery paints with; none unless the style is 1 to 12.
-std::optional<std::string_view> background_style_slot(std::optional<std::uint8_t> style);
-
 // The title-slide look of a built-in theme, for a title layout that still has that look's background.
 const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layout* layout);
 

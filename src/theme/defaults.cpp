@@ -29,7 +29,7 @@ Theme default_office_theme() {
   const std::string id(default_theme_id);
   return {.id = id,
           .name = theme_name,
-          .colors = theme_colors(find_color_scheme(scheme_id)->colors),
+          .colors = find_color_scheme(scheme_id)->palette.colors(),
           .fonts = {std::string(fonts.major), std::string(fonts.minor)},
           .colors_id = id,
           .fonts_id = id};

@@ -6,6 +6,7 @@
 #include "support/result.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
+#include "theme/layout_catalog.h"
 
 namespace korvelin::theme {
 namespace {
@@ -37,14 +38,16 @@ std::string look_color(const ResolvedPlaceholder& place) {
   if (!variant) return theme.colors.dk1;
   if (const TitleSlideLook* look = catalog_title_slide_colors(theme, place.layout))
     return look->text.of(place.slot.kind);
-  if (const auto ground = master ? background_style_slot(master->background_style) : std::nullopt) {
-    return ground->starts_with("dk") ? theme.colors.lt1 : theme.colors.dk1;
+  // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
+  const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
+  if (const auto ground = master && !own_ground ? background_style_slot(master->background_style) : std::nullopt) {
+    return variant->text_on(*ground).of(place.slot.kind);
   }
   if (place.layout) {
     if (auto color = catalog_layout_place_color(theme, *place.layout, place.slot)) return *color;
     if (auto color = remapped_master_ink(place, master)) return *color;
   }
-  return variant->text.of(place.slot.kind);
+  return (own_ground ? variant->text_on(place.layout->color_map->bg1) : variant->text).of(place.slot.kind);
 }
 
 // Unlike everything else, the colour follows the index whatever the kind, and a subtitle may take a body's.

@@ -26,8 +26,6 @@ std::string_view slot_color_or_text(const ThemeColors& colors, std::string_view 
 
 bool is_scheme_alias(std::string_view name) { return find_row(scheme_aliases, &SchemeAlias::name, name); }
 
-ColorMapping dark_color_mapping() { return {.bg1 = "dk1", .tx1 = "lt1", .bg2 = "dk2", .tx2 = "lt2"}; }
-
 std::string_view map_slot(const ColorMapping& mapping, std::string_view name) {
   const SchemeAlias* alias = find_row(scheme_aliases, &SchemeAlias::name, name);
   return alias ? mapping.*alias->slot : name;

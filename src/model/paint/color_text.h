@@ -34,9 +34,6 @@ inline constexpr std::array<SchemeAlias, 4> scheme_aliases{{
 
 bool is_scheme_alias(std::string_view name);
 
-// Light text on a dark ground. `ColorMapping{}` is its opposite.
-ColorMapping dark_color_mapping();
-
 // The slot that an alias stands for; any other name is given back.
 std::string_view map_slot(const ColorMapping& mapping, std::string_view name);
 

@@ -8,6 +8,9 @@
 
 namespace korvelin {
 
+// 1584 points, the widest line that the file format allows.
+inline constexpr Emu max_line_width = 20116800;
+
 struct ShapeLine {
   std::optional<std::string> color;  // Absent: the line keeps its width and dash but is not drawn.
   Emu width = 0;

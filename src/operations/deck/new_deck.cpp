@@ -1,18 +1,20 @@
 // Starting a deck from the defaults or from a built-in theme.
-#include <fmt/format.h>
-
 #include "operations/deck/handlers.h"
+#include "operations/format/themes.h"
 #include "operations/structure/new_slide.h"
+#include "theme/apply_layouts.h"
 #include "theme/defaults.h"
 
 namespace korvelin {
 
 Result<Answer> deck_new(Document& document, const Params& params) {
   const auto theme_id = TRY(params["themeId"].string().if_present("themeId must be a string"));
-  if (theme_id && theme_id != theme::default_theme_id) {
-    return refuse(Code::unknown_theme, fmt::format("no theme {} in the built-in catalog", *theme_id));
-  }
   Deck deck = theme::default_deck();
+  if (theme_id) {
+    const theme::CatalogTheme* entry = TRY(require_catalog_theme(*theme_id));
+    theme::apply_theme_layouts(deck, entry->id, {std::string(theme::title_layout_id)});
+    restyle_for_catalog_theme(deck, *entry);
+  }
   deck.id = document.new_id(IdKind::deck);
   deck.title = params["title"].string().value_or("Presentation1");
   deck.slides.emplace_back(new_slide(document, deck, theme::title_layout_id));

@@ -4,6 +4,7 @@
 #include "media/natural_size.h"
 #include "operations/deck/handlers.h"
 #include "support/text.h"
+#include "theme/catalog.h"
 
 namespace korvelin {
 namespace {
@@ -36,7 +37,9 @@ Result<Answer> layout_list(Document& document, const Params&) { return Answer("l
 Result<Answer> master_list(Document& document, const Params&) { return Answer("masters", document.deck().masters); }
 
 Result<Answer> theme_list(Document& document, const Params&) {
-  return Answer("themes", std::vector{document.deck().theme});
+  std::vector<Theme> themes = theme::list_catalog_themes();
+  themes.insert(themes.begin(), *document.deck().theme);
+  return Answer("themes", std::move(themes));
 }
 
 Result<Answer> notes_get(Document& document, const Params& params) {

@@ -1,0 +1,49 @@
+// Giving shapes a look from the gallery.
+#include <fmt/format.h>
+
+#include "operations/format/handlers.h"
+#include "support/number_text.h"
+#include "theme/shape_styles.h"
+
+namespace korvelin {
+namespace {
+
+Result<theme::TileLook> find_look(const Theme& slide_theme, Param style) {
+  auto look = theme::style_tile(slide_theme, *style.whole_number());
+  if (look) return std::move(*look);
+  if (look.error() == theme::TileError::no_format_scheme) {
+    return refuse(Code::no_shape_styles,
+                  fmt::format("theme {} carries no format scheme: its theme styles are not read", slide_theme.id));
+  }
+  return refuse(Code::unknown_shape_style, fmt::format("no shape style {}: the gallery has {}",
+                                                       decimal_text(*style.number()), theme::shape_style_count));
+}
+
+}  // namespace
+
+Result<Answer> shape_style(Document& document, const Params& params) {
+  const std::size_t index = TRY(find_slide(document, params["slideId"]));
+  const auto ids = TRY(
+      params["elementIds"].strings().where(not_empty).required("elementIds must be a non-empty list of element ids"));
+  TRY(params["style"].whole_number().required("style must be an integer"));
+  for (const json::Value& id : params["elementIds"].value().items()) {
+    const ElementRef target = TRY(find_element(document, index, id));
+    if (!target->as<TextShape>())
+      return refuse(Code::fill_not_applicable, fmt::format("{} is not a shape", target->id));
+  }
+  const theme::TileLook look = TRY(find_look(*theme_of(document.deck(), document.slide(index)), params["style"]));
+
+  Elements styled;
+  edit_slide(document, index, [&](Slide& slide) {
+    for (auto& shared : slide.elements) {
+      if (!contains(ids, shared->id)) continue;
+      Element element = *shared;
+      theme::apply_tile_look(element, look);
+      replace_if_changed(shared, std::move(element));
+      styled.push_back(shared);
+    }
+  });
+  return Answer("elements", std::move(styled));
+}
+
+}  // namespace korvelin

@@ -1,0 +1,209 @@
+// Giving the deck another built-in theme, variant, colour scheme, font scheme or background style.
+#include "operations/format/themes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/element/traversal.h"
+#include "model/paint/color_text.h"
+#include "operations/format/handlers.h"
+#include "support/number_text.h"
+#include "support/saturating.h"
+#include "support/text.h"
+#include "theme/apply_layouts.h"
+#include "theme/restyle.h"
+#include "theme/schemes.h"
+
+namespace korvelin {
+namespace {
+
+using theme::MasterBackground;
+using theme::ThemeVariantData;
+
+Answer theme_answer(const Document& document) {
+  return Answer("theme", document.deck().theme).with_deck(document.deck());
+}
+
+Answer apply_theme(Document& document, Shared<Theme> next, std::optional<MasterBackground> background = {}) {
+  edit_deck(document, [&](Deck& deck) { theme::restyle_for_theme(deck, next, background); }, Commit::always);
+  return theme_answer(document);
+}
+
+const ThemeVariantData* catalog_record(const Theme& of) { return theme::find_catalog_theme_variant(of.id, of.variant); }
+
+// The masters that no slide uses keep their look, their layouts and their own theme.
+void restore_other_masters(Deck& deck, const Deck& before, std::string_view rebuilt_master_id) {
+  for (const auto& master : before.masters) {
+    const auto index = index_by_id(deck.masters, master->id);
+    if (!index || master->id == rebuilt_master_id) continue;
+    deck.masters[*index] = master;
+    for (auto& layout : deck.layouts) {
+      if (layout->master_id != master->id) continue;
+      if (const auto old = index_by_id(before.layouts, layout->id)) layout = before.layouts[*old];
+    }
+    const Shared<Theme>& own = theme_of(before, master.get());
+    if (own->id != deck.theme->id && !find_by_id(deck.master_themes, own->id)) deck.master_themes.push_back(own);
+  }
+}
+
+bool same_structure(const Deck& a, const Deck& b) {
+  return a.layouts == b.layouts && a.slides == b.slides && a.masters.size() == b.masters.size();
+}
+
+std::optional<std::uint8_t> current_background_style(const Deck& deck) {
+  if (deck.masters.empty()) return std::nullopt;
+  const Master& master = *deck.masters.front();
+  if (master.background_style) return master.background_style;
+  const ThemeVariantData* record = catalog_record(*theme_of(deck, &master));
+  return record && master.background == record->background ? record->background_style : std::nullopt;
+}
+
+void replace_theme_font(Deck& deck, std::string_view from, std::string_view to) {
+  if (deck.theme->fonts.major != from && deck.theme->fonts.minor != from) return;
+  Theme next = *deck.theme;
+  if (next.fonts.major == from) next.fonts.major = to;
+  if (next.fonts.minor == from) next.fonts.minor = to;
+  next.fonts_id.clear();
+  theme::restyle_for_theme(deck, std::move(next));
+}
+
+void replace_font(Element& element, std::string_view from, std::string_view to) {
+  if (auto* text = element.as<TextElement>(); text && text->style.font_family == from) text->style.font_family = to;
+  for_each_run(element, [&](TextRun& run) {
+    if (run.font == from) run.font = to;
+  });
+}
+
+}  // namespace
+
+Result<const theme::CatalogTheme*> require_catalog_theme(std::string_view id) {
+  if (const theme::CatalogTheme* found = theme::find_catalog_theme(id)) return found;
+  return refuse(Code::unknown_theme, fmt::format("no theme {} in the built-in catalog", id));
+}
+
+void restyle_for_catalog_theme(Deck& deck, const theme::CatalogTheme& entry) {
+  theme::restyle_for_theme(deck, *theme::theme_from_catalog(entry, 1), MasterBackground{entry.variants[0].background});
+}
+
+Result<Answer> theme_apply(Document& document, const Params& params) {
+  const std::string_view id = TRY(params["themeId"].string().required("themeId must be a string"));
+  const Deck before = document.deck();
+  if (id == before.theme->id) return theme_answer(document);
+  const theme::CatalogTheme* entry = TRY(require_catalog_theme(id));
+
+  Deck deck = before;
+  const auto master_id = theme::apply_theme_layouts(deck, id, theme::slide_layout_ids(deck));
+  const bool rebuilt = master_id && !same_structure(deck, before);
+  if (!rebuilt) deck = before;
+  restyle_for_catalog_theme(deck, *entry);
+  if (rebuilt) restore_other_masters(deck, before, *master_id);
+  document.commit_deck(std::move(deck));
+  return theme_answer(document);
+}
+
+Result<Answer> theme_colors(Document& document, const Params& params) {
+  const std::string_view id = TRY(params["colorsId"].string().required("colorsId must be a string"));
+  Theme next = *document.deck().theme;
+  if (id == next.colors_id) return theme_answer(document);
+  if (const auto* own = id == next.id ? catalog_record(next) : nullptr) {
+    next.colors = own->palette.colors();
+  } else if (const auto* scheme = id == next.id ? nullptr : theme::find_color_scheme(id)) {
+    next.colors = scheme->palette.colors();
+  } else {
+    return refuse(Code::unknown_color_scheme, fmt::format("no colour scheme {} in the built-in catalog", id));
+  }
+  next.colors_id = id;
+  return apply_theme(document, std::move(next));
+}
+
+Result<Answer> theme_fonts(Document& document, const Params& params) {
+  const std::string_view id = TRY(params["fontsId"].string().required("fontsId must be a string"));
+  Theme next = *document.deck().theme;
+  if (id == next.fonts_id) return theme_answer(document);
+  if (const auto* own = id == next.id ? catalog_record(next) : nullptr) {
+    next.fonts.major = own->major_font;
+    next.fonts.minor = own->minor_font;
+  } else if (const auto* scheme = id == next.id ? nullptr : theme::find_font_scheme(id)) {
+    next.fonts.major = scheme->major;
+    next.fonts.minor = scheme->minor;
+  } else {
+    return refuse(Code::unknown_font_scheme, fmt::format("no font scheme {} in the built-in catalog", id));
+  }
+  next.fonts_id = id;
+  return apply_theme(document, std::move(next));
+}
+
+Result<Answer> theme_variant_apply(Document& document, const Params& params) {
+  const std::int64_t number = TRY(params["variant"].whole_number().required("variant must be an integer"));
+  const Deck& deck = document.deck();
+  const theme::CatalogTheme* entry = theme::find_catalog_theme(deck.theme->id);
+  const auto next = entry ? theme::theme_from_catalog(*entry, saturating_cast<std::uint32_t>(number)) : std::nullopt;
+  if (!next) {
+    return refuse(Code::unknown_theme_variant, fmt::format("no variant {} of theme {} in the built-in catalog",
+                                                           decimal_text(*params["variant"].number()), deck.theme->id));
+  }
+  const std::string_view background = catalog_record(*next)->background;
+  const auto shows_it = [&](const auto& master) {
+    return master->background == background && !master->background_style;
+  };
+  if (*next == *deck.theme && std::ranges::all_of(deck.masters, shows_it)) return theme_answer(document);
+  return apply_theme(document, *next, MasterBackground{background});
+}
+
+Result<Answer> background_apply(Document& document, const Params& params) {
+  const std::int64_t number = TRY(params["style"].whole_number().required("style must be an integer"));
+  const auto style = saturating_cast<std::uint8_t>(number);
+  const auto slot = theme::background_style_slot(style);
+  if (!slot) {
+    return refuse(Code::unknown_background_style,
+                  fmt::format("no background style {}: the menu has {}", decimal_text(*params["style"].number()),
+                              theme::background_style_count));
+  }
+  const Shared<Theme> current = document.deck().theme;
+  const ThemeVariantData* record = catalog_record(*current);
+  if (!record) {
+    return refuse(
+        Code::no_background_styles,
+        fmt::format("theme {} is not in the built-in catalog: its background fill styles are not read", current->id));
+  }
+  if (current_background_style(document.deck()) != style) {
+    const bool is_default = record->background_style == style;
+    apply_theme(document, current, is_default ? MasterBackground{record->background} : MasterBackground{*slot, style});
+  }
+  return Answer("style", number).with_deck(document.deck());
+}
+
+Result<Answer> fonts_replace(Document& document, const Params& params) {
+  const auto font_name = [&](std::string_view key) {
+    const auto is_name = [](std::string_view name) { return !trim(name).empty(); };
+    return params[key].string().where(is_name).required("from and to must be non-empty font names");
+  };
+  const std::string_view from = TRY(font_name("from"));
+  const std::string_view to = TRY(font_name("to"));
+  if (from == to) return theme_answer(document);
+  edit_deck(document, [&](Deck& deck) {
+    replace_theme_font(deck, from, to);
+    for (auto& slide : deck.slides)
+      edit_each_element(slide, [&](Element& element) { replace_font(element, from, to); });
+  });
+  return theme_answer(document);
+}
+
+Result<Answer> slide_set_background(Document& document, const Params& params) {
+  auto indexes = TRY(read_slide_ids(document, params["slideIds"]));
+  const auto color = params["background"].string().where(is_color_text);
+  if (!color && !params["background"].is_null()) {
+    return refuse(Code::invalid_params, "background must be a #RRGGBB colour, a theme colour slot or null");
+  }
+  return edit_slides(document, std::move(indexes), [&](Slide& slide, std::size_t) {
+    slide.background = std::optional<std::string_view>(color);
+    slide.background_gradient.reset();
+    slide.background_picture.reset();
+  });
+}
+
+}  // namespace korvelin

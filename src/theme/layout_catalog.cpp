@@ -1,0 +1,113 @@
+#include "theme/layout_catalog.h"
+
+#include "drawingml/color/theme_reference.h"
+#include "support/result.h"
+#include "theme/catalog.h"
+#include "theme/defaults.h"
+#include "theme/layouts/composition.h"
+#include "theme/layouts/designs.h"
+
+namespace korvelin::theme {
+namespace {
+
+// A layout as one theme offers it.
+struct Entry {
+  const Recipe* recipe;
+  std::string_view name;
+  std::string_view type;
+};
+
+Entry entry_for(const Design& design, const Recipe* recipe) {
+  for (const Substitution& row : substitutions()) {
+    if (row.replaced == recipe && row.theme == design.theme) return {row.recipe, row.name, row.type};
+  }
+  return {recipe, recipe->name, recipe->type};
+}
+
+std::optional<Entry> find_entry(const Design* design, const Layout& layout) {
+  if (!design || layout.layout_type == "") return std::nullopt;
+  for (const Recipe* recipe : recipes_of(design->layouts)) {
+    const Entry entry = entry_for(*design, recipe);
+    if (entry.name == layout.name && entry.type == layout.layout_type.value_or("")) return entry;
+  }
+  return std::nullopt;
+}
+
+// The title slide of a theme that has a look for it takes its colours from that look.
+const TitleSlideLook* title_look_for(const Design& design, const Entry& entry) {
+  const auto& look = find_catalog_theme_variant(design.theme, 1)->title_look;
+  return look && entry.type == "title" ? &*look : nullptr;
+}
+
+struct FeatureGround {
+  std::string_view slot;
+  Tone tone;
+};
+
+// The layouts serve every variant of their theme, and an accent is dark in one variant and light in the next. So only
+// themes with a single variant stand text on an accent; the others use the second dark or light slot.
+std::optional<FeatureGround> feature_ground(const Design& design, const Entry& entry) {
+  if (entry.recipe->ground != Ground::feature || design.feature.empty() || title_look_for(design, entry)) {
+    return std::nullopt;
+  }
+  const bool dark = find_catalog_theme_variant(design.theme, 1)->palette.at(design.feature).is_dark();
+  return FeatureGround{design.feature, dark ? Tone::dark : Tone::light};
+}
+
+Layout make_layout(const Design& design, const Entry& entry) {
+  Layout layout;
+  layout.name = entry.name;
+  if (!entry.type.empty()) layout.layout_type = entry.type;
+  layout.placeholders = compose_layout(design, *entry.recipe);
+  if (const auto ground = feature_ground(design, entry)) {
+    layout.background = ground->slot;
+    layout.color_map = mapping_of(ground->tone);
+    layout.hides_master_shapes = true;
+  } else if (const TitleSlideLook* look = title_look_for(design, entry)) {
+    layout.background = look->background;
+    if (!look->color_map && tone_of(look->background) == Tone::dark) layout.color_map = mapping_of(Tone::dark);
+  }
+  return layout;
+}
+
+}  // namespace
+
+std::optional<ThemeLayoutSet> catalog_layout_set(std::string_view theme_id) {
+  const Design* design = find_design(theme_id);
+  if (!design) return std::nullopt;
+  ThemeLayoutSet set{.master = compose_master(*design)};
+  for (const Recipe* recipe : recipes_of(design->layouts)) {
+    set.layouts.push_back(make_layout(*design, entry_for(*design, recipe)));
+  }
+  return set;
+}
+
+bool catalog_has_layout(std::string_view theme_id, const Layout& layout) {
+  return find_entry(find_design(theme_id), layout).has_value();
+}
+
+std::optional<ThemeColorRef> catalog_layout_place_ink(std::string_view theme_id, const Layout& layout,
+                                                      PlaceholderSlot slot) {
+  const Design* design = find_design(theme_id);
+  const Entry entry = TRY_OPTIONAL(find_entry(design, layout));
+  const FeatureGround ground = TRY_OPTIONAL(feature_ground(*design, entry));
+  // A layout of the same name that came with a package or another theme does not stand on this ground.
+  if (layout.background != ground.slot) return std::nullopt;
+  if (!find_placeholder(compose_layout(*design, *entry.recipe), slot)) return std::nullopt;
+  return ThemeColorRef{.slot = mapping_of(ground.tone).tx1};
+}
+
+std::optional<std::string> catalog_layout_place_color(const Theme& theme, const Layout& layout, PlaceholderSlot slot) {
+  return drawingml::resolve_theme_color(TRY_OPTIONAL(catalog_layout_place_ink(theme.id, layout, slot)), theme.colors);
+}
+
+std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind) {
+  if (!find_design(theme_id) || kind == PlaceholderKind::subtitle || kind == PlaceholderKind::picture) {
+    return std::nullopt;
+  }
+  ThemeColorRef ink{.slot = mapping_of(find_catalog_theme_variant(theme_id, 1)->color_map).tx1};
+  if (!is_content_kind(kind)) ink.ops = {{"tint", theme_id == default_theme_id ? 75000 : 82000}};
+  return ink;
+}
+
+}  // namespace korvelin::theme

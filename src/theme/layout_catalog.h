@@ -1,0 +1,39 @@
+// The masters and layouts of the built-in themes. Ten of the themes have none, and every lookup finds nothing for them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/inheritance.h"
+#include "model/page.h"
+#include "model/theme/theme.h"
+#include "xml/markup.h"
+
+namespace korvelin::theme {
+
+struct ThemeLayoutSet {
+  std::vector<Placeholder> master;
+  std::vector<Layout> layouts;  // Without ids, and on no master.
+};
+
+// Built anew on every call.
+std::optional<ThemeLayoutSet> catalog_layout_set(std::string_view theme_id);
+
+// Whether the theme has a layout of that name and type.
+bool catalog_has_layout(std::string_view theme_id, const Layout& layout);
+
+// The text colour of a placeholder in the theme's layout of that name and type. Only layouts with a background of
+// their own set one; the others take the colours of the theme's variant.
+std::optional<ThemeColorRef> catalog_layout_place_ink(std::string_view theme_id, const Layout& layout,
+                                                      PlaceholderSlot slot);
+std::optional<std::string> catalog_layout_place_color(const Theme& theme, const Layout& layout, PlaceholderSlot slot);
+
+std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind);
+
+// The `p:txStyles` and the `a:fmtScheme` to put into an opened package; nothing when the theme brings none.
+xml::Element catalog_text_styles_xml(std::string_view theme_id);
+xml::Element catalog_format_scheme_xml(std::string_view theme_id);
+
+}  // namespace korvelin::theme

@@ -1,0 +1,81 @@
+// The text styles and format schemes of the built-in themes as markup.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "drawingml/theme/format_scheme.h"
+#include "theme/catalog.h"
+#include "theme/format_schemes.h"
+#include "theme/layout_catalog.h"
+#include "theme/layouts/designs.h"
+
+namespace korvelin::theme {
+namespace {
+
+using xml::element;
+
+constexpr std::array levels{a::lvl1pPr, a::lvl2pPr, a::lvl3pPr, a::lvl4pPr, a::lvl5pPr,
+                            a::lvl6pPr, a::lvl7pPr, a::lvl8pPr, a::lvl9pPr};
+constexpr Emu level_step = 457200;
+constexpr Emu bullet_hang = 228600;
+
+xml::Element scheme_fill(std::string_view color) {
+  return element(a::solidFill, xml::val_element(a::schemeClr, color));
+}
+
+// `font` is "+mj" or "+mn", the theme's major or minor font.
+xml::Element run_defaults(double points, const std::string& font) {
+  return element(a::defRPr, {{"sz", static_cast<int>(points * 100)}, {"kern", 1200}}, scheme_fill("tx1"),
+                 element(a::latin, {{"typeface", font + "-lt"}}), element(a::ea, {{"typeface", font + "-ea"}}),
+                 element(a::cs, {{"typeface", font + "-cs"}}));
+}
+
+xml::Element line_spacing(int percent) { return element(a::lnSpc, xml::val_element(a::spcPct, percent * 1000)); }
+
+xml::Element title_level(const Design& design) {
+  return element(a::lvl1pPr, {{"algn", design.heading == Heading::centered ? "ctr" : "l"}}, line_spacing(90),
+                 element(a::buNone), run_defaults(design.title_size, "+mj"));
+}
+
+// Each of the first four levels is two points smaller than the one above.
+xml::Element body_level(const Design& design, std::size_t level) {
+  const double size = design.body_size - 2 * static_cast<double>(std::min<std::size_t>(level, 3));
+  return element(
+      levels[level],
+      {{"marL", bullet_hang + level_step * static_cast<Emu>(level)}, {"indent", -bullet_hang}, {"algn", "l"}},
+      line_spacing(100), element(a::spcBef, xml::val_element(a::spcPts, level == 0 ? 1000 : 500)),
+      element(a::buClr, xml::val_element(a::schemeClr, "accent1")), element(a::buFont, {{"typeface", "Arial"}}),
+      element(a::buChar, {{"char", "•"}}), run_defaults(size, "+mn"));
+}
+
+xml::Element other_level(std::size_t level) {
+  return element(levels[level], {{"marL", level_step * static_cast<Emu>(level)}, {"algn", "l"}},
+                 run_defaults(default_font_size, "+mn"));
+}
+
+}  // namespace
+
+xml::Element catalog_text_styles_xml(std::string_view theme_id) {
+  const Design* design = find_design(theme_id);
+  if (!design || design->markup == SetMarkup::neither) return {};
+  xml::Markup body;
+  xml::Markup other;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    body += body_level(*design, level);
+    other += other_level(level);
+  }
+  return element(p::txStyles, element(p::titleStyle, title_level(*design)), element(p::bodyStyle, std::move(body)),
+                 element(p::otherStyle, std::move(other)));
+}
+
+xml::Element catalog_format_scheme_xml(std::string_view theme_id) {
+  const Design* design = find_design(theme_id);
+  if (!design || design->markup != SetMarkup::both) return {};
+  const auto [fills, lines, effects] = drawingml::format_scheme_xml(*catalog_format_scheme(theme_id, 1));
+  const xml::Element plain = scheme_fill("phClr");
+  return element(a::fmtScheme, {{"name", find_catalog_theme(theme_id)->name}}, element(a::fillStyleLst, fills),
+                 element(a::lnStyleLst, lines), element(a::effectStyleLst, effects),
+                 element(a::bgFillStyleLst, plain, plain, plain));
+}
+
+}  // namespace korvelin::theme

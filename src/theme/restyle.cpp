@@ -1,0 +1,164 @@
+#include "theme/restyle.h"
+
+#include <string>
+#include <utility>
+
+#include "drawingml/color/theme_reference.h"
+#include "model/element/traversal.h"
+#include "model/inheritance.h"
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
+#include "theme/catalog.h"
+#include "theme/color_maps.h"
+#include "theme/layout_catalog.h"
+#include "theme/placeholder_look.h"
+
+namespace korvelin::theme {
+namespace {
+
+using drawingml::resolve_theme_color;
+
+// A colour that was written as tx1 or another alias follows the mapping, so that text stays legible when the background
+// turns dark or light. The reader keeps no reference for a plain tx1 that stands for dk1.
+void recolor(std::vector<Placeholder>& placeholders, const ThemeColors& old_colors, const ThemeColors& colors,
+             const ColorMapping& mapping) {
+  for (Placeholder& placeholder : placeholders) {
+    const auto& source = placeholder.text_color_theme;
+    if (source && *source) placeholder.text_color = resolve_theme_color(remapped(**source, mapping), colors);
+    if (!source && placeholder.text_color == old_colors.dk1 && mapping.tx1 != "dk1") placeholder.text_color.reset();
+  }
+}
+
+void set_background(Master& master, const MasterBackground& background) {
+  master.background = background.color;
+  master.background_style = background.style;
+  master.background_gradient.reset();
+  master.background_picture.reset();
+  master.color_map.reset();
+}
+
+// A title layout follows the theme when it is the standard one, or still shows the old theme's title background. One
+// that the new theme has just brought along is as that theme wants it.
+bool follows_title_look(const Layout& layout, const Theme& old_theme, const Theme& theme) {
+  if (layout.layout_type != "title") return false;
+  if (layout.name == "Title Slide") return true;
+  return catalog_title_slide_colors(old_theme, &layout) && !catalog_has_layout(theme.id, layout);
+}
+
+void set_title_background(Layout& layout, const Theme& theme) {
+  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  layout.background.reset();
+  if (variant && variant->title_look) layout.background = variant->title_look->background;
+  layout.background_gradient.reset();
+  layout.background_picture.reset();
+}
+
+struct InheritedLook {
+  std::string font;
+  std::string color;
+};
+
+InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text) {
+  if (text.placeholder) {
+    const ResolvedPlaceholder place(deck, layout_id, {text.placeholder_idx.value_or(0), *text.placeholder});
+    return {placeholder_font(place), placeholder_color(place)};
+  }
+  TextStyle look = free_text_look(deck);
+  const Layout* layout = find_by_id(deck.layouts, layout_id);
+  return {std::move(look.font_family), layout && layout->text_color ? *layout->text_color : std::move(look.color)};
+}
+
+// Restyles the elements of one slide, given the deck before and after its masters and layouts took the new theme.
+class SlideRestyler {
+ public:
+  SlideRestyler(const Deck& before, const Deck& after, const Slide& slide)
+      : before_(before),
+        after_(after),
+        layout_id_(slide.layout_id),
+        old_(*theme_of(before, slide)),
+        new_(*after.theme),
+        mapping_(effective_color_map(after, slide.layout_id, slide.color_map)) {}
+
+  void operator()(Element& element) const {
+    if (auto* text = element.as<TextElement>()) restyle(*text);
+    for_each_run(element, [&](TextRun& run) {
+      if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? new_.fonts.major : new_.fonts.minor;
+      refresh_theme_color(run.color, run.color_theme);
+    });
+    if (auto* shape = element.as<TextShape>()) {
+      refresh_theme_color(shape->fill, shape->fill_theme);
+      if (shape->line) refresh_theme_color(shape->line->color, shape->line_theme);
+    }
+    if (auto* frame = element.as<OpaqueElement>(); frame && frame->chart) restyle(frame->chart.edit());
+  }
+
+ private:
+  // Tells whether the colour still followed its reference, and so has been moved.
+  template <class Color>
+  bool refresh_theme_color(Color& color, std::optional<ThemeColorRef>& reference) const {
+    if (!reference || color != resolve_theme_color(*reference, old_.colors)) return false;
+    ThemeColorRef mapped = remapped(*reference, mapping_);
+    auto resolved = resolve_theme_color(mapped, new_.colors);
+    if (!resolved) return false;
+    color = std::move(*resolved);
+    reference = std::move(mapped);
+    return true;
+  }
+
+  void restyle(TextElement& text) const {
+    const InheritedLook was = inherited_look(before_, layout_id_, text);
+    const InheritedLook now = inherited_look(after_, layout_id_, text);
+    TextStyle& style = text.style;
+    if (!style.gradient && !refresh_theme_color(style.color, style.color_theme) && style.color == was.color) {
+      style.color = now.color;
+    }
+    if (style.font_family == was.font) {
+      style.font_family = now.font;
+    } else if (style.font_family == old_.fonts.major) {
+      style.font_family = new_.fonts.major;
+    } else if (style.font_family == old_.fonts.minor) {
+      style.font_family = new_.fonts.minor;
+    }
+  }
+
+  void restyle(ChartView& chart) const {
+    for (auto& [part, text] : chart.text) refresh_theme_color(text.color, text.color_theme);
+    refresh_theme_color(chart.grid_color, chart.grid_theme);
+    refresh_theme_color(chart.axis_color, chart.axis_theme);
+  }
+
+  const Deck& before_;
+  const Deck& after_;
+  std::string layout_id_;
+  const Theme& old_;
+  const Theme& new_;
+  ColorMapping mapping_;
+};
+
+}  // namespace
+
+void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background) {
+  const Deck before = deck;
+  deck.theme = theme;
+  deck.master_themes.clear();
+  for (auto& shared : deck.masters) {
+    Master master = *shared;
+    master.name = theme->name;
+    master.theme_id = theme->id;
+    if (background) set_background(master, *background);
+    recolor(master.placeholders, theme_of(before, shared.get())->colors, theme->colors,
+            master_color_map(deck, &master));
+    replace_if_changed(shared, std::move(master));
+  }
+  for (auto& shared : deck.layouts) {
+    Layout layout = *shared;
+    layout.text_color.reset();
+    if (background && follows_title_look(layout, *before.theme, *theme)) set_title_background(layout, *theme);
+    recolor(layout.placeholders, theme_of(before, master_of(before, &layout))->colors, theme->colors,
+            layout.color_map.value_or(layout_master_color_map(deck, layout)));
+    replace_if_changed(shared, std::move(layout));
+  }
+  for (auto& slide : deck.slides) edit_each_element(slide, SlideRestyler(before, deck, *slide));
+}
+
+}  // namespace korvelin::theme
