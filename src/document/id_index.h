@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/shared.h"
@@ -20,7 +21,8 @@ class IdIndex {
 
   explicit IdIndex(const Items& items) : positions_(items.size()) {
     std::iota(positions_.begin(), positions_.end(), std::size_t{0});
-    std::ranges::stable_sort(positions_, {}, id_in(items));
+    std::ranges::sort(positions_, {},
+                      [&](std::size_t position) { return std::pair(id_in(items)(position), position); });
   }
 
   // The first item with that id.

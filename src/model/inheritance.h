@@ -1,6 +1,7 @@
 // What a placeholder on a slide inherits from its layout and, behind that, from the layout's master.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,6 +21,15 @@ struct PlaceholderSlot {
   PlaceholderKind kind = PlaceholderKind::body;
   auto operator<=>(const PlaceholderSlot&) const = default;
 };
+
+// Where a slide usually has its date, footer and number.
+inline constexpr std::array<PlaceholderSlot, 3> footer_slots{
+    {{10, PlaceholderKind::date}, {11, PlaceholderKind::footer}, {12, PlaceholderKind::number}}};
+
+// The slot of an element that is a placeholder; `missing_idx` stands in for an index that it does not state.
+inline PlaceholderSlot slot_of(const TextElement& text, std::uint32_t missing_idx) {
+  return {text.placeholder_idx.value_or(missing_idx), *text.placeholder};
+}
 
 // Title, subtitle, body and picture: the kinds for which a new slide gets an element.
 constexpr bool is_content_kind(PlaceholderKind kind) { return kind <= PlaceholderKind::picture; }

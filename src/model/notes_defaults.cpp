@@ -60,6 +60,15 @@ NotesHeaderFooter notes_header_footer(const Deck& deck) {
   return deck.notes_header_footer.value_or(default_notes_header_footer());
 }
 
+void set_master_placeholders(Deck& deck, PrintedPage page, const NotesMaster& master) {
+  const bool is_default = master == default_master_placeholders(page, notes_page_size(deck));
+  deck.*master_member(page) = is_default ? std::nullopt : std::optional(master);
+}
+
+void set_notes_header_footer(Deck& deck, const NotesHeaderFooter& settings) {
+  deck.notes_header_footer = settings == default_notes_header_footer() ? std::nullopt : std::optional(settings);
+}
+
 std::string_view notes_placeholder_type(NotesPlaceholderKind kind) { return row_of(kind).type; }
 
 std::optional<NotesPlaceholderKind> parse_notes_placeholder_type(std::string_view type) {

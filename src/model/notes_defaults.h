@@ -35,6 +35,10 @@ bool has_placeholder_kind(const NotesMaster& master, NotesPlaceholderKind kind);
 inline NotesHeaderFooter default_notes_header_footer() { return {.page_number = true}; }
 NotesHeaderFooter notes_header_footer(const Deck& deck);
 
+// These two store nothing for the defaults, which then go on following the notes page.
+void set_master_placeholders(Deck& deck, PrintedPage page, const NotesMaster& master);
+void set_notes_header_footer(Deck& deck, const NotesHeaderFooter& settings);
+
 // The `type` of a `p:ph` on a notes or handout master, and back.
 std::string_view notes_placeholder_type(NotesPlaceholderKind kind);
 std::optional<NotesPlaceholderKind> parse_notes_placeholder_type(std::string_view type);

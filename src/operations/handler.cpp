@@ -26,7 +26,7 @@ Result<std::size_t> find_slide_named(const Document& document, std::string_view 
 
 Result<ElementRef> find_element(const Document& document, std::size_t slide, Param id) {
   const Elements& elements = document.slide(slide).elements;
-  const auto index = id.string() ? index_by_id(elements, *id.string()) : std::nullopt;
+  const auto index = index_named(elements, id);
   if (!index) return refuse(Code::element_not_found, "no element " + js_string(id));
   return ElementRef{slide, *index, elements[*index]};
 }
@@ -39,6 +39,11 @@ Result<ElementRef> find_element(const Document& document, const Params& params) 
 Result<std::size_t> find_layout(const Deck& deck, Param id) {
   if (const auto index = index_by_id(deck.layouts, js_string(id))) return *index;
   return refuse(Code::layout_not_found, "no layout " + js_string(id));
+}
+
+Result<std::size_t> find_master(const Deck& deck, Param id) {
+  if (const auto index = index_by_id(deck.masters, js_string(id))) return *index;
+  return refuse(Code::master_not_found, "no master " + js_string(id));
 }
 
 Result<std::vector<std::size_t>> read_slide_ids(const Document& document, Param ids, std::string_view message) {

@@ -37,8 +37,15 @@ Result<ElementRef> find_element(const Document& document, std::size_t slide, Par
 // By "slideId" and "elementId".
 Result<ElementRef> find_element(const Document& document, const Params& params);
 
-// The position of a layout, whose id may be given as any value that prints as it. Refuses with "no layout …".
+// The id of a layout or a master may be given as any value that prints as it.
 Result<std::size_t> find_layout(const Deck& deck, Param id);
+Result<std::size_t> find_master(const Deck& deck, Param id);
+
+// The position of the first item whose id the parameter is.
+template <class Items>
+std::optional<std::size_t> index_named(const Items& items, Param id) {
+  return id.string() ? index_by_id(items, *id.string()) : std::nullopt;
+}
 
 // The positions of the slides that a non-empty list of ids names, in the list's order and with its repeats.
 Result<std::vector<std::size_t>> read_slide_ids(

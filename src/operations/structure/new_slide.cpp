@@ -32,14 +32,18 @@ void rename_element(Document& document, const Slide& slide, Element& element, Re
 
 }  // namespace
 
+void append_placeholder(Document& document, Slide& slide, Element element) {
+  element.id = document.new_element_id(slide.id);
+  slide.elements.emplace_back(std::move(element));
+}
+
 Slide new_slide(Document& document, const Deck& deck, std::string_view layout_id) {
   Slide slide;
   slide.id = document.new_id(IdKind::slide);
   slide.layout_id = layout_id;
   for (const PlaceholderSlot slot : SlotMatcher(find_by_id(deck.layouts, layout_id)).free_slots()) {
     if (auto element = theme::placeholder_element({deck, layout_id, slot})) {
-      element->id = document.new_element_id(slide.id);
-      slide.elements.emplace_back(std::move(*element));
+      append_placeholder(document, slide, std::move(*element));
     }
   }
   return slide;
@@ -52,8 +56,7 @@ Slide copy_slide(Document& document, Slide slide) {
     Element& element = shared.edit();
     rename_element(document, slide, element, renaming);
     if (auto* text = element.as<TextElement>(); text && text->placeholder) {
-      const PlaceholderSlot slot{text->placeholder_idx.value_or(0), *text->placeholder};
-      keep_font(*text, theme::placeholder_font({document.deck(), slide.layout_id, slot}));
+      keep_font(*text, theme::placeholder_font({document.deck(), slide.layout_id, slot_of(*text, 0)}));
     }
   }
   for (Animation& animation : slide.animations) {

@@ -7,6 +7,9 @@
 
 namespace korvelin {
 
+// Gives the element its id.
+void append_placeholder(Document& document, Slide& slide, Element element);
+
 // With an empty element for each content placeholder of a layout of `deck`.
 Slide new_slide(Document& document, const Deck& deck, std::string_view layout_id);
 

@@ -1,0 +1,36 @@
+#include "operations/structure/inherited_values.h"
+
+#include "theme/placeholder_look.h"
+
+namespace korvelin {
+
+Inherited::Inherited(const ResolvedPlaceholder& place)
+    : ResolvedPlaceholder(place),
+      look(theme::placeholder_text_look(place)),
+      color(theme::placeholder_color(place)),
+      element(theme::placeholder_element(place)) {}
+
+const Inherited& InheritedValues::of(const std::string& layout_id, PlaceholderSlot slot) {
+  auto& slots = by_layout_[layout_id];
+  if (const Inherited* known = find_value(slots, slot)) return *known;
+  return slots.try_emplace(slot, ResolvedPlaceholder(deck_, layout_id, slot)).first->second;
+}
+
+std::optional<Element> colored_element(const Inherited& place) {
+  std::optional<Element> element = place.element;
+  if (element) element->as<TextElement>()->style.color = place.color;
+  return element;
+}
+
+void edit_placeholders(Shared<Slide>& slide, FunctionRef<void(Transform&, TextElement&)> edit) {
+  for (std::size_t index = 0; index < slide->elements.size(); ++index) {
+    const Element& element = *slide->elements[index];
+    const auto* text = element.as<TextElement>();
+    if (!text || !text->placeholder) continue;
+    Element edited = element;
+    edit(edited.transform, *edited.as<TextElement>());
+    if (edited != element) slide.edit().elements[index] = std::move(edited);
+  }
+}
+
+}  // namespace korvelin

@@ -1,0 +1,40 @@
+// What the placeholders of a deck inherit, worked out once for each layout and slot however many slides ask.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "model/inheritance.h"
+#include "support/function_ref.h"
+#include "support/hash.h"
+
+namespace korvelin {
+
+struct Inherited : ResolvedPlaceholder {
+  explicit Inherited(const ResolvedPlaceholder& place);
+
+  TextStyle look;
+  std::string color;               // Differs from the look's where the package gave the placeholder a colour.
+  std::optional<Element> element;  // An empty one without an id; none without a frame.
+};
+
+// The layouts, masters and themes of the deck must stay as they are while this is in use.
+class InheritedValues {
+ public:
+  explicit InheritedValues(const Deck& deck) : deck_(deck) {}
+
+  const Inherited& of(const std::string& layout_id, PlaceholderSlot slot);
+
+ private:
+  const Deck& deck_;
+  StringMap<std::map<PlaceholderSlot, Inherited>> by_layout_;
+};
+
+// The element in the colour that the package gave its placeholder.
+std::optional<Element> colored_element(const Inherited& place);
+
+// Edits each placeholder of the slide. What comes out unchanged stays shared, and so does a slide with nothing else.
+void edit_placeholders(Shared<Slide>& slide, FunctionRef<void(Transform&, TextElement&)> edit);
+
+}  // namespace korvelin

@@ -1,0 +1,57 @@
+#include "operations/structure/rehome.h"
+
+#include "model/text/paragraph_list.h"
+#include "operations/structure/inherited_values.h"
+
+namespace korvelin {
+namespace {
+
+bool has_counterpart(const ResolvedPlaceholder& place) {
+  return place.on_layout || (place.layout && place.slot.idx != 0 &&
+                             find_row(place.layout->placeholders, &Placeholder::idx, place.slot.idx));
+}
+
+void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& after) {
+  // The reference would no longer describe the colour.
+  if (style.color == before.color && before.color != after.color) style.color_theme.reset();
+  follow(style.color, before.color, after.color);
+  follow(style.font_family, before.font_family, after.font_family);
+  follow(style.font_size, before.font_size, after.font_size);
+  for (const auto flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::caps}) {
+    follow(style.*flag, before.*flag, after.*flag);
+  }
+}
+
+void rehome(Transform& frame, TextElement& text, const Inherited& before, const Inherited& after) {
+  if (text.inherited) {
+    frame = after.frame().value_or(frame);
+    text.inherited = has_counterpart(after) || !is_content_kind(after.slot.kind);
+  }
+  follow_look(text.style, before.look, after.look);
+  follow(text.align, before.align(), after.align());
+  follow(text.anchor, before.anchor(), after.anchor());
+  refit_paragraphs(text);
+}
+
+}  // namespace
+
+void rehome_slides(const Deck& before, Deck& after) {
+  InheritedValues old_values(before);
+  InheritedValues new_values(after);
+  for (std::size_t index = 0; index < after.slides.size(); ++index) {
+    edit_placeholders(after.slides[index], [&](Transform& frame, TextElement& text) {
+      const PlaceholderSlot slot = slot_of(text, any_placeholder_idx);
+      rehome(frame, text, old_values.of(before.slides[index]->layout_id, slot),
+             new_values.of(after.slides[index]->layout_id, slot));
+    });
+  }
+}
+
+void edit_structure(Document& document, FunctionRef<void(Deck&)> edit) {
+  Deck deck = document.deck();
+  edit(deck);
+  rehome_slides(document.deck(), deck);
+  document.commit_deck(std::move(deck));
+}
+
+}  // namespace korvelin

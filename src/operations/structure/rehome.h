@@ -1,0 +1,31 @@
+// Bringing the placeholders on slides up to date with changed layouts and masters.
+#pragma once
+
+#include "document/document.h"
+#include "support/function_ref.h"
+
+namespace korvelin {
+
+// Rebuilds the slides of `after`, which are those of `before` except that they may name other layouts. Whatever a
+// placeholder still inherited in `before` follows; what was set on it stays.
+void rehome_slides(const Deck& before, Deck& after);
+
+// Commits an edit of the layouts or masters, and what follows from it on the slides, as one undo step.
+void edit_structure(Document& document, FunctionRef<void(Deck&)> edit);
+
+// Edits the layout or master at `index`, and any other that a file gave the same id.
+template <class Page, class Edit>
+void edit_namesakes(std::vector<Shared<Page>>& pages, std::size_t index, const Edit& edit) {
+  const std::string id = pages[index]->id;
+  for (Shared<Page>& page : pages) {
+    if (page->id == id) edit(page.edit());
+  }
+}
+
+// A value follows a change of what it inherits only while it equals what it inherited before.
+template <class T>
+void follow(T& value, const T& old_inherited, const T& new_inherited) {
+  if (value == old_inherited) value = new_inherited;
+}
+
+}  // namespace korvelin

@@ -1,0 +1,175 @@
+// Putting slides in step with a layout: moving one to another layout, and resetting some to their own.
+#include "model/text/paragraph_list.h"
+#include "model/text/run_list.h"
+#include "operations/structure/handlers.h"
+#include "operations/structure/inherited_values.h"
+#include "operations/structure/new_slide.h"
+#include "operations/structure/rehome.h"
+
+namespace korvelin {
+namespace {
+
+// A fresh placeholder that still is the old element: it has its text, and all that is not a matter of looks.
+Element rebuilt(const Element& old, const Element& fresh) {
+  Element element = old;
+  element.transform = fresh.transform;
+  element.content = fresh.content;
+  auto& text = *element.as<TextElement>();
+  const auto& old_text = *old.as<TextElement>();
+  static_cast<RichText&>(text) = old_text;
+  text.link = old_text.link;
+  text.lock_aspect = old_text.lock_aspect;
+  return element;
+}
+
+// Carries the elements of one slide from one layout to another.
+class LayoutChange {
+ public:
+  LayoutChange(const Deck& deck, std::string old_id, const Layout& layout)
+      : values_(deck),
+        old_id_(std::move(old_id)),
+        old_layout_(find_by_id(deck.layouts, old_id_)),
+        layout_(layout),
+        slots_(&layout) {}
+
+  // None for an empty placeholder that the new layout has no place for.
+  std::optional<Element> carry(Element element) {
+    auto* text = element.as<TextElement>();
+    if (!text) return element;
+    if (!text->placeholder) {
+      carry_free_text(*text);
+    } else if (!is_content_kind(*text->placeholder)) {
+      carry_footer(element.transform, *text);
+    } else if (const auto slot = slots_.match_layout_placeholder(*text->placeholder, text->placeholder_idx)) {
+      return moved_into(element, values_.of(layout_.id, *slot));
+    } else if (text->text.empty()) {
+      return std::nullopt;
+    } else {
+      detach(*text);
+    }
+    return element;
+  }
+
+  // Empty elements for the slots that nothing was carried into.
+  std::vector<Element> unfilled_placeholders() {
+    std::vector<Element> elements;
+    for (const PlaceholderSlot slot : slots_.free_slots()) {
+      if (auto element = colored_element(values_.of(layout_.id, slot))) elements.push_back(std::move(*element));
+    }
+    return elements;
+  }
+
+ private:
+  const Inherited& before(const TextElement& text) { return values_.of(old_id_, slot_of(text, 0)); }
+  const Inherited& after(const TextElement& text) { return values_.of(layout_.id, slot_of(text, 0)); }
+
+  void carry_free_text(TextElement& text) const {
+    if (old_layout_ && old_layout_->text_color && layout_.text_color) {
+      follow(text.style.color, *old_layout_->text_color, *layout_.text_color);
+    }
+  }
+
+  void carry_footer(Transform& frame, TextElement& text) {
+    follow(text.style.color, before(text).color, after(text).color);
+    const auto new_frame = after(text).frame();
+    text.inherited = text.inherited && new_frame;
+    if (text.inherited) frame = *new_frame;
+  }
+
+  void detach(TextElement& text) {
+    follow(text.style.color, before(text).color, after(text).color);
+    text.inherited = false;
+    text.fill.reset();
+    text.fill_alpha.reset();
+    text.gradient.reset();
+    text.picture_fill.reset();
+  }
+
+  Element moved_into(const Element& old, const Inherited& place) {
+    const auto& old_text = *old.as<TextElement>();
+    const bool takes_frame = old_text.inherited && place.element;
+    Element element = takes_frame ? rebuilt(old, *place.element) : old;
+    auto& text = *element.as<TextElement>();
+    if (!takes_frame) {
+      text.inherited = false;
+      text.body.reset();
+    }
+    text.style = place.look;
+    text.style.color = old_text.style.color;
+    text.style.font_family = old_text.style.font_family;
+    follow(text.style.color, before(old_text).color, place.color);
+    follow(text.style.font_family, before(old_text).look.font_family, place.look.font_family);
+    keep_font(text, place.look.font_family);
+
+    const PlaceholderSlot by_kind{any_placeholder_idx, place.slot.kind};
+    const Inherited& old_kind = values_.of(old_id_, by_kind);
+    const Inherited& new_kind = values_.of(layout_.id, by_kind);
+    text.align = old_text.align;
+    text.anchor = old_text.anchor;
+    follow(text.align, old_kind.align(), new_kind.align());
+    follow(text.anchor, old_kind.anchor(), new_kind.anchor());
+    refit_paragraphs(text);
+    return element;
+  }
+
+  InheritedValues values_;
+  std::string old_id_;
+  const Layout* old_layout_;
+  const Layout& layout_;
+  SlotMatcher slots_;
+};
+
+// Links, fields and list levels are content rather than format, and stay.
+void strip_formats(RichText& rich) {
+  for (TextRun& run : rich.runs) run.format() = {.link = run.link, .field = run.field};
+  for (ParagraphFormat& format : rich.paragraphs) format = {{.level = format.level}};
+  rich.runs = normalize_runs(rich.text, std::move(rich.runs));
+  rich.paragraphs = normalize_paragraphs(rich.text, std::move(rich.paragraphs));
+}
+
+void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
+  SlotMatcher slots(find_by_id(document.deck().layouts, slide.layout_id));
+  for (Shared<Element>& element : slide.elements) {
+    const auto* text = element->as<TextElement>();
+    if (!text || !text->placeholder) continue;
+    const auto slot = is_content_kind(*text->placeholder)
+                          ? slots.match_layout_placeholder(*text->placeholder, text->placeholder_idx)
+                          : *find_row(footer_slots, &PlaceholderSlot::kind, *text->placeholder);
+    if (!slot) continue;
+    if (const auto& fresh = values.of(slide.layout_id, *slot).element) {
+      Element reset = rebuilt(*element, *fresh);
+      strip_formats(*reset.as<RichText>());
+      replace_if_changed(element, std::move(reset));
+    }
+  }
+  for (const PlaceholderSlot slot : slots.free_slots()) {
+    if (const auto& fresh = values.of(slide.layout_id, slot).element) append_placeholder(document, slide, *fresh);
+  }
+}
+
+}  // namespace
+
+Result<Answer> slide_apply_layout(Document& document, const Params& params) {
+  const Deck& deck = document.deck();
+  const std::size_t index = TRY(find_slide(document, params["slideId"]));
+  const Layout& layout = *deck.layouts[TRY(find_layout(deck, params["layoutId"]))];
+  return edit_slide(document, index, [&](Slide& slide) {
+    LayoutChange change(deck, std::exchange(slide.layout_id, layout.id), layout);
+    for (Shared<Element>& element : std::exchange(slide.elements, {})) {
+      auto carried = change.carry(*element);
+      if (!carried) continue;
+      replace_if_changed(element, std::move(*carried));
+      slide.elements.push_back(element);
+    }
+    for (Element& element : change.unfilled_placeholders()) append_placeholder(document, slide, std::move(element));
+  });
+}
+
+Result<Answer> slide_reset(Document& document, const Params& params) {
+  auto indexes = TRY(read_slide_ids(document, params["slideIds"], "slideIds must be a non-empty list of names"));
+  InheritedValues values(document.deck());
+  return edit_slides(document, std::move(indexes),
+                     [&](Slide& slide, std::size_t) { reset_slide(document, values, slide); });
+}
+
+}  // namespace korvelin
