@@ -1,7 +1,6 @@
 // Parsing every XML part of the sample decks, beside expat on the same parts.
-#include <expat.h>
-
 #include "harness/claims.h"
+#include "harness/expat.h"
 #include "tests/xml/sample_parts.h"
 #include "xml/document.h"
 
@@ -26,16 +25,7 @@ void xml_parse(benchmark::State& state) {
   parse_samples(state, [](std::string_view part) { benchmark::DoNotOptimize(Document::parse(part)); });
 }
 
-// With handlers that do nothing, while the reader builds its tree.
-void xml_parse_expat(benchmark::State& state) {
-  parse_samples(state, [](std::string_view part) {
-    XML_Parser parser = XML_ParserCreateNS("UTF-8", ' ');
-    XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
-    XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
-    XML_Parse(parser, part.data(), static_cast<int>(part.size()), true);
-    XML_ParserFree(parser);
-  });
-}
+void xml_parse_expat(benchmark::State& state) { parse_samples(state, bench::parse_with_expat); }
 
 BENCHMARK(xml_parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(xml_parse_expat)->Unit(benchmark::kMillisecond);

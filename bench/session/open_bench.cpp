@@ -1,0 +1,90 @@
+// Opening a deck through the C interface, answer included: its time, how that grows, and its memory.
+#include <malloc.h>
+
+#include <fstream>
+#include <vector>
+
+#include "harness/claims.h"
+#include "harness/decks.h"
+#include "harness/engine.h"
+#include "harness/expat.h"
+#include "opc/package.h"
+
+namespace korvelin::bench {
+namespace {
+
+void open_talk(benchmark::State& state) {
+  const std::string request = open_request(talk(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) {
+    auto engine = std::make_unique<Engine>();
+    engine->run(request);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+
+void parse_talk_with_expat(benchmark::State& state) {
+  const auto package = opc::Package::open(talk()).value();
+  std::vector<opc::Blob> parts;
+  for (const std::string_view name : package.part_names()) parts.push_back(package.get(name).value());
+  for (auto _ : state) {
+    for (const opc::Blob& part : parts) parse_with_expat(part.view());
+  }
+}
+
+// The kernel keeps the high-water mark of the resident set, and resets it on request.
+class PeakMemory {
+ public:
+  PeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    at_start_ = high_water_mark();
+  }
+
+  double growth() const { return high_water_mark() - at_start_; }
+
+ private:
+  static double high_water_mark() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {}
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024;
+  }
+
+  double at_start_ = 0;
+};
+
+void open_album_peak(benchmark::State& state) {
+  const std::string request = open_request(album());
+  for (auto _ : state) {
+    const PeakMemory peak;
+    Engine().run(request);
+    if (peak.growth() <= 0) return state.SkipWithError("the kernel does not report the peak of memory");
+    state.counters["figure"] = peak.growth() / static_cast<double>(album().size());
+  }
+}
+
+void open_album_held(benchmark::State& state) {
+  const std::string request = open_request(album());
+  for (auto _ : state) {
+    const std::size_t before = allocated_bytes();
+    Engine engine;
+    engine.run(request);
+    state.counters["figure"] = static_cast<double>(allocated_bytes() - before) / static_cast<double>(album().size());
+  }
+}
+
+BENCHMARK(open_talk)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(parse_talk_with_expat)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_album_peak)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_album_held)->Unit(benchmark::kMillisecond);
+CLAIM_RATIO("Opening 500 slides against expat merely parsing them", "open_talk/500", "parse_talk_with_expat", 2.5);
+CLAIM_RATIO("Opening: 2,000 slides against 500", "open_talk/2000", "open_talk/500", 5);
+CLAIM_FIGURE("Opening 50 MB of pictures: peak memory against the file", "open_album_peak", 3.5);
+CLAIM_FIGURE("Opening 50 MB of pictures: memory then held against the file", "open_album_held", 1.5);
+
+}  // namespace
+}  // namespace korvelin::bench

@@ -1,0 +1,57 @@
+// Builds packages from markup, independently of the writers: one master, one theme and one layout, then slides.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "opc/package.h"
+
+namespace korvelin::test {
+
+// Names the shape "Shape" and its id. `placeholder` is the content of p:nvPr, `rest` what follows p:spPr.
+struct ShapeMarkup {
+  int id = 2;
+  std::string_view placeholder;
+  std::string_view properties;
+  std::string_view rest;
+};
+std::string shape(const ShapeMarkup& markup);
+std::string frame(long x, long y, long width, long height);
+std::string text_body(std::string_view paragraphs);
+
+class DeckBuilder {
+ public:
+  static constexpr std::string_view presentation = "/ppt/presentation.xml";
+  static constexpr std::string_view master = "/ppt/slideMasters/slideMaster1.xml";
+  static constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout1.xml";  // a title and a body of index 1
+  static constexpr std::string_view theme = "/ppt/theme/theme1.xml";
+
+  DeckBuilder();
+
+  // Gives the name of the part, whose first relationship leads to the layout. `after` follows p:cSld.
+  std::string add_slide(std::string_view shapes, std::string_view after = "");
+
+  // A new part that `source` refers to. Relationship ids count up from "rId1".
+  struct Part {
+    std::string_view name;
+    std::string_view relationship;  // a whole type, or the last segment of a standard one
+    Bytes content;
+    std::string_view content_type = "application/xml";
+  };
+  std::string add_part(std::string_view source, Part part);
+
+  // Changes the first occurrence, which must exist.
+  void replace(std::string_view part, std::string_view from, std::string_view to);
+
+  // The slide list is filled in when the package is first asked for.
+  opc::Package& package();
+  Bytes bytes() { return package().save().value(); }
+
+ private:
+  opc::Package package_ = opc::Package::create();
+  std::string unlisted_slides_;
+  std::size_t slide_count_ = 0;
+};
+
+}  // namespace korvelin::test
