@@ -17,7 +17,7 @@ struct PictureSize {
   bool operator==(const PictureSize&) const = default;
 };
 
-// Reads BMP, EMF and placeable WMF beside the formats that `sniff_image` knows.
+// Never none for a picture that `sniff_image` knows; reads BMP, EMF and placeable WMF as well.
 std::optional<PictureSize> picture_natural_size(ByteView file);
 
 }  // namespace korvelin::media

@@ -53,6 +53,20 @@ Result<std::vector<std::size_t>> read_slide_ids(const Document& document, Param 
   return indexes;
 }
 
+Result<std::vector<Param>> read_element_ids(Param ids) {
+  TRY(ids.strings().where(not_empty).required("elementIds must be a non-empty list of names"));
+  return *ids.list();
+}
+
+Result<> check_names_any(const Params& params, std::initializer_list<std::string_view> keys) {
+  if (std::ranges::any_of(keys, [&](std::string_view key) { return params[key].present(); })) return {};
+  return refuse(Code::invalid_params, "name at least one of " + join(keys, ", "));
+}
+
+std::unexpected<Refusal> refuse_kind(Code code, const Element& element, std::string_view lack) {
+  return refuse(code, concat({name_of(element.kind()), " ", lack}));
+}
+
 Answer commit_element(Document& document, const ElementRef& target, Element edited, Commit when) {
   Slide slide = document.slide(target.slide);
   if (replace_if_changed(slide.elements[target.index], std::move(edited)) || when == Commit::always) {

@@ -51,6 +51,15 @@ std::optional<std::size_t> index_named(const Items& items, Param id) {
 Result<std::vector<std::size_t>> read_slide_ids(
     const Document& document, Param ids, std::string_view message = "slideIds must be a non-empty list of slide ids");
 
+// A non-empty list of strings, which need not name elements.
+Result<std::vector<Param>> read_element_ids(Param ids);
+
+// Refuses a request that has none of these parameters.
+Result<> check_names_any(const Params& params, std::initializer_list<std::string_view> keys);
+
+// Says what the element's kind lacks: "ink" and "has no fill".
+std::unexpected<Refusal> refuse_kind(Code code, const Element& element, std::string_view lack);
+
 // Whether an edit that changes nothing is an undo step and a revision all the same.
 enum class Commit : std::uint8_t { if_changed, always };
 

@@ -8,6 +8,7 @@
 #include "model/json.h"
 #include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
+#include "operations/checks/check.h"
 #include "support/text.h"
 #include "support/utf.h"
 
@@ -29,7 +30,7 @@ constexpr double largest_bullet_points = 4000;
 // A request chooses among the common numbering schemes; a copied paragraph keeps whichever its file had.
 enum class Schemes : std::uint8_t { common, any };
 
-bool is_in_hundredths(double value) { return std::abs(100 * value - std::round(100 * value)) < 0.000001; }
+bool is_in_hundredths(double value) { return is_in_parts_of(value, 100); }
 
 Result<ParagraphBullet> parse_numbering(Param bullet, Schemes schemes, std::string_view malformed) {
   const std::string_view scheme = bullet["scheme"].string().value_or("");

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "drawingml/units.h"
+#include "support/names.h"
 
 namespace korvelin::drawingml {
 namespace {
@@ -193,6 +194,11 @@ ColorResult apply_color_modifiers(std::string_view hex, std::span<const ColorOp>
     if (space == Space::linear) channels = each(*channels, clamp_unit);
   }
   return hex_text(convert(*channels, space, Space::srgb));
+}
+
+bool is_color_transform(std::string_view name) {
+  return find_row(transforms, &ColorTransform::name, name) ||
+         contains(name_table("alpha", "alphaMod", "alphaOff"), name);
 }
 
 std::string hsl_color_hex(std::int64_t hue, std::int64_t saturation, std::int64_t lightness) {

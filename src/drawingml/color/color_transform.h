@@ -21,6 +21,9 @@ std::string_view without_number_signs(std::string_view color);
 // does not act on the channels. Alpha is one of those: callers take it off first.
 ColorResult apply_color_modifiers(std::string_view hex, std::span<const ColorOp> modifiers);
 
+// Whether DrawingML has a colour transform of that name, the alpha ones included.
+bool is_color_transform(std::string_view name);
+
 // The hue is in 60000ths of a degree, everything else in thousandths of a percent.
 std::string hsl_color_hex(std::int64_t hue, std::int64_t saturation, std::int64_t lightness);
 std::string scrgb_color_hex(std::int64_t red, std::int64_t green, std::int64_t blue);

@@ -10,6 +10,9 @@
 
 namespace korvelin::drawingml {
 
+// What the model has in place of a preset when an element's paths are its geometry.
+inline constexpr std::string_view custom_preset = "custGeom";
+
 // Null when the name is not one of DrawingML's shape types.
 const Geometry* find_preset_geometry(std::string_view preset);
 

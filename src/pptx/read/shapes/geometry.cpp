@@ -7,8 +7,6 @@
 namespace korvelin::pptx {
 namespace {
 
-constexpr std::string_view custom_preset = "custGeom";
-
 // A host draws a preset in its square, unadjusted form by itself.
 bool needs_evaluation(std::string_view preset, std::span<const ShapeAdjust> adjust, const Transform& frame) {
   return !adjust.empty() || (frame.width != frame.height && drawingml::preset_depends_on_aspect(preset));
@@ -21,7 +19,7 @@ std::optional<ShapeGeometry> read_shape_geometry(xml::Node properties, std::span
   if (drawingml::has_custom_geometry(properties)) {
     auto paths = drawingml::custom_geometry_path(properties, {frame.width, frame.height});
     if (paths.empty()) return std::nullopt;
-    return ShapeGeometry{std::string(custom_preset), std::move(paths)};
+    return ShapeGeometry{std::string(drawingml::custom_preset), std::move(paths)};
   }
   const std::string_view preset = TRY_OPTIONAL(drawingml::preset_geometry_name(properties));
   ShapeGeometry geometry{std::string(preset), {}};
@@ -38,7 +36,8 @@ ShapeGeometry read_outline_geometry(xml::Node properties, const Transform& frame
 
 std::optional<TextRect> text_rect_of(std::string_view preset, std::span<const ShapeAdjust> adjust,
                                      const Transform& frame) {
-  if (preset.empty() || preset == custom_preset || !needs_evaluation(preset, adjust, frame)) return std::nullopt;
+  if (preset.empty() || preset == drawingml::custom_preset || !needs_evaluation(preset, adjust, frame))
+    return std::nullopt;
   return drawingml::preset_text_rect(preset, adjust, {frame.width, frame.height});
 }
 

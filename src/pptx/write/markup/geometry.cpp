@@ -98,7 +98,7 @@ xml::Element preset_geometry_markup(std::string_view shape_type) {
 
 xml::Element geometry_markup(const Element& figure) {
   const Figure& look = *figure.as<Figure>();
-  if (look.preset == "custGeom" || (is_hand_drawn(look) && !look.paths.empty()))
+  if (look.preset == drawingml::custom_preset || (is_hand_drawn(look) && !look.paths.empty()))
     return custom_geometry_markup(look.paths);
   if (look.preset.empty()) return preset_geometry_markup("rect");
   const auto preset = drawingml::find_shape_preset(look.preset);

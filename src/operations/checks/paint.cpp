@@ -1,0 +1,113 @@
+#include "operations/checks/paint.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drawingml/value_sets.h"
+#include "model/json.h"
+#include "operations/checks/value_domains.h"
+
+namespace korvelin {
+namespace {
+
+using json::Value;
+
+constexpr std::string_view gradient_fault =
+    "gradient must be null or { angle, scaled, stops: [{ position, color }, …] } with two stops at least";
+constexpr std::string_view pattern_fault =
+    "patternFill must be null or { preset, foreground, background, foregroundAlpha?, backgroundAlpha? } with a preset "
+    "from ST_PresetPatternVal, colours as fill takes them and whole percents 0…100";
+
+bool is_gradient_stop(const Value& stop) {
+  return is_percentage(stop["position"]) && is_color(stop["color"]) && absent_or(stop, "alpha", is_whole_percent);
+}
+
+bool is_gradient_path(const Value& path) {
+  return has_exactly(path, {"kind", "left", "top", "right", "bottom"}) &&
+         is_one_of(path["kind"], drawingml::gradient_path_kinds) &&
+         all_members(path, {"left", "top", "right", "bottom"}, is_number);
+}
+
+bool is_gradient(const Value& gradient, GradientForm form) {
+  const auto* path = gradient.find("path");
+  return gradient["angle"].is_number() && gradient["scaled"].is_bool() &&
+         is_non_empty_list_of(gradient["stops"], is_gradient_stop) &&
+         (!path || (form == GradientForm::linear_or_path && is_gradient_path(*path)));
+}
+
+bool is_pattern(const Value& pattern) {
+  return is_one_of(pattern["preset"], drawingml::pattern_presets) &&
+         all_members(pattern, {"foreground", "background"}, is_color) &&
+         all_absent_or(pattern, {"foregroundAlpha", "backgroundAlpha"}, is_whole_percent);
+}
+
+}  // namespace
+
+Checked<> check_fill(const Value& fill) { return require(is_color_value(fill), fill_fault); }
+
+bool is_theme_color_ref(const Value& value) {
+  const auto reference = json::read_leniently<ThemeColorRef>(&value);
+  return reference && in_domain(*reference);
+}
+
+Checked<> check_gradient_field(const Value& holder, std::string_view key, GradientForm form) {
+  const auto* gradient = holder.find(key);
+  if (!gradient || is_gradient(*gradient, form)) return {};
+  return fail(fmt::format("{} must name angle, scaled and stops of {{ position, color, alpha? }}", key));
+}
+
+Checked<std::optional<BackgroundGradient>> parse_gradient_param(const Value* value) {
+  if (value && value->is_null()) return std::nullopt;
+  auto gradient = json::read_leniently<BackgroundGradient>(value);
+  TRY(require(gradient && value->is_object() && gradient->stops.size() >= 2, gradient_fault));
+  const auto& stops = gradient->stops;
+  TRY(require(std::ranges::is_sorted(stops, {}, &GradientStop::position), "gradient stops must go by position"));
+  TRY(require(stops.front().position >= 0 && stops.back().position <= 100,
+              "gradient stop positions are percents 0…100"));
+  TRY(require(in_domain(*gradient), gradient_fault));
+  return gradient;
+}
+
+Checked<std::optional<PatternFill>> read_pattern_fill(const Value& value) {
+  if (value.is_null()) return std::nullopt;
+  auto pattern = json::read_leniently<PatternFill>(&value);
+  TRY(require(pattern && is_pattern(value), pattern_fault));
+  return pattern;
+}
+
+Checked<> read_pattern_fill_key(const Value& spec) {
+  const auto* value = spec.find("patternFill");
+  return require(!value || read_pattern_fill(*value).value_or(std::nullopt), pattern_fault);
+}
+
+bool is_line_width(const Value& value) { return is_integer_in(value, 1, widest_line); }
+
+bool is_line_end(const Value& value) {
+  return has_exactly(value, {"kind", "width", "length"}) && is_one_of(value["kind"], drawingml::line_end_kinds) &&
+         is_one_of(value["width"], drawingml::line_end_sizes) && is_one_of(value["length"], drawingml::line_end_sizes);
+}
+
+Checked<> parse_line_spec(const Value& line) {
+  TRY(require(line.is_object(), "line must be an object"));
+  TRY(require(!line.as_object()->empty() && has_only(line, name_table("color", "width", "dash")),
+              "line must name color, width or dash"));
+  TRY(require(is_color_value(line["color"]), "line.color must be a #RRGGBB colour, a theme colour slot or null"));
+  if (!absent_or(line, "width", is_line_width)) {
+    return fail(fmt::format("line.width must be a whole number of EMU from 1 to {}", widest_line));
+  }
+  if (line.find("dash") && !is_one_of(line["dash"], drawingml::outline_dashes)) {
+    return fail("line.dash must be one of " + listed(drawingml::outline_dashes));
+  }
+  return {};
+}
+
+ShapeLine patch_line(const std::optional<ShapeLine>& base, const Value& patch) {
+  auto line = base.value_or(default_line());
+  if (const auto* color = patch.find("color")) line.color = color->as_string();
+  if (const auto width = patch["width"].as_i64()) line.width = *width;
+  if (const auto dash = patch["dash"].as_string()) line.dash = *dash;
+  return line;
+}
+
+}  // namespace korvelin

@@ -1,0 +1,118 @@
+#include "media/sniff.h"
+#include "model/json.h"
+#include "operations/checks/effects.h"
+#include "operations/checks/element_spec.h"
+#include "operations/checks/paint.h"
+#include "operations/checks/text_format.h"
+#include "operations/text_params.h"
+
+namespace korvelin {
+namespace {
+
+using json::Value;
+
+struct RunMember {
+  std::string_view key;
+  ValueTest test;
+};
+
+// The members of a run that a format cannot set, or that a snapshot holds in a narrower form.
+constexpr RunMember snapshot_run_members[] = {
+    {"text", is_string},
+    {"field", is_string},
+    {"colorAlpha", is_whole_percent},
+    {"eastAsianFont", is_string},
+    {"complexFont", is_string},
+    {"fontTheme", [](const Value& value) { return is_one_of(value, names_of<ThemeFontSlot>); }},
+    {"colorTheme", is_theme_color_ref},
+    {"cap", [](const Value& value) { return is_one_of(value, names_of<TextCap>); }},
+};
+
+bool is_snapshot_run(const Value& run) {
+  if (!run["text"].is_string() || !absent_or(run, "size", is_number)) return false;
+  json::Object format;
+  for (const auto& [key, value] : *run.as_object()) {
+    const auto* member = find_row(snapshot_run_members, &RunMember::key, key);
+    if (member ? !member->test(value) : value.is_null()) return false;
+    if (!member) format[key] = value;
+  }
+  return format.empty() || parse_text_format(std::move(format));
+}
+
+Checked<> check_snapshot_runs(const Value& holder) {
+  const auto* runs = holder.find("runs");
+  if (!runs) return {};
+  std::string joined;
+  for (const auto& run : runs->items()) joined += run["text"].as_string().value_or("");
+  return require(is_list_of(*runs, is_snapshot_run) && joined == holder["text"].as_string().value_or(""),
+                 "runs must be fragments with known text properties covering the text");
+}
+
+Checked<> check_cell_runs(const Value& table) {
+  for (const auto& row : table["rows"].items()) {
+    for (const auto& cell : row["cells"].items()) TRY(check_snapshot_runs(cell));
+  }
+  return {};
+}
+
+Checked<> check_snapshot_line(const Value& element) {
+  const auto* line = element.find("line");
+  if (!line) return {};
+  TRY(require(has_all(*line, {"color", "width", "dash"}), "line of a snapshot must carry color, width and dash"));
+  return parse_line_spec(*line);
+}
+
+bool is_placeholder_style(const Value& style) {
+  return style["fontFamily"].is_string() && style["fontSize"].is_number() && style["color"].is_string() &&
+         parse_text_format(
+             json::Object{{"font", style["fontFamily"]}, {"size", style["fontSize"]}, {"color", style["color"]}});
+}
+
+Checked<> check_text_members(const Value& text) {
+  const auto& placeholder = text["placeholder"];
+  TRY(require(placeholder.is_null() || is_one_of(placeholder, names_of<PlaceholderKind>),
+              "placeholder must be title, subtitle, body, date, footer, number or null"));
+  if (const auto* paragraphs = text.find("paragraphs")) TRY(parse_paragraph_formats(*paragraphs));
+  return require(placeholder.is_null() || is_placeholder_style(text["style"]),
+                 "style of a placeholder must name a font, a size and a #RRGGBB colour");
+}
+
+Checked<> check_picture_members(const Value& picture) {
+  const auto is_crop = [](const Value& crop) {
+    return all_members(crop, {"left", "top", "right", "bottom"}, is_number);
+  };
+  const auto is_media_link = [](const Value& link) {
+    return is_one_of(link["kind"], names_of<media::PlaybackKind>) && link["mediaId"].is_string();
+  };
+  TRY(require(absent_or(picture, "crop", is_crop), "crop must carry four finite shares"));
+  return require(absent_or(picture, "media", is_media_link), "media must carry kind video or audio and a mediaId");
+}
+
+}  // namespace
+
+Checked<> validate_snapshot_element(const Value& element) {
+  using enum ElementKind;
+  const auto kind = Param(element["kind"]).named<ElementKind>();
+  if (kind == table) return check_cell_runs(element);
+
+  const bool has_text = kind == shape || kind == text;
+  if (const auto* link = element.find("link")) TRY(parse_link(*link));
+  if (has_text) TRY(check_snapshot_runs(element));
+  if (has_text || kind == picture) TRY(check_snapshot_line(element));
+  if (has_text) {
+    TRY(check_name(element, "align", names_of<ParagraphAlign>));
+    TRY(check_name(element, "anchor", names_of<TextAnchor>));
+  }
+  if (kind == text) TRY(check_text_members(element));
+  if (kind == picture) TRY(check_picture_members(element));
+  if (kind == shape || kind == picture || kind == opaque) {
+    TRY(require(all_absent_or(element, {"flipH", "flipV"}, is_boolean), "flipH and flipV must be booleans"));
+  }
+  TRY(require(absent_or(element, "lockAspect", is_boolean), "lockAspect must be a boolean"));
+  if (const auto* effects = element.find("effects"); effects && kind != ink && kind != opaque) {
+    TRY(read_snapshot_effects(*effects));
+  }
+  return {};
+}
+
+}  // namespace korvelin

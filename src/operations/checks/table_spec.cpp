@@ -1,0 +1,102 @@
+#include "operations/checks/table_spec.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drawingml/value_sets.h"
+#include "model/json.h"
+#include "operations/checks/paint.h"
+#include "operations/checks/transform.h"
+#include "operations/text_params.h"
+
+namespace korvelin {
+namespace {
+
+using json::Value;
+
+constexpr auto border_sides = name_table("left", "right", "top", "bottom", "diagonalDown", "diagonalUp");
+
+bool is_border(const json::Member& side) {
+  const auto& line = side.value;
+  return has_exactly(line, {"color", "width", "dash"}) && is_color_value(line["color"]) &&
+         is_line_width(line["width"]) && is_one_of(line["dash"], drawingml::preset_dashes);
+}
+
+// How many lines lie from a cell to the table's end, its own included.
+struct Room {
+  std::int64_t rows;
+  std::int64_t columns;
+};
+
+bool has_valid_merge(const Value& cell, Room room) {
+  const auto span_fits = [&](std::string_view key, std::int64_t most) {
+    return !cell.find(key) || is_integer_in(cell[key], 2, most);
+  };
+  return span_fits("gridSpan", room.columns) && span_fits("rowSpan", room.rows) &&
+         all_absent_or(cell, {"hMerge", "vMerge"}, [](const Value& flag) { return flag.as_bool() == true; });
+}
+
+Checked<> check_cell(const Value& cell, Room room) {
+  TRY(require(cell["text"].is_string(), "every cell needs a text"));
+  TRY(require(has_valid_merge(cell, room),
+              "gridSpan and rowSpan must be whole numbers from 2 within the grid, hMerge and vMerge must be true"));
+  TRY(check_fill(cell["fill"]));
+  if (const auto* borders = cell.find("borders")) TRY(check_cell_borders(*borders));
+  return check_cell_text_spec(cell);
+}
+
+Checked<> check_rows(const json::Array& rows, std::int64_t column_count) {
+  TRY(require(!rows.empty(), "rows must be a non-empty list"));
+  auto rows_left = std::ssize(rows);
+  for (const auto& row : rows) {
+    const auto& cells = row["cells"].items();
+    TRY(require(is_length(row["height"]) && std::ssize(cells) == column_count,
+                "every row needs a height in EMU and a cell for every column"));
+    auto columns_left = column_count;
+    for (const auto& cell : cells) TRY(check_cell(cell, {rows_left, columns_left--}));
+    --rows_left;
+  }
+  return {};
+}
+
+bool adds_up(const Value& spec) {
+  double width = 0;
+  double height = 0;
+  for (const auto& column : spec["columns"].items()) width += *column.as_f64();
+  for (const auto& row : spec["rows"].items()) height += *row["height"].as_f64();
+  return spec["transform"]["width"].as_f64() == width && spec["transform"]["height"].as_f64() == height;
+}
+
+}  // namespace
+
+Checked<> check_table_spec(const Value& spec) {
+  TRY(require(is_non_empty_list_of(spec["columns"], is_positive_length),
+              "columns must be positive whole widths in EMU"));
+  TRY(check_rows(spec["rows"].items(), std::ssize(spec["columns"].items())));
+  TRY(require(absent_or(spec, "style", is_string), "style must be a string"));
+  TRY(require(all_members(spec, {"firstRow", "bandRow"}, is_boolean), "firstRow and bandRow must be booleans"));
+  TRY(require(all_absent_or(spec, {"firstCol", "lastRow", "lastCol", "bandCol"}, is_boolean),
+              "firstCol, lastRow, lastCol and bandCol must be booleans"));
+  TRY(require(adds_up(spec), "table columns and rows must add up to its transform"));
+  return require(spec["transform"]["rotation"].as_f64() == 0, "a table does not rotate");
+}
+
+Checked<> check_cell_borders(const Value& borders) {
+  if (has_only(borders, border_sides) && std::ranges::all_of(*borders.as_object(), is_border)) return {};
+  return fail(fmt::format("borders must name sides ({}) with a color, a width in EMU from 1 to {} and a dash ({})",
+                          listed(border_sides), widest_line, listed(drawingml::preset_dashes)));
+}
+
+Checked<> check_cell_text_spec(const Value& cell) {
+  TRY(check_name(cell, "anchor", names_of<TextAnchor>));
+  TRY(require(absent_or(cell, "insets", reads_as<TextInsets>),
+              "insets must carry left, top, right and bottom in whole EMU"));
+  if (!absent_or(cell, "vertical", reads_as<TextVertical>)) {
+    return fail("vertical must be one of " + listed(names_of<TextVertical>));
+  }
+  if (const auto* paragraphs = cell.find("paragraphs")) TRY(parse_paragraph_formats(*paragraphs));
+  return {};
+}
+
+}  // namespace korvelin

@@ -1,0 +1,37 @@
+// The frames and lengths of a request.
+#pragma once
+
+#include "model/geometry.h"
+#include "operations/checks/check.h"
+
+namespace korvelin {
+
+// The range of DrawingML's coordinates.
+inline constexpr Emu lowest_coordinate = -27'273'042'329'600;
+inline constexpr Emu highest_coordinate = 27'273'042'316'900;
+
+// A whole number of EMU up to `highest_coordinate`, from 0 or from 1.
+bool is_length(const json::Value& value);
+bool is_positive_length(const json::Value& value);
+
+// A number truncated to whole EMU; 0 for anything else.
+Emu to_emu(const json::Value& value);
+
+enum class TransformForm : std::uint8_t {
+  box,    // Every member, and an area.
+  line,   // Every member, and a width or a height.
+  patch,  // Any of the members of a box.
+};
+
+Checked<> check_transform(const json::Value& transform, TransformForm form);
+
+// Whole numbers within the range. What is not a number is left to `check_transform`.
+Checked<> check_transform_coordinates(const json::Value& transform);
+
+// `base` with the members that the patch gives as numbers.
+Transform patch_transform(Transform base, const json::Value& patch);
+
+// Both checks, and then the patch.
+Checked<Transform> read_transform(const json::Value& transform, TransformForm form, const Transform& base = {});
+
+}  // namespace korvelin

@@ -1,0 +1,134 @@
+#include "operations/checks/value_domains.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "drawingml/color/color_transform.h"
+#include "drawingml/value_sets.h"
+#include "model/json.h"
+#include "model/paint/color_text.h"
+#include "operations/checks/effects.h"
+#include "operations/checks/paint.h"
+
+namespace korvelin {
+namespace {
+
+using Alpha = std::optional<std::int64_t>;
+
+bool is_alpha(Alpha alpha) { return !alpha || (*alpha >= 0 && *alpha <= 100); }
+bool is_optional_color(const std::optional<std::string>& color) { return !color || is_color_text(*color); }
+bool is_duotone(const std::optional<Duotone>& colors) { return !colors || std::ranges::all_of(*colors, is_color_text); }
+
+bool in_domain(const ColorOp& operation) {
+  return drawingml::is_color_transform(operation.op) && std::in_range<std::int32_t>(operation.value);
+}
+
+bool in_domain(const GradientStop& stop) {
+  return stop.position >= 0 && stop.position <= 100 && is_color_text(stop.color) && is_alpha(stop.alpha);
+}
+
+bool in_domain(const PictureTile& tile) {
+  return tile.scale_x > 0 && tile.scale_y > 0 && contains(drawingml::tile_flips, tile.flip) &&
+         contains(drawingml::rect_alignments, tile.align);
+}
+
+bool in_domain(const ColorChange& change) {
+  return is_color_text(change.from) && is_color_text(change.to) && is_alpha(change.to_alpha);
+}
+
+bool in_domain(const ShapeLine& line) {
+  return is_optional_color(line.color) && line.width >= 0 && line.width <= widest_line &&
+         contains(drawingml::preset_dashes, line.dash);
+}
+
+bool in_domain(const ShapeEffects& effects) {
+  return effects.empty() || read_snapshot_effects(json::to_value(effects)).has_value();
+}
+
+bool in_domain(const ColorMapping& mapping) {
+  return std::ranges::all_of(scheme_aliases,
+                             [&](const SchemeAlias& alias) { return is_theme_slot(mapping.*alias.slot); });
+}
+
+bool absent_or_in_domain(const auto& optional) { return !optional || in_domain(*optional); }
+bool all_in_domain(const auto& items) {
+  return std::ranges::all_of(items, [](const auto& item) { return in_domain(item); });
+}
+
+bool in_domain(const PictureRecolor& recolor) {
+  return is_duotone(recolor.duotone) && absent_or_in_domain(recolor.color_change);
+}
+
+bool in_domain(const TextStyle& style) {
+  return is_color_text(style.color) && absent_or_in_domain(style.color_theme) && absent_or_in_domain(style.outline) &&
+         absent_or_in_domain(style.gradient) && absent_or_in_domain(style.effects);
+}
+
+bool has_valid_colors(const ChartPlot& plot) {
+  return std::ranges::all_of(plot.series, [](const ChartSeries& series) {
+    return is_optional_color(series.color) && std::ranges::all_of(series.points, is_optional_color);
+  });
+}
+
+bool in_domain(const ChartView& chart) {
+  const auto is_valid_text = [](const ChartText& text) {
+    return is_optional_color(text.color) && absent_or_in_domain(text.color_theme);
+  };
+  return has_valid_colors(chart) && std::ranges::all_of(chart.combo, has_valid_colors) &&
+         std::ranges::all_of(chart.palette, is_color_text) && is_optional_color(chart.grid_color) &&
+         is_optional_color(chart.axis_color) && is_optional_color(chart.plot_fill) &&
+         absent_or_in_domain(chart.grid_theme) && absent_or_in_domain(chart.axis_theme) &&
+         std::ranges::all_of(chart.text | std::views::values, is_valid_text);
+}
+
+}  // namespace
+
+bool in_domain(const ThemeColorRef& reference) {
+  return (is_theme_slot(reference.slot) || is_scheme_alias(reference.slot)) &&
+         (!reference.scheme || is_scheme_alias(*reference.scheme)) && all_in_domain(reference.ops);
+}
+
+bool in_domain(const BackgroundGradient& gradient) {
+  return !gradient.stops.empty() && all_in_domain(gradient.stops) &&
+         (!gradient.path || contains(drawingml::gradient_path_kinds, gradient.path->kind));
+}
+
+bool in_domain(const PictureFill& fill) {
+  return absent_or_in_domain(fill.tile) && is_alpha(fill.alpha) && is_duotone(fill.duotone);
+}
+
+Checked<> check_value_domains(const Element& element) {
+  if (const auto* shape = element.as<TextShape>()) {
+    TRY(require(absent_or_in_domain(shape->picture_fill), picture_fill_fault));
+    if (shape->body && shape->body->columns) {
+      TRY(TextBody::from_params(json::Object{{"columns", json::to_value(*shape->body->columns)}}));
+    }
+  }
+  if (const auto* text = element.as<TextElement>()) {
+    TRY(require(in_domain(text->style),
+                "style must carry a colour, outline, gradient and effects that a file can hold"));
+  }
+  if (const auto* picture = element.as<PictureElement>(); picture && picture->recolor) {
+    TRY(require(in_domain(*picture->recolor),
+                "recolor must name #RRGGBB colours or theme colour slots and a whole percent from 0 to 100"));
+  }
+  if (const auto* opaque = element.as<OpaqueElement>()) {
+    for (const auto& shape : opaque->shapes) TRY(check_value_domains(*shape));
+    TRY(require(!opaque->chart || in_domain(*opaque->chart), "chart must name #RRGGBB colours or theme colour slots"));
+  }
+  return {};
+}
+
+Checked<> check_value_domains(const Slide& slide) {
+  TRY(require(is_optional_color(slide.background), "background must be a #RRGGBB colour, a theme colour slot or null"));
+  TRY(require(is_alpha(slide.background_alpha), "backgroundAlpha must be a whole percent from 0 to 100"));
+  TRY(require(absent_or_in_domain(slide.background_gradient),
+              "backgroundGradient must name angle, scaled and stops of { position, color, alpha? }"));
+  TRY(require(absent_or_in_domain(slide.background_picture),
+              "backgroundPicture must carry a tile with scales above 0, a flip and an align, a whole alpha and two "
+              "duotone colours"));
+  return require(absent_or_in_domain(slide.color_map), "colorMap must name theme colour slots");
+}
+
+}  // namespace korvelin

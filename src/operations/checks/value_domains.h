@@ -1,0 +1,26 @@
+// Whether values that have the right JSON form are also ones that a file can hold.
+//
+// The model's readers check types alone, and the save turns colour operations into element names and names into
+// attributes, so whatever is pasted passes through here first.
+#pragma once
+
+#include "model/page.h"
+#include "operations/checks/check.h"
+
+namespace korvelin {
+
+bool in_domain(const ThemeColorRef& reference);
+bool in_domain(const BackgroundGradient& gradient);
+bool in_domain(const PictureFill& fill);
+
+// The members that the checks of an element's JSON do not look into.
+Checked<> check_value_domains(const Element& element);
+
+// The slide's own members, without its elements.
+Checked<> check_value_domains(const Slide& slide);
+
+inline constexpr std::string_view picture_fill_fault =
+    "pictureFill must carry a mediaId, finite crop and stretch shares, a tile with whole offsets and finite scales, a "
+    "whole alpha and two duotone colours";
+
+}  // namespace korvelin

@@ -1,0 +1,143 @@
+// The character, paragraph and frame formats of the text in shapes and text elements, and fields in that text.
+#include <fmt/format.h>
+
+#include "model/inheritance.h"
+#include "model/text/paragraph_list.h"
+#include "operations/checks/element_spec.h"
+#include "operations/checks/text_format.h"
+#include "operations/content/handlers.h"
+#include "operations/text_params.h"
+#include "support/utf.h"
+
+namespace korvelin {
+namespace {
+
+constexpr std::string_view slide_number_field = "slidenum";
+
+// `lack` completes the sentence that begins with the element's kind.
+Result<> check_has_text(const Element& element, std::string_view lack = "has no text") {
+  if (element.as<TextShape>()) return {};
+  if (element.as<TableElement>()) return refuse(Code::text_not_applicable, "a table keeps its text in cells");
+  return refuse_kind(Code::text_not_applicable, element, lack);
+}
+
+Result<> check_shows_text(const Element& element) {
+  const auto* shape = element.as<ShapeElement>();
+  return shape ? check_has_area(shape->preset, Code::text_not_applicable) : Result<>{};
+}
+
+Result<std::optional<TextRange>> read_optional_range(Param range, std::string_view text) {
+  if (!range.present()) return std::nullopt;
+  return TRY(parse_text_range(range, text));
+}
+
+ResolvedPlaceholder place_of(const Document& document, const ElementRef& target) {
+  const auto& text = *target->as<TextElement>();
+  if (!text.placeholder) return ResolvedPlaceholder(document.deck());
+  return {document.deck(),
+          document.slide(target.slide).layout_id,
+          {text.placeholder_idx.value_or(any_placeholder_idx), *text.placeholder}};
+}
+
+// None when the parameter is missing; null stands for `inherited`.
+template <Named E>
+Result<std::optional<E>> read_inheritable(const Params& params, std::string_view key, E inherited) {
+  if (params[key].is_null()) return inherited;
+  return params[key].named<E>().if_present(fmt::format("{} must be one of {} or null", key, listed(names_of<E>)));
+}
+
+// Without a range the alignment becomes the element's own, and no paragraph keeps another.
+void align_text(TextElement& text, std::optional<TextRange> range, ParagraphAlign align) {
+  if (!range) text.align = align;
+  edit_paragraphs(text, range, [&](ParagraphFormat& format) { format.align = align; });
+}
+
+Result<std::uint64_t> read_caret(Param at, std::string_view text) {
+  const json::Value range = json::Object{{"start", at.value()}, {"end", at.value()}};
+  const auto caret = parse_text_range(range, text);
+  if (caret) return caret->start;
+  if (caret.error().code == Code::index_out_of_range) {
+    return refuse(Code::index_out_of_range,
+                  fmt::format("at {} is past the text length {}", js_string(at), utf16_length(text)));
+  }
+  return refuse(Code::invalid_params, "at must be a whole position between characters");
+}
+
+}  // namespace
+
+Result<Answer> text_format(Document& document, const Params& params) {
+  const auto target = TRY(find_element(document, params));
+  TRY(check_has_text(*target));
+  TRY(check_shows_text(*target));
+  const auto format = TRY(parse_text_format(params["format"].value()));
+  const auto& text = target->as<RichText>()->text;
+  const auto range = TRY(read_optional_range(params["range"], text)).value_or(TextRange{0, utf16_length(text)});
+  if (const auto link = format.runs.link.value_or(std::nullopt); link && link->kind == HyperlinkKind::slide) {
+    TRY(find_slide_named(document, link->target));
+  }
+  const auto* styled = target->as<TextElement>();
+  const double base_size = styled ? styled->style.font_size : default_font_size;
+  return edit_element<RichText>(document, target,
+                                [&](RichText& rich) { format_text_range(rich, range, format, base_size); });
+}
+
+Result<Answer> paragraph_format(Document& document, const Params& params) {
+  const auto target = TRY(find_element(document, params));
+  TRY(check_has_text(*target));
+  if (target->as<ShapeElement>()) {
+    return refuse(Code::paragraph_not_modelled, "the model carries no alignment of shape text yet");
+  }
+  if (!has_any(params.value(), {"align", "anchor", "level", "bullet", "lineSpacing", "spaceBefore", "spaceAfter"})) {
+    return refuse(Code::invalid_params, "names no paragraph property");
+  }
+  const auto place = place_of(document, target);
+  const auto align = TRY(read_inheritable(params, "align", place.align()));
+  const auto anchor = TRY(read_inheritable(params, "anchor", place.anchor()));
+  const auto patch = TRY(parse_paragraph_patch(params));
+  const auto range = TRY(read_optional_range(params["range"], target->as<RichText>()->text));
+  return edit_element<TextElement>(document, target, [&](TextElement& text) {
+    edit_paragraphs(text, range, [&](ParagraphFormat& format) { apply_paragraph_patch(format, patch); });
+    if (align) align_text(text, range, *align);
+    refit_paragraphs(text);
+    text.anchor = anchor.value_or(text.anchor);
+  });
+}
+
+Result<Answer> text_body_set(Document& document, const Params& params) {
+  const auto slide_index = TRY(find_slide(document, params["slideId"]));
+  const auto ids = TRY(read_element_ids(params["elementIds"]));
+  StringSet named;
+  for (const Param id : ids) {
+    if (!named.emplace(*id.string()).second) return refuse(Code::invalid_params, "each element is named once");
+  }
+  const auto body = TRY(or_refuse(Code::invalid_params, TextBody::from_params(params["body"].value())));
+
+  Slide slide = document.slide(slide_index);
+  Elements edited;
+  for (const Param id : ids) {
+    const auto target = TRY(find_element(document, slide_index, id));
+    TRY(check_has_text(*target, "has no text body"));
+    Element element = *target;
+    auto& own_body = element.as<TextShape>()->body;
+    own_body = TextBody::merged_over(own_body, body);
+    replace_if_changed(slide.elements[target.index], std::move(element));
+    edited.push_back(slide.elements[target.index]);
+  }
+  commit_slide(document, slide_index, std::move(slide));
+  return Answer("elements", std::move(edited));
+}
+
+Result<Answer> field_insert(Document& document, const Params& params) {
+  const auto target = TRY(find_element(document, params));
+  if (!target->as<RichText>()) return refuse_kind(Code::text_not_applicable, *target, "takes no field");
+  TRY(check_shows_text(*target));
+  if (params["field"].string() != slide_number_field) {
+    return refuse(Code::invalid_params, fmt::format("field must be one of {}", slide_number_field));
+  }
+  const auto position = TRY(read_caret(params["at"], target->as<RichText>()->text));
+  return edit_element<RichText>(document, target, [&](RichText& rich) {
+    insert_field_run(rich, position, std::to_string(target.slide + 1), std::string(slide_number_field));
+  });
+}
+
+}  // namespace korvelin
