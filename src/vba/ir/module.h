@@ -44,11 +44,16 @@ struct EnumDecl {
   std::vector<std::string> member_keys;
 };
 
+struct FixedBound {
+  std::int64_t lower = 0;
+  std::int64_t upper = 0;
+};
+
 struct FieldDecl {
   Word name;
   DeclaredType type;  // Of the elements, in an array.
   bool is_array = false;
-  std::vector<ConstBound> bounds;  // Empty for a dynamic array.
+  std::vector<FixedBound> bounds;  // Empty for a dynamic array.
 };
 
 struct UserType {

@@ -159,10 +159,8 @@ class ModuleLowering {
     for (const auto& field : type.fields) {
       const auto resolved =
           field.fixed_length.empty() ? resolve_type_name(field.type_name) : resolve_fixed_string(field.fixed_length);
-      std::vector<ConstBound> bounds;
-      for (const auto& [lower, upper] : field.bounds) {
-        bounds.push_back({{number_literal(lower.value_or(module_.option_base))}, {number_literal(upper)}});
-      }
+      std::vector<FixedBound> bounds;
+      for (const auto& [lower, upper] : field.bounds) bounds.push_back({lower.value_or(module_.option_base), upper});
       declaration.fields.push_back(
           {make_word(field.name), resolved.value_or(DeclaredType{}), field.is_array, std::move(bounds)});
     }

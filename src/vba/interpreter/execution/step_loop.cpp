@@ -1,0 +1,98 @@
+#include "vba/interpreter/execution/step_loop.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "vba/interpreter/execution/error_handling.h"
+#include "vba/interpreter/execution/operands.h"
+#include "vba/interpreter/execution/statements.h"
+#include "vba/runtime/values/coercion.h"
+
+namespace korvelin::vba {
+namespace {
+
+// Where the activation goes on; none when it returns.
+using Transfer = Fallible<std::optional<Position>>;
+
+std::string_view reason_text(CancelReason reason) {
+  if (reason == CancelReason::host_shutdown) return "host-shutdown";
+  return reason == CancelReason::step_trigger ? "step-trigger" : "user-request";
+}
+
+Fallible<void> check_limits(const Interpreter& interpreter) {
+  const auto steps = interpreter.steps;
+  if (const auto budget = interpreter.settings.instruction_budget; steps > budget) {
+    return fail(RunFailure{RuntimeErrorKind::instruction_budget, std::to_string(budget)});
+  }
+  auto& token = *interpreter.settings.cancel_token;
+  token.step_count.store(steps, std::memory_order_release);
+  const auto threshold = token.threshold.load(std::memory_order_acquire);
+  if (threshold != 0 && steps >= threshold) token.cancel(CancelReason::step_trigger);
+  if (!token.cancelled.load(std::memory_order_acquire)) return {};
+  return fail(cancelled_failure(reason_text(token.reason), steps));
+}
+
+// A step is an entry to a procedure, a statement or a transfer of control.
+inline Fallible<void> count_step(Interpreter& interpreter) {
+  const auto& settings = interpreter.settings;
+  if (++interpreter.steps <= settings.instruction_budget && !settings.cancel_token) return {};
+  return check_limits(interpreter);
+}
+
+Fallible<bool> is_true(Frame& frame, IrValue condition) {
+  if (condition.is_temp() && !frame.temp(condition.index).defined) return false;
+  const auto value = TRY(evaluate_operand(frame, condition));
+  if (value.is(VariantKind::boolean)) return value.as_boolean();
+  if (value.is_null()) return false;
+  if (value.is_string()) return text_to_boolean(value.as_string(), frame.locale());
+  return TRY(value.to_double(frame.locale())) != 0;
+}
+
+Transfer continue_at(Fallible<Position> position) {
+  if (!position) return fail(std::move(position).error());
+  return *position;
+}
+
+Transfer leave_block(Frame& frame, const Terminator& terminator, Position end) {
+  if (const auto* jump = std::get_if<ir::Jump>(&terminator)) return Position{jump->target};
+  if (const auto* branch = std::get_if<ir::Branch>(&terminator)) {
+    auto taken = is_true(frame, branch->condition);
+    if (!taken) return continue_at(trap_error(frame, std::move(taken).error(), end));
+    return Position{*taken ? branch->then_block : branch->else_block};
+  }
+  if (const auto* statement = std::get_if<ir::Resume>(&terminator)) return continue_at(resume(frame, *statement));
+  if (std::holds_alternative<ir::EndRun>(terminator)) return fail(EndRun{});
+  if (frame.errors.resume_point) frame.interpreter.err = {};
+  return std::nullopt;
+}
+
+Transfer run_block(Frame& frame, Position at) {
+  if (at.index == 0 && !frame.block_redirects.empty()) {
+    if (const auto redirect = frame.block_redirects.extract(at.block)) return Position{redirect.mapped()};
+  }
+  const auto& procedure = *frame.procedure.ir;
+  const auto& block = procedure.blocks[at.block];
+  if (std::holds_alternative<ir::Unlowered>(block.terminator)) {
+    return fail(unsupported_path_failure(procedure.stop_reason.code, procedure.stop_reason.line));
+  }
+  for (; at.index < block.statements.size(); ++at.index) {
+    TRY(count_step(frame.interpreter));
+    if (auto done = execute_statement(frame, block.statements[at.index]); !done) {
+      return continue_at(trap_error(frame, std::move(done).error(), at));
+    }
+  }
+  return leave_block(frame, block.terminator, at);
+}
+
+}  // namespace
+
+Fallible<void> run_steps(Frame& frame) {
+  for (std::optional at = Position{}; at; ) {
+    TRY(count_step(frame.interpreter));
+    at = TRY(run_block(frame, *at));
+  }
+  return {};
+}
+
+}  // namespace korvelin::vba
