@@ -66,7 +66,8 @@ End Sub
 Function One()
   Debug.Print "called": One = 1
 End Function)",
-          .modules = {{"Tool", "Function Inc(Optional skip, Optional n)\nn = n + 1\nEnd Function", ModuleKind::class_module}}}
+          .modules = {{"Tool", "Function Inc(Optional skip, Optional n)\nn = n + 1\nEnd Function",
+                       ModuleKind::class_module}}}
       .expect({
           {"x = 0: Inc x: Call Inc(x): Inc n:=x: Module1.Inc x: Debug.Print x", "4"},
           {"x = 0: IncCopy x: Inc (x): Inc(x): Inc ByVal x: Inc x + 0: Debug.Print x", "0"},
@@ -106,10 +107,13 @@ End Function)",
           {"Total = \"5\": M3.Total = \"6\": Debug.Print M2.Total + 1, TypeName(M3.Total)", "6 String"},
           {"small = 7: Debug.Print ReadSmall", "7"},
           {"x = Secret", "unbound-name: Secret"},
-          {"Debug.Print Application.Run(\" m3.WHO \", 1), Application.Run(\"Who\"), IsError(Application.Run(5))", "M31 M2 True"},
-          {"Application.Run \"Tools.Who\"", "error 1004: Application.Run cannot find a procedure named 'Tools.Who' in this project"},
+          {"Debug.Print Application.Run(\" m3.WHO \", 1), Application.Run(\"Who\"), IsError(Application.Run(5))",
+           "M31 M2 True"},
+          {"Application.Run \"Tools.Who\"",
+           "error 1004: Application.Run cannot find a procedure named 'Tools.Who' in this project"},
           {"Application.Run \"'Other'!Who\"",
-           "error 1004: Application.Run names a procedure of another workbook (Other), and this run holds only its own project"},
+           "error 1004: Application.Run names a procedure of another workbook (Other), and this run holds only its own "
+           "project"},
           {"Application.Run \"Depth\"", "error 449: Argument not optional: Depth"},
           {"Application.Run \"M2.Who\", 1", "error 450: Wrong number of arguments or invalid property assignment"},
       });
@@ -123,7 +127,9 @@ Declare Function QueryPerformanceCounter Lib "kernel32" (n As Currency) As Long
 Declare Function WinExec Lib "kernel32" (ByVal command As String) As Long)",
           .modules = {{"M2", "Private Declare Function timeGetTime Lib \"winmm.dll\" () As Long"}}}
       .expect({
-          {"a = GetTickCount(): Pause 500: Debug.Print GetTickCount() - a\nDim n As Currency: QueryPerformanceCounter n: Debug.Print CLng(n)", "501|503"},
+          {"a = GetTickCount(): Pause 500: Debug.Print GetTickCount() - a\nDim n As Currency: QueryPerformanceCounter "
+           "n: Debug.Print CLng(n)",
+           "501|503"},
           {"Pause -1", "error 450: Wrong number of arguments or invalid property assignment"},
           {"WinExec \"calc\"", "unknown-procedure: WinExec"},
           {"x = timeGetTime()", "unknown-procedure: timeGetTime"},
@@ -141,7 +147,7 @@ TEST(Calls, SettingsAndEnvironmentExistOnlyWhenTheRunIsGivenThem) {
   project.expect({
       {R"(SaveSetting "App", "Ä", "b", 1: SaveSetting "APP", "ä", "B", 2: SaveSetting "app", "ä", "a", 3
 SaveSetting "app", "other", "a", 4
-For Each cell In GetAllSettings("app", "ä"): Debug.Print cell: Next
+cells = GetAllSettings("app", "ä"): For Each cell In cells: Debug.Print cell: Next
 DeleteSetting "app", "ä": Debug.Print GetSetting("app", "ä", "b", "gone"), GetSetting("app", "other", "A"))",
        "a|B|3|2|gone 4"},
       {"SaveSetting 1, 2, 3", "argument-count: SaveSetting expects 4, got 3"},

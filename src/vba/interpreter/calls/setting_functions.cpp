@@ -42,9 +42,9 @@ Fallible<Variant> get_setting(Interpreter& interpreter, Texts texts) {
 Fallible<Variant> save_setting(Interpreter& interpreter, Texts texts) {
   // The table, the journal and a later deletion each keep a copy.
   constexpr std::size_t copies = 3;
-  const auto bytes = copies * (sizeof(SettingChange) + texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size());
-  TRY(require_memory(bytes));
-  interpreter.charge_text(bytes);
+  const auto bytes =
+      copies * (sizeof(SettingChange) + texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size());
+  TRY(spend_memory(bytes));
   auto& store = *interpreter.settings_store;
   store.entries[lower_case_path(texts, 3)] = {texts[2], texts[3]};
   store.journal.push_back({{texts[0], texts[1], texts[2]}, texts[3]});
@@ -87,7 +87,8 @@ constexpr SettingFunction setting_functions[] = {
 
 Fallible<Variant> call_setting_function(Interpreter& interpreter, Special function, std::string_view spelling,
                                         Arguments arguments) {
-  if (!interpreter.settings_store) return fail(RunFailure{RuntimeErrorKind::program_settings_pending, std::string(spelling)});
+  if (!interpreter.settings_store)
+    return fail(RunFailure{RuntimeErrorKind::program_settings_pending, std::string(spelling)});
   std::vector<std::string> texts;
   for (const auto& argument : arguments) texts.push_back(TRY(argument.to_text(interpreter.locale())).utf8());
   const auto& row = *find_row(setting_functions, &SettingFunction::name, function);

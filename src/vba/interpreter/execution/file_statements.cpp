@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "support/number_text.h"
 #include "support/utf.h"
 #include "vba/interpreter/execution/host_access.h"
 #include "vba/interpreter/execution/operands.h"
-#include "vba/runtime/values/text_forms.h"
 
 namespace korvelin::vba {
 namespace {
@@ -23,15 +23,16 @@ Fallible<std::int32_t> file_number(Frame& frame, IrValue operand) {
   return TRY(evaluate_operand(frame, operand)).to_long(frame.locale());
 }
 
-Fallible<Variant> call_member(Interpreter& interpreter, Variant object, std::string member, std::vector<Variant> arguments) {
+Fallible<Variant> call_member(Interpreter& interpreter, Variant object, std::string member,
+                              std::vector<Variant> arguments) {
   return host_read(interpreter, ObjectPath{PathStep::root_value(std::move(object)), PathStep::member(std::move(member)),
                                            PathStep::call(std::move(arguments))});
 }
 
 Fallible<std::string> printed_text(const Variant& value, const RunLocale& locale) {
   if (value.is_null()) return "Null";
-  if (value.is(VariantKind::single)) return shortest_decimal(static_cast<float>(value.as_real())) + ' ';
-  if (value.is_number()) return shortest_decimal(TRY(value.to_double(locale))) + ' ';
+  if (value.is(VariantKind::currency)) return decimal_text(TRY(value.to_double(locale))) + ' ';
+  if (value.is_number()) return value.describe() + ' ';
   return TRY(value.to_text(locale)).utf8();
 }
 
@@ -66,7 +67,8 @@ Fallible<void> execute(Frame& frame, const ir::PrintFile& statement) {
     const auto value = TRY(evaluate_operand(frame, item.value));
     const auto text = TRY(printed_text(value, frame.locale()));
     column += code_point_count(text);
-    const auto padding = item.separator == PrintSeparator::comma ? print_zone_width - (column - 1) % print_zone_width : 0;
+    const auto padding =
+        item.separator == PrintSeparator::comma ? print_zone_width - (column - 1) % print_zone_width : 0;
     TRY(require_text_memory(line.size() + text.size()));
     line.append(text).append(padding, ' ');
     column += padding;

@@ -1,7 +1,6 @@
 // The state of one run, shared by all its activations.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -50,8 +49,6 @@ struct Interpreter {
   Storage& storage_of(std::uint32_t module, InstanceId instance) {
     return instance ? instances[*instance] : modules[module];
   }
-  // Counts text that the run keeps outside its values until it ends.
-  void charge_text(std::size_t bytes) { kept_text.record(kept_text.bytes() + bytes); }
 
   const Program& program;
   const RunSettings& settings;
@@ -75,7 +72,6 @@ struct Interpreter {
   std::map<std::int32_t, OpenFile> open_files;
   std::optional<SettingsStore> settings_store;
   CapabilityAudit audit;
-  MemoryCharge kept_text;
 };
 
 }  // namespace korvelin::vba
