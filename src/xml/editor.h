@@ -49,6 +49,11 @@ class Editor {
 
   // Puts a child in place of its namesake or of an alternative to it, such as another fill; else inserts it.
   void set_child(Target parent, Element child);
+  // The same for a child that may be nothing, which then only clears the place of `name`.
+  void put_or_remove_child(Target parent, Name name, Element child) {
+    remove_alternatives(parent, name);
+    set_child(parent, std::move(child));
+  }
   // Adds children at their places in the schema's order, after those of the same place.
   void insert_child(Target parent, Markup children);
   // The first child of that name as the edits stand, set empty when there is none.

@@ -1,4 +1,4 @@
-// Where the markup of a table keeps the model's flags, borders and insets. Each table is in the schema's order.
+// Where the markup of a table keeps the model's flags, borders and insets. Each table is in the order of writing.
 #pragma once
 
 #include <string_view>
@@ -11,8 +11,8 @@ namespace korvelin::pptx {
 
 // Attributes of a:tblPr.
 inline constexpr std::pair<std::string_view, bool TableElement::*> table_flag_attributes[] = {
-    {"firstRow", &TableElement::first_row}, {"firstCol", &TableElement::first_col},
-    {"lastRow", &TableElement::last_row},   {"lastCol", &TableElement::last_col},
+    {"firstRow", &TableElement::first_row}, {"lastRow", &TableElement::last_row},
+    {"firstCol", &TableElement::first_col}, {"lastCol", &TableElement::last_col},
     {"bandRow", &TableElement::band_row},   {"bandCol", &TableElement::band_col},
 };
 

@@ -1,4 +1,4 @@
-// The names under which DrawingML stores alignments and anchors.
+// The names under which DrawingML stores alignments, anchors and the fonts of the theme.
 #pragma once
 
 #include <optional>
@@ -6,6 +6,7 @@
 
 #include "model/text/body.h"
 #include "model/text/paragraph.h"
+#include "model/text/run.h"
 #include "support/names.h"
 
 namespace korvelin::pptx {
@@ -14,6 +15,7 @@ namespace korvelin::pptx {
 constexpr auto stored_names(Tag<ParagraphAlign>) { return name_table("l", "ctr", "r", "just"); }
 constexpr auto stored_names(Tag<TabAlign>) { return name_table("l", "ctr", "r", "dec"); }
 constexpr auto stored_names(Tag<TextAnchor>) { return name_table("t", "ctr", "b"); }
+constexpr auto stored_names(Tag<ThemeFontSlot>) { return name_table("+mj-lt", "+mn-lt"); }
 
 template <class Enum>
 constexpr std::string_view stored_name(Enum value) {

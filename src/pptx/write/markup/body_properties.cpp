@@ -13,16 +13,16 @@ xml::Value unless_default(auto value, auto default_value) { return when(value !=
 
 }  // namespace
 
-std::array<xml::Attribute, 8> body_attributes(const BodyProperties& body) {
+BodyAttributes body_attributes(const BodyProperties& body) {
   return {{
-      {"lIns", unless_default(body.insets.left, defaults.insets.left)},
-      {"tIns", unless_default(body.insets.top, defaults.insets.top)},
-      {"rIns", unless_default(body.insets.right, defaults.insets.right)},
-      {"bIns", unless_default(body.insets.bottom, defaults.insets.bottom)},
-      {"numCol", unless_default(body.columns.count, defaults.columns.count)},
-      {"spcCol", unless_default(body.columns.spacing, defaults.columns.spacing)},
-      {"vert", when(body.vertical != defaults.vertical, name_of(body.vertical))},
-      {"wrap", when(!body.wrap, "none")},
+      {"lIns", body.insets.left},
+      {"tIns", body.insets.top},
+      {"rIns", body.insets.right},
+      {"bIns", body.insets.bottom},
+      {"numCol", body.columns.count},
+      {"spcCol", body.columns.spacing},
+      {"vert", name_of(body.vertical)},
+      {"wrap", body.wrap ? "square" : "none"},
   }};
 }
 
@@ -42,7 +42,10 @@ xml::Element body_properties_markup(const std::optional<TextBody>& body,
                                     std::initializer_list<xml::Attribute> leading) {
   const BodyProperties filled = body.value_or(TextBody{}).filled();
   xml::Element properties = xml::element(a::bodyPr, leading, autofit_markup(filled));
-  for (const auto& [name, value] : body_attributes(filled)) properties.set(name, value);
+  const BodyAttributes stated = body_attributes(filled), implied = body_attributes(defaults);
+  for (std::size_t i = 0; i < stated.size(); ++i) {
+    properties.set(stated[i].name, unless_default(stated[i].value, implied[i].value));
+  }
   return properties;
 }
 

@@ -9,8 +9,10 @@
 
 namespace korvelin::pptx {
 
-// Every attribute of `a:bodyPr` that the body decides, in order; one at its default has no value.
-std::array<xml::Attribute, 8> body_attributes(const BodyProperties& body);
+using BodyAttributes = std::array<xml::Attribute, 8>;
+
+// Every attribute of `a:bodyPr` that the body decides, in order, defaults included.
+BodyAttributes body_attributes(const BodyProperties& body);
 // Nothing for a body that does not fit its text.
 xml::Element autofit_markup(const BodyProperties& body);
 

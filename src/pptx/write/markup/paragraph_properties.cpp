@@ -31,7 +31,7 @@ xml::Markup bullet_markup(const ParagraphBullet& bullet) {
       return {bullet.font ? element(a::buFont, {{"typeface", bullet.font}}) : xml::Element(),
               element(a::buChar, {{"char", bullet.character}})};
     case BulletKind::number:
-      return {element(a::buFont, {{"typeface", "+mj-lt"}}),
+      return {element(a::buFont, {{"typeface", stored_name(ThemeFontSlot::major)}}),
               element(a::buAutoNum, {{"type", bullet.scheme}, {"startAt", bullet.start_at}})};
     case BulletKind::none:
       break;

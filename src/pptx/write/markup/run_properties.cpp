@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawingml/units.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/paint.h"
 #include "support/names.h"
@@ -51,7 +52,7 @@ xml::Element typeface_markup(xml::Name script, const std::optional<std::string>&
 void set_fonts(xml::Element& properties, const RunFormat& run, const RunPropertiesTemplate& base,
                const std::optional<CharacterFonts>& fonts) {
   std::optional<std::string> latin = run.font ? run.font : base.font;
-  if (run.font_theme) latin = run.font_theme == ThemeFontSlot::major ? "+mj-lt" : "+mn-lt";
+  if (run.font_theme) latin = stored_name(*run.font_theme);
   properties.remove_child(a::ea).remove_child(a::cs);
   properties.set_child(typeface_markup(a::latin, latin));
   properties.set_child(typeface_markup(a::ea, run.east_asian_font));

@@ -2,6 +2,7 @@
 
 #include "drawingml/paint_markup.h"
 #include "model/text/paragraph_list.h"
+#include "pptx/vocabulary/table_attributes.h"
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/markup/paragraphs.h"
@@ -16,7 +17,7 @@ using xml::when;
 xml::Element cell_properties_markup(const TableCell& cell) {
   xml::Element properties(a::tcPr);
   for (const auto& [name, value] : cell_property_attributes(cell)) properties.set(name, value);
-  for (const auto& [name, member] : cell_borders) {
+  for (const auto& [name, member] : cell_border_elements) {
     if (const auto& line = cell.borders.*member)
       properties.add(line_markup(name, *line, solid_fill_markup(line->color)));
   }
@@ -39,7 +40,7 @@ xml::Element cell_markup(const TableCell& cell, const HyperlinkIds& links) {
 
 xml::Element table_markup(const TableElement& table, const HyperlinkIds& links) {
   xml::Element properties(a::tblPr);
-  for (const auto& [attribute, flag] : table_flags) properties.set(attribute, when(table.*flag));
+  for (const auto& [attribute, flag] : table_flag_attributes) properties.set(attribute, when(table.*flag));
   if (table.style) properties.add(xml::text_element(a::tableStyleId, *table.style));
   xml::Element grid(a::tblGrid);
   for (const Emu width : table.columns) grid.add(element(a::gridCol, {{"w", width}}));
@@ -53,18 +54,14 @@ xml::Element table_markup(const TableElement& table, const HyperlinkIds& links) 
   return markup;
 }
 
-std::array<xml::Attribute, 6> cell_property_attributes(const TableCell& cell) {
-  const auto margin = [insets = cell.insets.value_or(TextInsets{})](Emu TextInsets::* side) {
-    return when(insets.*side != TextInsets{}.*side, insets.*side);
-  };
-  return {{
-      {"marL", margin(&TextInsets::left)},
-      {"marR", margin(&TextInsets::right)},
-      {"marT", margin(&TextInsets::top)},
-      {"marB", margin(&TextInsets::bottom)},
-      {"vert", cell.vertical.transform(name_of<TextVertical>)},
-      {"anchor", anchor_value(cell.anchor)},
-  }};
+std::vector<xml::Attribute> cell_property_attributes(const TableCell& cell) {
+  std::vector<xml::Attribute> attributes;
+  const TextInsets defaults, insets = cell.insets.value_or(defaults);
+  for (const auto& [name, side] : cell_inset_attributes)
+    attributes.push_back({name, when(insets.*side != defaults.*side, insets.*side)});
+  attributes.push_back({"vert", cell.vertical.transform(name_of<TextVertical>)});
+  attributes.push_back({"anchor", anchor_value(cell.anchor)});
+  return attributes;
 }
 
 LineAlignments cell_paragraph_alignments(const TableCell& cell) {

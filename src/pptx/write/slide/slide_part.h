@@ -8,10 +8,10 @@
 
 namespace korvelin::pptx {
 
-struct ReadResult;
+struct InheritedFormats;
 
 // Patches the part that `source` was read from: only what differs in `slide` is rewritten.
-WriteResult<> write_slide_part(SaveContext& context, const ReadResult& source_read, std::string_view part,
+WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, std::string_view part,
                                const Slide& source, const Slide& slide);
 
 // Creates the part that `context.slide_parts` names for the slide; gives the presentation's relationship to it.

@@ -1,0 +1,78 @@
+#include "pptx/write/element/figure_patch.h"
+
+#include "pptx/write/markup/effects.h"
+#include "pptx/write/markup/geometry.h"
+#include "pptx/write/markup/paint.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// Whether any of the members differs; never for elements that are not of the members' kind.
+template <class Kind, class... Members>
+bool differ(const Element& source, const Element& model, Members Kind::*... members) {
+  const Kind *from = source.as<Kind>(), *to = model.as<Kind>();
+  return from && to && (... || (from->*members != to->*members));
+}
+
+// Puts the markup in the place of `name` and its alternatives, which nothing just clears.
+void put_property(const ElementSite& site, xml::Name name, xml::Element markup, std::string_view loss) {
+  const xml::Node properties = site.node.child(p::spPr);
+  if (!properties) return site.record_loss(loss);
+  site.editor.put_or_remove_child(properties, name, std::move(markup));
+}
+
+// A shape that states no line or no effects shows those of its style, so their absence has to be stated.
+bool style_supplies(const ElementSite& site, xml::Name reference) {
+  return site.node.child(p::style, reference).integer("idx") > 0;
+}
+
+}  // namespace
+
+void patch_geometry(const ElementSite& site, const Element& source, const Element& model) {
+  // Only a shape keeps its adjust values, so in other kinds a preset's paths are no reason to write it anew.
+  const bool paths_count = model.as<ShapeElement>() || model.as<Figure>()->preset == "custGeom";
+  if (!differ(source, model, &Figure::preset) && !differ(source, model, &ShapeElement::adjust) &&
+      !(paths_count && differ(source, model, &Figure::paths))) {
+    return;
+  }
+  if (site.node.child(p::spPr) && lacks_drawn_outline(*model.as<Figure>())) site.record_loss("preset");
+  put_property(site, a::prstGeom, geometry_markup(model), "preset");
+}
+
+WriteResult<> patch_fill(const ElementSite& site, const Element& source, const Element& model) {
+  if (!differ(source, model, &TextShape::fill, &TextShape::fill_theme, &TextShape::fill_alpha, &TextShape::gradient,
+              &TextShape::picture_fill) &&
+      !differ(source, model, &ShapeElement::pattern_fill)) {
+    return {};
+  }
+  xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
+  if (const auto* text = model.as<TextElement>()) {
+    fill = own_fill_markup(*text, std::move(fill));
+    // A placeholder without a fill shows that of its layout.
+    if (!fill && !text->placeholder) fill = xml::element(a::noFill);
+  } else {
+    fill = shape_fill_markup(*model.as<ShapeElement>(), std::move(fill));
+  }
+  put_property(site, a::solidFill, std::move(fill), "fill");
+  return {};
+}
+
+void patch_outline(const ElementSite& site, const Element& source, const Element& model) {
+  if (!differ(source, model, &Figure::line, &Figure::line_alpha, &Figure::line_gradient) &&
+      !differ(source, model, &TextShape::line_theme) &&
+      !differ(source, model, &ShapeElement::line_head, &ShapeElement::line_tail)) {
+    return;
+  }
+  xml::Element line = outline_markup(model);
+  if (!line && style_supplies(site, a::lnRef)) line = xml::element(a::ln, xml::element(a::noFill));
+  put_property(site, a::ln, std::move(line), "outline");
+}
+
+void patch_effects(const ElementSite& site, const Element& source, const Element& model) {
+  if (!differ(source, model, &Figure::effects)) return;
+  xml::Element list = effect_list_markup(model.as<Figure>()->effects);
+  if (!list && style_supplies(site, a::effectRef)) list = xml::element(a::effectLst);
+  put_property(site, a::effectLst, std::move(list), "effects");
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,56 @@
+#include <algorithm>
+#include <tuple>
+
+#include "pptx/write/element/figure_patch.h"
+#include "pptx/write/element/kind_patches.h"
+#include "pptx/write/text/text_body.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// Only what the runs carry can be written: the font, the decorations, and a colour that a gradient or every run states.
+bool style_change_is_written(const TextStyle& source, const TextElement& model) {
+  const TextStyle& style = model.style;
+  const bool runs_state_color = !model.runs.empty() && std::ranges::all_of(model.runs, [&](const TextRun& run) {
+    return run.color == style.color;
+  });
+  const auto unwritten = [](const TextStyle& of) {
+    return std::tie(of.font_size, of.color_theme, of.bold, of.italic, of.caps);
+  };
+  return unwritten(source) == unwritten(style) &&
+         (source.color == style.color || source.gradient != style.gradient || runs_state_color);
+}
+
+}  // namespace
+
+WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
+                          const Element& model) {
+  patch_geometry(site, source, model);
+  TRY(patch_fill(site, source, model));
+  patch_outline(site, source, model);
+  patch_effects(site, source, model);
+  const ShapeElement &from = *source.as<ShapeElement>(), &to = *model.as<ShapeElement>();
+  write_text_body(site,
+                  {.source = from, .model = to, .inherited = inherited, .body = shape_body_patch(site, from, to)});
+  return {};
+}
+
+WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
+                                 const Element& model) {
+  const TextElement &from = *source.as<TextElement>(), &to = *model.as<TextElement>();
+  write_text_body(site, {.source = from,
+                         .model = to,
+                         .formats_paragraphs = true,
+                         .source_style = &from.style,
+                         .style = &to.style,
+                         .inherited = {.paragraphs = inherited.paragraphs},
+                         .body = text_body_patch(site, from, to)});
+  if (!to.placeholder && !style_change_is_written(from.style, to)) site.record_loss("text-style");
+  patch_geometry(site, source, model);
+  TRY(patch_fill(site, source, model));
+  patch_outline(site, source, model);
+  patch_effects(site, source, model);
+  return {};
+}
+
+}  // namespace korvelin::pptx

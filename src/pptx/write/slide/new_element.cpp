@@ -1,0 +1,197 @@
+#include "pptx/write/slide/new_element.h"
+
+#include "drawingml/paint_markup.h"
+#include "model/inheritance.h"
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/vocabulary/actions.h"
+#include "pptx/write/frames/opaque_frame.h"
+#include "pptx/write/markup/body_properties.h"
+#include "pptx/write/markup/effects.h"
+#include "pptx/write/markup/geometry.h"
+#include "pptx/write/markup/ink.h"
+#include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/paint.h"
+#include "pptx/write/markup/paragraphs.h"
+#include "pptx/write/markup/table.h"
+#include "pptx/write/slide/relationships.h"
+#include "pptx/write/text/body_patch.h"
+#include "support/hash.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using xml::element;
+using xml::when;
+
+// The layout's placeholder of that kind and index, else its first of the kind.
+xml::Node find_layout_placeholder(xml::Node layout, PlaceholderSlot slot) {
+  xml::Node first;
+  for (const xml::Node candidate : layout.descendants(p::ph)) {
+    if (placeholder_kind_of(placeholder_type(candidate)) != slot.kind) continue;
+    if (placeholder_index(candidate).value_or(0) == slot.idx) return candidate;
+    if (!first) first = candidate;
+  }
+  return first;
+}
+
+class ElementWriter {
+ public:
+  ElementWriter(SlideSite& site, std::uint32_t shape_id, const Element& model)
+      : site_(site), shape_id_(shape_id), model_(model) {}
+
+  WriteResult<xml::Element> operator()(const ShapeElement& shape) const {
+    xml::Element picture = TRY(site_.picture_fill(shape.picture_fill, model_.id));
+    const StatedAlign align = stated_alignment(shape.align, ParagraphAlign::left);
+    return element(
+        p::sp, element(p::nvSpPr, identity("Shape"), non_visual_locks_markup(p::sp, locks()), element(p::nvPr)),
+        shape_properties(xfrm_markup(a::xfrm, model_.transform, shape), geometry(),
+                         shape_fill_markup(shape, std::move(picture))),
+        text_body_markup(
+            p::txBody, body_properties_markup(shape.body, {{"rtlCol", false}, {"anchor", anchor_value(shape.anchor)}}),
+            new_paragraphs_markup(shape, {align}, site_.links)));
+  }
+
+  WriteResult<xml::Element> operator()(const TextElement& text) const {
+    xml::Element fill = own_fill_markup(text, TRY(site_.picture_fill(text.picture_fill, model_.id)));
+    if (text.placeholder) return placeholder(text, std::move(fill));
+    return text_box(text, std::move(fill));
+  }
+
+  WriteResult<xml::Element> operator()(const PictureElement& picture) const {
+    if (!site_.context.output().contains(picture.media_id)) {
+      site_.record_loss("picture-media-missing", model_.id);
+      return xml::Element();
+    }
+    const std::string image_id = TRY(site_.context.relate(site_.part, "image", picture.media_id));
+    xml::Markup media = TRY(media_properties(picture));
+    if (!media.empty() && picture.link) site_.record_loss("link", model_.id);
+    xml::Element described = media.empty() ? identity("Picture") : identity("Media", click_action_markup(media_action));
+    return element(
+        p::pic,
+        element(p::nvPicPr, std::move(described), non_visual_locks_markup(p::pic, locks()),
+                element(p::nvPr, std::move(media))),
+        element(p::blipFill,
+                drawingml::with_end_tag(element(a::blip, {{r::embed, image_id}}, blip_alpha_markup(picture.alpha),
+                                                recolor_markup(picture.recolor))),
+                src_rect_markup(picture.crop), element(a::stretch, element(a::fillRect))),
+        shape_properties(xfrm_markup(a::xfrm, model_.transform, picture), geometry(), {}));
+  }
+
+  WriteResult<xml::Element> operator()(const TableElement& table) const {
+    return element(p::graphicFrame,
+                   element(p::nvGraphicFramePr, identity("Table"),
+                           non_visual_locks_markup(p::graphicFrame, ungroupable(locks())), element(p::nvPr)),
+                   xfrm_markup(p::xfrm, model_.transform),
+                   element(a::graphic, element(a::graphicData, {{"uri", xml::table_graphic_uri}},
+                                               table_markup(table, site_.links))));
+  }
+
+  WriteResult<xml::Element> operator()(const InkElement& ink) const {
+    const std::string id = TRY(site_.context.add_related_part(site_.part, part_kind::ink,
+                                                              write_ink_part(ink, site_.context.deck.theme->colors)));
+    if (model_.no_select == true) site_.record_loss("select-lock", model_.id);
+    return ink_content_part_markup(shape_id_, model_, id);
+  }
+
+  WriteResult<xml::Element> operator()(const OpaqueElement&) const {
+    return write_opaque_frame(site_.context, {site_.part, site_.slide.id, shape_id_}, model_);
+  }
+
+ private:
+  static LockSelection ungroupable(LockSelection locks) {
+    locks.grouping = true;
+    return locks;
+  }
+
+  LockSelection locks() const {
+    const auto* figure = model_.as<Figure>();
+    return {.aspect = figure && figure->lock_aspect, .selection = model_.no_select == true};
+  }
+
+  xml::Element identity(std::string_view word, xml::Element link) const {
+    return cnvpr_markup(shape_id_, numbered_name(word, shape_id_), model_, std::move(link));
+  }
+
+  xml::Element identity(std::string_view word) const {
+    const auto* figure = model_.as<Figure>();
+    return identity(word, figure ? hyperlink_click_markup(figure->link, site_.links) : xml::Element());
+  }
+
+  xml::Element geometry() const {
+    if (lacks_drawn_outline(*model_.as<Figure>())) site_.record_loss("preset", model_.id);
+    return geometry_markup(model_);
+  }
+
+  xml::Element shape_properties(xml::Element frame, xml::Element geometry, xml::Element fill) const {
+    return element(p::spPr, std::move(frame), std::move(geometry), std::move(fill), outline_markup(model_),
+                   effect_list_markup(model_.as<Figure>()->effects));
+  }
+
+  xml::Element text_box(const TextElement& text, xml::Element fill) const {
+    const InheritedLayout inherited;
+    xml::Element body = body_properties_markup(
+        text.body, {{"rtlCol", false}, {"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}});
+    if (!body.attribute("wrap")) body.set("wrap", "square");
+    xml::Element drawing_properties = non_visual_locks_markup(p::sp, locks());
+    drawing_properties.set("txBox", true);
+    return element(p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
+                   shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
+                                    fill ? std::move(fill) : element(a::noFill)),
+                   text_body_markup(p::txBody, std::move(body),
+                                    new_paragraphs_markup(text, stated_alignments(text, inherited.align), site_.links,
+                                                          style_run_properties(text.style))));
+  }
+
+  WriteResult<xml::Element> placeholder(const TextElement& text, xml::Element fill) const {
+    xml::Element mark = TRY(placeholder_mark({text.placeholder_idx.value_or(any_placeholder_idx), *text.placeholder}));
+    const InheritedLayout inherited = inherited_layout(site_.context.deck, site_.slide, text);
+    RunPropertiesTemplate base;
+    apply_style_decorations(base, text.style);
+    return element(
+        p::sp,
+        element(p::nvSpPr, identity("Placeholder"), non_visual_locks_markup(p::sp, ungroupable(locks())),
+                element(p::nvPr, std::move(mark))),
+        shape_properties(text.inherited ? xml::Element() : xfrm_markup(a::xfrm, model_.transform), {}, std::move(fill)),
+        text_body_markup(
+            p::txBody,
+            body_properties_markup(text.body, {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),
+            new_paragraphs_markup(text, stated_alignments(text, inherited.align), site_.links, base)));
+  }
+
+  // The layout's own type and index, since the model folds several types into one kind.
+  WriteResult<xml::Element> placeholder_mark(PlaceholderSlot slot) const {
+    const std::string* layout_part = find_value(site_.context.layout_parts, site_.slide.layout_id);
+    if (layout_part && !site_.layout) site_.layout = TRY(parse_part_for_save(site_.context.output(), *layout_part));
+    if (const xml::Node own = site_.layout ? find_layout_placeholder(site_.layout->root(), slot) : xml::Node()) {
+      return element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
+    }
+    return element(p::ph, {{"type", name_of(placeholder_type_of(slot.kind))}, {"idx", when(slot.idx != 0, slot.idx)}});
+  }
+
+  // Empty for a plain picture, and for one whose clip the package lacks.
+  WriteResult<xml::Markup> media_properties(const PictureElement& picture) const {
+    if (!picture.media) return xml::Markup();
+    const MediaLink& media = *picture.media;
+    if (!site_.context.output().contains(media.media_id)) {
+      site_.record_loss("media-missing", model_.id);
+      return xml::Markup();
+    }
+    MediaRelationships related;
+    related.link_id = TRY(site_.context.relate(site_.part, is_audio(media) ? "audio" : "video", media.media_id));
+    related.media_id = TRY(site_.context.relate(site_.part, opc::rel_type::media, media.media_id));
+    related.captions = TRY(caption_track_relationships(site_, media, model_.id));
+    return media_properties_markup(media, related);
+  }
+
+  SlideSite& site_;
+  std::uint32_t shape_id_;
+  const Element& model_;
+};
+
+}  // namespace
+
+WriteResult<xml::Element> new_element_markup(SlideSite& site, std::uint32_t shape_id, const Element& model) {
+  return std::visit(ElementWriter(site, shape_id, model), model.content);
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,104 @@
+#include "pptx/write/slide/relationships.h"
+
+#include <algorithm>
+#include <set>
+
+#include "support/hash.h"
+#include "support/text.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// In order of first appearance, each once.
+std::vector<const Hyperlink*> collect_related_links(const Slide& slide) {
+  std::vector<const Hyperlink*> links;
+  std::set<std::pair<HyperlinkKind, std::string_view>> seen;
+  const auto collect = [&](const std::optional<Hyperlink>& link) {
+    const bool needs_relationship = link && (link->kind == HyperlinkKind::url || link->kind == HyperlinkKind::slide);
+    if (needs_relationship && seen.emplace(link->kind, link->target).second) links.push_back(&*link);
+  };
+  const auto collect_runs = [&](const RichText& rich) {
+    for (const TextRun& run : rich.runs) collect(run.link);
+  };
+  for (const Shared<Element>& element : slide.elements) {
+    if (const auto* figure = element->as<Figure>()) collect(figure->link);
+    if (const auto* rich = element->as<RichText>()) collect_runs(*rich);
+    if (const auto* table = element->as<TableElement>()) {
+      for (const TableRow& row : table->rows) std::ranges::for_each(row.cells, collect_runs);
+    }
+  }
+  return links;
+}
+
+// By the kind of link that they serve and their target, which for a slide is its part.
+WriteResult<HyperlinkIds> existing_link_relationships(const SlideSite& site) {
+  const std::string hyperlink_type = opc::standard_relationship_type("hyperlink");
+  const std::string slide_type = opc::standard_relationship_type("slide");
+  const std::vector<opc::Relationship> relationships = TRY(site.context.output().relationships(site.part));
+  HyperlinkIds ids;
+  for (const opc::Relationship& existing : relationships) {
+    if (existing.rel_type == hyperlink_type && existing.is_external()) {
+      ids.try_emplace({HyperlinkKind::url, existing.target.text}, existing.id);
+    } else if (existing.rel_type == slide_type && existing.part()) {
+      ids.try_emplace({HyperlinkKind::slide, existing.target.text}, existing.id);
+    }
+  }
+  return ids;
+}
+
+}  // namespace
+
+WriteResult<> relate_hyperlinks(SlideSite& site) {
+  const std::vector<const Hyperlink*> links = collect_related_links(site.slide);
+  if (links.empty()) return {};
+  const HyperlinkIds existing = TRY(existing_link_relationships(site));
+  for (const Hyperlink* link : links) {
+    const bool is_url = link->kind == HyperlinkKind::url;
+    const std::string* target = is_url ? &link->target : find_value(site.context.slide_parts, link->target);
+    if (!target) {
+      site.record_loss("link-slide", link->target);
+    } else if (const std::string* id = find_value(existing, std::pair(link->kind, *target))) {
+      site.links[{link->kind, link->target}] = *id;
+    } else {
+      std::string added = TRY(is_url ? site.context.relate_external(site.part, "hyperlink", *target)
+                                     : site.context.relate(site.part, "slide", *target));
+      site.links[{link->kind, link->target}] = std::move(added);
+    }
+  }
+  return {};
+}
+
+WriteResult<std::vector<CaptionTrackRelationship>> caption_track_relationships(const SlideSite& site,
+                                                                               const MediaLink& media,
+                                                                               std::string_view element_id) {
+  std::vector<CaptionTrackRelationship> captions;
+  for (const CaptionTrack& track : media.captions) {
+    if (site.context.output().contains(track.part)) {
+      std::string id = TRY(ensure_relationship(site.context, site.part, opc::rel_type::track, track.part));
+      captions.push_back({std::move(id), track});
+    } else {
+      site.record_loss("caption-track-missing", element_id);
+    }
+  }
+  return captions;
+}
+
+// An id counts as used wherever it stands between quotes: that errs towards keeping it, and needs no second parse.
+WriteResult<> remove_unreferenced_relationships(const SlideSite& site, xml::Node source_root,
+                                                std::string_view rewritten) {
+  std::set<std::string_view> unused;
+  for (const xml::Node node : source_root.descendants()) {
+    for (const xml::SourceAttribute& attribute : node.attributes()) {
+      const bool is_written_plainly = attribute.value.size() == attribute.value_span.end - attribute.value_span.begin;
+      if (attribute.name.ns == r::ns && is_written_plainly && !attribute.value.empty()) unused.insert(attribute.value);
+    }
+  }
+  for (const char quote : {'"', '\''}) {
+    if (unused.empty()) break;
+    for (const std::string_view piece : split(rewritten, quote)) unused.erase(piece);
+  }
+  for (const std::string_view id : unused) TRY(site.context.unrelate(site.part, id));
+  return {};
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,25 @@
+// The relationships that a slide's markup refers to.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "pptx/write/markup/media.h"
+#include "pptx/write/slide/site.h"
+
+namespace korvelin::pptx {
+
+// Gives every link of the slide that needs a relationship one that the part has, or a new one.
+WriteResult<> relate_hyperlinks(SlideSite& site);
+
+// Leaves out, with a loss, a track whose part the package lacks.
+WriteResult<std::vector<CaptionTrackRelationship>> caption_track_relationships(const SlideSite& site,
+                                                                               const MediaLink& media,
+                                                                               std::string_view element_id);
+
+// Removes the relationships that the source markup referred to and the rewritten text no longer does. The parts that
+// they led to go at the end of the save, unless something else reaches them.
+WriteResult<> remove_unreferenced_relationships(const SlideSite& site, xml::Node source_root,
+                                                std::string_view rewritten);
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,40 @@
+// Where the slide writers stand: in which slide, and at which of its source shapes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "pptx/write/markup/hyperlink.h"
+#include "pptx/write/markup/picture_fill.h"
+#include "pptx/write/save_context.h"
+
+namespace korvelin::pptx {
+
+struct SlideSite {
+  SaveContext& context;
+  std::string_view part;
+  const Slide& slide;
+  HyperlinkIds links = {};
+  std::optional<xml::Document> layout = {};  // Parsed when a new placeholder first needs it.
+
+  void record_loss(std::string_view kind, std::string_view name = "") const {
+    context.record_loss(slide.id, kind, name);
+  }
+
+  WriteResult<xml::Element> picture_fill(const SharedOptional<PictureFill>& fill, std::string_view element_id) const {
+    return picture_fill_markup(context, part, fill, {slide.id, element_id});
+  }
+};
+
+struct ElementSite {
+  SlideSite& slide;
+  xml::Editor& editor;
+  xml::Node node;
+  std::string_view name;  // Of the losses: the element's id.
+  // The element leaves its group or joins a new one, so it is placed in slide coordinates.
+  bool regroup = false;
+
+  void record_loss(std::string_view kind) const { slide.record_loss(kind, name); }
+};
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,124 @@
+#include "pptx/write/slide/slide_part.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/paint.h"
+#include "pptx/write/slide/notes.h"
+#include "pptx/write/slide/placement.h"
+#include "pptx/write/slide/relationships.h"
+#include "pptx/write/slide/shape_tree.h"
+#include "pptx/write/timing/timing.h"
+#include "pptx/write/timing/transition.h"
+#include "support/hash.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using xml::when;
+
+auto background_of(const Slide& slide) {
+  return std::tie(slide.background, slide.background_alpha, slide.background_gradient, slide.background_picture);
+}
+
+// What the slide's own part holds, as against its notes, its comments and its layout relationship.
+auto content_of(const Slide& slide) {
+  return std::tuple_cat(background_of(slide), std::tie(slide.hidden, slide.hides_master_shapes, slide.color_map,
+                                                       slide.elements, slide.animations, slide.transition));
+}
+
+// A gradient or a picture counts only beside a background colour.
+WriteResult<xml::Element> slide_background_markup(const SlideSite& site) {
+  const Slide& slide = site.slide;
+  if (!slide.background) return xml::Element();
+  xml::Element picture = TRY(site.picture_fill(slide.background_picture, ""));
+  return background_markup(*slide.background, slide.background_gradient, std::move(picture), slide.background_alpha);
+}
+
+WriteResult<> retarget_layout(const SlideSite& site, const Slide& source) {
+  const std::vector<opc::Relationship> relationships = TRY(site.context.output().relationships(site.part));
+  const auto current = std::ranges::find_if(
+      relationships, [](const opc::Relationship& candidate) { return candidate.rel_type.ends_with("/slideLayout"); });
+  const std::string* layout_part = find_value(site.context.layout_parts, site.slide.layout_id);
+  if (current == relationships.end() || !layout_part) {
+    if (site.slide.layout_id != source.layout_id) site.record_loss("layout", site.slide.layout_id);
+    return {};
+  }
+  return current->part() == *layout_part ? WriteResult<>()
+                                         : site.context.retarget(site.part, current->id, *layout_part);
+}
+
+WriteResult<> patch_background(const SlideSite& site, xml::Editor& editor) {
+  const xml::Node common = editor.root().child(p::cSld);
+  if (!common) {
+    site.record_loss("background", site.slide.background.value_or(""));
+    return {};
+  }
+  xml::Element background = TRY(slide_background_markup(site));
+  editor.put_or_remove_child(common, p::bg, std::move(background));
+  return {};
+}
+
+WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, const Slide& source) {
+  const Slide& slide = site.slide;
+  xml::Editor editor = TRY(site.context.edit(site.part));
+  const xml::Node root = editor.root();
+  if (background_of(slide) != background_of(source)) TRY(patch_background(site, editor));
+  if (slide.hidden != source.hidden) editor.set_attribute(root, "show", when(slide.hidden, false));
+  if (slide.hides_master_shapes != source.hides_master_shapes) {
+    editor.set_attribute(root, "showMasterSp", when(slide.hides_master_shapes, false));
+  }
+  if (slide.color_map != source.color_map) editor.set_child(root, color_map_override_markup(slide.color_map));
+  WrittenShapeIds written;
+  if (slide.elements != source.elements) written = TRY(write_shape_tree(site, editor, inherited, source));
+  patch_timing(site.context, editor, source, slide, written);
+  if (slide.transition != source.transition) patch_transition(site.context, editor, slide);
+  if (editor.empty()) return {};
+
+  std::string rewritten = editor.render();
+  TRY(remove_unreferenced_relationships(site, root, rewritten));
+  site.context.put(site.part, std::move(rewritten));
+  return {};
+}
+
+WriteResult<std::string> new_slide_xml(SlideSite& site) {
+  const Slide& slide = site.slide;
+  TRY(relate_hyperlinks(site));
+  Placement placement(site, {}, {});
+  for (const Shared<Element>& element : slide.elements) TRY(placement.add_new(*element));
+  xml::Element timing = timing_markup(site.context, slide, placement.written_ids());
+  xml::Element transition = transition_markup(site.context, slide);
+  xml::Element background = TRY(slide_background_markup(site));
+
+  xml::Element root = page_root_markup(p::sld);
+  root.set("showMasterSp", when(slide.hides_master_shapes, false)).set("show", when(slide.hidden, false));
+  root.add(xml::element(p::cSld, std::move(background), shape_tree_markup(placement.take_markup())));
+  root.add(color_map_override_markup(slide.color_map)).add(std::move(transition)).add(std::move(timing));
+  return xml::to_part(root);
+}
+
+}  // namespace
+
+WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, std::string_view part,
+                               const Slide& source, const Slide& slide) {
+  SlideSite site{context, part, slide};
+  TRY(retarget_layout(site, source));
+  if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
+  return content_of(slide) == content_of(source) ? WriteResult<>() : patch_content(site, inherited, source);
+}
+
+WriteResult<std::string> write_new_slide_part(SaveContext& context, const Slide& slide) {
+  SlideSite site{context, *find_value(context.slide_parts, slide.id), slide};
+  if (const std::string* layout_part = find_value(context.layout_parts, slide.layout_id)) {
+    TRY(context.relate(site.part, part_kind::layout.relationship, *layout_part));
+  } else {
+    site.record_loss("layout", slide.layout_id);
+  }
+  std::string text = TRY(new_slide_xml(site));
+  TRY(context.add_part(site.part, std::move(text), part_kind::slide.content_type));
+  if (!slide.notes.empty()) TRY(write_notes_slide(site, ""));
+  return context.relate(context.presentation_part, part_kind::slide.relationship, site.part);
+}
+
+}  // namespace korvelin::pptx

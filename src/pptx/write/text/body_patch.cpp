@@ -1,0 +1,110 @@
+#include "pptx/write/text/body_patch.h"
+
+#include "model/inheritance.h"
+#include "model/text/paragraph_list.h"
+#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/write/markup/body_properties.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// A body's own list style comes before whatever lies behind it.
+ParagraphAlign list_style_alignment(const ElementSite& site, ParagraphAlign behind) {
+  const xml::Node first_level = site.node.child(p::txBody, a::lstStyle, a::lvl1pPr);
+  return read_paragraph_align(first_level).value_or(behind);
+}
+
+BodyPatch anchor_and_body_patch(const TextShape& source, const TextShape& model, TextAnchor inherited) {
+  BodyPatch patch;
+  if (source.anchor != model.anchor) patch.anchor = stated_anchor(model.anchor, inherited);
+  if (source.body != model.body) patch.body = model.body.value_or(TextBody{});
+  return patch;
+}
+
+void patch_layout(xml::Editor& editor, xml::Node properties, const BodyProperties& body,
+                  const std::optional<BodyProperties>& placeholder_body) {
+  const BodyAttributes wanted = body_attributes(body), defaults = body_attributes({});
+  const BodyAttributes shown = body_attributes(placeholder_body.value_or(BodyProperties{}));
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const auto& [name, value] = wanted[i];
+    if (value != defaults[i].value || value != shown[i].value) {
+      editor.set_attribute(properties, name, value);
+    } else if (!placeholder_body) {
+      editor.set_attribute(properties, name, std::nullopt);
+    }
+  }
+  xml::Element autofit = autofit_markup(body);
+  if (!autofit && placeholder_body) {
+    if (placeholder_body->autofit == TextAutofit::none) return;
+    autofit = xml::element(a::noAutofit);
+  }
+  editor.put_or_remove_child(properties, a::noAutofit, std::move(autofit));
+}
+
+}  // namespace
+
+InheritedLayout inherited_layout(const Deck& deck, const Slide& slide, const TextElement& text) {
+  if (!text.placeholder) return {};
+  const ResolvedPlaceholder place(deck, slide.layout_id,
+                                  {text.placeholder_idx.value_or(any_placeholder_idx), *text.placeholder});
+  return place.on_layout ? InheritedLayout{place.align(), place.anchor()} : InheritedLayout{};
+}
+
+StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited) {
+  return anchor == inherited ? StatedAnchor() : anchor;
+}
+
+StatedAlign stated_alignment(ParagraphAlign align, ParagraphAlign inherited) {
+  return align == inherited ? StatedAlign() : align;
+}
+
+LineAlignments stated_alignments(const TextElement& text, ParagraphAlign inherited) {
+  LineAlignments alignments;
+  for (const ParagraphFormat& format : paragraph_formats_for_text(text.text, text.paragraphs)) {
+    alignments.push_back(stated_alignment(format.align.value_or(text.align), inherited));
+  }
+  return alignments;
+}
+
+BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, const ShapeElement& model) {
+  const InheritedLayout inherited;
+  BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
+  if (source.align != model.align) {
+    patch.alignments = LineAlignments{stated_alignment(model.align, list_style_alignment(site, inherited.align))};
+  }
+  return patch;
+}
+
+BodyPatch text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
+  const InheritedLayout inherited = inherited_layout(site.slide.context.deck, site.slide.slide, model);
+  BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
+  if (model.placeholder) patch.placeholder_body = source.body.value_or(TextBody{}).filled();
+  const ParagraphAlign align = list_style_alignment(site, inherited.align);
+  if (LineAlignments alignments = stated_alignments(model, align); alignments != stated_alignments(source, align)) {
+    patch.alignments = std::move(alignments);
+  }
+  return patch;
+}
+
+xml::Element new_body_properties(const BodyPatch& patch) {
+  return body_properties_markup(patch.body, {{"anchor", anchor_value(patch.anchor.value_or(std::nullopt))}});
+}
+
+void patch_body_properties(xml::Editor& editor, xml::Node text_body, const BodyPatch& patch) {
+  const xml::Node properties = text_body.child(a::bodyPr);
+  if (!properties) return editor.set_child(text_body, new_body_properties(patch));
+  if (patch.anchor) editor.set_attribute(properties, "anchor", anchor_value(*patch.anchor));
+  if (patch.body) patch_layout(editor, properties, patch.body->filled(), patch.placeholder_body);
+}
+
+void patch_paragraph_alignments(xml::Editor& editor, xml::Node text_body, const LineAlignments& alignments) {
+  std::size_t line = 0;
+  for (const xml::Node paragraph : text_body.children(a::p)) {
+    const StatedAlign align = alignment_of_line(alignments, line);
+    const xml::Target properties = align ? editor.ensure_child(paragraph, a::pPr) : paragraph.child(a::pPr);
+    editor.set_attribute(properties, "algn", algn_value(align));
+    line += 1 + paragraph.children(a::br).count();
+  }
+}
+
+}  // namespace korvelin::pptx

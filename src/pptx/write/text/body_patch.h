@@ -1,0 +1,46 @@
+// What a text body must state about its anchor, alignments and layout, measured against what it inherits.
+#pragma once
+
+#include <optional>
+
+#include "pptx/write/markup/paragraph_properties.h"
+#include "pptx/write/slide/site.h"
+
+namespace korvelin::pptx {
+
+// The anchor that a body states; none when it inherits one.
+using StatedAnchor = std::optional<TextAnchor>;
+
+struct InheritedLayout {
+  ParagraphAlign align = ParagraphAlign::left;
+  TextAnchor anchor = TextAnchor::top;
+};
+
+// What the slide's layout passes on to a placeholder.
+InheritedLayout inherited_layout(const Deck& deck, const Slide& slide, const TextElement& text);
+
+StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited);
+StatedAlign stated_alignment(ParagraphAlign align, ParagraphAlign inherited);
+LineAlignments stated_alignments(const TextElement& text, ParagraphAlign inherited);
+
+// An absent member is left as the source has it.
+struct BodyPatch {
+  std::optional<StatedAnchor> anchor;
+  std::optional<TextBody> body;
+  // For a placeholder, what its body showed before. It inherits what it leaves out, so it must state a default that
+  // it changes to, and must go on stating those that it did.
+  std::optional<BodyProperties> placeholder_body;
+  std::optional<LineAlignments> alignments;
+};
+
+BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, const ShapeElement& model);
+BodyPatch text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model);
+
+// The `a:bodyPr` of a text body that has none.
+xml::Element new_body_properties(const BodyPatch& patch);
+// Keeps every attribute and child of the body's `a:bodyPr` that the patch does not decide.
+void patch_body_properties(xml::Editor& editor, xml::Node text_body, const BodyPatch& patch);
+// For a text that is otherwise unchanged.
+void patch_paragraph_alignments(xml::Editor& editor, xml::Node text_body, const LineAlignments& alignments);
+
+}  // namespace korvelin::pptx

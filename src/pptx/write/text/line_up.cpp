@@ -1,0 +1,130 @@
+#include "pptx/write/text/line_up.h"
+
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <utility>
+
+#include "model/text/run_list.h"
+#include "pptx/vocabulary/text_layout.h"
+#include "support/utf.h"
+
+namespace korvelin::pptx {
+namespace {
+
+struct SourceCharacter {
+  xml::Node properties;
+  xml::Node line_break;
+  std::size_t paragraph;
+  bool ends_paragraph = false;
+};
+
+std::vector<SourceCharacter> source_characters(xml::Node text_body) {
+  std::vector<SourceCharacter> characters;
+  std::size_t index = 0;
+  for (const xml::Node paragraph : text_body.children(a::p)) {
+    for (const xml::Node piece : paragraph.children()) {
+      const std::string_view name = piece.local_name();
+      if (name == "br") characters.push_back({piece.child(a::rPr), piece, index});
+      if (name != "r" && name != "fld") continue;
+      characters.insert(characters.end(), code_point_count(piece.child(a::t).text()), {piece.child(a::rPr), {}, index});
+    }
+    characters.push_back({paragraph.child(a::endParaRPr), {}, index++, true});
+  }
+  if (!characters.empty()) characters.pop_back();
+  return characters;
+}
+
+// A text with the format of each of its characters.
+class FormattedCharacters {
+ public:
+  explicit FormattedCharacters(StyledText text)
+      : characters(to_utf32(text.rich.text)), runs_(runs_or_plain_run(text.rich)), style_(text.style) {
+    for (std::size_t run = 0; run < runs_.size(); ++run)
+      run_of_.insert(run_of_.end(), code_point_count(runs_[run].text), run);
+    run_of_.resize(characters.size());
+  }
+
+  const RunFormat& format(std::size_t position) const { return runs_[run_of_[position]]; }
+
+  std::optional<std::string_view> latin_font(std::size_t position) const {
+    const RunFormat& run = format(position);
+    if (run.font_theme) return stored_name(*run.font_theme);
+    if (run.font) return *run.font;
+    return style_ ? std::optional<std::string_view>(style_->font_family) : std::nullopt;
+  }
+
+  const std::u32string characters;
+
+ private:
+  std::vector<TextRun> runs_;
+  std::vector<std::size_t> run_of_;
+  const TextStyle* style_;
+};
+
+class CommonEnds {
+ public:
+  CommonEnds(std::u32string_view old_text, std::u32string_view new_text)
+      : old_size_(old_text.size()), new_size_(new_text.size()), prefix_(common_length(old_text, new_text)) {
+    suffix_ =
+        common_length(old_text.substr(prefix_) | std::views::reverse, new_text.substr(prefix_) | std::views::reverse);
+  }
+
+  std::optional<std::size_t> counterpart(std::size_t position) const {
+    if (position < prefix_) return position;
+    if (position >= new_size_ - suffix_) return position + old_size_ - new_size_;
+    return std::nullopt;
+  }
+
+ private:
+  static std::size_t common_length(const auto& first, const auto& second) {
+    return static_cast<std::size_t>(std::ranges::mismatch(first, second).in1 - first.begin());
+  }
+
+  std::size_t old_size_;
+  std::size_t new_size_;
+  std::size_t prefix_;
+  std::size_t suffix_ = 0;
+};
+
+}  // namespace
+
+LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
+  const std::vector<SourceCharacter> marked_up = source_characters(text_body);
+  const FormattedCharacters from(source), to(model);
+  const CommonEnds common(from.characters, to.characters);
+  const bool agrees = marked_up.size() == from.characters.size();
+
+  LineUp result{std::vector<std::optional<CharacterFonts>>(to.characters.size()), {{}}};
+  // A line goes by its first character that lines up, and without one by the line feed before it.
+  bool is_settled = false;
+  for (std::size_t position = 0; position < to.characters.size(); ++position) {
+    const auto old = agrees ? common.counterpart(position) : std::nullopt;
+    const bool ends_line = to.characters[position] == U'\n';
+    LineUp::Line next;
+    if (old) {
+      const SourceCharacter& character = marked_up[*old];
+      const RunFormat &was = from.format(*old), &is = to.format(position);
+      result.fonts[position] = {character.properties, from.latin_font(*old) == to.latin_font(position),
+                                was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
+      if (!std::exchange(is_settled, true)) result.lines.back().paragraph = character.paragraph;
+      if (ends_line) next = {character.paragraph + (character.ends_paragraph ? 1 : 0), character.line_break, was != is};
+    }
+    if (ends_line) {
+      result.lines.push_back(next);
+      is_settled = false;
+    }
+  }
+  return result;
+}
+
+std::vector<std::size_t> paragraphs_of_source_lines(xml::Node text_body) {
+  std::vector<std::size_t> paragraphs;
+  std::size_t index = 0;
+  for (const xml::Node paragraph : text_body.children(a::p)) {
+    paragraphs.insert(paragraphs.end(), 1 + paragraph.children(a::br).count(), index++);
+  }
+  return paragraphs;
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,38 @@
+// Lines a new text up with the source markup of the old one, over the beginning and the end that the two share.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "model/text/rich_text.h"
+#include "model/text/style.h"
+#include "pptx/write/markup/run_properties.h"
+#include "xml/node.h"
+
+namespace korvelin::pptx {
+
+struct StyledText {
+  const RichText& rich;
+  const TextStyle* style = nullptr;
+};
+
+struct LineUp {
+  struct Line {
+    std::optional<std::size_t> paragraph;  // The source paragraph that it lines up with.
+    xml::Node line_break;                  // The source's `a:br` that the line feed before it lines up with.
+    bool break_is_reformatted = false;
+  };
+
+  // For each Unicode scalar value of the new text; none for one that lines up with nothing.
+  std::vector<std::optional<CharacterFonts>> fonts;
+  std::vector<Line> lines;
+};
+
+// Nothing lines up when the body does not hold as many characters as the source text.
+LineUp line_up(xml::Node text_body, StyledText source, StyledText model);
+
+// For each line of the body's own text, the index of its paragraph.
+std::vector<std::size_t> paragraphs_of_source_lines(xml::Node text_body);
+
+}  // namespace korvelin::pptx

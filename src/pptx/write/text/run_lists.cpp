@@ -1,0 +1,77 @@
+#include "pptx/write/text/run_lists.h"
+
+#include <algorithm>
+
+#include "model/text/run_list.h"
+#include "pptx/read/presentation.h"
+#include "support/hash.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// `unset` is what the model shows for a run that sets nothing.
+template <class T>
+void make_relative(std::optional<T>& value, const std::optional<T>& inherited, T unset, T off) {
+  value = value.value_or(unset);
+  if (value == inherited.value_or(off)) value.reset();
+}
+
+void make_relative(RunFormat& run, const RunFormat& paragraph, const TextStyle* style) {
+  const auto inherits = [&](bool in_paragraph, std::optional<bool> TextStyle::* flag) {
+    return in_paragraph && style && style->*flag == true;
+  };
+  const TextCap cap = paragraph.cap.value_or(TextCap::none);
+  make_relative(run.bold, paragraph.bold, inherits(paragraph.bold == true, &TextStyle::bold), false);
+  make_relative(run.italic, paragraph.italic, inherits(paragraph.italic == true, &TextStyle::italic), false);
+  make_relative(run.cap, paragraph.cap, inherits(true, &TextStyle::caps) ? cap : TextCap::none, TextCap::none);
+  if (run.underline_style == paragraph.underline_style) make_relative(run.underline, paragraph.underline, false, false);
+}
+
+// The runs are cut after each line feed, since every paragraph may inherit something else.
+std::vector<TextRun> relative_to_paragraphs(const RichText& rich, std::span<const RunFormat> paragraphs,
+                                            const TextStyle* style, std::span<const std::size_t> paragraph_of_line) {
+  std::vector<TextRun> pieces;
+  std::size_t line = 0;
+  for (const TextRun& run : runs_or_plain_run(rich)) {
+    std::string_view rest = run.text;
+    do {
+      const std::string_view text = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
+      const std::size_t paragraph = line < paragraph_of_line.size() ? paragraph_of_line[line] : paragraphs.size();
+      TextRun& piece = pieces.emplace_back(TextRun{run.format(), std::string(text)});
+      make_relative(piece, paragraph < paragraphs.size() ? paragraphs[paragraph] : RunFormat{}, style);
+      if (text.ends_with('\n')) ++line;
+      rest.remove_prefix(text.size());
+    } while (!rest.empty());
+  }
+  return pieces;
+}
+
+void make_relative_to_base(RunFormat& run, const RunFormat& base) {
+  if (base.color && run.color == base.color && run.color_alpha == base.color_alpha) {
+    run.color.reset();
+    run.color_alpha.reset();
+  }
+  if (run.font == base.font) run.font.reset();
+}
+
+}  // namespace
+
+InheritedRuns inherited_runs(const InheritedFormats& inherited, std::string_view element_id) {
+  const std::vector<RunFormat>* paragraphs = find_value(inherited.paragraph_runs, element_id);
+  return {paragraphs ? std::span(*paragraphs) : std::span<const RunFormat>(),
+          find_value(inherited.base_runs, element_id)};
+}
+
+std::vector<TextRun> runs_for_writing(const RichText& rich, const InheritedRuns& inherited, const TextStyle* style,
+                                      std::span<const std::size_t> paragraph_of_line) {
+  if (inherited.paragraphs.empty() && !inherited.base) return rich.runs;
+  std::vector<TextRun> runs = inherited.paragraphs.empty()
+                                  ? rich.runs
+                                  : relative_to_paragraphs(rich, inherited.paragraphs, style, paragraph_of_line);
+  if (inherited.base) {
+    for (TextRun& run : runs) make_relative_to_base(run, *inherited.base);
+  }
+  return normalize_runs(rich.text, std::move(runs));
+}
+
+}  // namespace korvelin::pptx

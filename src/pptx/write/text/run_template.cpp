@@ -1,0 +1,87 @@
+#include "pptx/write/text/run_template.h"
+
+#include <utility>
+
+#include "model/lookup.h"
+#include "pptx/read/text/run_summary.h"
+
+namespace korvelin::pptx {
+namespace {
+
+xml::Node last_paragraph_end(xml::Node text_body) {
+  xml::Node last;
+  for (const xml::Node paragraph : text_body.children(a::p)) last = paragraph;
+  return last.child(a::endParaRPr);
+}
+
+xml::Element with_fonts(const xml::Document& document, xml::Node properties, xml::Node fonts_from) {
+  xml::Markup fonts;
+  for (const xml::Node font : font_children(fonts_from)) fonts += xml::Element::copy_of(font);
+  xml::Editor editor(document);
+  for (const xml::Node own : font_children(properties)) editor.replace(own, std::exchange(fonts, {}));
+  editor.insert_child(properties, std::move(fonts));
+  return editor.copy(properties);
+}
+
+}  // namespace
+
+SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change)
+    : document_(site.editor.document()), first_run_(text_body.find(a::r).child(a::rPr)) {
+  const xml::Node last_end = last_paragraph_end(text_body);
+  last_end_ = xml::Element::copy_of(last_end);
+  if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
+  drop_disputed_properties(text_body, first_run_ ? change.style : nullptr);
+  drop_inherited_toggles(change.inherited.paragraphs);
+
+  regenerate_ = first_run_.child(a::ln) || first_run_.child(a::effectLst) || first_run_.child(a::gradFill);
+  if (const TextStyle* style = change.style; style && (first_run_ || change.changes_decorations())) {
+    apply_style_decorations(base_, *style);
+    regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
+  }
+  if (change.changes_font()) change_font(site, change.style->font_family, last_end);
+}
+
+xml::Element SourceRunTemplate::plain_properties(const std::optional<CharacterFonts>& fonts) const {
+  if (regenerate_) return run_properties_markup(a::rPr, {}, base_, {}, first_run_ ? fonts : std::nullopt);
+  return fonts && first_run_ ? with_fonts(document_, first_run_, fonts->properties) : xml::Element::copy_of(first_run_);
+}
+
+// A style stands for the size, font and colour on which the source's runs agree. Where they do not, or without a
+// style, the model's runs state them, and the first run's must not spread to the others.
+void SourceRunTemplate::drop_disputed_properties(xml::Node text_body, const TextStyle* style) {
+  const MixedRuns mixed = style ? runs_mixed_flags(text_body) : MixedRuns{true, true, true};
+  if (mixed.size) base_.properties.set("sz", std::nullopt);
+  if (mixed.font) base_.properties.remove_child(a::latin);
+  if (mixed.color) base_.properties.remove_alternatives(a::solidFill);
+  if (!style) return;
+  if (mixed.size) base_.size = style->font_size;
+  if (mixed.font) base_.font = style->font_family;
+  if (mixed.color) base_.color = style->color;
+}
+
+// The first run's "off" must not reach the runs that leave a property unset in order to inherit its "on".
+void SourceRunTemplate::drop_inherited_toggles(std::span<const RunFormat> paragraphs) {
+  for (const RunFormat& inherited : paragraphs) {
+    if (inherited.bold == true) base_.properties.set("b", std::nullopt);
+    if (inherited.italic == true) base_.properties.set("i", std::nullopt);
+    if (inherited.underline == true) base_.properties.set("u", std::nullopt);
+    if (inherited.cap.value_or(TextCap::none) != TextCap::none) base_.properties.set("cap", std::nullopt);
+  }
+}
+
+// Text that names no typeface of its own follows the theme, so a change to one of the theme's fonts needs no markup.
+void SourceRunTemplate::change_font(const ElementSite& site, const std::string& family, xml::Node last_end) {
+  const auto typeface = first_run_.child(a::latin).attribute("typeface");
+  const ThemeFonts& theme = theme_of(site.slide.context.deck, site.slide.slide)->fonts;
+  const bool is_named = typeface && !typeface->starts_with('+') && base_.properties.child(a::latin);
+  if (is_named ? typeface == family : family == theme.major || family == theme.minor) return;
+  base_.font = family;
+  regenerate_ = true;
+  if (const xml::Node end_font = last_end.child(a::latin); is_named && end_font.attribute("typeface") == typeface) {
+    xml::Editor editor(document_);
+    editor.set_attribute(end_font, "typeface", family);
+    last_end_ = editor.copy(last_end);
+  }
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,156 @@
+#include "pptx/write/text/text_body.h"
+
+#include "model/text/paragraph_list.h"
+#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/write/markup/paragraphs.h"
+#include "pptx/write/text/line_up.h"
+#include "pptx/write/text/run_template.h"
+#include "support/utf.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// The properties of the new paragraphs, each built on those of a source paragraph.
+class ParagraphPlan {
+ public:
+  ParagraphPlan(const xml::Document& document, xml::Node text_body, const TextChange& change)
+      : document_(document),
+        change_(change),
+        paragraphs_(text_body.children(a::p).to_vector()),
+        formats_(paragraph_formats_for_text(change.model.text, change.model.paragraphs)) {
+    // The alignment travels in the body patch alone.
+    for (ParagraphFormat& format : formats_) format.align.reset();
+  }
+
+  // A line that lines up with nothing goes by its number where the model formats it, and else by the first paragraph.
+  std::vector<std::size_t> source_paragraphs(const LineUp& lined_up) const {
+    std::vector<std::size_t> indexes;
+    for (const LineUp::Line& line : lined_up.lines) {
+      const std::size_t number = indexes.size();
+      indexes.push_back(
+          line.paragraph.value_or(change_.formats_paragraphs && number < paragraphs_.size() ? number : 0));
+    }
+    return indexes;
+  }
+
+  std::vector<LineStart> line_starts(const LineUp& lined_up, std::span<const std::size_t> source_paragraphs) const {
+    std::vector<LineStart> starts;
+    for (std::size_t number = 0; number < lined_up.lines.size(); ++number) {
+      const LineUp::Line& line = lined_up.lines[number];
+      if (line.line_break && continues_paragraph(number)) {
+        starts.push_back(
+            {{}, line.break_is_reformatted ? xml::element(a::br) : xml::Element::copy_of(line.line_break)});
+      } else {
+        starts.push_back({paragraph_properties(number, source_paragraphs[number])});
+      }
+    }
+    return starts;
+  }
+
+ private:
+  std::optional<StatedAlign> alignment(std::size_t line) const {
+    if (!change_.body.alignments) return std::nullopt;
+    return std::make_optional(alignment_of_line(*change_.body.alignments, line));
+  }
+
+  // The lines of a paragraph share its format, so a line that was given another one has to begin a paragraph.
+  bool continues_paragraph(std::size_t line) const {
+    return formats_[line] == formats_[line - 1] && alignment(line) == alignment(line - 1);
+  }
+
+  xml::Element paragraph_properties(std::size_t line, std::size_t paragraph) const {
+    const xml::Node source = paragraph < paragraphs_.size() ? paragraphs_[paragraph].child(a::pPr) : xml::Node();
+    const ParagraphFormat old_format = read_paragraph_properties(source);
+    const ParagraphFormat& format = change_.formats_paragraphs ? formats_[line] : old_format;
+    const std::optional<StatedAlign> align = alignment(line);
+    if (!source || format != old_format) {
+      return paragraph_properties_markup(xml::Element::from(source), old_format, format, align);
+    }
+    if (!align) return xml::Element::copy_of(source);
+    xml::Editor editor(document_);
+    editor.set_attribute(source, "algn", algn_value(*align));
+    return editor.copy(source);
+  }
+
+  const xml::Document& document_;
+  const TextChange& change_;
+  std::vector<xml::Node> paragraphs_;
+  std::vector<ParagraphFormat> formats_;
+};
+
+// Neighbouring characters whose properties come out the same form one piece.
+std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std::optional<CharacterFonts>> fonts,
+                                     const SourceRunTemplate& runs) {
+  std::vector<PlainPiece> pieces;
+  std::size_t piece_start = 0;
+  for (std::size_t offset = 0, position = 0; offset < text.size(); ++position) {
+    if (position == 0 || fonts[position] != fonts[position - 1]) {
+      xml::Element properties = runs.plain_properties(fonts[position]);
+      if (pieces.empty() || properties != pieces.back().properties) {
+        pieces.push_back({{}, std::move(properties)});
+        piece_start = offset;
+      }
+    }
+    next_code_point(text, offset);
+    pieces.back().text = text.substr(piece_start, offset - piece_start);
+  }
+  pieces.push_back({{}, runs.plain_properties(std::nullopt)});
+  return pieces;
+}
+
+xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, const TextChange& change) {
+  const LineUp lined_up = line_up(text_body, {change.source, change.source_style}, {change.model, change.style});
+  const ParagraphPlan plan(site.editor.document(), text_body, change);
+  const std::vector<std::size_t> source_paragraphs = plan.source_paragraphs(lined_up);
+  SourceRunTemplate source_runs(site, text_body, change);
+  const ParagraphLayout layout{plan.line_starts(lined_up, source_paragraphs), source_runs.last_end()};
+
+  const std::vector<TextRun> runs = runs_for_writing(change.model, change.inherited, change.style, source_paragraphs);
+  if (!runs.empty()) return paragraphs_markup(runs, layout, source_runs.base(), site.slide.links, lined_up.fonts);
+  if (!runs_for_writing(change.source, change.inherited, change.source_style, paragraphs_of_source_lines(text_body))
+           .empty()) {
+    source_runs.disregard_first_run();
+  }
+  return plain_paragraphs_markup(plain_pieces(change.model.text, lined_up.fonts, source_runs), layout);
+}
+
+void replace_paragraphs(xml::Editor& editor, xml::Node text_body, xml::Markup paragraphs) {
+  const std::vector<xml::Node> old = text_body.children(a::p).to_vector();
+  if (old.empty()) return editor.insert_child(text_body, std::move(paragraphs));
+  editor.replace_run(old.front(), old.back(), std::move(paragraphs));
+}
+
+void add_text_body(const ElementSite& site, const TextChange& change) {
+  const RichText& model = change.model;
+  const bool has_text = !model.text.empty() || !model.runs.empty();
+  // The schema gives a connector no text, and an empty text is no reason for a body.
+  if (!site.node.is(p::sp) || !has_text) {
+    if (has_text || change.body.body) site.record_loss("text-body");
+    return;
+  }
+  RunPropertiesTemplate base;
+  if (change.changes_decorations()) apply_style_decorations(base, *change.style);
+  xml::Markup paragraphs =
+      new_paragraphs_markup(model, change.body.alignments.value_or(LineAlignments()), site.slide.links, base);
+  site.editor.set_child(site.node,
+                        text_body_markup(p::txBody, new_body_properties(change.body), std::move(paragraphs)));
+}
+
+}  // namespace
+
+void write_text_body(const ElementSite& site, const TextChange& change) {
+  const BodyPatch& patch = change.body;
+  const bool rewrites_text = change.source != change.model || change.changes_font() || change.changes_decorations();
+  if (!rewrites_text && !patch.anchor && !patch.body && !patch.alignments) return;
+  const xml::Node text_body = site.node.child(site.node.is(a::tc) ? a::txBody : p::txBody);
+  if (!text_body) return add_text_body(site, change);
+
+  patch_body_properties(site.editor, text_body, patch);
+  if (rewrites_text) {
+    replace_paragraphs(site.editor, text_body, rebuilt_paragraphs(site, text_body, change));
+  } else if (patch.alignments) {
+    patch_paragraph_alignments(site.editor, text_body, *patch.alignments);
+  }
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,32 @@
+// Writes a changed text into a source shape or table cell. The paragraphs are generated anew, but whatever the model
+// does not carry is taken over from the source: the list style, the properties of each paragraph and of the first run,
+// and the fonts of each character.
+#pragma once
+
+#include "pptx/write/slide/site.h"
+#include "pptx/write/text/body_patch.h"
+#include "pptx/write/text/run_lists.h"
+
+namespace korvelin::pptx {
+
+struct TextChange {
+  const RichText& source;
+  const RichText& model;
+  bool formats_paragraphs = false;  // The model holds paragraph formats for this kind of text.
+  // Only text elements have styles.
+  const TextStyle* source_style = nullptr;
+  const TextStyle* style = nullptr;
+  InheritedRuns inherited = {};
+  BodyPatch body = {};
+
+  bool changes_font() const { return style && style->font_family != source_style->font_family; }
+  bool changes_decorations() const {
+    return style && (style->outline != source_style->outline || style->effects != source_style->effects ||
+                     style->gradient != source_style->gradient);
+  }
+};
+
+// While the text, its runs and its style are the same, only the body patch is applied.
+void write_text_body(const ElementSite& site, const TextChange& change);
+
+}  // namespace korvelin::pptx
