@@ -80,7 +80,7 @@ constexpr auto operations = std::to_array<OperationEntry>({
     {"layout_rename", edit, nullptr},
     {"layout_duplicate", edit, nullptr},
     {"theme_list", query, theme_list},
-    {"theme_apply", edit, nullptr},
+    {"theme_apply", edit, theme_apply},
     {"theme_colors", edit, theme_colors},
     {"theme_fonts", edit, theme_fonts},
     {"fonts_replace", edit, fonts_replace},

@@ -122,8 +122,8 @@ Checked<> check_ink_spec(const Value& spec) {
         "every point must lie inside the path space"));
   }
   TRY(require(is_color(spec["color"]), "color must be a #RRGGBB colour or a theme colour slot"));
-  if (is_positive_length(spec["width"]) && to_emu(spec["width"]) <= widest_line) return {};
-  return fail(fmt::format("width must be a positive whole number of EMU not above {}", widest_line));
+  if (is_positive_length(spec["width"]) && to_emu(spec["width"]) <= max_line_width) return {};
+  return fail(fmt::format("width must be a positive whole number of EMU not above {}", max_line_width));
 }
 
 bool is_snapshot_shape(const Value& shape) {

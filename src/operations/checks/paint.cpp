@@ -81,7 +81,7 @@ Checked<> read_pattern_fill_key(const Value& spec) {
   return require(!value || read_pattern_fill(*value).value_or(std::nullopt), pattern_fault);
 }
 
-bool is_line_width(const Value& value) { return is_integer_in(value, 1, widest_line); }
+bool is_line_width(const Value& value) { return is_integer_in(value, 1, max_line_width); }
 
 bool is_line_end(const Value& value) {
   return has_exactly(value, {"kind", "width", "length"}) && is_one_of(value["kind"], drawingml::line_end_kinds) &&
@@ -94,7 +94,7 @@ Checked<> parse_line_spec(const Value& line) {
               "line must name color, width or dash"));
   TRY(require(is_color_value(line["color"]), "line.color must be a #RRGGBB colour, a theme colour slot or null"));
   if (!absent_or(line, "width", is_line_width)) {
-    return fail(fmt::format("line.width must be a whole number of EMU from 1 to {}", widest_line));
+    return fail(fmt::format("line.width must be a whole number of EMU from 1 to {}", max_line_width));
   }
   if (line.find("dash") && !is_one_of(line["dash"], drawingml::outline_dashes)) {
     return fail("line.dash must be one of " + listed(drawingml::outline_dashes));

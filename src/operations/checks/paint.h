@@ -11,9 +11,6 @@
 
 namespace korvelin {
 
-// 1584 points, the most that DrawingML allows.
-inline constexpr Emu widest_line = 20'116'800;
-
 inline constexpr std::string_view fill_fault = "fill must be a #RRGGBB colour, a theme colour slot or null";
 Checked<> check_fill(const json::Value& fill);
 

@@ -85,7 +85,7 @@ Checked<> check_table_spec(const Value& spec) {
 Checked<> check_cell_borders(const Value& borders) {
   if (has_only(borders, border_sides) && std::ranges::all_of(*borders.as_object(), is_border)) return {};
   return fail(fmt::format("borders must name sides ({}) with a color, a width in EMU from 1 to {} and a dash ({})",
-                          listed(border_sides), widest_line, listed(drawingml::preset_dashes)));
+                          listed(border_sides), max_line_width, listed(drawingml::preset_dashes)));
 }
 
 Checked<> check_cell_text_spec(const Value& cell) {

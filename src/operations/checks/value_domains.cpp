@@ -38,7 +38,7 @@ bool in_domain(const ColorChange& change) {
 }
 
 bool in_domain(const ShapeLine& line) {
-  return is_optional_color(line.color) && line.width >= 0 && line.width <= widest_line &&
+  return is_optional_color(line.color) && line.width >= 0 && line.width <= max_line_width &&
          contains(drawingml::preset_dashes, line.dash);
 }
 

@@ -11,6 +11,7 @@
 #include "model/element/traversal.h"
 #include "model/paint/color_text.h"
 #include "operations/format/handlers.h"
+#include "operations/structure/rehome.h"
 #include "support/number_text.h"
 #include "support/saturating.h"
 #include "support/text.h"
@@ -47,6 +48,15 @@ void restore_other_masters(Deck& deck, const Deck& before, std::string_view rebu
     }
     const Shared<Theme>& own = theme_of(before, master.get());
     if (own->id != deck.theme->id && !find_by_id(deck.master_themes, own->id)) deck.master_themes.push_back(own);
+  }
+}
+
+// Text boxes are restyled from the colour that their layout gave them, which the new layouts do not know.
+void carry_free_text_colors(const Deck& before, Deck& deck) {
+  for (std::size_t slide = 0; slide < deck.slides.size(); ++slide) {
+    const Layout* old = find_by_id(before.layouts, before.slides[slide]->layout_id);
+    const auto index = index_by_id(deck.layouts, deck.slides[slide]->layout_id);
+    if (old && index && !deck.layouts[*index]->text_color) deck.layouts[*index].edit().text_color = old->text_color;
   }
 }
 
@@ -98,7 +108,12 @@ Result<Answer> theme_apply(Document& document, const Params& params) {
   Deck deck = before;
   const auto master_id = theme::apply_theme_layouts(deck, id, theme::slide_layout_ids(deck));
   const bool rebuilt = master_id && !same_structure(deck, before);
-  if (!rebuilt) deck = before;
+  if (rebuilt) {
+    rehome_slides(before, deck);
+    carry_free_text_colors(before, deck);
+  } else {
+    deck = before;
+  }
   restyle_for_catalog_theme(deck, *entry);
   if (rebuilt) restore_other_masters(deck, before, *master_id);
   document.commit_deck(std::move(deck));

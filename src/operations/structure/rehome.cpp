@@ -11,10 +11,13 @@ bool has_counterpart(const ResolvedPlaceholder& place) {
                              find_row(place.layout->placeholders, &Placeholder::idx, place.slot.idx));
 }
 
-void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& after) {
+void follow_color(TextStyle& style, const std::string& before, const std::string& after) {
   // The reference would no longer describe the colour.
-  if (style.color == before.color && before.color != after.color) style.color_theme.reset();
-  follow(style.color, before.color, after.color);
+  if (style.color == before && before != after) style.color_theme.reset();
+  follow(style.color, before, after);
+}
+
+void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& after) {
   follow(style.font_family, before.font_family, after.font_family);
   follow(style.font_size, before.font_size, after.font_size);
   for (const auto flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::caps}) {
@@ -26,6 +29,12 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
   if (text.inherited) {
     frame = after.frame().value_or(frame);
     text.inherited = has_counterpart(after) || !is_content_kind(after.slot.kind);
+  }
+  // A colour that came with the package is inherited too, and must not stay behind on a layout that lacks it.
+  if (text.style.color == before.color) {
+    follow_color(text.style, before.color, after.color);
+  } else {
+    follow_color(text.style, before.look.color, after.look.color);
   }
   follow_look(text.style, before.look, after.look);
   follow(text.align, before.align(), after.align());

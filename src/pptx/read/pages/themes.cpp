@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "drawingml/theme/format_scheme.h"
+#include "theme/format_schemes.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -18,6 +19,7 @@ Theme to_model(const ThemeRecord& record) {
               .colors_id = id,
               .fonts_id = id};
   model.formats = drawingml::read_format_scheme(record.part.root());
+  if (model.formats == theme::catalog_format_scheme(id, model.variant)) model.formats.reset();
   return model;
 }
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "harness/host.h"
+#include "harness/samples.h"
+#include "operations/format/outline_line.h"
+
+namespace korvelin {
+namespace {
+
+using test::Host;
+
+json::Value without_revisions(json::Value deck) {
+  deck.as_object()->erase("rev");
+  deck.as_object()->erase("slideRevisions");
+  return deck;
+}
+
+json::Value title_style(Host& host) { return host.deck()["slides"][0]["elements"][0]["style"]; }
+
+TEST(Themes, ListStartsWithTheDecksOwnTheme) {
+  const json::Value themes = Host::with_new_deck().ok("theme_list")["themes"];
+  ASSERT_EQ(themes.items().size(), 50u);
+  EXPECT_EQ(themes[0]["id"], "office-2013-2022-theme");
+  EXPECT_EQ(themes[1]["id"], "archway");
+  EXPECT_EQ(themes[49]["fonts"], R"({"major":"PT Serif","minor":"PT Sans"})"_json);
+}
+
+TEST(Themes, ANewDeckTakesTheThemesLayoutsBackgroundAndLook) {
+  Host host;
+  const json::Value deck = host.ok("deck_new", R"({"themeId":"berlin"})"_json)["deck"];
+  EXPECT_EQ(deck["layouts"].items().size(), 17u);
+  EXPECT_EQ(deck["masters"][0]["background"], "dk2");
+  EXPECT_EQ(title_style(host)["color"], "#FFFFFF");
+  EXPECT_EQ(title_style(host)["fontFamily"], "Trebuchet MS");
+}
+
+TEST(Themes, ApplyingAThemeGivesTheLookOfANewDeckAndIsOneUndoStep) {
+  for (const char* id : {"dune", "midnight", "badge", "wisp"}) {
+    Host fresh;
+    fresh.ok("deck_new", json::Object{{"themeId", id}});
+    Host host = Host::with_new_deck();
+    const json::Value before = without_revisions(host.deck());
+    host.ok("theme_apply", json::Object{{"themeId", id}});
+    EXPECT_EQ(without_revisions(host.deck()), without_revisions(fresh.deck())) << id;
+    host.ok("history_undo");
+    EXPECT_EQ(without_revisions(host.deck()), before) << id;
+  }
+}
+
+TEST(Themes, SchemesAndVariantsChangeOnlyWhenTheyDiffer) {
+  Host host = Host::with_new_deck();
+  const json::Value own = host.deck()["theme"];
+  const std::tuple<const char*, json::Value, int> steps[] = {
+      {"theme_apply", R"({"themeId":"office-2013-2022-theme"})"_json, 0},
+      {"theme_variant_apply", R"({"variant":1})"_json, 0},
+      {"background_apply", R"({"style":1})"_json, 0},
+      {"fonts_replace", R"({"from":"Nowhere","to":"Else"})"_json, 0},
+      {"theme_colors", R"({"colorsId":"blue"})"_json, 1},
+      {"theme_colors", R"({"colorsId":"blue"})"_json, 1},
+      {"theme_fonts", R"({"fontsId":"georgia"})"_json, 2},
+      {"theme_colors", R"({"colorsId":"office-2013-2022-theme"})"_json, 3},
+      {"theme_fonts", R"({"fontsId":"office-2013-2022-theme"})"_json, 4},
+  };
+  for (const auto& [op, params, rev] : steps) EXPECT_EQ(host.ok(op, params)["rev"], rev) << op << params;
+  EXPECT_EQ(host.deck()["theme"], own);
+
+  EXPECT_EQ(host.ok("theme_variant_apply", R"({"variant":3.0})"_json)["deck"]["masters"][0]["background"], "dk1");
+  EXPECT_EQ(title_style(host)["color"], "#FFFFFF");
+  EXPECT_EQ(host.ok("background_apply", R"({"style":6})"_json)["deck"]["masters"][0]["backgroundStyle"], 6);
+  EXPECT_EQ(title_style(host)["color"], "#000000");
+  EXPECT_FALSE(host.ok("background_apply", R"({"style":4})"_json)["deck"]["masters"][0].find("backgroundStyle"));
+}
+
+TEST(Themes, ReplacingAThemeFontReachesTheThemeAndTheText) {
+  Host host = Host::with_new_deck();
+  const json::Value theme = host.ok("fonts_replace", R"({"from":"Calibri Light","to":"Lora"})"_json)["theme"];
+  EXPECT_EQ(theme["fonts"], R"({"major":"Lora","minor":"Calibri"})"_json);
+  EXPECT_EQ(theme["fontsId"], "");
+  EXPECT_EQ(title_style(host)["fontFamily"], "Lora");
+}
+
+TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {
+  Host host = Host::with_new_deck();
+  const auto red = R"({"slideIds":["slide2","slide2"],"background":"#f00"})"_json;
+  EXPECT_EQ(host.ok("slide_set_background", red)["slideIds"], R"(["slide2"])"_json);
+  EXPECT_EQ(host.slide("slide2")["background"], "#f00");
+  EXPECT_EQ(host.ok("slide_set_background", red)["slideIds"], "[]"_json);
+  host.ok("slide_set_background", R"({"slideIds":["slide2"],"background":null})"_json);
+  EXPECT_FALSE(host.slide("slide2").find("background"));
+}
+
+TEST(Themes, ShapeStyleStylesEachElementOnceInSlideOrder) {
+  Host host = Host::with_new_deck();
+  const auto params = R"({"slideId":"slide2","elementIds":["slide2-3","slide2-2","slide2-3"],"style":9.0})"_json;
+  const json::Value elements = host.ok("shape_style", params)["elements"];
+  ASSERT_EQ(elements.items().size(), 2u);
+  EXPECT_EQ(elements[0]["id"], "slide2-2");
+  EXPECT_EQ(elements[0]["fill"], "accent1");
+  EXPECT_EQ(elements[0]["style"]["color"], "#FFFFFF");
+  EXPECT_EQ(host.ok("shape_style", params)["rev"], 1);
+}
+
+TEST(Themes, Refusals) {
+  Host host = Host::with_new_deck();
+  const std::tuple<const char*, json::Value, const char*> cases[] = {
+      {"deck_new", R"({"themeId":"Atlas"})"_json, "unknown-theme: no theme Atlas in the built-in catalog"},
+      {"theme_apply", R"({"themeId":5})"_json, "invalid-params: themeId must be a string"},
+      {"theme_colors", R"({"colorsId":"x"})"_json, "unknown-color-scheme: no colour scheme x in the built-in catalog"},
+      {"theme_fonts", R"({"fontsId":"x"})"_json, "unknown-font-scheme: no font scheme x in the built-in catalog"},
+      {"theme_variant_apply", R"({"variant":1.5})"_json, "invalid-params: variant must be an integer"},
+      {"theme_variant_apply", R"({"variant":4294967297})"_json,
+       "unknown-theme-variant: no variant 4294967297 of theme office-2013-2022-theme in the built-in catalog"},
+      {"background_apply", R"({"style":257.0})"_json,
+       "unknown-background-style: no background style 257: the menu has 12"},
+      {"fonts_replace", R"({"from":"\u00a0","to":"A"})"_json,
+       "invalid-params: from and to must be non-empty font names"},
+      {"slide_set_background", R"({"slideIds":["x"]})"_json, "slide-not-found: no slide x"},
+      {"slide_set_background", R"({"slideIds":["slide2"]})"_json,
+       "invalid-params: background must be a #RRGGBB colour, a theme colour slot or null"},
+      {"shape_style", R"({"slideId":"slide2","elementIds":["x"],"style":0})"_json, "element-not-found: no element x"},
+      {"shape_style", R"({"slideId":"slide2","elementIds":["slide2-2"],"style":-3})"_json,
+       "unknown-shape-style: no shape style -3: the gallery has 77"},
+  };
+  for (const auto& [op, params, refusal] : cases) EXPECT_EQ(host.refusal(op, params), refusal);
+}
+
+TEST(Themes, EverySampleDeckTakesAThemeAndGivesItBack) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const std::string& name : test::sample_decks()) {
+    SCOPED_TRACE(name);
+    Host host = Host::with_package(test::read_deck(name));
+    const json::Value before = without_revisions(host.deck());
+    const json::Value deck = host.ok("theme_apply", R"({"themeId":"celestial"})"_json)["deck"];
+    for (const json::Value& slide : deck["slides"].items()) {
+      const auto is_its = [&](const json::Value& layout) { return layout["id"] == slide["layoutId"]; };
+      EXPECT_TRUE(slide["layoutId"] == "" || std::ranges::any_of(deck["layouts"].items(), is_its));
+    }
+    host.ok("history_undo");
+    EXPECT_TRUE(without_revisions(host.deck()) == before);
+  }
+}
+
+TEST(OutlineLine, IsLaidOverTheCurrentOutline) {
+  const auto parse = [](const json::Value& line) { return parse_outline_line(ShapeLine{"accent1", 5, "dash"}, line); };
+  EXPECT_EQ(parse_outline_line({}, "{}"_json), default_line());
+  EXPECT_EQ(parse(R"({"color":null,"width":20116800})"_json), (ShapeLine{{}, 20116800, "dash"}));
+  EXPECT_EQ(parse(R"({"color":"tx1","width":0})"_json).error().message, "colour must be #RRGGBB or a theme slot");
+  EXPECT_EQ(parse(R"({"width":20116801})"_json).error().message, "width must be a positive whole number of EMU");
+  EXPECT_EQ(parse(R"({"dash":"dot"})"_json).error().message, "dash must be one of the preset dashes");
+}
+
+}  // namespace
+}  // namespace korvelin
