@@ -5,6 +5,7 @@
 #include "operations/call.h"
 #include "session/open.h"
 #include "session/package_media.h"
+#include "session/save.h"
 #include "support/names.h"
 
 namespace korvelin {
@@ -31,6 +32,7 @@ struct SessionOperation {
 constexpr auto session_operations = std::to_array<SessionOperation>({
     {.name = "deck_new", .handler = serve_deck_new, .needs_deck = false},
     {.name = "deck_open", .handler = serve_deck_open, .needs_deck = false},
+    {"deck_save", serve_deck_save},
     {"deck_snapshot", serve_deck_snapshot},
     {"media_get", serve_media_get},
     {"media_size", serve_media_size},

@@ -52,6 +52,8 @@ Result<std::string, ThemeError> read_latin_typeface(xml::Node scheme, xml::Name 
   return missing(concat({font.local, "/a:latin"}));
 }
 
+}  // namespace
+
 ScriptFonts read_script_fonts(xml::Node font) {
   const auto named_typeface = [&](xml::Name script) {
     auto typeface = font.child(script).string("typeface");
@@ -64,8 +66,6 @@ ScriptFonts read_script_fonts(xml::Node font) {
   }
   return fonts;
 }
-
-}  // namespace
 
 std::string ThemeError::message() const {
   return (kind == Kind::not_xml ? "тема не XML: " : "в теме нет узла ") + detail;

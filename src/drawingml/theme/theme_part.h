@@ -39,6 +39,9 @@ Result<ThemePart, ThemeError> read_theme_part(xml::Node root);
 // All but the name and the effect styles, from an `a:themeElements` or the `a:themeOverride` of a chart.
 Result<ThemePart, ThemeError> read_theme_elements(xml::Node elements);
 
+// `font` is an `a:majorFont` or an `a:minorFont`.
+ScriptFonts read_script_fonts(xml::Node font);
+
 // The colours that stand in for slots that a theme gives no usable colour.
 ThemeColors default_palette();
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pptx/read/read_error.h"
 #include "support/text.h"
 
 namespace korvelin::pptx {
@@ -15,11 +16,11 @@ SaveError SaveError::unreadable_source(std::string_view read_error) {
 }
 
 SaveError SaveError::not_a_presentation(std::string_view detail) {
-  return unreadable_source(concat({"пакет не презентация: ", detail}));
+  return unreadable_source(ReadError::not_presentation(detail).message);
 }
 
 SaveError SaveError::not_xml(std::string_view part, std::string_view fault) {
-  return SaveError(concat({"часть ", part, " не XML: ", fault}));
+  return SaveError(ReadError::not_xml(part, fault).message);
 }
 
 SaveError SaveError::would_lose(std::string_view part, std::string_view detail) {

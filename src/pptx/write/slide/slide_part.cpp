@@ -73,6 +73,7 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   WrittenShapeIds written;
   if (slide.elements != source.elements) written = TRY(write_shape_tree(site, editor, inherited, source));
   patch_timing(site.context, editor, source, slide, written);
+  site.context.written_shape_ids.merge(written);
   if (slide.transition != source.transition) patch_transition(site.context, editor, slide);
   if (editor.empty()) return {};
 
@@ -88,6 +89,7 @@ WriteResult<std::string> new_slide_xml(SlideSite& site) {
   Placement placement(site, {}, {});
   for (const Shared<Element>& element : slide.elements) TRY(placement.add_new(*element));
   xml::Element timing = timing_markup(site.context, slide, placement.written_ids());
+  site.context.written_shape_ids.insert(placement.written_ids().begin(), placement.written_ids().end());
   xml::Element transition = transition_markup(site.context, slide);
   xml::Element background = TRY(slide_background_markup(site));
 

@@ -1,0 +1,159 @@
+#include "pptx/write/frames/chart_part.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "drawingml/paint_markup.h"
+#include "drawingml/units.h"
+#include "pptx/write/markup/paint.h"
+#include "support/hash.h"
+#include "support/number_text.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using drawingml::with_end_tag;
+using xml::element;
+using xml::text_element;
+using xml::val_element;
+
+constexpr int category_axis_id = 111111111;
+constexpr int value_axis_id = 222222222;
+
+// Indexed by `ChartLegend` and by `ChartGrouping`.
+constexpr std::string_view legend_positions[] = {"l", "r", "t", "b"};
+constexpr std::string_view groupings[] = {"clustered", "stacked", "percentStacked"};
+
+xml::Element line_properties(std::optional<Emu> width, const std::optional<std::string>& color,
+                             const std::optional<ThemeColorRef>& reference) {
+  if (!width && !color) return {};
+  const xml::Element fill = color ? solid_fill_markup(color, reference) : xml::Element();
+  return element(c::spPr, with_end_tag(element(a::ln, {{"w", width}}, fill)));
+}
+
+xml::Element text_properties(const ChartView& view, std::string_view chart_part) {
+  const ChartText* text = find_value(view.text, chart_part);
+  if (!text || *text == ChartText{}) return {};
+  xml::Element run(a::defRPr,
+                   {{"sz", text->size.transform(drawingml::stored_points)}, {"b", text->bold}, {"i", text->italic}});
+  if (text->color) run.add(solid_fill_markup(text->color, text->color_theme));
+  if (text->family) run.add(element(a::latin, {{"typeface", text->family}}));
+  return element(
+      c::txPr, element(a::bodyPr), element(a::lstStyle),
+      element(a::p, element(a::pPr, with_end_tag(std::move(run))), element(a::endParaRPr, {{"lang", "en-US"}})));
+}
+
+xml::Element point(std::size_t index, std::string_view text) {
+  return element(c::pt, {{"idx", index}}, text_element(c::v, text));
+}
+
+xml::Element text_reference(std::string_view formula, std::span<const std::string> texts) {
+  xml::Element cache = element(c::strCache, val_element(c::ptCount, texts.size()));
+  for (std::size_t i = 0; i < texts.size(); ++i) cache.add(point(i, texts[i]));
+  return element(c::strRef, text_element(c::f, formula), std::move(cache));
+}
+
+xml::Element number_reference(std::string_view formula, std::span<const std::optional<double>> values) {
+  xml::Element cache =
+      element(c::numCache, text_element(c::formatCode, "General"), val_element(c::ptCount, values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i]) cache.add(point(i, decimal_text(*values[i])));
+  }
+  return element(c::numRef, text_element(c::f, formula), std::move(cache));
+}
+
+// The categories fill column A from row 2 on, and each series the next column under its name.
+xml::Markup series_markup(const ChartView& view) {
+  std::size_t rows = view.categories.size();
+  for (const ChartSeries& series : view.series) rows = std::max(rows, series.values.size());
+  const auto column_range = [&](char column) { return fmt::format("Sheet1!${0}$2:${0}${1}", column, rows + 1); };
+  xml::Markup all;
+  for (std::size_t i = 0; i < view.series.size(); ++i) {
+    const ChartSeries& series = view.series[i];
+    const auto column = static_cast<char>(std::min<std::size_t>('B' + i, 'Z'));
+    xml::Element markup = element(c::ser, val_element(c::idx, i), val_element(c::order, i));
+    if (series.name)
+      markup.add(element(c::tx, text_reference(fmt::format("Sheet1!${}$1", column), {&*series.name, 1})));
+    if (!view.categories.empty()) markup.add(element(c::cat, text_reference(column_range('A'), view.categories)));
+    all += std::move(markup.add(element(c::val, number_reference(column_range(column), series.values))));
+  }
+  return all;
+}
+
+xml::Element bar_chart_markup(const ChartView& view) {
+  xml::Markup labels;
+  if (view.labels) {
+    for (const xml::Name shown :
+         {c::showLegendKey, c::showVal, c::showCatName, c::showSerName, c::showPercent, c::showBubbleSize}) {
+      labels += val_element(shown, shown == c::showVal);
+    }
+  }
+  return element(
+      c::barChart, val_element(c::barDir, view.kind == ChartKind::bar ? "bar" : "col"),
+      val_element(c::grouping, groupings[std::to_underlying(view.grouping.value_or(ChartGrouping::standard))]),
+      val_element(c::varyColors, false), series_markup(view), xml::wrap(c::dLbls, std::move(labels)),
+      val_element(c::gapWidth, view.gap), val_element(c::overlap, view.overlap), val_element(c::axId, category_axis_id),
+      val_element(c::axId, value_axis_id));
+}
+
+xml::Markup axis_head(int id, std::string_view position) {
+  return {val_element(c::axId, id), element(c::scaling, val_element(c::orientation, "minMax")),
+          val_element(c::delete_, false), val_element(c::axPos, position)};
+}
+
+xml::Markup ticks_markup(const ChartView& view) {
+  const xml::Value marks = xml::when(view.axis_color.has_value(), "none");
+  return {val_element(c::majorTickMark, marks), val_element(c::minorTickMark, marks),
+          val_element(c::tickLblPos, "nextTo")};
+}
+
+xml::Element category_axis_markup(const ChartView& view) {
+  return element(c::catAx, axis_head(category_axis_id, "b"), ticks_markup(view),
+                 line_properties(view.axis_color ? view.grid_width : std::nullopt, view.axis_color, view.axis_theme),
+                 text_properties(view, "catAx"), val_element(c::crossAx, value_axis_id));
+}
+
+xml::Element value_axis_markup(const ChartView& view) {
+  xml::Element axis = element(c::valAx, axis_head(value_axis_id, "l"));
+  if (view.gridlines) {
+    axis.add(
+        with_end_tag(element(c::majorGridlines, line_properties(view.grid_width, view.grid_color, view.grid_theme))));
+  }
+  axis.add(element(c::numFmt, {{"formatCode", "General"}, {"sourceLinked", true}})).add(ticks_markup(view));
+  if (view.axis.no_line) axis.add(element(c::spPr, element(a::ln, element(a::noFill))));
+  axis.add({text_properties(view, "valAx"), val_element(c::crossAx, category_axis_id)});
+  return axis;
+}
+
+xml::Element title_markup(const ChartView& view) {
+  if (!view.title) return {};
+  const xml::Markup body = xml::literal(
+      R"(<a:bodyPr rot="0" spcFirstLastPara="1" vertOverflow="ellipsis" vert="horz" wrap="square" anchor="ctr")"
+      R"( anchorCtr="1"/><a:lstStyle/>)");
+  return element(c::title,
+                 element(c::tx, element(c::rich, body, element(a::p, element(a::r, text_element(a::t, *view.title))))),
+                 val_element(c::overlay, false), text_properties(view, "title"));
+}
+
+xml::Element legend_markup(const ChartView& view) {
+  if (!view.legend) return {};
+  return element(c::legend, val_element(c::legendPos, legend_positions[std::to_underlying(*view.legend)]),
+                 val_element(c::overlay, false), text_properties(view, "legend"));
+}
+
+}  // namespace
+
+std::optional<std::string> chart_space_xml(const ChartView& view) {
+  if (view.kind != ChartKind::column && view.kind != ChartKind::bar) return std::nullopt;
+  xml::Element plot = element(c::plotArea, element(c::layout), bar_chart_markup(view), category_axis_markup(view),
+                              value_axis_markup(view));
+  xml::Element chart =
+      element(c::chart, title_markup(view), val_element(c::autoTitleDeleted, !view.title), std::move(plot),
+              legend_markup(view), val_element(c::plotVisOnly, true), val_element(c::dispBlanksAs, "gap"));
+  return xml::to_part(element(c::chartSpace, {xml::xmlns(xml::Ns::c), xml::xmlns(xml::Ns::a), xml::xmlns(xml::Ns::r)},
+                              std::move(chart)));
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,14 @@
+// A chart part built from a chart view. Its values live in the caches of references to a workbook that is not there.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/chart/view.h"
+
+namespace korvelin::pptx {
+
+// Nothing for any kind but column and bar.
+std::optional<std::string> chart_space_xml(const ChartView& view);
+
+}  // namespace korvelin::pptx

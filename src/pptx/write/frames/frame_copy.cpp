@@ -1,0 +1,130 @@
+#include "pptx/write/frames/frame_copy.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/lookup.h"
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/write/slide/shape_index.h"
+#include "pptx/write/slide/transform_patch.h"
+#include "support/hash.h"
+#include "support/text.h"
+
+namespace korvelin::pptx {
+namespace {
+
+constexpr std::string_view shared_media_types[] = {"image/", "video/", "audio/"};
+
+bool has_same_content(const Element& a, const Element& b) {
+  const auto* first = a.as<OpaqueElement>();
+  const auto* second = b.as<OpaqueElement>();
+  return first && second && first->part == second->part && first->chart == second->chart &&
+         first->shapes == second->shapes && first->equation == second->equation;
+}
+
+// An empty id stands for no relationship, as in a link that is only an action.
+bool names_relationship(const xml::SourceAttribute& attribute) {
+  return attribute.name.ns == xml::Ns::r && !attribute.value.empty();
+}
+
+// Gives the slide being written its own counterparts of the origin slide's relationships.
+class RelationshipCopier {
+ public:
+  RelationshipCopier(SaveContext& context, std::string_view slide_part, std::vector<opc::Relationship> originals)
+      : context_(context), slide_part_(slide_part), originals_(std::move(originals)) {}
+
+  bool has(std::string_view id) const { return opc::find_relationship_by_id(originals_, id) != nullptr; }
+
+  WriteResult<std::string> copy(std::string_view id) {
+    if (const std::string* known = find_value(new_ids_, id)) return *known;
+    const opc::Relationship& original = *opc::find_relationship_by_id(originals_, id);
+    if (!original.part()) {
+      return new_ids_[original.id] =
+                 TRY(context_.relate_external(slide_part_, original.rel_type, original.target.text));
+    }
+    const bool shared = TRY(is_shared(original));
+    const std::string part = shared ? original.target.text : TRY(copy_part(original.target.text));
+    std::string new_id = TRY(context_.relate(slide_part_, original.rel_type, part));
+    new_ids_[original.id] = new_id;
+    if (!shared && original.rel_type.ends_with("/diagramData")) TRY(copy_diagram_drawing(part));
+    return new_id;
+  }
+
+ private:
+  WriteResult<bool> is_shared(const opc::Relationship& relationship) const {
+    if (relationship.rel_type.ends_with("/slide")) return true;
+    const std::string type = TRY(context_.source.content_type(relationship.target.text)).value_or("");
+    return std::ranges::any_of(shared_media_types, [&](std::string_view family) { return type.starts_with(family); });
+  }
+
+  // The copy of "chart3.xml" is the first free "chartN.xml".
+  WriteResult<std::string> copy_part(std::string_view part) {
+    const std::size_t dot = part.find_last_of("./");
+    const std::string_view extension = part[dot] == '.' ? part.substr(dot) : "";
+    std::string_view stem = part.substr(0, part.size() - extension.size());
+    stem = stem.substr(0, stem.find_last_not_of("0123456789") + 1);
+    std::string copy = context_.new_part_name(stem, extension);
+    TRY(context_.copy_part(context_.source, part, copy));
+    return copy;
+  }
+
+  // A diagram's data part names the drawing by a relationship of the slide.
+  WriteResult<> copy_diagram_drawing(std::string_view data_part) {
+    auto editor = context_.edit(data_part);
+    const xml::Node link = editor ? editor->root().find(dsp::dataModelExt) : xml::Node();
+    const auto* drawing = opc::find_relationship_by_id(originals_, link.attribute("relId").value_or(""));
+    if (!link || !drawing || !drawing->rel_type.ends_with("/diagramDrawing")) return {};
+    editor->set_attribute(link, "relId", TRY(copy(drawing->id)));
+    context_.store(data_part, *editor);
+    return {};
+  }
+
+  SaveContext& context_;
+  std::string_view slide_part_;
+  std::vector<opc::Relationship> originals_;
+  NameMap new_ids_;
+};
+
+}  // namespace
+
+std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const Element& element) {
+  const std::string* copied_from = find_value(context.copy_origins, element.id);
+  const std::string& origin_id = copied_from ? *copied_from : element.id;
+  const auto [slide_id, shape_id] = TRY_OPTIONAL(split_once(origin_id, '-'));
+  const std::string* part = find_value(context.source_slide_parts, slide_id);
+  const Slide* slide = part ? find_by_id(context.source_deck.slides, slide_id) : nullptr;
+  const Element* original = slide ? find_by_id(slide->elements, origin_id) : nullptr;
+  if (!original || !has_same_content(*original, element)) return std::nullopt;
+  const xml::Document document = TRY_OPTIONAL(context.source.parse(*part));
+  const auto shapes = TRY_OPTIONAL(ShapeIndex::of(shape_tree_node(document.root())));
+  const xml::Node shape = shapes.find(shape_id);
+  return shape ? std::optional(FrameOrigin{*part, document, shape, shape_id, original}) : std::nullopt;
+}
+
+WriteResult<xml::Element> copy_frame(SaveContext& context, const FrameSite& site, const FrameOrigin& origin,
+                                     const Element& element) {
+  RelationshipCopier copier(context, site.slide_part, TRY(context.source.relationships(origin.slide_part)));
+  const auto is_dangling = [&](const auto& attribute) {
+    return names_relationship(attribute) && !copier.has(attribute.value);
+  };
+  if (std::ranges::any_of(origin.shape.descendants(),
+                          [&](xml::Node node) { return std::ranges::any_of(node.attributes(), is_dangling); })) {
+    context.record_loss(site.location, "opaque-relationship", element.id);
+    return xml::Element();
+  }
+  xml::Editor editor(origin.document);
+  for (const xml::Node node : origin.shape.descendants()) {
+    for (const xml::SourceAttribute& attribute : node.attributes()) {
+      if (names_relationship(attribute)) editor.set_attribute(node, attribute.name, TRY(copier.copy(attribute.value)));
+    }
+    if (node.local_name() != "cNvPr" || node.attribute("id") != origin.shape_id) continue;
+    editor.set_attribute(node, "id", site.shape_id);
+    if (element.alt_text != origin.element->alt_text) editor.set_attribute(node, "descr", element.alt_text);
+    if (element.hidden != origin.element->hidden)
+      editor.set_attribute(node, "hidden", xml::when(element.hidden == true));
+  }
+  patch_frame_xfrms(editor, origin.shape, element.transform, *element.as<Flips>());
+  return editor.copy_with_bindings(origin.shape);
+}
+
+}  // namespace korvelin::pptx

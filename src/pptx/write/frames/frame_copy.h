@@ -1,0 +1,25 @@
+// Copies the source shape that an opaque element descends from, with the parts that it needs.
+#pragma once
+
+#include <optional>
+
+#include "pptx/write/frames/opaque_frame.h"
+
+namespace korvelin::pptx {
+
+struct FrameOrigin {
+  std::string_view slide_part;
+  xml::Document document;
+  xml::Node shape;
+  std::string_view shape_id;
+  const Element* element;  // As it was read.
+};
+
+// Nothing unless the source has an opaque element with the origin's id and the same content.
+std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const Element& element);
+
+// Nothing, and a loss, when the shape names a relationship that its slide lacks.
+WriteResult<xml::Element> copy_frame(SaveContext& context, const FrameSite& site, const FrameOrigin& origin,
+                                     const Element& element);
+
+}  // namespace korvelin::pptx

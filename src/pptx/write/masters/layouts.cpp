@@ -1,0 +1,233 @@
+#include "pptx/write/masters/layouts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/lookup.h"
+#include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/paint.h"
+#include "pptx/write/masters/layout_lists.h"
+#include "pptx/write/masters/master_markup.h"
+#include "pptx/write/masters/master_parts.h"
+#include "pptx/write/masters/placeholder_patch.h"
+#include "support/hash.h"
+#include "support/names.h"
+#include "theme/color_maps.h"
+#include "theme/layout_catalog.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// A layout that moved to another master counts as removed from the one and new on the other.
+const Layout* counterpart(const Deck& deck, const Layout& layout) {
+  const auto found = std::ranges::find_if(
+      deck.layouts, [&](const auto& other) { return other->id == layout.id && other->master_id == layout.master_id; });
+  return found == deck.layouts.end() ? nullptr : found->get();
+}
+
+// Equal in everything that no patch can change.
+bool same_structure(const Layout& a, const Layout& b) {
+  return a.master_id == b.master_id && a.color_map == b.color_map && a.layout_type == b.layout_type &&
+         a.hides_master_shapes == b.hides_master_shapes && a.elements == b.elements;
+}
+
+bool same_background(const Layout& a, const Layout& b) {
+  return a.background == b.background && a.background_gradient == b.background_gradient &&
+         a.background_picture == b.background_picture;
+}
+
+bool can_be_copy_of(const Layout& layout, const Layout& original) {
+  return same_structure(layout, original) && same_form(layout.placeholders, original.placeholders);
+}
+
+class LayoutWriter {
+ public:
+  LayoutWriter(SaveContext& context, MasterParts parts)
+      : context_(context), deck_(context.deck), source_(context.source_deck), parts_(std::move(parts)) {}
+
+  WriteResult<> write() {
+    std::vector<const Layout*> added;
+    for (const auto& layout : deck_.layouts) {
+      if (const Layout* before = counterpart(source_, *layout)) {
+        TRY(update(*before, *layout));
+      } else {
+        added.push_back(layout.get());
+      }
+    }
+    for (const auto& master : deck_.masters) TRY(update_placeholders(*master));
+    for (const auto& layout : source_.layouts) {
+      if (!counterpart(deck_, *layout)) removed_.push_back(layout.get());
+    }
+    std::vector<const Layout*> unplaced;
+    for (const Layout* layout : added) {
+      if (!take_over_removed_part(*layout)) unplaced.push_back(layout);
+    }
+    for (const Layout* layout : removed_) TRY(detach(*layout));
+    for (const Layout* layout : unplaced) TRY(create(*layout));
+    placed_.merge(parts_.layouts);
+    context_.layout_parts = std::move(placed_);
+    return rewrite_layout_id_lists(context_, parts_.masters, changed_masters_);
+  }
+
+ private:
+  void lose(const Layout& layout, std::string_view detail = "") { context_.record_loss(layout.id, "layouts", detail); }
+
+  // Records the loss when there is none.
+  const std::string* part_of(const Layout& layout, std::string_view lost_detail = "") {
+    const std::string* part = find_value(parts_.layouts, layout.id);
+    if (!part) lose(layout, lost_detail);
+    return part;
+  }
+
+  WriteResult<> write_background(std::string_view part, const Layout& layout) {
+    if (layout.background_picture) {
+      lose(layout, "background-picture");
+      return {};
+    }
+    xml::Editor editor = TRY(context_.edit(part));
+    const xml::Node common = editor.root().child(p::cSld);
+    if (!common || (layout.background && !common.first_child())) {
+      lose(layout, "background");
+    } else if (layout.background) {
+      editor.set_child(common, background_markup(*layout.background, layout.background_gradient, {}));
+    } else {
+      editor.remove_child(common, p::bg);
+    }
+    context_.store(part, editor);
+    return {};
+  }
+
+  WriteResult<> write_color_map(std::string_view part, const std::optional<ColorMapping>& mapping) {
+    xml::Editor editor = TRY(context_.edit(part));
+    editor.set_child(editor.root(), color_map_override_markup(mapping));
+    context_.store(part, editor);
+    return {};
+  }
+
+  // A part written from the model carries placeholders only.
+  WriteResult<> build(std::string_view part, const Layout& layout) {
+    context_.put(part, new_layout_part_xml(deck_, layout, {}));
+    if (layout.background) TRY(write_background(part, layout));
+    return {};
+  }
+
+  WriteResult<> update(const Layout& before, const Layout& layout) {
+    const bool from_new_theme =
+        deck_.theme->id != source_.theme->id && theme::catalog_has_layout(deck_.theme->id, layout);
+    if (from_new_theme || !same_structure(before, layout)) {
+      if (const std::string* part = part_of(layout)) {
+        TRY(build(*part, layout));
+        if (!layout.elements.empty()) lose(layout, "elements");
+      }
+      return {};
+    }
+    if (!same_background(before, layout)) {
+      if (const std::string* part = part_of(layout, "background")) TRY(write_background(*part, layout));
+    }
+    if (const auto mapping = theme::layout_color_map(deck_, layout);
+        mapping != theme::layout_color_map(source_, before)) {
+      if (const std::string* part = part_of(layout, "color-map")) TRY(write_color_map(*part, mapping));
+    }
+    if (before.name == layout.name && same_form(before.placeholders, layout.placeholders)) return {};
+    const std::string* part = part_of(layout);
+    if (!part) return {};
+    const xml::Value name = xml::when(layout.name != before.name, layout.name);
+    return patch_placeholders(context_, *part, {layout.id, before.placeholders, layout.placeholders, name});
+  }
+
+  WriteResult<> update_placeholders(const Master& master) {
+    const Master* before = find_by_id(source_.masters, master.id);
+    if (!before || same_form(before->placeholders, master.placeholders)) return {};
+    if (const std::string* part = find_value(parts_.masters, master.id)) {
+      return patch_placeholders(context_, *part, {master.id, before->placeholders, master.placeholders});
+    }
+    context_.record_loss(master.id, "masters");
+    return {};
+  }
+
+  // A new layout that is a removed one in all but its id gets that one's part; the id is what is lost.
+  bool take_over_removed_part(const Layout& layout) {
+    const auto twin = std::ranges::find_if(removed_, [&](const Layout* removed) {
+      return removed->name == layout.name && same_background(*removed, layout) && can_be_copy_of(layout, *removed);
+    });
+    const std::string* part = twin == removed_.end() ? nullptr : find_value(parts_.layouts, (*twin)->id);
+    if (!part) return false;
+    placed_[layout.id] = *part;
+    removed_.erase(twin);
+    lose(layout);
+    return true;
+  }
+
+  void note_changed(const std::string& master_part) {
+    if (!contains(changed_masters_, master_part)) changed_masters_.push_back(master_part);
+  }
+
+  // The part itself goes once nothing reaches it.
+  WriteResult<> detach(const Layout& layout) {
+    const std::string* part = find_value(parts_.layouts, layout.id);
+    const std::string* master = find_value(parts_.masters, layout.master_id);
+    if (!part || !master) {
+      lose(layout);
+      return {};
+    }
+    const auto relationships = TRY(context_.output().relationships(*master));
+    for (const opc::Relationship& relationship : relationships) {
+      if (relationship.part() == *part) TRY(context_.unrelate(*master, relationship.id));
+    }
+    note_changed(*master);
+    return {};
+  }
+
+  // From the source, since this save may already have patched the original.
+  WriteResult<> copy(const Layout& original, std::string_view original_part, const Layout& layout,
+                     std::string_view part) {
+    TRY(context_.copy_part(context_.source, original_part, part));
+    if (original.name != layout.name) {
+      xml::Editor editor = TRY(context_.edit(part));
+      editor.set_attribute(editor.root().child(p::cSld), "name", layout.name);
+      context_.store(part, editor);
+    }
+    return same_background(original, layout) ? WriteResult<>() : write_background(part, layout);
+  }
+
+  WriteResult<> create(const Layout& layout) {
+    const std::string* master = find_value(parts_.masters, layout.master_id);
+    if (!master) {
+      lose(layout);
+      return {};
+    }
+    const auto original =
+        std::ranges::find_if(source_.layouts, [&](const auto& other) { return can_be_copy_of(layout, *other); });
+    const std::string* original_part =
+        original == source_.layouts.end() ? nullptr : find_value(parts_.layouts, (*original)->id);
+    const std::string part = context_.new_part_name(part_kind::layout.name_prefix);
+    if (original_part) {
+      TRY(copy(**original, *original_part, layout, part));
+    } else {
+      if (!layout.elements.empty()) lose(layout, "elements");
+      TRY(build(part, layout));
+      TRY(context_.relate(part, part_kind::master.relationship, *master));
+    }
+    TRY(context_.set_content_type(part, part_kind::layout.content_type));
+    TRY(context_.relate(*master, part_kind::layout.relationship, part));
+    note_changed(*master);
+    placed_[layout.id] = part;
+    return {};
+  }
+
+  SaveContext& context_;
+  const Deck& deck_;
+  const Deck& source_;
+  MasterParts parts_;  // As the source had them.
+  NameMap placed_;     // The layouts that got a part in this save.
+  std::vector<const Layout*> removed_;
+  std::vector<std::string> changed_masters_;
+};
+
+}  // namespace
+
+WriteResult<> write_layouts(SaveContext& context) {
+  return LayoutWriter(context, TRY(find_master_parts(context))).write();
+}
+
+}  // namespace korvelin::pptx

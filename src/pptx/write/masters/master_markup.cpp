@@ -1,0 +1,114 @@
+#include "pptx/write/masters/master_markup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "drawingml/paint_markup.h"
+#include "drawingml/units.h"
+#include "model/paint/color_text.h"
+#include "pptx/vocabulary/placeholder_types.h"
+#include "pptx/write/markup/body_properties.h"
+#include "pptx/write/markup/geometry.h"
+#include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/paint.h"
+#include "pptx/write/markup/paragraph_properties.h"
+#include "support/text.h"
+#include "theme/color_maps.h"
+#include "theme/layout_catalog.h"
+#include "theme/placeholder_look.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using drawingml::with_end_tag;
+using xml::element;
+
+struct PlaceholderLook {
+  std::string_view word;
+  std::optional<std::string_view> size = {};
+};
+
+// Indexed by `PlaceholderKind`.
+constexpr PlaceholderLook placeholder_looks[] = {
+    {"Title"},
+    {"Subtitle"},
+    {"Text"},
+    {"Picture"},
+    {"Date", "half"},
+    {"Footer", "quarter"},
+    {"Slide Number", "quarter"},
+};
+
+xml::Element text_color_of(const Deck& deck, const Layout& layout, const Placeholder& placeholder) {
+  if (const auto ink = theme::catalog_layout_place_ink(deck.theme->id, layout, {placeholder.idx, placeholder.kind})) {
+    return scheme_color_markup(*ink);
+  }
+  const auto color = theme::title_slide_text_color(deck, layout, placeholder.kind);
+  return color ? rgb_color_markup(*color) : xml::Element();
+}
+
+}  // namespace
+
+std::string_view hex_digits(std::string_view color) {
+  return color.substr(std::min(color.find_first_not_of('#'), color.size()));
+}
+
+xml::Element rgb_color_markup(std::string_view color) { return xml::val_element(a::srgbClr, hex_digits(color)); }
+
+xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
+                                      const SharedOptional<BackgroundGradient>& gradient, xml::Element picture) {
+  if (picture || gradient) return background_markup(color, gradient, std::move(picture));
+  const auto alias = std::ranges::find(scheme_aliases, color, [&](const auto& row) { return mapping.*row.slot; });
+  const xml::Element value = is_theme_slot(color)
+                                 ? xml::val_element(a::schemeClr, alias == scheme_aliases.end() ? color : alias->name)
+                                 : rgb_color_markup(color);
+  return element(p::bg, element(p::bgPr, element(a::solidFill, value), element(a::effectLst)));
+}
+
+xml::Element placeholder_level_markup(const Placeholder& placeholder, xml::Element text_color) {
+  xml::Element run;
+  if (placeholder.font_size || text_color) {
+    run = element(a::defRPr, {{"sz", placeholder.font_size.transform(drawingml::stored_points)}},
+                  xml::wrap(a::solidFill, std::move(text_color)));
+  }
+  if (!placeholder.align && !run) return {};
+  return with_end_tag(element(a::lvl1pPr, {{"algn", algn_value(placeholder.align)}}, std::move(run)));
+}
+
+xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Element text_color, xml::Element paragraph) {
+  return element(p::txBody, element(a::bodyPr, {{"anchor", anchor_value(placeholder.anchor)}}),
+                 with_end_tag(element(a::lstStyle, placeholder_level_markup(placeholder, std::move(text_color)))),
+                 std::move(paragraph));
+}
+
+xml::Element empty_paragraph_markup() { return element(a::p, element(a::endParaRPr, {{"lang", "en-US"}})); }
+
+xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder& placeholder, xml::Element text_color) {
+  const PlaceholderLook& look = placeholder_looks[std::to_underlying(placeholder.kind)];
+  const xml::Element slot = element(p::ph, {{"type", name_of(placeholder_type_of(placeholder.kind))},
+                                            {"sz", look.size},
+                                            {"idx", xml::when(placeholder.idx != 0, placeholder.idx)}});
+  const xml::Element frame = placeholder.transform ? xfrm_markup(a::xfrm, *placeholder.transform) : xml::Element();
+  return element(
+      p::sp,
+      element(p::nvSpPr, cnvpr_markup(shape_id, numbered_name(concat({look.word, " Placeholder"}), shape_id - 1)),
+              non_visual_locks_markup(p::sp, {.grouping = true}), element(p::nvPr, slot)),
+      with_end_tag(element(p::spPr, frame)),
+      placeholder_body_markup(placeholder, std::move(text_color), empty_paragraph_markup()));
+}
+
+std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background) {
+  xml::Markup shapes;
+  for (std::uint32_t shape_id = 1; const Placeholder& placeholder : layout.placeholders) {
+    shapes += placeholder_shape_markup(++shape_id, placeholder, text_color_of(deck, layout, placeholder));
+  }
+  xml::Element root = page_root_markup(p::sldLayout);
+  root.set("showMasterSp", xml::when(layout.hides_master_shapes, "0"))
+      .set("type", layout.layout_type)
+      .set("preserve", true);
+  root.add(element(p::cSld, {{"name", layout.name}}, std::move(background), shape_tree_markup(std::move(shapes))));
+  root.add(color_map_override_markup(theme::layout_color_map(deck, layout)));
+  return xml::to_part(root);
+}
+
+}  // namespace korvelin::pptx

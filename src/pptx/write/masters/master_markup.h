@@ -1,0 +1,34 @@
+// The markup that masters and layouts are made of: placeholder shapes, backgrounds and whole layout parts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/deck.h"
+#include "xml/markup.h"
+
+namespace korvelin::pptx {
+
+// A colour text without its leading "#".
+std::string_view hex_digits(std::string_view color);
+xml::Element rgb_color_markup(std::string_view color);
+
+// A `p:bg` of the picture, else of the gradient, else of the colour. A slot goes by its alias where the mapping has
+// one.
+xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
+                                      const SharedOptional<BackgroundGradient>& gradient, xml::Element picture = {});
+
+// The `a:lvl1pPr` of a placeholder; nothing when it would say nothing. `text_color` is a colour element, or nothing.
+xml::Element placeholder_level_markup(const Placeholder& placeholder, xml::Element text_color = {});
+xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Element text_color, xml::Element paragraph);
+xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder& placeholder,
+                                      xml::Element text_color = {});
+
+// A paragraph without text.
+xml::Element empty_paragraph_markup();
+
+// The layout's own shapes are not written.
+std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background);
+
+}  // namespace korvelin::pptx

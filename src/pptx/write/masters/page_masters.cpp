@@ -1,0 +1,150 @@
+#include "pptx/write/masters/page_masters.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/write/markup/paragraphs.h"
+#include "pptx/write/masters/page_master_markup.h"
+#include "pptx/write/masters/rising_ids.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using xml::element;
+using Kind = NotesPlaceholderKind;
+
+PageMasterPart& master_part(SaveContext& context, PrintedPage page) {
+  return page == PrintedPage::notes ? context.notes_master : context.handout_master;
+}
+
+// As the presentation part has it before this save changes it.
+WriteResult<PageSize> read_notes_size(const SaveContext& context) {
+  const xml::Document document = TRY(parse_part_for_save(context.output(), context.presentation_part));
+  const xml::Node size = document.root().child(p::notesSz);
+  const auto width = size.integer("cx");
+  const auto height = size.integer("cy");
+  return width && height ? PageSize{*width, *height} : default_notes_size;
+}
+
+WriteResult<std::string> ensure_master_part(SaveContext& context, PrintedPage page) {
+  PageMasterPart& master = master_part(context, page);
+  if (master.name) return *master.name;
+  const PartKind& kind = page == PrintedPage::notes ? part_kind::notes_master : part_kind::handout_master;
+  const PageSize size = TRY(read_notes_size(context));
+  const opc::Package& output = context.output();
+  auto original_theme = TRY(output.find_relationship_target(context.presentation_part, "/slideMaster"));
+  if (original_theme) original_theme = TRY(output.find_relationship_target(*original_theme, "/theme"));
+  if (!original_theme) return fail(SaveError::not_a_presentation("у мастера нет темы"));
+
+  const std::string part = context.new_part_name(kind.name_prefix);
+  const std::string theme = context.new_part_name(part_kind::theme.name_prefix);
+  TRY(context.add_part(part, notes_master_part_xml(page, default_master_placeholders(page, size)), kind.content_type));
+  TRY(context.copy_part(output, *original_theme, theme));
+  TRY(context.set_content_type(theme, part_kind::theme.content_type));
+  TRY(context.relate(part, part_kind::theme.relationship, theme));
+  master = {part, TRY(context.relate(context.presentation_part, kind.relationship, part))};
+  return part;
+}
+
+std::optional<Kind> kind_of(xml::Node shape) {
+  const xml::Node placeholder = find_placeholder_mark(shape);
+  return placeholder ? parse_notes_placeholder_type(name_of(placeholder_type(placeholder))) : std::nullopt;
+}
+
+void replace_paragraphs(xml::Editor& editor, xml::Node shape, xml::Markup paragraphs) {
+  const xml::Node body = shape.child(p::txBody);
+  if (const auto old = body.children(a::p).to_vector(); !old.empty()) {
+    editor.replace_run(old.front(), old.back(), std::move(paragraphs));
+  } else if (body) {
+    editor.append_child(body, std::move(paragraphs));
+  } else {
+    editor.insert_child(shape, text_body_markup(p::txBody, element(a::bodyPr), std::move(paragraphs)));
+  }
+}
+
+void write_flags(SaveContext& context, xml::Editor& editor, std::string_view part, const NotesHeaderFooter& settings) {
+  const xml::Node root = editor.root();
+  if (!root.child(p::hf) && !root.child(p::clrMap) && !root.child(p::cSld)) {
+    return context.record_loss(part, "notes-header-footer");
+  }
+  const xml::Target flags = editor.ensure_child(root, p::hf);
+  editor.set_attribute(flags, "hdr", settings.header.has_value());
+  editor.set_attribute(flags, "ftr", settings.footer.has_value());
+  editor.set_attribute(flags, "dt", settings.date.has_value());
+  editor.set_attribute(flags, "sldNum", settings.page_number);
+}
+
+WriteResult<> apply_header_footer(SaveContext& context, PrintedPage page) {
+  const std::string part = TRY(ensure_master_part(context, page));
+  const PageSize size = TRY(read_notes_size(context));
+  const NotesHeaderFooter settings = notes_header_footer(context.deck);
+  const NotesMaster master = notes_master_placeholders(context.deck, page);
+  xml::Editor editor = TRY(context.edit(part));
+  write_flags(context, editor, part, settings);
+
+  const xml::Node tree = shape_tree_node(editor.root());
+  RisingIds shape_ids = RisingIds::of_shapes(tree);
+  const auto write_text = [&](Kind kind, xml::Markup paragraphs) {
+    if (const xml::Node shape = *std::ranges::find(tree.children(p::sp), kind, kind_of)) {
+      replace_paragraphs(editor, shape, std::move(paragraphs));
+    } else if (has_placeholder_kind(master, kind)) {
+      if (!tree) context.record_loss(part, "notes-header-footer", notes_placeholder_type(kind));
+      editor.insert_child(
+          tree, notes_master_placeholder_markup(page, shape_ids.next(), {kind, default_notes_frame(kind, size)},
+                                                std::move(paragraphs)));
+    }
+  };
+  if (settings.header) write_text(Kind::header, text_paragraphs_markup(*settings.header));
+  if (settings.footer) write_text(Kind::footer, text_paragraphs_markup(*settings.footer));
+  if (settings.date) write_text(Kind::date, date_paragraphs_markup(*settings.date));
+  context.store(part, editor);
+  return {};
+}
+
+// Only the set of kinds is brought in line; a placeholder that the part has keeps its frame.
+WriteResult<> write_master_placeholders(SaveContext& context, PrintedPage page) {
+  const NotesMaster master = notes_master_placeholders(context.deck, page);
+  if (master == notes_master_placeholders(context.source_deck, page)) return {};
+  const bool is_new = !master_part(context, page).name;
+  const std::string part = TRY(ensure_master_part(context, page));
+  xml::Editor editor = TRY(context.edit(part));
+  const xml::Node tree = shape_tree_node(editor.root());
+  if (!tree) {
+    context.record_loss(part, "page-master");
+    return {};
+  }
+  std::set<Kind> present;
+  for (const xml::Node shape : tree.children(p::sp)) {
+    const auto kind = kind_of(shape);
+    if (kind) present.insert(*kind);
+    if (kind && !has_placeholder_kind(master, *kind)) editor.remove(shape);
+  }
+  RisingIds shape_ids = RisingIds::of_shapes(tree);
+  for (const NotesPlaceholder& placeholder : master.placeholders) {
+    if (present.contains(placeholder.kind)) continue;
+    editor.insert_child(tree, notes_master_placeholder_markup(page, shape_ids.next(), placeholder));
+  }
+  context.store(part, editor);
+  return is_new && page == PrintedPage::handout ? apply_header_footer(context, page) : WriteResult<>();
+}
+
+}  // namespace
+
+WriteResult<std::string> ensure_notes_master_part(SaveContext& context) {
+  return ensure_master_part(context, PrintedPage::notes);
+}
+
+WriteResult<> write_page_masters(SaveContext& context) {
+  const opc::Package& output = context.output();
+  context.notes_master.name = TRY(output.find_relationship_target(context.presentation_part, "/notesMaster"));
+  context.handout_master.name = TRY(output.find_relationship_target(context.presentation_part, "/handoutMaster"));
+  TRY(write_master_placeholders(context, PrintedPage::notes));
+  TRY(write_master_placeholders(context, PrintedPage::handout));
+  if (context.deck.notes_header_footer == context.source_deck.notes_header_footer) return {};
+  TRY(apply_header_footer(context, PrintedPage::notes));
+  return context.handout_master.name ? apply_header_footer(context, PrintedPage::handout) : WriteResult<>();
+}
+
+}  // namespace korvelin::pptx

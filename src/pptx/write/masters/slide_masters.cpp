@@ -1,0 +1,162 @@
+#include "pptx/write/masters/slide_masters.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
+#include "pptx/read/parts.h"
+#include "pptx/write/markup/picture_fill.h"
+#include "pptx/write/masters/master_markup.h"
+#include "pptx/write/masters/master_parts.h"
+#include "pptx/write/masters/theme_part.h"
+#include "support/names.h"
+#include "theme/catalog.h"
+#include "theme/color_maps.h"
+#include "theme/layout_catalog.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// The styles from here on are gradients and textures, which a master's plain background cannot show.
+constexpr int first_shaded_background_style = 5;
+
+// What the theme step learnt that the masters need.
+struct ThemeOutcome {
+  std::optional<std::string> part;
+  const theme::ThemeVariantData* variant = nullptr;  // Null for a theme that is not built in.
+  bool changed = false;
+  xml::Element text_styles;  // Only when another built-in theme took the place of the source's.
+};
+
+WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<std::string>& master_parts) {
+  const Theme& theme = *context.deck.theme;
+  ThemeOutcome outcome{.variant = theme::find_catalog_theme_variant(theme.id, theme.variant),
+                       .changed = context.deck.theme != context.source_deck.theme};
+  if (!master_parts.empty())
+    outcome.part = TRY(context.output().find_relationship_target(master_parts.front(), "/theme"));
+  const bool replaced = outcome.variant && theme.id != context.source_deck.theme->id;
+  xml::Element format_scheme;
+  if (replaced) {
+    format_scheme = theme::catalog_format_scheme_xml(theme.id);
+    outcome.text_styles = theme::catalog_text_styles_xml(theme.id);
+  }
+  if (outcome.changed && outcome.part) TRY(patch_theme_part(context, *outcome.part, format_scheme));
+  if (replaced && !format_scheme) context.record_loss(whole_presentation, "theme-format-scheme", theme.name);
+  return outcome;
+}
+
+WriteResult<> point_at_theme(SaveContext& context, std::string_view master_part, std::string_view theme_part) {
+  const auto relationships = TRY(context.output().relationships(master_part));
+  const auto current = std::ranges::find_if(
+      relationships, [](const opc::Relationship& relationship) { return relationship.rel_type.ends_with("/theme"); });
+  if (current == relationships.end() || current->part() == theme_part) return {};
+  return context.retarget(master_part, current->id, theme_part);
+}
+
+bool same_background(const Master& a, const Master& b) {
+  return a.background == b.background && a.background_gradient == b.background_gradient &&
+         a.background_picture == b.background_picture && a.background_style == b.background_style;
+}
+
+WriteResult<> patch_background(SaveContext& context, xml::Editor& editor, std::string_view part, const Master& master,
+                               const theme::ThemeVariantData* variant) {
+  xml::Element picture = TRY(picture_fill_markup(context, part, master.background_picture, {master.id}));
+  const xml::Node common = editor.root().child(p::cSld);
+  if (!common) context.record_loss(master.id, "background", master.background);
+  editor.set_child(common, master_background_markup(theme::master_color_map(context.deck, &master), master.background,
+                                                    master.background_gradient, std::move(picture)));
+  auto style = master.background_style;
+  if (!style && variant && variant->background == master.background) style = variant->background_style;
+  if (style >= first_shaded_background_style)
+    context.record_loss(master.id, "background-style", std::to_string(*style));
+  return {};
+}
+
+WriteResult<> patch_master(SaveContext& context, std::string_view part, const Master& source, const Master& master,
+                           const ThemeOutcome& theme) {
+  xml::Editor editor = TRY(context.edit(part));
+  const xml::Node root = editor.root();
+  if (theme.text_styles && master.theme_id == context.deck.theme->id) {
+    const xml::Node styles = root.child(p::txStyles);
+    if (binds_usual_prefix(styles, xml::Ns::a) && binds_usual_prefix(styles, xml::Ns::p)) {
+      editor.replace(styles, theme.text_styles);
+    } else {
+      context.record_loss(master.id, "text-styles", context.deck.theme->name);
+    }
+  }
+  if (theme.variant || master.background_style != source.background_style || master.color_map != source.color_map) {
+    const ColorMapping mapping = theme::master_color_map(context.deck, &master);
+    for (const auto& [alias, slot] : scheme_aliases) editor.set_attribute(root.child(p::clrMap), alias, mapping.*slot);
+  }
+  if (master.preserve != source.preserve) editor.set_attribute(root, "preserve", xml::when(master.preserve));
+  if (master.name != source.name) editor.set_attribute(root.child(p::cSld), "name", master.name);
+  if (theme.variant || !same_background(master, source))
+    TRY(patch_background(context, editor, part, master, theme.variant));
+  context.store(part, editor);
+  return {};
+}
+
+struct MasterEntry {
+  std::string master_id;
+  xml::Node node;
+};
+
+WriteResult<std::vector<MasterEntry>> master_id_entries(const SaveContext& context, xml::Node root) {
+  const auto relationships = TRY(context.output().relationships(context.presentation_part));
+  std::vector<MasterEntry> entries;
+  for (const xml::Node node : root.child(p::sldMasterIdLst).children(p::sldMasterId)) {
+    const auto id = node.attribute(r::id);
+    const opc::Relationship* relationship = id ? opc::find_relationship_by_id(relationships, *id) : nullptr;
+    if (relationship && relationship->part()) entries.push_back({std::string(part_stem(*relationship->part())), node});
+  }
+  return entries;
+}
+
+}  // namespace
+
+WriteResult<> write_theme_and_masters(SaveContext& context) {
+  const Deck& deck = context.deck;
+  if (deck.theme == context.source_deck.theme && same_form(deck.masters, context.source_deck.masters)) return {};
+  const auto parts = TRY(related_parts(context, context.presentation_part, part_kind::master));
+  const ThemeOutcome theme = TRY(write_theme(context, parts));
+  for (const auto& master : deck.masters) {
+    const Master* source = find_by_id(context.source_deck.masters, master->id);
+    const auto part = std::ranges::find(parts, master->id, part_stem);
+    if (!source || part == parts.end()) continue;
+    if (theme.part && master->theme_id == deck.theme->id && (theme.changed || master->theme_id != source->theme_id)) {
+      TRY(point_at_theme(context, *part, *theme.part));
+    }
+    if (!same_form(*master, *source) || (theme.variant && theme.changed)) {
+      TRY(patch_master(context, *part, *source, *master, theme));
+    }
+  }
+  return {};
+}
+
+WriteResult<> write_master_list(SaveContext& context) {
+  const auto& masters = context.deck.masters;
+  if (ids_of(masters) == ids_of(context.source_deck.masters)) return {};
+  xml::Editor editor = TRY(context.edit(context.presentation_part));
+  const auto entries = TRY(master_id_entries(context, editor.root()));
+  if (entries.empty()) {
+    context.record_loss(whole_presentation, "masters");
+    return {};
+  }
+  xml::Markup list;
+  for (const auto& master : masters) {
+    if (const MasterEntry* entry = find_row(entries, &MasterEntry::master_id, master->id)) {
+      list += xml::Element::copy_of(entry->node);
+    } else {
+      context.record_loss(master->id, "masters");
+    }
+  }
+  editor.replace_run(entries.front().node, entries.back().node, std::move(list));
+  context.store(context.presentation_part, editor);
+  for (const auto& [master_id, node] : entries) {
+    if (!find_by_id(masters, master_id)) TRY(context.unrelate(context.presentation_part, *node.attribute(r::id)));
+  }
+  return {};
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,13 @@
+// The presentation part: sizes, the lists of slides and page masters, sections and custom shows.
+#pragma once
+
+#include <span>
+
+#include "pptx/write/presentation/slide_list.h"
+
+namespace korvelin::pptx {
+
+WriteResult<> write_presentation_part(SaveContext& context, std::span<const SlideEntry> entries,
+                                      std::span<const SlideOutcome> outcomes);
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,27 @@
+// Lays animations out as the tree of click groups, time groups and effect nodes that a sequence plays.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "model/animation.h"
+#include "pptx/write/timing/behaviors.h"
+
+namespace korvelin::pptx {
+
+struct TargetedAnimation {
+  const Animation* animation;  // One for which `is_writable` holds.
+  std::uint32_t shape_id;
+};
+
+// Whether the effect, with its direction or path, has a form in the file.
+bool is_writable(const Animation& animation);
+
+// The sequence that the clicks of the show advance.
+xml::Element main_sequence(std::span<const TargetedAnimation> steps, TimeNodeIds& ids);
+
+// The sequence that the clicks on one shape advance.
+xml::Element interactive_sequence(std::uint32_t trigger_shape, std::span<const TargetedAnimation> steps,
+                                  TimeNodeIds& ids);
+
+}  // namespace korvelin::pptx

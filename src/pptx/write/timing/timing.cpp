@@ -1,0 +1,193 @@
+#include "pptx/write/timing/timing.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "model/lookup.h"
+#include "pptx/write/timing/media_nodes.h"
+#include "pptx/write/timing/sequences.h"
+#include "support/hash.h"
+#include "support/names.h"
+#include "support/number_text.h"
+#include "support/text.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using xml::element;
+
+// An element or group that was read from a package has its shape id at the end of its own id.
+WrittenShapeIds source_shape_ids(const Slide& slide) {
+  WrittenShapeIds ids;
+  const auto enter = [&](const std::string& id, std::string_view separator) {
+    const auto number = strip_prefix(id, concat({slide.id, separator}));
+    if (const auto shape_id = parse_integer<std::uint32_t>(number.value_or(""))) ids.emplace(id, *shape_id);
+  };
+  for (const auto& element : slide.elements) {
+    enter(element->id, "-");
+    if (element->group_id) enter(*element->group_id, "-g");
+  }
+  return ids;
+}
+
+const MediaLink* media_of(const Element* element) {
+  const auto* picture = element ? element->as<PictureElement>() : nullptr;
+  return picture ? picture->media.get() : nullptr;
+}
+
+struct TriggerGroup {
+  std::uint32_t trigger_shape;
+  std::vector<TargetedAnimation> steps;
+};
+
+struct SortedAnimations {
+  std::vector<TargetedAnimation> main;
+  std::vector<TriggerGroup> triggered;
+  std::set<std::uint32_t> built_by_paragraph;
+};
+
+bool has_its_paragraphs(const Slide& slide, const Animation& animation) {
+  if (!animation.paragraphs) return true;
+  const Element* target = find_by_id(slide.elements, animation.element_id);
+  return target && paragraph_in_range(*target, *animation.paragraphs);
+}
+
+SortedAnimations sort_animations(SaveContext& context, const Slide& slide, const WrittenShapeIds& shape_ids) {
+  SortedAnimations sorted;
+  for (const Animation& animation : slide.animations) {
+    if (!is_writable(animation)) {
+      context.record_loss(slide.id, "animation", animation.effect);
+      continue;
+    }
+    const std::uint32_t* target = find_value(shape_ids, animation.element_id);
+    const std::uint32_t* trigger = animation.triggered_by ? find_value(shape_ids, *animation.triggered_by) : nullptr;
+    if (!target || !has_its_paragraphs(slide, animation) || (animation.triggered_by && !trigger)) {
+      context.record_loss(slide.id, "animation-target", animation.element_id);
+      continue;
+    }
+    if (animation.paragraphs) sorted.built_by_paragraph.insert(*target);
+    auto* steps = &sorted.main;
+    if (trigger) {
+      const auto group = std::ranges::find(sorted.triggered, *trigger, &TriggerGroup::trigger_shape);
+      steps = group != sorted.triggered.end() ? &group->steps
+                                              : &sorted.triggered.emplace_back(TriggerGroup{*trigger}).steps;
+    }
+    steps->push_back({&animation, *target});
+  }
+  return sorted;
+}
+
+// `part` is needed only for media nodes that come from the source.
+xml::Element assemble(const SortedAnimations& animations, std::span<const MediaTimingNode> media,
+                      const xml::Document* part) {
+  TimeNodeIds ids;
+  xml::Element root(p::cTn, {{"id", ids.next()}, {"dur", "indefinite"}, {"restart", "never"}, {"nodeType", "tmRoot"}});
+  xml::Markup children;
+  if (!animations.main.empty()) children += main_sequence(animations.main, ids);
+  for (const MediaTimingNode& node : media) {
+    children += node.source ? kept_media_node(*part, node, ids) : new_media_node(*node.link, node.shape_id, ids);
+  }
+  for (const auto& [trigger_shape, steps] : animations.triggered) {
+    children += interactive_sequence(trigger_shape, steps, ids);
+  }
+  if (children.empty()) return {};
+  root.add(element(p::childTnLst, std::move(children)));
+  xml::Markup builds;
+  for (const std::uint32_t shape_id : animations.built_by_paragraph) {
+    builds += element(p::bldP, {{"spid", shape_id}, {"grpId", 0}, {"build", "p"}});
+  }
+  return element(p::timing, element(p::tnLst, element(p::par, std::move(root))),
+                 xml::wrap(p::bldLst, std::move(builds)));
+}
+
+// Gives every clip that has none a node; true when there was such a clip.
+bool add_missing_media_nodes(std::vector<MediaTimingNode>& nodes, const Slide& slide,
+                             const WrittenShapeIds& shape_ids) {
+  const std::size_t before = nodes.size();
+  for (const auto& element : slide.elements) {
+    const MediaLink* link = media_of(element.get());
+    if (!link || (link->kind != "video" && link->kind != "audio")) continue;
+    const std::uint32_t* shape_id = find_value(shape_ids, element->id);
+    if (shape_id && !find_row(nodes, &MediaTimingNode::shape_id, *shape_id)) nodes.push_back({*shape_id, link});
+  }
+  return nodes.size() > before;
+}
+
+// The nodes of the part's timing whose clips are still there under the same shape id.
+std::vector<MediaTimingNode> collect_media_timing_nodes(SaveContext& context, xml::Node timing, const Slide& slide,
+                                                        const WrittenShapeIds& shape_ids) {
+  const auto time_nodes = timing.descendants(p::cTn);
+  const xml::Node root =
+      *std::ranges::find_if(time_nodes, [](xml::Node node) { return node.attribute("nodeType") == "tmRoot"; });
+  std::vector<MediaTimingNode> nodes;
+  for (const xml::Node node : root.child(p::childTnLst).children()) {
+    const auto shape_id = node.find(p::spTgt).attribute<std::uint32_t>("spid");
+    if ((!node.is(p::video) && !node.is(p::audio)) || !shape_id) continue;
+    const Element* element = find_by_id(slide.elements, concat({slide.id, "-", std::to_string(*shape_id)}));
+    const std::uint32_t* current_id = element ? find_value(shape_ids, element->id) : nullptr;
+    if (!current_id || *current_id != *shape_id) continue;
+    if (node.qualified_name().starts_with("p:")) {
+      nodes.push_back({*shape_id, media_of(element), node});
+    } else {
+      context.record_loss(slide.id, "timing-media", node.local_name());
+    }
+  }
+  return nodes;
+}
+
+bool media_options_changed(const Slide& source, const Slide& slide) {
+  return std::ranges::any_of(slide.elements, [&](const auto& element) {
+    const MediaLink* link = media_of(element.get());
+    const MediaLink* before = link ? media_of(find_by_id(source.elements, element->id)) : nullptr;
+    return before && !same_playback_options(*before, *link);
+  });
+}
+
+// A timing that aims at a missing shape makes the file need repair.
+bool aims_at_removed_shape(xml::Node timing, const WrittenShapeIds& before, const WrittenShapeIds& after) {
+  std::set<std::uint32_t> removed;
+  for (const auto& [id, shape_id] : before) {
+    if (!after.contains(id)) removed.insert(shape_id);
+  }
+  return !removed.empty() && std::ranges::any_of(timing.descendants(), [&](xml::Node node) {
+    const auto shape_id = node.attribute<std::uint32_t>("spid");
+    return shape_id && removed.contains(*shape_id);
+  });
+}
+
+}  // namespace
+
+xml::Element timing_markup(SaveContext& context, const Slide& slide, const WrittenShapeIds& written) {
+  std::vector<MediaTimingNode> media;
+  add_missing_media_nodes(media, slide, written);
+  return assemble(sort_animations(context, slide, written), media, nullptr);
+}
+
+void patch_timing(SaveContext& context, xml::Editor& editor, const Slide& source, const Slide& slide,
+                  const WrittenShapeIds& written) {
+  const xml::Node timing = editor.root().child(p::timing);
+  const bool elements_changed = source.elements != slide.elements;
+  const auto by_paragraph = [](const Animation& animation) { return animation.paragraphs.has_value(); };
+  const auto has_media = [](const auto& element) { return media_of(element.get()) != nullptr; };
+  const WrittenShapeIds before = source_shape_ids(source);
+  WrittenShapeIds shape_ids = source_shape_ids(slide);
+  std::erase_if(shape_ids, [&](const auto& entry) { return !before.contains(entry.first); });
+  const bool outdated = source.animations != slide.animations || (!slide.animations.empty() && !written.empty()) ||
+                        (elements_changed && std::ranges::any_of(slide.animations, by_paragraph)) ||
+                        aims_at_removed_shape(timing, before, shape_ids);
+  if (!outdated && !(elements_changed && std::ranges::any_of(slide.elements, has_media))) return;
+
+  for (const auto& [id, shape_id] : written) shape_ids[id] = shape_id;
+  auto media = collect_media_timing_nodes(context, timing, slide, shape_ids);
+  const bool gained_media = add_missing_media_nodes(media, slide, shape_ids);
+  if (!outdated && !gained_media && !media_options_changed(source, slide)) return;
+  xml::Element rebuilt = assemble(sort_animations(context, slide, shape_ids), media, &editor.document());
+  if (rebuilt) {
+    editor.set_child(editor.root(), std::move(rebuilt));
+  } else {
+    editor.remove_child(editor.root(), p::timing);
+  }
+}
+
+}  // namespace korvelin::pptx

@@ -1,0 +1,88 @@
+#include "pptx/write/verification.h"
+
+#include <algorithm>
+#include <map>
+
+#include "pptx/read/presentation.h"
+#include "support/hash.h"
+#include "support/names.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// By entry name, which is the part name without its slash.
+using Directory = std::map<std::string_view, const opc::ZipEntry*>;
+
+constexpr std::string_view shared_content_types[] = {part_kind::master.content_type, part_kind::layout.content_type,
+                                                     part_kind::theme.content_type};
+
+auto would_lose(std::string_view part, std::string_view detail) { return fail(SaveError::would_lose(part, detail)); }
+
+WriteResult<> check_source_parts(const opc::Package& source, const Directory& saved, const ExpectedChanges& changes) {
+  for (const std::string_view name : source.part_names()) {
+    const auto* entry = find_value(saved, name.substr(1));
+    if (changes.removed.contains(name)) {
+      if (entry) return would_lose(name, "названа удалённой, но осталась");
+    } else if (!changes.declared.contains(name)) {
+      if (!entry) return would_lose(name, "части нет");
+      if ((*entry)->declared != source.fingerprint(name)) return would_lose(name, "байты разошлись");
+    }
+  }
+  return {};
+}
+
+WriteResult<> check_well_formed(std::string_view part, const opc::ZipEntry& entry) {
+  if (!part.ends_with(".xml") && !part.ends_with(".rels")) return {};
+  const auto text = opc::read_zip_entry(entry);
+  if (!text) return would_lose("", text.error().display());
+  const auto document = xml::Document::parse(text->view());
+  if (!document) return would_lose("", SaveError::not_xml(part, document.error()).message());
+  return {};
+}
+
+}  // namespace
+
+WriteResult<opc::PartNames> declared_changes(const SaveContext& context) {
+  opc::PartNames changed = context.source.differences(context.output());
+  std::erase_if(changed, [&](const std::string& name) { return !context.output().contains(name); });
+  for (const std::string& name : changed) {
+    if (!context.declared().contains(name)) return would_lose(name, "писатель изменил часть, которой не заявлял");
+  }
+  return changed;
+}
+
+WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& saved, const ExpectedChanges& changes) {
+  const auto entries = opc::read_zip_directory(saved);
+  if (!entries) return would_lose("", entries.error().display());
+  Directory directory;
+  for (const opc::ZipEntry& entry : *entries) directory.emplace_hint(directory.end(), entry.name, &entry);
+  TRY(check_source_parts(source, directory, changes));
+  for (const auto& [entry_name, entry] : directory) {
+    const std::string name = "/" + entry->name;
+    if (!source.contains(name) && !changes.declared.contains(name)) return would_lose(name, "новая часть не названа");
+  }
+  for (const std::string& name : changes.declared) {
+    const auto* entry = find_value(directory, std::string_view(name).substr(1));
+    if (entry && (*entry)->declared != source.fingerprint(name)) TRY(check_well_formed(name, **entry));
+  }
+  return {};
+}
+
+WriteResult<> verify_readable(const SaveContext& context, const opc::PartNames& changed) {
+  const opc::Package& output = context.output();
+  const bool affects_every_slide = std::ranges::any_of(changed, [&](const std::string& part) {
+    const auto type = output.content_type(part).value_or(std::nullopt);
+    return part == context.presentation_part || (type && contains(shared_content_types, *type));
+  });
+  if (affects_every_slide) {
+    if (const auto read = read_presentation(output, "saved"); !read) return would_lose("", read.error().message);
+    return {};
+  }
+  for (const auto& [id, part] : context.slide_parts) {
+    if (!changed.contains(part) && !changed.contains(opc::rels_part_name(part))) continue;
+    if (const auto read = check_slide_readable(output, part); !read) return would_lose("", read.error().message);
+  }
+  return {};
+}
+
+}  // namespace korvelin::pptx

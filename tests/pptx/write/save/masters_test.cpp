@@ -1,0 +1,117 @@
+// Themes, masters, layouts, and the notes and handout masters.
+#include <gmock/gmock.h>
+
+#include "model/lookup.h"
+#include "model/notes_defaults.h"
+#include "pptx/write/save/opened_deck.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using namespace testing;
+
+constexpr std::string_view theme_xml = "/ppt/theme/office-2013-2022-theme.xml";
+constexpr std::string_view title_layout_xml = "/ppt/slideLayouts/title.xml";
+
+TEST(ThemePart, GetsOnlyTheColoursAndFontsThatChanged) {
+  OpenedDeck opened = OpenedDeck::with_slides().patched(theme_xml, R"(<a:dk1><a:srgbClr val="000000"/>)",
+                                                        R"(<a:dk1><a:sysClr val="windowText" lastClr="000000"/>)");
+  Theme& theme = opened.deck.theme.edit();
+  theme.colors.accent1 = "#123456";
+  theme.fonts.major = "A & B";
+  theme.fonts.minor_scripts = {.east_asian = "Meiryo", .scripts = {{"Grek", "Arial"}, {"Cyrl", "Arial"}}};
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_EQ(saved.deck.theme->colors, theme.colors);
+  EXPECT_EQ(saved.deck.theme->fonts, theme.fonts);
+  EXPECT_THAT(saved.text(theme_xml), HasSubstr("windowText"));
+}
+
+TEST(Masters, ArePatchedReorderedAndRemoved) {
+  Deck deck = OpenedDeck::new_deck();
+  for (const char* id : {"second", "third"}) deck.masters.emplace_back(deck.masters[0]).edit().id = id;
+  OpenedDeck opened = OpenedDeck::saved_from(deck);
+  opened.deck.masters = {opened.deck.masters[2], opened.deck.masters[0], opened.deck.masters[0]};
+  opened.deck.masters[2].edit().id = "without-part";
+  Master& master = opened.deck.masters[0].edit();
+  master.name = "Renamed";
+  master.preserve = true;
+  master.background = "lt2";
+  master.background_style = 6;
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.losses, ElementsAre("third background-style 6", "without-part masters"));
+  EXPECT_THAT(ids_of(saved.deck.masters), ElementsAre("third", deck.masters[0]->id));
+  EXPECT_THAT(saved.removed, Contains("/ppt/slideMasters/second.xml"));
+  EXPECT_THAT(saved.text("/ppt/slideMasters/third.xml"),
+              AllOf(HasSubstr(R"(<p:sldMaster preserve="1")"),
+                    HasSubstr(R"(<p:cSld name="Renamed"><p:bg><p:bgPr><a:solidFill><a:schemeClr val="bg2"/>)")));
+}
+
+TEST(Layouts, PlaceholdersArePatchedInPlace) {
+  OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- kept --><p:cSld");
+  Layout& layout = opened.deck.layouts[0].edit();
+  layout.name = "Renamed";
+  layout.background = "#102030";
+  layout.placeholders[0].transform = Transform{1, 2, 3, 4};
+  layout.placeholders[0].font_size = 9.125;
+  layout.placeholders[0].anchor = TextAnchor::middle;
+  layout.placeholders[1] = {.idx = layout.placeholders[1].idx, .kind = PlaceholderKind::picture};
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.changed, ElementsAre(title_layout_xml));
+  EXPECT_THAT(saved.text(title_layout_xml), AllOf(HasSubstr("<!-- kept -->"), HasSubstr(R"(sz="913")")));
+  const Layout& back = *saved.deck.layouts[0];
+  EXPECT_EQ(back.name, "Renamed");
+  EXPECT_EQ(back.background, "#102030");
+  EXPECT_EQ(back.placeholders[0].transform, layout.placeholders[0].transform);
+  EXPECT_EQ(back.placeholders[0].anchor, TextAnchor::middle);
+  EXPECT_EQ(back.placeholders.size(), layout.placeholders.size());
+  EXPECT_EQ(back.placeholders.back().kind, PlaceholderKind::picture);
+}
+
+TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
+  OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
+  auto& layouts = opened.deck.layouts;
+  Layout copy = *layouts[0];
+  copy.id = copy.name = "copy";
+  Layout built = copy;
+  built.id = built.name = "built";
+  built.placeholders.clear();
+  layouts[0].edit().placeholders[0].font_size = 77;
+  layouts[1].edit().id = "twin";
+  const std::string detached = layouts.back()->id;
+  layouts.back() = copy;
+  layouts.push_back(built);
+  opened.slide().layout_id = "copy";
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.losses, ElementsAre("twin layouts"));
+  EXPECT_THAT(saved.removed, ElementsAre(HasSubstr(detached), HasSubstr(detached)));
+  EXPECT_THAT(saved.text("/ppt/slideLayouts/slideLayout1.xml"), AllOf(HasSubstr("original"), Not(HasSubstr("7700"))));
+  ASSERT_EQ(saved.deck.layouts.size(), layouts.size());
+  for (std::size_t i = 0; i < layouts.size(); ++i) EXPECT_EQ(saved.deck.layouts[i]->name, layouts[i]->name);
+  EXPECT_EQ(saved.deck.slides[0]->layout_id, "slideLayout1");
+}
+
+TEST(PageMasters, AreCreatedWithAThemeAndItsRelationships) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  ASSERT_TRUE(opened.package.add_external_relationship(theme_xml, "urn:texture", "https://a.example/"));
+  opened.deck.notes_header_footer = NotesHeaderFooter{.header = "Head", .date = FooterDate{"today", "datetime1"}};
+  opened.deck.handout_master = default_master_placeholders(PrintedPage::handout, default_notes_size);
+  opened.deck.handout_master->placeholders.pop_back();
+  OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.text(presentation_xml),
+              ContainsRegex("</p:sldMasterIdLst><p:notesMasterIdLst>.*<p:handoutMasterIdLst>.*<p:sldIdLst>"));
+  EXPECT_THAT(saved.package.relationships("/ppt/theme/theme2.xml").value(), SizeIs(1));
+  EXPECT_EQ(saved.deck.notes_header_footer, opened.deck.notes_header_footer);
+  EXPECT_EQ(saved.deck.handout_master, opened.deck.handout_master);
+
+  saved.deck.handout_master.reset();
+  EXPECT_THAT(saved.save().text("/ppt/handoutMasters/handoutMaster1.xml"),
+              HasSubstr(R"(<p:cNvPr id="5" name="Slide Number Placeholder 4"/>)"));
+}
+
+}  // namespace
+}  // namespace korvelin::pptx

@@ -1,0 +1,85 @@
+// The save as a whole: what it leaves alone, what it removes, and what it refuses to hand out.
+#include <gmock/gmock.h>
+
+#include "harness/samples.h"
+#include "pptx/write/save/opened_deck.h"
+#include "pptx/write/verification.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using namespace testing;
+
+TEST(Save, WithoutAnEditEverySampleKeepsItsParts) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const std::string& name : test::sample_decks()) {
+    SCOPED_TRACE(name);
+    const Bytes bytes = test::read_deck(name);
+    if (!read_presentation(opc::Package::open(bytes).value(), "name")) continue;
+    const OpenedDeck saved = OpenedDeck(bytes).save();
+    // Only picture relationships that no slide uses may go.
+    EXPECT_THAT(saved.changed, Each(AnyOf(EndsWith(".rels"), opc::content_types_part)));
+    EXPECT_THAT(saved.losses, IsEmpty());
+    if (!saved.changed.empty() || name.starts_with("strict/")) EXPECT_EQ(saved.faults(), "");
+  }
+}
+
+TEST(Save, ANewDeckNamesItsPartsAfterItsIdsAndSavesTheSameTwice) {
+  Deck deck = OpenedDeck::new_deck(2);
+  deck.layouts.back().edit().id = "not a file name";
+  const OpenedDeck saved = OpenedDeck::saved_from(deck);
+  EXPECT_THAT(saved.losses, IsEmpty());
+  EXPECT_THAT(saved.package.part_names(),
+              IsSupersetOf({"/ppt/theme/office-2013-2022-theme.xml", "/ppt/slideLayouts/title.xml",
+                            "/ppt/slideLayouts/slideLayout1.xml"}));
+  EXPECT_THAT(saved.text(presentation_xml),
+              HasSubstr(R"(<p:sldMasterId id="2147483648" r:id="rId1"/></p:sldMasterIdLst><p:sldIdLst>)"
+                        R"(<p:sldId id="256" r:id="rId3"/><p:sldId id="257" r:id="rId4"/></p:sldIdLst>)"));
+  EXPECT_EQ(saved.deck.title, "Title");
+  EXPECT_EQ(saved.bytes, OpenedDeck::saved_from(deck).bytes);
+  EXPECT_EQ(saved.faults(), "");
+}
+
+TEST(Save, ADeletedSlideTakesWhatOnlyItUsed) {
+  Deck deck = OpenedDeck::new_deck(2);
+  deck.slides[0].edit().notes = "notes";
+  OpenedDeck opened = OpenedDeck::saved_from(deck);
+  opened.package.put("/orphan.bin", "kept");
+  opened.deck.slides.erase(opened.deck.slides.begin());
+  const OpenedDeck saved = opened.save();
+  EXPECT_THAT(saved.removed,
+              ElementsAre("/ppt/notesSlides/_rels/notesSlide1.xml.rels", "/ppt/notesSlides/notesSlide1.xml",
+                          "/ppt/slides/_rels/slide1.xml.rels", first_slide_xml));
+  EXPECT_THAT(saved.text(opc::content_types_part), Not(HasSubstr("lide1.xml")));
+  EXPECT_EQ(saved.text("/orphan.bin"), "kept");
+}
+
+TEST(Save, DropsOnlyThePictureRelationshipsThatNoSlideNames) {
+  OpenedDeck opened = OpenedDeck::with_slides().patched(first_slide_xml, "<p:cSld>", "<p:cSld name='rId2'>");
+  for (const char* image : {"/ppt/media/named.png", "/ppt/media/stale.png"}) {
+    opened.package.put(image, "");
+    ASSERT_TRUE(opened.package.add_relationship(first_slide_xml, opc::standard_relationship_type("image"), image));
+  }
+  EXPECT_THAT(opened.save().removed, ElementsAre("/ppt/media/stale.png"));
+}
+
+TEST(Verification, NamesTheFirstPartThatWouldBeLost) {
+  opc::Package source;
+  source.put("/a.xml", "<a/>");
+  const auto verdict = [&](std::initializer_list<std::pair<const char*, const char*>> parts, opc::PartNames declared,
+                           opc::PartNames removed = {}) {
+    opc::Package output;
+    for (const auto& [name, text] : parts) output.put(name, text);
+    const auto result = verify_saved_package(source, output.save().value(), {declared, removed});
+    return result ? "" : result.error().message();
+  };
+  EXPECT_EQ(verdict({{"/a.xml", "<b/>"}, {"/b.bin", "<"}}, {"/a.xml", "/b.bin", "/c.xml"}), "");
+  EXPECT_EQ(verdict({{"/a.xml", "<b/>"}}, {}), "сохранение потеряло бы часть /a.xml: байты разошлись");
+  EXPECT_THAT(verdict({{"/b.xml", ""}}, {}), EndsWith("/a.xml: части нет"));
+  EXPECT_THAT(verdict({{"/a.xml", "<a/>"}, {"/b.xml", ""}}, {}), EndsWith("/b.xml: новая часть не названа"));
+  EXPECT_THAT(verdict({{"/a.xml", "<a/>"}}, {"/a.xml"}, {"/a.xml"}), EndsWith("названа удалённой, но осталась"));
+  EXPECT_THAT(verdict({{"/a.xml", "<a>"}}, {"/a.xml"}), HasSubstr("часть : часть /a.xml не XML: "));
+}
+
+}  // namespace
+}  // namespace korvelin::pptx

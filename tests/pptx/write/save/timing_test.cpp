@@ -1,0 +1,142 @@
+// Transitions, animations and the playback of media.
+#include <gmock/gmock.h>
+
+#include "pptx/vocabulary/animations.h"
+#include "pptx/vocabulary/transitions.h"
+#include "pptx/write/save/opened_deck.h"
+
+namespace korvelin::pptx {
+namespace {
+
+using namespace testing;
+
+Animation animation(std::string_view effect, std::string_view trigger = trigger_on_click,
+                    std::uint32_t duration = 1000) {
+  return {"anim", "slide1-2", std::string(effect), std::string(trigger), duration};
+}
+
+OpenedDeck saved_with(std::vector<Animation> animations) {
+  Deck deck = OpenedDeck::new_deck();
+  deck.slides[0].edit().animations = std::move(animations);
+  return OpenedDeck::saved_from(deck);
+}
+
+TEST(Transitions, EveryVariantReadsBack) {
+  const auto variants = transition_variants();
+  Deck deck = OpenedDeck::new_deck(static_cast<int>(variants.size()));
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    Transition& transition = deck.slides[i].edit().transition;
+    transition = {.kind = std::string(variants[i].kind), .duration = 1234, .advance_after = 5000};
+    if (!variants[i].option.empty()) transition.option = variants[i].option;
+    if (is_wheel_transition(variants[i].element)) transition.spokes = 3;
+  }
+  const OpenedDeck saved = OpenedDeck::saved_from(deck);
+  EXPECT_EQ(saved.faults(), "");
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    EXPECT_EQ(saved.deck.slides[i]->transition, deck.slides[i]->transition) << variants[i].kind << variants[i].option;
+  }
+}
+
+TEST(Transitions, AreReplacedWithTheirWrapperAndKeepTheirSound) {
+  const std::string sound = R"(<p:snd r:embed="rId1" name="chime.wav"/>)";
+  OpenedDeck opened = OpenedDeck::with_slides().patched(
+      first_slide_xml, "</p:sld>",
+      "<p:transition><p:sndAc><p:stSnd>" + sound + "</p:stSnd></p:sndAc></p:transition></p:sld>");
+  opened.slide().transition = {.kind = "flash", .duration = 700, .sound = "chime", .sound_loop = true};
+  OpenedDeck saved = opened.save();
+  EXPECT_THAT(saved.text(first_slide_xml),
+              HasSubstr(R"(<mc:Fallback><p:transition spd="med"><p:fade/><p:sndAc><p:stSnd loop="1">)" + sound));
+  saved.slide().transition = {.kind = "fade", .sound = "drum"};
+  saved = saved.save();
+  EXPECT_THAT(saved.losses, ElementsAre("slide1 transition-sound drum", "slide1 transition fade"));
+  EXPECT_THAT(saved.text(first_slide_xml), EndsWith("</p:clrMapOvr></p:sld>"));
+}
+
+TEST(Animations, EveryEffectReadsBackWithItsDirectionAndDuration) {
+  std::vector<Animation> written;
+  for (const AnimationEffect& effect : animation_effects()) {
+    if (effect.preset) written.push_back(animation(effect.name, trigger_on_click, 730));
+  }
+  for (const EffectDirection& direction : effect_directions()) {
+    written.emplace_back(animation(direction.effect, trigger_after_previous, 730)).direction = direction.direction;
+  }
+  const OpenedDeck saved = saved_with(written);
+  EXPECT_EQ(saved.faults(), "");
+  const auto& back = saved.deck.slides[0]->animations;
+  ASSERT_EQ(back.size(), written.size());
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    Animation expected = written[i];
+    expected.id = back[i].id;
+    if (find_animation_effect(expected.effect)->preset->base_duration == 0) expected.duration = back[i].duration;
+    EXPECT_EQ(back[i], expected) << expected.effect << " " << expected.direction.value_or("");
+  }
+}
+
+TEST(Animations, AreGroupedByClickAndByTime) {
+  const std::string text =
+      saved_with({animation("fade", trigger_with_previous), animation("wipe", trigger_with_previous, 400),
+                  animation("appear", trigger_after_previous), animation("exit-fade", trigger_after_previous)})
+          .text(first_slide_xml);
+  EXPECT_THAT(text, HasSubstr(R"(<p:cTn id="3" fill="hold"><p:stCondLst><p:cond delay="indefinite"/>)"
+                              R"(<p:cond evt="onBegin" delay="0"><p:tn val="2"/>)"));
+  EXPECT_THAT(
+      text,
+      HasSubstr(
+          R"(<p:cTn id="8" presetID="22" presetClass="entr" presetSubtype="4" fill="hold" nodeType="withEffect">)"));
+  EXPECT_THAT(text, HasSubstr(R"(<p:cTn id="14" fill="hold"><p:stCondLst><p:cond delay="400"/>)"));
+  EXPECT_THAT(
+      text,
+      HasSubstr(
+          R"(<p:animEffect transition="out" filter="fade"><p:cBhvr additive="repl">)"
+          R"(<p:cTn id="16" dur="1000"></p:cTn><p:tgtEl><p:spTgt spid="2"></p:spTgt></p:tgtEl></p:cBhvr>)"
+          R"(</p:animEffect><p:set><p:cBhvr><p:cTn id="17" dur="1" fill="hold"><p:stCondLst><p:cond delay="1000"/>)"));
+}
+
+TEST(Animations, KeepParagraphsPathsAndTriggersAndReportTheRest) {
+  std::vector<Animation> written{animation("fade"), animation("path-custom"), animation("path-down"),
+                                 animation("fade")};
+  written[0].paragraphs = ParagraphRange{1, 1};
+  written[1].motion =
+      MotionPath{.commands = {{PathOp::move}, {PathOp::curve, 0.5, -0.25, 0.1, 0, 0.2, 0}}, .accelerate = 0.5};
+  written[1].triggered_by = "slide1-2";
+  written[3].paragraphs = ParagraphRange{1, 2};
+  const OpenedDeck saved = saved_with(written);
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.losses, ElementsAre("slide1 animation path-down", "slide1 animation-target slide1-2"));
+  EXPECT_THAT(saved.deck.slides[0]->animations, ElementsAre(Field(&Animation::paragraphs, written[0].paragraphs),
+                                                            AllOf(Field(&Animation::motion, written[1].motion),
+                                                                  Field(&Animation::triggered_by, "slide1-2"))));
+}
+
+TEST(MediaNodes, FollowTheirOptionsAndGoWithTheirClip) {
+  const MediaLink plain{.kind = "video", .media_id = "/ppt/media/media1.mp4"};
+  MediaLink loud = plain;
+  loud.full_screen = loud.loop_play = loud.mute = loud.rewind = true;
+  loud.show_when_stopped = false;
+  loud.volume = 20000;
+  PictureElement clip;
+  clip.media_id = "/ppt/media/image1.png";
+  clip.media = loud;
+  Deck deck = OpenedDeck::new_deck();
+  deck.slides[0].edit().elements[0].edit().content = clip;
+  OpenedDeck saved = OpenedDeck::saved_from(
+      deck, {{plain.media_id, Bytes("clip"), "video/mp4"}, {clip.media_id, Bytes("poster"), "image/png"}});
+  const std::string original = saved.text(first_slide_xml);
+  EXPECT_THAT(original, HasSubstr(R"(<p:video fullScrn="1"><p:cMediaNode showWhenStopped="0" mute="1" vol="20000">)"
+                                  R"(<p:cTn id="2" repeatCount="indefinite" fill="remove" display="0">)"));
+
+  const auto save_with = [&](const MediaLink& link) {
+    saved.slide().elements[0].edit().as<PictureElement>()->media = link;
+    saved = saved.save();
+    return saved.text(first_slide_xml);
+  };
+  EXPECT_THAT(save_with(plain), HasSubstr(R"(<p:video><p:cMediaNode><p:cTn id="2" fill="hold" display="0">)"));
+  EXPECT_EQ(save_with(loud), original);
+  saved.slide().elements.clear();
+  saved = saved.save();
+  EXPECT_THAT(saved.text(first_slide_xml), Not(HasSubstr("p:timing")));
+  EXPECT_THAT(saved.removed, ElementsAre(clip.media_id, plain.media_id));
+}
+
+}  // namespace
+}  // namespace korvelin::pptx
