@@ -5,6 +5,7 @@
 #include "operations/checks/paint.h"
 #include "operations/checks/text_format.h"
 #include "operations/text_params.h"
+#include "support/text.h"
 
 namespace korvelin {
 namespace {
@@ -16,10 +17,18 @@ struct RunMember {
   ValueTest test;
 };
 
-// The members of a run that a format cannot set, or that a snapshot holds in a narrower form.
+// Files also name a sort order after a language and its region, as in "es-ES_tradnl".
+bool is_run_language(const Value& value) {
+  const std::string_view tag = value.as_string().value_or("");
+  const bool has_region = tag.find('-') < tag.find('_');
+  return is_language_tag(has_region ? replace_all(tag, "_", "-") : tag);
+}
+
+// The members of a run that a format cannot set, or that a snapshot holds in a different form.
 constexpr RunMember snapshot_run_members[] = {
     {"text", is_string},
     {"field", is_string},
+    {"lang", is_run_language},
     {"colorAlpha", is_whole_percent},
     {"eastAsianFont", is_string},
     {"complexFont", is_string},

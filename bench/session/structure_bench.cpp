@@ -1,0 +1,37 @@
+// Operations on the whole deck take time in proportion to its size.
+#include <array>
+#include <string>
+
+#include "harness/claims.h"
+#include "harness/decks.h"
+#include "harness/engine.h"
+#include "json/reader.h"
+
+namespace korvelin::bench {
+namespace {
+
+// Takes turns between two sets of parameters, so that every request changes something.
+void whole_deck(benchmark::State& state, std::string_view op, std::string_view first, std::string_view second) {
+  Engine engine;
+  engine.run(open_request(talk(static_cast<std::size_t>(state.range(0)))));
+  engine.send("section_add", json::Object{{"slideId", "slide100"}});
+  const std::array requests{request_text(op, *json::parse(first)), request_text(op, *json::parse(second))};
+  for (auto _ : state) {
+    for (const std::string& request : requests) engine.run(request);
+  }
+}
+
+#define WHOLE_DECK(op, first, second)                                                        \
+  BENCHMARK_CAPTURE(whole_deck, op, #op, first, second)->Arg(500)->Arg(2000)->Iterations(3); \
+  CLAIM_RATIO(#op ": 2,000 slides against 500", "whole_deck/" #op "/2000", "whole_deck/" #op "/500", 5)
+
+WHOLE_DECK(layout_rename, R"({"layoutId":"title-and-content","name":"A"})",
+           R"({"layoutId":"title-and-content","name":"B"})");
+WHOLE_DECK(placeholder_update, R"({"target":{"kind":"master","id":"master1"},"kind":"body","fontSize":20})",
+           R"({"target":{"kind":"master","id":"master1"},"kind":"body","fontSize":24})");
+WHOLE_DECK(page_orientation_set, R"({"slides":"portrait"})", R"({"slides":"landscape"})");
+WHOLE_DECK(header_footer_set, R"({"footer":"Draft","number":true})", R"({"footer":null,"number":false})");
+WHOLE_DECK(slide_reorder, R"({"slideId":"slide2","index":499})", R"({"slideId":"slide2","index":0})");
+
+}  // namespace
+}  // namespace korvelin::bench

@@ -1,0 +1,82 @@
+#include "document/document.h"
+
+#include <gtest/gtest.h>
+
+#include "model/lookup.h"
+
+namespace korvelin {
+namespace {
+
+Slide slide_of(std::string id, std::initializer_list<Element> elements = {}) {
+  Slide slide;
+  slide.id = std::move(id);
+  slide.elements.assign(elements.begin(), elements.end());
+  return slide;
+}
+
+TEST(Document, IdsContinueAboveThoseOfTheDeck) {
+  Document document(
+      Deck{.id = "deck7",
+           .slides = {slide_of("slide5", {{.id = "slide5-3", .group_id = "slide5-g9"}, {.id = "slide50-70"}}),
+                      slide_of("slide+12"), slide_of("slide-40"), slide_of("intro")}});
+  EXPECT_EQ(document.new_id(IdKind::section), "sec13");
+  EXPECT_EQ(document.new_element_id("slide5"), "slide5-10");
+  EXPECT_EQ(document.new_group_id("slide5"), "slide5-g11");
+  EXPECT_EQ(document.new_element_id("intro"), "intro-2");
+}
+
+TEST(Document, EditingOneOfTwoElementsWithOneIdSparesTheOther) {
+  Document document(
+      Deck{.slides = {slide_of("s", {{.id = "twin", .alt_text = "first"}, {.id = "twin", .alt_text = "second"}})}});
+  const Slide before = document.slide(0);
+  Slide after = before;
+  after.elements[0].edit().hidden = true;
+  document.commit_slide(0, after);
+  ASSERT_TRUE(document.history_step(Direction::undo));
+  EXPECT_EQ(document.slide(0), before);
+  ASSERT_TRUE(document.history_step(Direction::redo));
+  EXPECT_EQ(document.slide(0), after);
+}
+
+TEST(Document, ElementChangesAreUndoneBeneathOtherAuthorsUnlessTheyMeet) {
+  Document document(Deck{.slides = {slide_of("s", {{.id = "a"}, {.id = "b"}, {.id = "c"}})}});
+  const auto edit = [&](const char* author, auto change) {
+    document.set_origin(author);
+    Slide slide = document.slide(0);
+    change(slide.elements);
+    document.commit_slide(0, slide);
+  };
+  const auto undo = [&](const char* author) {
+    document.set_origin(author);
+    return document.history_step(Direction::undo).has_value();
+  };
+  edit("ann", [](Elements& elements) { elements.erase(elements.begin()); });
+  edit("bob", [](Elements& elements) { elements[0].edit().hidden = true; });
+  edit("cy", [](Elements& elements) { elements[0].edit().alt_text = "mine"; });
+  EXPECT_FALSE(undo("bob"));
+  EXPECT_TRUE(undo("ann"));
+  EXPECT_EQ(ids_of(document.slide(0).elements), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(document.slide(0).elements[1]->alt_text, "mine");
+}
+
+TEST(Document, MediaAreStoredOnceUnderNamesThatThePackageLacks) {
+  Document document(Deck{}, {"/ppt/media/IMAGE1.jpeg", "/ppt/media/image30.png"});
+  EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "one"), "/ppt/media/image2.png");
+  {
+    Transaction dropped(document);
+    EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "two"), "/ppt/media/image3.png");
+  }
+  EXPECT_FALSE(document.media().find("/ppt/media/image3.png"));
+  EXPECT_EQ(document.intern_media(MediaRole::image, media::gif_type, "one"), "/ppt/media/image3.gif");
+  EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "one"), "/ppt/media/image2.png");
+  EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "two"), "/ppt/media/image4.png");
+
+  PictureElement picture;
+  picture.media_id = "/ppt/media/image3.gif";
+  const auto referenced = document.media().referenced_by({.slides = {slide_of("s", {{.content = picture}})}});
+  ASSERT_EQ(referenced.size(), 1u);
+  EXPECT_EQ(referenced[0].content_type, "image/gif");
+}
+
+}  // namespace
+}  // namespace korvelin

@@ -1,0 +1,177 @@
+#include "operations/refusals.h"
+#include "operations/typing.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Array;
+using json::Object;
+
+constexpr std::string_view conflict =
+    "undo-conflict: someone else has changed what this step changed: undoing it would overwrite their work";
+
+Object step(std::string_view op, json::Value params = Object()) { return {{"op", op}, {"params", std::move(params)}}; }
+
+class HistoryTest : public testing::Test {
+ protected:
+  Host& ann() { return host.as("ann"); }
+  Host& bob() { return host.as("bob"); }
+
+  Host host = Host::with_new_deck();
+};
+
+TEST_F(HistoryTest, KeystrokesFoldIntoOneStepUntilTheyCancelOut) {
+  type(host, 0, "a");
+  type(host, 1, "😀");
+  const auto answer = host.ok("text_splice", on_title(R"({"at":3,"insert":"c"})"_json));
+  EXPECT_EQ(answer["splice"], R"({"at":3,"insert":"c","remove":0})"_json);
+  EXPECT_EQ(answer["rev"], 3);
+  EXPECT_EQ(host.ok("history_state")["history"], R"({"mark":1,"redoDepth":0,"undoDepth":1})"_json);
+
+  host.ok("text_splice", splice(1, 3, ""));
+  EXPECT_EQ(undo_depth(host), 1);
+  host.ok("text_splice", splice(0, 1, ""));
+  EXPECT_EQ(undo_depth(host), 0);
+}
+
+TEST_F(HistoryTest, AnyOtherSpliceIsAStepOfItsOwn) {
+  type(host, 0, "abc");
+  host.ok("text_splice", merged(splice(3, 0, "d"), Object{{"fresh", true}}));
+  host.ok("text_splice", splice(2, 2, ""));
+  type(host, 0, "x");
+  for (const std::string_view text : {"ab", "abcd", "abc", ""}) {
+    host.ok("history_undo");
+    EXPECT_EQ(title(host), text);
+  }
+  EXPECT_EQ(host.refusal("history_undo"), "nothing-to-undo: undo stack is empty");
+}
+
+TEST_F(HistoryTest, AnAuthorsTypingMovesWithWhatOthersTypeBeforeIt) {
+  type(host, 0, "0123");
+  type(ann(), 4, "ab");
+  type(bob(), 1, "XY");
+  type(ann(), 8, "c");
+  EXPECT_EQ(undo_depth(ann()), 1);
+  ann().ok("history_undo");
+  EXPECT_EQ(title(host), "0XY123");
+  bob().ok("history_undo");
+  ann().ok("history_redo");
+  EXPECT_EQ(title(host), "0123abc");
+}
+
+TEST_F(HistoryTest, UndoNeverOverwritesAnotherAuthor) {
+  type(ann(), 0, "abc");
+  type(bob(), 1, "X");
+  EXPECT_EQ(ann().refusal("history_undo"), conflict);
+  ann().ok("slide_add");
+  type(bob(), 0, "Y");
+  EXPECT_EQ(ann().refusal("history_undo"), conflict);
+  EXPECT_EQ(host.as("cy").refusal("history_undo"), "nothing-to-undo: undo stack is empty");
+}
+
+TEST_F(HistoryTest, NothingIsTypedBeneathAStepWhoseUndoWouldEraseIt) {
+  type(ann(), 0, "a");
+  bob().ok("slide_hide", R"({"slideId":"slide2","hidden":true})"_json);
+  type(ann(), 1, "b");
+  EXPECT_EQ(undo_depth(ann()), 2);
+  EXPECT_EQ(bob().refusal("history_undo"), conflict);
+}
+
+TEST_F(HistoryTest, UndoingAMoveDoesNotBringBackWhatWasUndoneBeneathIt) {
+  host.ok("slide_add");
+  type(ann(), 0, "a");
+  bob().ok("slide_reorder", R"({"slideId":"slide2","index":1})"_json);
+  ann().ok("history_undo");
+  EXPECT_EQ(bob().ok("history_undo")["deck"]["slides"][0]["id"], "slide2");
+  EXPECT_EQ(title(host), "");
+}
+
+TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {
+  type(host, 0, "a");
+  const auto answer = host.ok(
+      "history_batch",
+      Object{{"steps", Array{step("text_splice", splice(1, 0, "b")), step("slide_add"),
+                             step("slide_hide", R"({"slideId":{"$ref":"1.slideIds.+1"},"hidden":true})"_json)}}});
+  EXPECT_EQ(answer["rev"], 2);
+  EXPECT_EQ(answer["history"], R"({"mark":2,"redoDepth":0,"undoDepth":2})"_json);
+  EXPECT_EQ(answer["answers"][2]["slide"]["id"], "slide3");
+  EXPECT_FALSE(answer["answers"][2].find("rev"));
+  EXPECT_EQ(host.ok("history_undo")["changed"]["removed"], R"(["slide3"])"_json);
+  EXPECT_EQ(title(host), "a");
+}
+
+TEST_F(HistoryTest, ARefusedBatchNamesItsStepAndUsesUpNothing) {
+  const auto batch = [](json::Value last) { return Object{{"steps", Array{step("slide_add"), std::move(last)}}}; };
+  const auto removing = [&](const char* ref) {
+    return batch(step("slide_remove", Object{{"slideId", Object{{"$ref", ref}}}}));
+  };
+  EXPECT_EQ(host.refusal("history_batch", batch(step("history_undo"))),
+            "invalid-params: step 1: history_undo cannot go into a batch");
+  EXPECT_EQ(host.refusal("history_batch", batch(7)), "invalid-params: step 1: undefined cannot go into a batch");
+  EXPECT_EQ(host.refusal("history_batch", removing("1.id")),
+            "invalid-params: step 1: $ref 1.id names a step that has not run before this one");
+  EXPECT_EQ(host.refusal("history_batch", removing("0.slideIds.2")),
+            "invalid-params: step 1: $ref 0.slideIds.2 is empty in the answer of step 0");
+  EXPECT_EQ(host.refusal("history_batch", removing("0.slide")), "slide-not-found: no slide [object Object]");
+  EXPECT_EQ(host.send("history_batch", removing("0.slide"))["step"], 1);
+  EXPECT_EQ(host.ok("slide_add")["slide"]["id"], "slide3");
+}
+
+TEST_F(HistoryTest, PreviewsChangeNothing) {
+  type(host, 0, "a");
+  const auto before = host.deck();
+  const auto batch = host.ok("history_batch", Object{{"steps", Array{step("slide_add")}}, {"preview", true}});
+  EXPECT_EQ(batch["preview"], true);
+  EXPECT_EQ(batch["rev"], 1);
+  EXPECT_EQ(batch["history"]["undoDepth"], 1);
+  EXPECT_EQ(batch["proposed"]["order"], R"(["slide2","slide3"])"_json);
+  EXPECT_FALSE(batch.find("changed"));
+  EXPECT_EQ(host.ok("deck_new", Object{{"preview", true}})["deck"]["id"], "deck3");
+  EXPECT_EQ(host.deck(), before);
+  host.ok("history_undo");
+  EXPECT_EQ(host.ok("deck_new")["deck"]["slides"][0]["id"], "slide4");
+  EXPECT_EQ(host.refusal("history_redo"), "nothing-to-redo: redo stack is empty");
+}
+
+TEST_F(HistoryTest, ACheckedBatchWarnsOfEdgesAndContrast) {
+  const auto paste = R"({"slides":[{"id":"s","layoutId":"blank","notes":"","hidden":false,"elements":[
+    {"kind":"shape","id":"a","preset":"rect","fill":"#000000","text":"dim","runs":[{"text":"dim","color":"#333333"}],
+     "transform":{"x":1,"y":0,"width":12192000,"height":9,"rotation":0}},
+    {"kind":"shape","id":"b","preset":"rect","fill":"#000000","text":" x","runs":[{"text":" ","color":"#000000"},{"text":"x","color":"#FFFFFF"}],
+     "transform":{"x":0,"y":0,"width":12192000,"height":6858000,"rotation":0}}]}]})"_json;
+  const Object params{
+      {"slides", Array{merged(paste["slides"][0], Object{{"transition", host.slide("slide2")["transition"]}})}}};
+  EXPECT_EQ(
+      host.ok("history_batch", Object{{"steps", Array{step("slide_paste", params)}}, {"check", true}})["quality"],
+      R"(["slide3-2 on slide3 goes past the slide edge","slide3-2 on slide3 has low text contrast against its fill"])"_json);
+}
+
+TEST_F(HistoryTest, Refusals) {
+  type(host, 0, "😀");
+  expect_refusals(
+      host,
+      {
+          {"Deck_new", "{}", "unknown-operation: operation Deck_new is not in the contract"},
+          {"deck_new", R"({"preview":1})", "invalid-params: preview must be a boolean"},
+          {"deck_new", R"({"themeId":null})", "invalid-params: themeId must be a string"},
+          {"history_batch", R"({"check":1,"preview":"x"})", "invalid-params: check must be a boolean"},
+          {"history_batch", R"({"steps":[]})", "invalid-params: steps must be a non-empty array of { op, params }"},
+          {"notes_get", R"({"slideId":[null,"a",[2,1.0]]})", "slide-not-found: no slide ,a,2,1.0"},
+          {"media_size", R"({"mediaId":"x"})", "media-not-found: the document holds no media of a package: x"},
+          {"text_splice", R"({"slideId":"slide2"})", "element-not-found: no element undefined"},
+      });
+  for (const auto& [params, reason] : {
+           std::pair{R"({"at":2.0,"insert":"a"})"_json, "at and remove are non-negative integers"},
+           {R"({"at":0,"insert":null})"_json, "insert must be a string"},
+           {R"({"at":0,"fresh":1})"_json, "the splice changes nothing"},
+           {R"({"at":0,"remove":2,"fresh":1})"_json, "fresh must be a boolean"},
+           {R"({"at":1,"insert":"a"})"_json, "the splice at 1 removing 0 is outside the text or splits a character"},
+           {R"({"at":2,"remove":18446744073709551615})"_json,
+            "the splice at 2 removing 18446744073709551615 is outside the text or splits a character"},
+       }) {
+    EXPECT_EQ(host.refusal("text_splice", on_title(params)), std::string("invalid-params: ") + reason);
+  }
+}
+
+}  // namespace
+}  // namespace korvelin::test

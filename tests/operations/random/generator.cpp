@@ -1,0 +1,55 @@
+#include "operations/random/generator.h"
+
+#include <map>
+
+#include "support/names.h"
+
+namespace korvelin::test {
+namespace {
+
+std::multimap<std::string_view, Generator>& registry() {
+  static std::multimap<std::string_view, Generator> generators;
+  return generators;
+}
+
+}  // namespace
+
+Value Dice::text() { return one_of({"a", "b", "aa", "word ", "\n", "one\ntwo", "ж", "😀", "😃", "<&>"}); }
+
+Dice::Target Dice::choose(std::string_view list, const auto& accept) {
+  std::vector<std::pair<const Value*, const Value*>> candidates;
+  for (const Value& slide : deck["slides"].items()) {
+    for (const Value& item : slide[list].items()) {
+      if (accept(item)) candidates.emplace_back(&slide, &item);
+    }
+  }
+  if (candidates.empty()) return {slide_id(), nullptr};
+  const auto [slide, item] = candidates[below(candidates.size())];
+  return {(*slide)["id"], *item};
+}
+
+Dice::Target Dice::from_slides(std::string_view list, bool (*accept)(const Value&)) {
+  return choose(list, [&](const Value& item) { return !accept || accept(item); });
+}
+
+Object Dice::on_element(std::initializer_list<std::string_view> kinds, Object params) {
+  const Target target = choose("elements", [&](const Value& element) {
+    return kinds.size() == 0 || contains(kinds, element["kind"].as_string());
+  });
+  params["slideId"] = target.slide_id;
+  params["elementId"] = target.item["id"];
+  return params;
+}
+
+bool add_generators(std::initializer_list<Generator> generators) {
+  for (const Generator& generator : generators) registry().emplace(generator.op, generator);
+  return true;
+}
+
+std::vector<Generator> weighted_generators() {
+  std::vector<Generator> generators;
+  for (const auto& [op, generator] : registry()) generators.insert(generators.end(), generator.weight, generator);
+  return generators;
+}
+
+}  // namespace korvelin::test

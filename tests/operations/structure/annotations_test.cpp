@@ -1,0 +1,110 @@
+// Headers, footers, notes pages and comments.
+#include "operations/refusals.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Object;
+
+TEST(Footers, AreAddedEditedAndRemovedButSkipTitleSlides) {
+  Host host = Host::with_new_deck();
+  host.ok("slide_add");
+  const auto all = R"({"date":{"text":"1 May","field":"datetime13"},"footer":"Draft","number":true})"_json;
+  EXPECT_EQ(host.ok("header_footer_set", all)["slideIds"], R"(["slide2","slide3"])"_json);
+  EXPECT_EQ(host.element("slide3-4")["runs"], R"([{"text":"1 May","field":"datetime13"}])"_json);
+  EXPECT_EQ(host.element("slide3-6")["runs"], R"([{"text":"2","field":"slidenum"}])"_json);
+  EXPECT_EQ(host.ok("header_footer_set", all)["slideIds"], "[]"_json);
+
+  host.ok("header_footer_set", R"({"date":null,"footer":"Final","skipTitle":true})"_json);
+  EXPECT_EQ(host.element("slide3-4"), nullptr);
+  EXPECT_EQ(host.element("slide3-5")["text"], "Final");
+  EXPECT_EQ(host.element("slide2-5"), nullptr);
+  EXPECT_EQ(host.element("slide2-6")["text"], "1");
+}
+
+TEST(NotesPages, SettingsAndMasterStayInStepAndDefaultsAreNotStored) {
+  Host host = Host::with_new_deck();
+  EXPECT_EQ(host.ok("header_footer_notes", R"({"header":"H"})"_json)["changed"]["deck"],
+            R"({"notesHeaderFooter":{"header":"H","pageNumber":true}})"_json);
+  EXPECT_EQ(host.ok("notes_master_edit", R"({"placeholders":{"header":false}})"_json)["changed"]["unset"],
+            R"(["notesHeaderFooter"])"_json);
+  EXPECT_EQ(
+      host.ok("page_orientation_set",
+              R"({"notes":"landscape"})"_json)["changed"]["deck"]["notesMaster"]["placeholders"][2],
+      R"({"kind":"body","transform":{"x":914400,"y":3300412,"width":7315200,"height":2700337,"rotation":0.0}})"_json);
+  EXPECT_EQ(host.ok("header_footer_notes", R"({"header":"H"})"_json)["changed"]["unset"], R"(["notesMaster"])"_json);
+  EXPECT_EQ(host.ok("page_orientation_set", R"({"notes":"portrait"})"_json)["changed"]["unset"],
+            R"(["notesSize"])"_json);
+
+  const auto handout = host.ok("handout_master_edit", R"({"placeholders":{"header":false}})"_json);
+  EXPECT_EQ(handout["changed"]["deck"], (Object{{"handoutMaster", handout["handoutMaster"]}}));
+  EXPECT_EQ(handout["handoutMaster"]["placeholders"].items().size(), 3u);
+}
+
+const json::Value& post() {
+  static const auto params = R"({"slideId":"slide2","text":" Why? ","author":"Ann","created":"2024-05-01T09:30"})"_json;
+  return params;
+}
+
+TEST(Comments, AThreadFromStartToEnd) {
+  Host host = Host::with_new_deck();
+  const auto on_comment = [](const json::Value& more) {
+    return merged(merged(post(), Object{{"commentId", "cm3"}}), more);
+  };
+  host.ok("comment_add", post());
+  host.ok("comment_reply", on_comment(Object{{"author", "Bob"}}));
+  host.ok("comment_edit", on_comment(Object{{"replyId", "cm4"}, {"text", "Because."}}));
+  EXPECT_EQ(
+      host.ok("comment_resolve", on_comment(Object{{"resolved", true}}))["comment"],
+      R"({"id":"cm3","author":"Ann","created":"2024-05-01T09:30","text":" Why? ","position":{"x":0,"y":0},"resolved":true,
+                "replies":[{"id":"cm4","author":"Bob","created":"2024-05-01T09:30","text":"Because."}]})"_json);
+  EXPECT_EQ(host.ok("comment_delete", on_comment(Object{{"replyId", "cm4"}}))["comments"][0]["replies"], "[]"_json);
+  EXPECT_EQ(host.refusal("comment_delete", on_comment(Object{{"replyId", "cm4"}})),
+            "comment-not-found: no reply cm4 in comment cm3");
+  EXPECT_EQ(host.ok("comments_clear")["slideIds"], R"(["slide2"])"_json);
+  EXPECT_EQ(host.deck()["slideRevisions"], "{}"_json);
+}
+
+TEST(Comments, AreChecked) {
+  Host host = Host::with_new_deck();
+  for (const auto& [created, passes] : {std::pair{"2024-13-01T09:30:15.123456789+02:00", true},
+                                        {"2024-05-01T09:30Z", true},
+                                        {"2024-05-01T09:30.5", false},
+                                        {"2024-05-01T09:30:15.", false},
+                                        {"2024-05-01T09:30:15.1234567890", false},
+                                        {"2024-05-01 09:30", false}}) {
+    EXPECT_EQ(host.send("comment_add", merged(post(), Object{{"created", created}}))["ok"], passes) << created;
+  }
+  for (const auto& [more, refusal] : {
+           std::pair{R"({"text":" \n"})"_json, "invalid-params: text must be a non-empty string"},
+           {R"({"elementId":null,"position":null})"_json,
+            "invalid-params: a comment is anchored to an element or to a point, not both"},
+           {R"({"elementId":null})"_json, "element-not-found: no element null"},
+           {R"({"position":{"x":1e18,"y":0}})"_json, "invalid-params: position x and y must be whole EMU"},
+       }) {
+    EXPECT_EQ(host.refusal("comment_add", merged(post(), more)), refusal);
+  }
+}
+
+TEST(Footers, Refusals) {
+  Host host = Host::with_new_deck();
+  expect_refusals(host, {
+                            {"header_footer_set", R"({"slideIds":[],"date":1})",
+                             "invalid-params: slideIds must be a non-empty list of slide names"},
+                            {"header_footer_set", R"({"slideIds":["x"],"skipTitle":true})",
+                             "invalid-params: name date, number or footer"},
+                            {"header_footer_set", R"({"date":{"text":"x","lang":"en"}})",
+                             "invalid-params: date.text must be a string of at most 1024 characters"},
+                            {"header_footer_notes", R"({"date":{"text":"","field":"datetime01"}})",
+                             "invalid-params: date.field must be datetime or datetime1…datetime13"},
+                            {"header_footer_notes", R"({"header":1})",
+                             "invalid-params: header must be a string of at most 1024 characters or null"},
+                            {"notes_master_edit", R"({"placeholders":{"zz":true,"body":1}})",
+                             "invalid-params: placeholders.body must be a boolean"},
+                            {"handout_master_edit", R"({"placeholders":{"body":true}})",
+                             "invalid-params: placeholders.body is not one of header, date, footer, pageNumber"},
+                        });
+}
+
+}  // namespace
+}  // namespace korvelin::test

@@ -1,0 +1,153 @@
+// Layouts, masters and page sizes, and how the placeholders on slides follow them.
+#include "operations/call.h"
+#include "operations/refusals.h"
+#include "operations/typing.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Array;
+using json::Object;
+
+class Layouts : public testing::Test {
+ protected:
+  // A copy of the title slide, as slide3, whose title has these members.
+  void paste_title_with(const json::Value& members) {
+    const auto slide = host.slide("slide2");
+    const Array elements{merged(slide["elements"][0], members)};
+    host.ok("slide_paste", Object{{"slides", Array{merged(slide, Object{{"elements", elements}})}}});
+  }
+
+  json::Value update_title(const json::Value& change) {
+    return host.ok("placeholder_update",
+                   merged(R"({"target":{"kind":"layout","id":"title"},"kind":"title"})"_json, change));
+  }
+
+  Host host = Host::with_new_deck();
+};
+
+TEST_F(Layouts, AnotherLayoutMovesKeepsDropsAndAddsPlaceholders) {
+  type(host, 0, "Title");
+  auto slide = host.ok("slide_apply_layout", R"({"slideId":"slide2","layoutId":"two-content"})"_json)["slide"];
+  ASSERT_EQ(slide["elements"].items().size(), 3u);
+  EXPECT_EQ(slide["elements"][0]["text"], "Title");
+  EXPECT_EQ(slide["elements"][0]["transform"]["y"], 365125);
+  EXPECT_EQ(slide["elements"][0]["style"]["fontSize"], 44.0);
+  EXPECT_EQ(slide["elements"][2]["id"], "slide2-5");
+  EXPECT_EQ(slide["elements"][2]["placeholderIdx"], 2);
+
+  slide = host.ok("slide_apply_layout", R"({"slideId":"slide2","layoutId":"blank"})"_json)["slide"];
+  ASSERT_EQ(slide["elements"].items().size(), 1u);
+  EXPECT_EQ(slide["elements"][0]["inherited"], false);
+}
+
+TEST_F(Layouts, ARebuiltPlaceholderKeepsWhatIsNotItsLook) {
+  const auto kept = R"({"altText":"Heading","decorative":true,"hidden":true,"noSelect":true,"text":"ab",
+    "link":{"kind":"url","url":"https://example.com/"}})"_json;
+  paste_title_with(merged(kept, R"({"groupId":"g","fill":"#FF0000","paragraphs":[{"level":2,"rtl":true}],
+    "runs":[{"text":"a","bold":true},{"text":"b","italic":true,"field":"slidenum"}]})"_json));
+  host.ok("slide_apply_layout", R"({"slideId":"slide3","layoutId":"title-only"})"_json);
+  EXPECT_EQ(host.element("slide3-3")["runs"][0]["bold"], true);
+  EXPECT_EQ(host.ok("slide_reset", R"({"slideIds":["slide3","slide2","slide3"]})"_json)["slideIds"],
+            R"(["slide3"])"_json);
+
+  const auto element = host.element("slide3-3");
+  EXPECT_EQ(merged(element, kept), element);
+  EXPECT_EQ(element["groupId"], "slide3-g2");
+  EXPECT_EQ(element["fill"], nullptr);
+  EXPECT_EQ(element["runs"], R"([{"text":"a"},{"text":"b","field":"slidenum"}])"_json);
+  EXPECT_EQ(element["paragraphs"], R"([{"level":2}])"_json);
+}
+
+TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
+  const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
+    "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
+  paste_title_with(Object{{"style", style}, {"align", "right"}, {"inherited", false}});
+  update_title(R"({"fontSize":30,"align":"justify","anchor":null,"transform":{"x":5}})"_json);
+
+  const auto following = host.element("slide2-2");
+  EXPECT_EQ(following["transform"]["x"], 5);
+  EXPECT_EQ(following["align"], "justify");
+  const auto own = host.element("slide3-2");
+  EXPECT_EQ(own["transform"]["x"], 1524000);
+  EXPECT_EQ(own["align"], "right");
+  EXPECT_EQ(own["style"], merged(style, Object{{"fontSize", 30.0}}));
+
+  update_title(R"({"transform":null})"_json);
+  EXPECT_EQ(host.element("slide2-2")["transform"]["x"], 838200);
+  EXPECT_EQ(update_title(R"({"transform":{"y":1}})"_json)["placeholder"]["transform"]["x"], 838200);
+  host.ok("placeholder_remove", R"({"layoutId":"title","kind":"title"})"_json);
+  EXPECT_EQ(host.element("slide2-2")["inherited"], false);
+}
+
+TEST(LayoutRename, CopiesNoSlide) {
+  Document document;
+  ASSERT_TRUE(call(document, "deck_new", {}));
+  const Shared<Slide> slide = document.deck().slides[0];
+  ASSERT_TRUE(call(document, "layout_rename", R"({"layoutId":"title","name":"Cover"})"_json));
+  EXPECT_TRUE(same(document.deck().slides[0], slide));
+}
+
+TEST_F(Layouts, NewLayoutsAndPlaceholders) {
+  const auto duplicate = [&](const char* id) { return host.ok("layout_duplicate", Object{{"layoutId", id}}); };
+  EXPECT_EQ(duplicate("title")["layoutIds"][1], "layout3");
+  EXPECT_EQ(duplicate("layout3")["layout"]["name"], "2_Title Slide");
+  host.ok("layout_rename", R"({"layoutId":"blank","name":"12a_Note"})"_json);
+  EXPECT_EQ(duplicate("blank")["layout"]["name"], "1_12a_Note");
+
+  EXPECT_EQ(host.ok("layout_insert")["layout"]["masterId"], "master1");
+  const auto insert = [&](const char* kind) {
+    return host.ok("placeholder_insert", Object{{"layoutId", "layout6"}, {"kind", kind}})["placeholder"];
+  };
+  EXPECT_EQ(insert("body")["transform"], nullptr);
+  const auto picture = insert("picture");
+  EXPECT_EQ(picture["idx"], 2);
+  EXPECT_EQ(picture["transform"], R"({"x":2032000,"y":1143000,"width":8128000,"height":4572000,"rotation":0.0})"_json);
+}
+
+TEST_F(Layouts, PlaceholdersScaleWithThePageHoweverLarge) {
+  paste_title_with(Object{{"inherited", false}});
+  host.ok("page_size_set", R"({"width":24384000000000,"height":3429000})"_json);
+  host.ok("page_size_set", R"({"width":12192000000000,"height":3429000})"_json);
+  EXPECT_EQ(host.element("slide2-2")["transform"],
+            R"({"x":1524000000000,"y":561181,"width":9144000000000,"height":1193800,"rotation":0.0})"_json);
+  EXPECT_EQ(host.element("slide3-2")["transform"]["x"], 1524000);
+}
+
+TEST_F(Layouts, Refusals) {
+  expect_refusals(
+      host,
+      {
+          {"slide_apply_layout", R"({"slideId":"slide2"})", "layout-not-found: no layout undefined"},
+          {"slide_reset", R"({"slideIds":["x",1]})", "invalid-params: slideIds must be a non-empty list of names"},
+          {"layout_insert", R"({"name":null,"after":null})", "invalid-params: name must be a string"},
+          {"layout_remove", R"({"layoutId":"title"})", "layout-in-use: slides use layout title"},
+          {"master_preserve", R"({"masterId":1})", "master-not-found: no master 1"},
+          {"placeholder_insert", R"({"layoutId":"title","kind":"title"})",
+           "placeholder-exists: layout title already has a title placeholder"},
+          {"placeholder_insert", R"({"layoutId":"title","kind":"body","transform":null})",
+           "invalid-element: transform must be an object"},
+          {"placeholder_remove", R"({"layoutId":"blank","kind":"date"})",
+           "placeholder-not-found: no date placeholder on layout blank"},
+          {"placeholder_update", R"({"target":{"kind":"slide","id":"x"}})",
+           "invalid-params: target must name a layout or a master"},
+          {"page_size_set", R"({"width":1.5,"height":0})", "size-not-positive: page size must be positive"},
+          {"page_size_set", R"({"width":1e30,"height":1})", "invalid-params: page size must be a whole number of EMU"},
+          {"page_orientation_set", R"({"slides":null,"notes":1})",
+           "invalid-params: slides must be one of portrait, landscape"},
+      });
+  for (const auto& [change, refusal] : {
+           std::pair{R"({"idx":3,"fontSize":9})"_json, "placeholder-not-found: no body placeholder on master master1"},
+           {R"({"fontSize":9,"color":1})"_json, "invalid-params: name transform, fontSize, align or anchor"},
+           {R"({"idx":4294967297,"fontSize":0.5})"_json, "font-size-out-of-range: fontSize 0.5 is outside 1..4000"},
+           {R"({"transform":null,"anchor":1})"_json,
+            "invalid-params: anchor must be one of top, middle, bottom or null"},
+           {R"({"transform":null})"_json, "invalid-params: a master placeholder keeps its own frame"},
+       }) {
+    const auto target = R"({"target":{"kind":"master","id":"master1"},"kind":"body"})"_json;
+    EXPECT_EQ(host.refusal("placeholder_update", merged(target, change)), refusal);
+  }
+}
+
+}  // namespace
+}  // namespace korvelin::test

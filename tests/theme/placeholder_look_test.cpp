@@ -1,0 +1,76 @@
+#include "theme/placeholder_look.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "theme/color_maps.h"
+#include "theme/defaults.h"
+
+namespace korvelin::theme {
+namespace {
+
+using enum PlaceholderKind;
+
+class PlaceholderLook : public testing::Test {
+ protected:
+  Master& master() { return deck.masters[0].edit(); }
+  Layout& layout() { return deck.layouts[0].edit(); }
+  ResolvedPlaceholder place(PlaceholderSlot slot) const { return {deck, "title", slot}; }
+
+  Deck deck = default_deck();
+};
+
+TEST_F(PlaceholderLook, EachValueIsInheritedByItself) {
+  layout().placeholders = {{.idx = 1, .kind = body, .anchor = TextAnchor::bottom}, {2, subtitle}};
+  master().placeholders[1].align = ParagraphAlign::right;
+  master().text_styles.body.push_back({.bold = true, .italic = true});
+  layout().placeholders[0].levels.push_back({.bold = false});
+
+  const Element element = *placeholder_element(place({7, body}));
+  const auto& text = *element.as<TextElement>();
+  EXPECT_EQ(element.transform, master().placeholders[1].transform);
+  EXPECT_TRUE(text.inherited);
+  EXPECT_EQ(text.align, ParagraphAlign::right);
+  EXPECT_EQ(text.anchor, TextAnchor::bottom);
+  EXPECT_EQ(text.style,
+            (TextStyle{.font_family = "Calibri", .font_size = 28, .color = "#000000", .bold = false, .italic = true}));
+  EXPECT_EQ(place({2, subtitle}).font_size(), 28);
+  EXPECT_FALSE(placeholder_element(place({2, subtitle})));
+}
+
+TEST_F(PlaceholderLook, AFrameBeyondThePageIsScaledIntoIt) {
+  deck.page_size = {1000, 1000};
+  master().placeholders.clear();
+  layout().placeholders = {{0, title, Transform{100, 50, 1100, 200}}};
+  const Element element = *placeholder_element(place({0, title}));
+  EXPECT_EQ(element.transform, (Transform{76, 50, 846, 200}));
+  EXPECT_FALSE(element.as<TextElement>()->inherited);
+
+  constexpr Emu huge = std::numeric_limits<Emu>::max();
+  layout().placeholders[0].transform = {huge, -huge, huge, 10};
+  EXPECT_EQ(place({0, title}).fitted_frame(), (Transform{0, 0, 1000, 10}));
+  deck.page_size = {0, -1};
+  EXPECT_EQ(place({0, title}).fitted_frame(), layout().placeholders[0].transform);
+}
+
+TEST_F(PlaceholderLook, ThePackagesColourGoesByIndexWhateverTheKind) {
+  layout().placeholders[1].text_color = "#112233";
+  EXPECT_EQ(placeholder_color(place({1, title})), "#112233");
+  EXPECT_EQ(placeholder_color(place({0, title})), "#000000");
+}
+
+TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
+  master().background_style = 7;
+  EXPECT_EQ(placeholder_text_look(place({0, title})).color, "#FFFFFF");
+  EXPECT_EQ(effective_color_map(deck, "title"), mapping_of(Tone::dark));
+
+  master().color_map = layout().color_map = mapping_of(Tone::dark);
+  deck.layouts[1].edit().color_map = ColorMapping{};
+  drop_redundant_color_maps(deck);
+  EXPECT_FALSE(master().color_map || layout_color_map(deck, layout()) || layout().color_map);
+  EXPECT_EQ(layout_color_map(deck, *deck.layouts[1]), ColorMapping{});
+}
+
+}  // namespace
+}  // namespace korvelin::theme
