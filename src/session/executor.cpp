@@ -3,6 +3,7 @@
 #include <array>
 
 #include "operations/call.h"
+#include "session/macros.h"
 #include "session/open.h"
 #include "session/package_media.h"
 #include "session/save.h"
@@ -34,6 +35,8 @@ constexpr auto session_operations = std::to_array<SessionOperation>({
     {.name = "deck_open", .handler = serve_deck_open, .needs_deck = false},
     {"deck_save", serve_deck_save},
     {"deck_snapshot", serve_deck_snapshot},
+    {"macro_list", serve_macro_list},
+    {"macro_run", serve_macro_run},
     {"media_get", serve_media_get},
     {"media_size", serve_media_size},
 });

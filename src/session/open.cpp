@@ -70,6 +70,7 @@ Result<Answer> serve_deck_open(Session& session, const Params& params) {
 
   SourcePackage source{.package = std::move(opened->package)};
   source.warnings = render_warnings(std::exchange(opened->report, {}));
+  source.vba = macro::discover_vba_project(source.package);
   source.read = std::move(*opened);
   session.adopt_new_deck(std::move(source));
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "macro/macro_project.h"
 #include "opc/package.h"
 #include "pptx/read/presentation.h"
 #include "session/text_history.h"
@@ -19,6 +20,7 @@ struct SourcePackage {
   opc::Package package;
   pptx::Presentation read;            // As first read; the save compares the deck with it.
   std::vector<std::string> warnings;  // What the read dropped or approximated.
+  macro::VbaProjectState vba{};
 };
 
 // Whether the environment variable DRAVENHOL_MACROS is exactly "on".
