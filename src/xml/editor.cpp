@@ -37,18 +37,14 @@ std::vector<Editor::Edit*> Editor::edits_of(Node owner, Kind kind) {
   return found;
 }
 
-// Gives the qualified prefix for a new attribute, declaring it on the element when it has to.
 std::string Editor::bind_prefix(Node element, Ns ns) {
-  if (ns == Ns::none) return {};
   Renderer renderer(element.bindings());
   std::string declaration;
   renderer.declare_if_missing(declaration, ns);
   if (!declaration.empty() && std::ranges::count(edits_of(element, Kind::tag), declaration, &Edit::text) == 0) {
     record({Kind::tag, {name_end(element), name_end(element)}, element, declaration});
   }
-  std::string prefix;
-  renderer.write_name(prefix, {ns, ""});
-  return prefix;
+  return *renderer.prefix_for(ns);
 }
 
 void Editor::set_attribute(Target element, AttributeName name, Value value) {
@@ -64,7 +60,8 @@ void Editor::set_attribute(Target element, AttributeName name, Value value) {
     edit.span = existing->value_span;
     append_escaped_attribute(edit.text, *value.text());
   } else if (!existing && value.text()) {
-    append_attribute(edit.text, bind_prefix(node, name.ns).append(name.local), *value.text());
+    std::string written = name.ns == Ns::none ? "" : bind_prefix(node, name.ns) + ":";
+    append_attribute(edit.text, written.append(name.local), *value.text());
   }
   edit.attribute_ns = name.ns;
   edit.attribute = name.local;

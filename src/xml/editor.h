@@ -44,6 +44,8 @@ class Editor {
   // Changes the value between the quotes, adds the attribute right after the element's name, or removes it.
   void set_attribute(Target element, AttributeName name, Value value);
 
+  // The prefix that a namespace has at an element, on which it is declared when it has none.
+  std::string bind_prefix(Node element, Ns ns);
   // Writes a plain attribute anew in front of another one, or first when the element has no such other.
   void move_attribute(Node element, std::string_view name, const Value& value, std::string_view before = "");
 
@@ -108,7 +110,6 @@ class Editor {
   Element* insert_in_order(Node parent, Element child);
   Element* put_child(Node parent, Element child);
   Span open(Node element);
-  std::string bind_prefix(Node element, Ns ns);
   template <class Matches>
   void remove_children_if(Node parent, Matches matches);
   std::string render_span(Span span, std::vector<const Edit*> edits) const;

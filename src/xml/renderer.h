@@ -22,14 +22,14 @@ class Renderer {
 
   // Appends a declaration, unless the namespace already has a prefix.
   void declare_if_missing(std::string& out, Ns ns);
-  // Appends the name with the prefix that is bound for it.
-  void write_name(std::string& out, Name name) const;
+  // Null when the namespace is not bound.
+  const std::string* prefix_for(Ns ns) const;
 
  private:
   using NamespaceSet = std::uint32_t;
 
   static NamespaceSet undeclared_in(const Element& element, bool with_content);
-  const std::string* prefix_for(Ns ns) const;
+  void write_name(std::string& out, Name name) const;
   const std::string* uri_for(std::string_view prefix) const;
   void declare(std::string& out, std::string prefix, std::string_view uri);
   void declare_required(std::string& out, const Element& element);

@@ -90,13 +90,13 @@ WriteResult<std::string> new_slide_xml(SlideSite& site) {
   for (const Shared<Element>& element : slide.elements) TRY(placement.add_new(*element));
   xml::Element timing = timing_markup(site.context, slide, placement.written_ids());
   site.context.written_shape_ids.insert(placement.written_ids().begin(), placement.written_ids().end());
-  xml::Element transition = transition_markup(site.context, slide);
-  xml::Element background = TRY(slide_background_markup(site));
 
   xml::Element root = page_root_markup(p::sld);
   root.set("showMasterSp", when(slide.hides_master_shapes, false)).set("show", when(slide.hidden, false));
-  root.add(xml::element(p::cSld, std::move(background), shape_tree_markup(placement.take_markup())));
-  root.add(color_map_override_markup(slide.color_map)).add(std::move(transition)).add(std::move(timing));
+  root.add(color_map_override_markup(slide.color_map)).add(std::move(timing));
+  add_transition(site.context, root, slide);
+  xml::Element background = TRY(slide_background_markup(site));
+  root.insert_child(xml::element(p::cSld, std::move(background), shape_tree_markup(placement.take_markup())));
   return xml::to_part(root);
 }
 

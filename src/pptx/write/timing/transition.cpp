@@ -75,16 +75,32 @@ xml::Element build_transition_markup(SaveContext& context, const Slide& slide, x
   return transition_element(transition, xml::uri_of(Ns::p14), transition.duration, {std::move(effect), sound});
 }
 
+// Outside alternate content, a reader may skip the exact duration only when its namespace is marked as ignorable.
+bool needs_ignorable_extension(const xml::Element& markup) { return markup.name() == p::transition; }
+
+void mark_extension_ignorable(xml::Editor& editor) {
+  const std::string prefix = editor.bind_prefix(editor.root(), Ns::p14);
+  const std::string_view listed = editor.root().attribute(mc::Ignorable).value_or("");
+  if (contains(split(listed, ' '), prefix)) return;
+  editor.set_attribute(editor.root(), mc::Ignorable, trim(concat({listed, " ", prefix})));
+}
+
 }  // namespace
 
-xml::Element transition_markup(SaveContext& context, const Slide& slide) {
-  return build_transition_markup(context, slide, {});
+void add_transition(SaveContext& context, xml::Element& root, const Slide& slide) {
+  xml::Element markup = build_transition_markup(context, slide, {});
+  if (needs_ignorable_extension(markup)) {
+    for (const auto& [name, value] : {xml::xmlns(Ns::mc), xml::xmlns(Ns::p14)}) root.set(name, value);
+    root.set(mc::Ignorable, xml::usual_prefix(Ns::p14));
+  }
+  root.insert_child(std::move(markup));
 }
 
 void patch_transition(SaveContext& context, xml::Editor& editor, const Slide& slide) {
   const xml::Node root = editor.root();
   xml::Element markup =
       build_transition_markup(context, slide, find_transition_element(root).child(p::sndAc, p::stSnd, p::snd));
+  if (needs_ignorable_extension(markup)) mark_extension_ignorable(editor);
   const xml::Node current = root.find(p::transition);
   if (!current) return editor.insert_child(root, std::move(markup));
   const xml::Node wrapper = current.parent().parent();

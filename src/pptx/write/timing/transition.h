@@ -5,8 +5,8 @@
 
 namespace korvelin::pptx {
 
-// For a new slide part; nothing when the slide has no transition to write.
-xml::Element transition_markup(SaveContext& context, const Slide& slide);
+// Adds the slide's transition, when it has one to write, to the root of a new slide part.
+void add_transition(SaveContext& context, xml::Element& root, const Slide& slide);
 
 // Brings the transition of an existing slide part in line with the slide's.
 void patch_transition(SaveContext& context, xml::Editor& editor, const Slide& slide);

@@ -28,7 +28,7 @@ TEST(Save, ANewDeckNamesItsPartsAfterItsIdsAndSavesTheSameTwice) {
   Deck deck = OpenedDeck::new_deck(2);
   deck.layouts.back().edit().id = "not a file name";
   const OpenedDeck saved = OpenedDeck::saved_from(deck);
-  EXPECT_THAT(saved.losses, IsEmpty());
+  EXPECT_THAT(saved.losses, ElementsAre("not a file name layouts"));
   EXPECT_THAT(saved.package.part_names(),
               IsSupersetOf({"/ppt/theme/office-2013-2022-theme.xml", "/ppt/slideLayouts/title.xml",
                             "/ppt/slideLayouts/slideLayout1.xml"}));

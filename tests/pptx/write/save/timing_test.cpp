@@ -46,6 +46,8 @@ TEST(Transitions, AreReplacedWithTheirWrapperAndKeepTheirSound) {
   OpenedDeck saved = opened.save();
   EXPECT_THAT(saved.text(first_slide_xml),
               HasSubstr(R"(<mc:Fallback><p:transition spd="med"><p:fade/><p:sndAc><p:stSnd loop="1">)" + sound));
+  saved.slide().transition = {.kind = "dissolve"};
+  EXPECT_EQ(saved.save().faults(), "");
   saved.slide().transition = {.kind = "fade", .sound = "drum"};
   saved = saved.save();
   EXPECT_THAT(saved.losses, ElementsAre("slide1 transition-sound drum", "slide1 transition fade"));
