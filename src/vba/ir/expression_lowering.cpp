@@ -87,16 +87,14 @@ IrValue ExpressionLowering::binary(IrValue left, BinaryOp op, IrValue right) {
   return builder_.compute(ir::Binary{left, right, {}, op});
 }
 
-IrValue ExpressionLowering::intrinsic(std::string_view name, std::initializer_list<IrValue> arguments) {
-  ir::CallNamed call{builder_.name(name), {}, {}};
-  for (const auto argument : arguments) call.arguments.positional.push_back({argument});
-  return builder_.compute(std::move(call));
+IrValue ExpressionLowering::intrinsic(std::string_view name, std::vector<IrArgument> arguments) {
+  return builder_.compute(ir::CallNamed{builder_.name(name), {std::move(arguments), {}}, {}});
 }
 
 IrValue ExpressionLowering::type_test(const Expr& expression) {
   const auto operand = value(*expression.operand);
   builder_.mark_object(operand);
-  return intrinsic(typeof_is_intrinsic, {operand, builder_.literal({Literal::Kind::text, expression.text})});
+  return intrinsic(typeof_is_intrinsic, {{operand}, {builder_.literal({Literal::Kind::text, expression.text})}});
 }
 
 IrValue ExpressionLowering::member_value(const Expr& expression) {

@@ -24,7 +24,7 @@ class ExpressionLowering {
   ir::CallNamed named_call(const Expr& callee, std::span<const Argument> arguments);
   ir::PathAccess path_call(IrPath callee, std::span<const Argument> arguments);
 
-  IrValue intrinsic(std::string_view name, std::initializer_list<IrValue> arguments);
+  IrValue intrinsic(std::string_view name, std::vector<IrArgument> arguments);
   IrValue binary(IrValue left, BinaryOp op, IrValue right);
 
   void enter_with(IrValue object) { with_objects_.push_back(object); }

@@ -199,11 +199,10 @@ class StatementLowering {
     const auto& target = arguments[0].value;
     if (!target || target->kind != ExprKind::name) return builder_.stop("mid-statement-target-not-a-variable");
     if (!arguments[1].value) return builder_.stop("mid-statement-without-start");
-    const Argument omitted;
-    const auto& length = arguments.size() > 2 ? arguments[2] : omitted;
-    store(target->text,
-          expressions_.intrinsic(mid_assign_intrinsic, {value(target), value(arguments[1].value),
-                                                        expressions_.argument_value(length), value(replacement)}));
+    const IrArgument text{value(target), IrArgument::Target::variable, builder_.name(target->text).slot};
+    const auto start = value(arguments[1].value);
+    const auto length = arguments.size() > 2 ? expressions_.argument_value(arguments[2]) : expressions_.argument_value({});
+    store(target->text, expressions_.intrinsic(mid_assign_intrinsic, {text, {start}, {length}, {value(replacement)}}));
   }
 
   void lower(const stmt::Call& call) {
@@ -353,7 +352,7 @@ class StatementLowering {
     const auto last = builder_.materialise(value(loop.end));
     const auto step = loop.step ? builder_.materialise(value(loop.step)) : number(1);
     const auto ascends = loop.step ? builder_.materialise(expressions_.binary(step, BinaryOp::ge, number(0))) : step;
-    store(loop.variable->text, expressions_.intrinsic(for_start_intrinsic, {first, last, step}));
+    store(loop.variable->text, expressions_.intrinsic(for_start_intrinsic, {{first}, {last}, {step}}));
 
     const IrValue counter{IrValue::Kind::name, builder_.name(loop.variable->text).slot};
     const auto test = builder_.new_block();

@@ -37,6 +37,8 @@ TEST(Language, DeclarationsConvertValuesAndSteerOperators) {
       {"x = NOW", "environment-source-pending: NOW"},
       {"s = \"abcdef\": Mid(s, 2, 3) = \"XYZW\": Debug.Print s: Mid$(s, 7) = \"x\"",
        "aXYZef|error 5: Invalid procedure call or argument"},
+      {R"(s = Space(4): copy = s: Mid(s, 1) = "a": Mid(s, 2) = "😀b": Mid(s, 4) = s: Mid(s, 2, 1) = "cd"
+Debug.Print s, copy & ".")", "acba     ."},
   });
 }
 

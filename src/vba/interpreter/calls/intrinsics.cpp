@@ -7,7 +7,7 @@
 
 #include "support/ascii.h"
 #include "support/utf.h"
-#include "vba/interpreter/state/conversions.h"
+
 #include "vba/runtime/values/coercion.h"
 
 namespace korvelin::vba {
@@ -22,6 +22,28 @@ bool is_instance_of(const LinkedModule& module, std::string_view type) {
 NumericWidth counter_width(const Variant& value) {
   const auto width = numeric_width(value);
   return width == NumericWidth::single ? NumericWidth::double_precision : width;
+}
+
+struct MidEdit {
+  std::size_t position;
+  std::size_t replaced_units;
+  Text replacement;
+  std::size_t inserted_units;
+};
+
+Fallible<MidEdit> plan_mid_edit(Arguments arguments, const RunLocale& locale) {
+  const auto target = TRY(arguments[0].to_text(locale));
+  const auto start = TRY(arguments[1].to_long(locale));
+  if (start < 1) return fail(ErrorNumber::invalid_call);
+  const auto position = target.leading_characters(static_cast<std::size_t>(start) - 1).units;
+  if (position == target.size()) return fail(ErrorNumber::invalid_call);
+
+  const auto replacement = TRY(arguments[3].to_text(locale));
+  const auto length = arguments[2].is_missing() ? std::ssize(replacement) : TRY(arguments[2].to_long(locale));
+  if (length < 0) return fail(ErrorNumber::invalid_call);
+  const auto offered = replacement.leading_characters(static_cast<std::size_t>(length));
+  const auto replaced = leading_characters(target.view().substr(position), offered.characters);
+  return MidEdit{position, replaced.units, replacement, replacement.leading_characters(replaced.characters).units};
 }
 
 }  // namespace
@@ -59,24 +81,19 @@ Fallible<Variant> for_start(Arguments arguments, const RunLocale& locale) {
   return arithmetic_result(width, TRY(start.to_double(locale)));
 }
 
-Fallible<Variant> mid_assign(Arguments arguments, const RunLocale& locale) {
-  const auto target = TRY(arguments[0].to_text(locale));
-  const auto start = TRY(arguments[1].to_long(locale));
-  if (start < 1) return fail(ErrorNumber::invalid_call);
-  const auto before = leading_characters(target, static_cast<std::size_t>(start) - 1).units;
-  if (before == target.size()) return fail(ErrorNumber::invalid_call);
-
-  const auto replacement = TRY(arguments[3].to_text(locale));
-  auto count = leading_characters(replacement, replacement.size()).characters;
-  if (!arguments[2].is_missing()) {
-    const auto length = TRY(arguments[2].to_long(locale));
-    if (length < 0) return fail(ErrorNumber::invalid_call);
-    count = std::min(count, static_cast<std::size_t>(length));
-  }
-  const auto replaced = leading_characters(target.view().substr(before), count);
-  const auto inserted = replacement.view().substr(0, leading_characters(replacement, replaced.characters).units);
-  TRY(require_text_memory(target.size() + inserted.size() - replaced.units));
-  return Variant::string(std::u16string(target.view()).replace(before, replaced.units, inserted));
+Fallible<Variant> mid_assign(Frame& frame, CallArguments& arguments) {
+  auto& values = arguments.values;
+  const auto edit = TRY(plan_mid_edit(values, frame.locale()));
+  auto text = TRY(values[0].to_text(frame.locale()));
+  // With every other holder out of the way the text changes in place, so filling a buffer takes linear time.
+  const auto variable = argument_place(frame, arguments, 0);
+  const bool holds_text = variable && values[0].is_string() && variable->slot->value.is_copy_of(values[0]);
+  auto& holder = holds_text ? variable->slot->value : values[0];
+  values[0] = holder = Variant();
+  auto replaced = text.replace(edit.position, edit.replaced_units, edit.replacement.view().substr(0, edit.inserted_units));
+  holder = Variant::string(text);
+  TRY(std::move(replaced));
+  return holder;
 }
 
 }  // namespace korvelin::vba

@@ -85,8 +85,7 @@ Served call_special(Frame& frame, Special function, std::string_view spelling, A
       return served(typeof_is(frame.interpreter.program, arguments));
     case Special::for_start:
       return served(for_start(arguments, frame.locale()));
-    case Special::mid_assign:
-      return served(mid_assign(arguments, frame.locale()));
+    
     case Special::len:
     case Special::len_b:
       return byte_length(frame, function, arguments);

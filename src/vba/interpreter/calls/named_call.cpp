@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vba/interpreter/calls/declared_api.h"
+#include "vba/interpreter/calls/intrinsics.h"
 #include "vba/interpreter/calls/library_call.h"
 #include "vba/interpreter/calls/procedure_call.h"
 #include "vba/interpreter/execution/variables.h"
@@ -100,8 +101,9 @@ Fallible<Variant> call_unknown_name(Frame& frame, const Name& callee, CallArgume
   return call_host(frame, callee, object, arguments, wanted);
 }
 
-Fallible<std::optional<Variant>> call_known_name(Frame& frame, const Name& callee, const CallArguments& arguments) {
+Fallible<std::optional<Variant>> call_known_name(Frame& frame, const Name& callee, CallArguments& arguments) {
   const auto& symbol = frame.symbol(callee.slot);
+  if (symbol.library.special == Special::mid_assign) return TRY(mid_assign(frame, arguments));
   if (symbol.library.special == Special::create_object) return create_builtin_object(frame.interpreter, arguments.values);
   if (symbol.declare) {
     if (auto result = TRY(call_declared_api(frame, *symbol.declare, arguments))) return result;

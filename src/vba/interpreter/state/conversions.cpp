@@ -8,7 +8,7 @@
 #include "support/ascii.h"
 #include "support/names.h"
 #include "support/number_text.h"
-#include "support/utf.h"
+
 #include "vba/runtime/values/coercion.h"
 
 namespace korvelin::vba {
@@ -22,7 +22,7 @@ constexpr double largest_exact_whole = 0x1p53;
 
 Fallible<Variant> to_fixed_string(const Variant& value, std::size_t length, const RunLocale& locale) {
   const auto text = TRY(value.to_text(locale));
-  const auto kept = leading_characters(text, length);
+  const auto kept = text.leading_characters(length);
   const auto padding = length - kept.characters;
   TRY(require_text_memory(kept.units + padding));
   return Variant::string(std::u16string(text.view().substr(0, kept.units)).append(padding, u' '));
@@ -108,14 +108,6 @@ Fallible<Variant> convert_for_variable(const Variant& value, const VariableType&
   }
   if (type.kind == Kind::unmodelled) return convert_to_named_numeric(value, type.declared->name, locale);
   return convert_to_declared(value, type, locale);
-}
-
-CharacterRun leading_characters(std::u16string_view text, std::size_t count) {
-  CharacterRun run;
-  for (; run.characters < count && run.units < text.size(); ++run.characters) {
-    run.units += is_high_surrogate(text[run.units]) && run.units + 1 < text.size() ? 2U : 1U;
-  }
-  return run;
 }
 
 }  // namespace korvelin::vba

@@ -1,8 +1,7 @@
 // What a declared type does to a value that is stored under it.
 #pragma once
 
-#include <cstddef>
-#include <string_view>
+
 
 #include "vba/interpreter/program/program.h"
 
@@ -14,14 +13,5 @@ Fallible<Variant> convert_to_declared(const Variant& value, const VariableType& 
 // raises 13 unless it implements it. Types that are not modelled take any value, but Byte, LongLong and LongPtr.
 Fallible<Variant> convert_for_variable(const Variant& value, const VariableType& type, const Program& program,
                                        const RunLocale& locale);
-
-// Fixed-length strings and the Mid statement count characters, so they never cut a surrogate pair.
-struct CharacterRun {
-  std::size_t units = 0;
-  std::size_t characters = 0;
-};
-
-// The first `count` characters of the text, or as many as it has.
-CharacterRun leading_characters(std::u16string_view text, std::size_t count);
 
 }  // namespace korvelin::vba

@@ -101,9 +101,10 @@ Fallible<void> check_capability(const std::vector<Grant>& grants, CapabilityAudi
                                 const CapabilityRequest& request, std::string_view operation) {
   const Grant* grant = covering_grant(grants, request, operation);
   const std::string detail = grant ? describe_grant(*grant) : refusal_text(request, grants.size());
-  audit.push_back({request, std::string(operation), detail, grant != nullptr});
   // The log grows with texts that the macro chooses, and a refusal ends the run anyway.
-  if (grant) return spend_memory(sizeof(CapabilityAuditEntry) + request.target.size() + operation.size());
+  if (grant) TRY(spend_memory(sizeof(CapabilityAuditEntry) + request.target.size() + operation.size()));
+  audit.push_back({request, std::string(operation), detail, grant != nullptr});
+  if (grant) return {};
   return fail(capability_failure(capability_name(request.capability), request.target, operation, detail));
 }
 

@@ -27,6 +27,22 @@ void TextBuffer::append(std::u16string_view text) {
   used_ += text.size();
 }
 
+void TextBuffer::overwrite(std::size_t position, std::u16string_view text) {
+  std::ranges::copy(text, reinterpret_cast<char16_t*>(this + 1) + position);
+  known_plain_ = std::min(known_plain_, std::ranges::any_of(text, is_surrogate) ? position : used_);
+}
+
+std::size_t TextBuffer::plain_prefix(std::size_t limit) {
+  while (known_plain_ < limit && !is_surrogate(data()[known_plain_])) ++known_plain_;
+  return std::min(known_plain_, limit);
+}
+
+CharacterRun leading_characters(std::u16string_view text, std::size_t count) {
+  CharacterRun run;
+  for (; run.characters < count && run.units < text.size(); ++run.characters) next_code_point(text, run.units);
+  return run;
+}
+
 Text::Text(std::u16string_view text) : size_(text.size()) {
   if (text.empty()) return;
   buffer_ = TextBuffer::with_capacity(text.size());
@@ -52,6 +68,22 @@ Fallible<Text> Text::followed_by(std::u16string_view tail) const {
   buffer->append(view());
   buffer->append(tail);
   return Text(std::move(buffer), size);
+}
+
+CharacterRun Text::leading_characters(std::size_t count) const {
+  const std::size_t plain = buffer_ ? buffer_->plain_prefix(std::min(count, size_)) : 0;
+  const auto rest = vba::leading_characters(view().substr(plain), count - plain);
+  return {plain + rest.units, plain + rest.characters};
+}
+
+Fallible<void> Text::replace(std::size_t position, std::size_t count, std::u16string_view replacement) {
+  if (buffer_ && !buffer_->is_shared() && count == replacement.size()) {
+    buffer_->overwrite(position, replacement);
+    return {};
+  }
+  TRY(require_text_memory(size_ - count + replacement.size()));
+  *this = Text(std::u16string(view()).replace(position, count, replacement));
+  return {};
 }
 
 Fallible<void> require_text_memory(std::size_t units) {

@@ -12,7 +12,7 @@
 
 namespace korvelin::vba {
 
-// A buffer that only grows at its end and never moves. Every text that shares it is one of its prefixes.
+// A buffer that never moves, and while it is shared only grows at its end. Every text that shares it is one of its prefixes.
 class TextBuffer final : public Cell {
  public:
   static Ref<TextBuffer> with_capacity(std::size_t units);
@@ -22,14 +22,26 @@ class TextBuffer final : public Cell {
   std::size_t used() const { return used_; }
   std::size_t room() const { return capacity_ - used_; }
   void append(std::u16string_view text);
+  void overwrite(std::size_t position, std::u16string_view text);
+  // How many of the first `limit` units come before any surrogate.
+  std::size_t plain_prefix(std::size_t limit);
 
  private:
   explicit TextBuffer(std::size_t capacity);
 
   std::size_t capacity_;
   std::size_t used_ = 0;
+  std::size_t known_plain_ = 0;
   MemoryCharge charge_;
 };
+
+// Fixed-length strings and the Mid statement count characters, so they never cut a surrogate pair.
+struct CharacterRun {
+  std::size_t units = 0;
+  std::size_t characters = 0;
+};
+
+CharacterRun leading_characters(std::u16string_view text, std::size_t count);
 
 // Copies share their storage, and a view stays valid while any of them lives.
 class Text {
@@ -47,6 +59,11 @@ class Text {
   // This text followed by `tail`. The longest text of a buffer grows in place whoever else holds it, so building a
   // text piece by piece takes linear time.
   Fallible<Text> followed_by(std::u16string_view tail) const;
+
+  // The first `count` characters, or as many as there are.
+  CharacterRun leading_characters(std::size_t count) const;
+  // Replaces `count` units. No other text changes: the buffer is written in place only when this is its one holder.
+  Fallible<void> replace(std::size_t position, std::size_t count, std::u16string_view replacement);
 
  private:
   friend class Variant;
