@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "support/ascii.h"
@@ -28,6 +30,7 @@ Result<const LinkedProcedure*, RunFailure> find_entry(const Program& program, co
 // The entry procedure does not count towards the call depth.
 Fallible<Completed> run_entry(Interpreter& interpreter, const LinkedProcedure& entry, std::span<Variant> arguments) {
   for (const auto& module : interpreter.program.modules()) {
+    if (std::ranges::any_of(module.ir().enums, &EnumDecl::overflows)) return fail(ErrorNumber::overflow);
     TRY(reset_module_storage(interpreter, module, interpreter.modules[module.index]));
   }
   TRY(check_module_entry(interpreter, *entry.module));

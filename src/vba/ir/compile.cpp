@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "vba/ir/module_lowering.h"
-#include "vba/syntax/lexer.h"
+#include "vba/syntax/tokens/lexer.h"
 #include "vba/syntax/module_parser.h"
 
 namespace korvelin::vba {

@@ -9,7 +9,7 @@
 #include "support/result.h"
 #include "support/unicode.h"
 #include "support/utf.h"
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 namespace korvelin::vba {
 namespace {

@@ -42,6 +42,7 @@ struct ConstDecl {
 struct EnumDecl {
   Word name;
   std::vector<std::string> member_keys;
+  bool overflows = false;  // A member without a value follows the largest 64-bit integer.
 };
 
 struct FixedBound {

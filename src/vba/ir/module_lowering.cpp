@@ -1,6 +1,7 @@
 #include "vba/ir/module_lowering.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -139,16 +140,16 @@ class ModuleLowering {
   void add(const stmt::Enum& enumeration) {
     EnumDecl declaration{make_word(enumeration.name), {}};
     ConstExpr next{number_literal(0)};
-    std::optional<std::int64_t> counter = 0;
+    std::optional<std::int64_t> previous = -1;
     for (const auto& member : enumeration.members) {
       auto name = make_word(member.name);
       declaration.member_keys.push_back(name.key);
       auto value = member.value ? fold_constant(*member.value) : next;
       if (!value) break;
-      if (counter && member.value) counter = integer_literal(*member.value);
-      if (counter) counter = saturating_add(*counter, 1);
-      next = counter ? ConstExpr{number_literal(*counter)}
-                     : ConstExpr{ConstName{name.key}, number_literal(1), BinaryOp::add};
+      if (!member.value && previous == std::numeric_limits<std::int64_t>::max()) declaration.overflows = true;
+      if (previous) previous = member.value ? integer_literal(*member.value) : saturating_add(*previous, 1);
+      next = previous ? ConstExpr{number_literal(saturating_add(*previous, 1))}
+                      : ConstExpr{ConstName{name.key}, number_literal(1), BinaryOp::add};
       module_.constants.push_back({std::move(name), {TypeKind::long_integer}, std::move(*value), true});
     }
     module_.enums.push_back(std::move(declaration));

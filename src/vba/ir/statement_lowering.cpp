@@ -1,17 +1,21 @@
 #include "vba/ir/statement_lowering.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "support/ascii.h"
-#include "support/saturating.h"
+
 #include "support/text.h"
 #include "vba/ir/expression_lowering.h"
 #include "vba/ir/folding.h"
 
 namespace korvelin::vba {
 namespace {
+
+constexpr int overflow_error = 6;
 
 bool is_positional(const Argument& argument) { return argument.name.empty(); }
 
@@ -134,12 +138,15 @@ class StatementLowering {
   }
 
   void lower(const stmt::Enum& enumeration) {
-    std::int64_t counter = 0;
+    std::int64_t previous = -1;
     for (const auto& member : enumeration.members) {
-      const auto given = member.value ? integer_literal(*member.value) : counter;
+      if (!member.value && previous == std::numeric_limits<std::int64_t>::max()) {
+        return builder_.emit(ir::ErrRaise{number(overflow_error), {}, {}});
+      }
+      const auto given = member.value ? integer_literal(*member.value) : previous + 1;
       if (!given) return;
       store_constant(member.name, number(*given));
-      counter = saturating_add(*given, 1);
+      previous = *given;
     }
   }
 

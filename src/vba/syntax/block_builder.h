@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "vba/syntax/parsed_module.h"
-#include "vba/syntax/statement_parser.h"
+#include "vba/syntax/statements/statement_parser.h"
 
 namespace korvelin::vba {
 

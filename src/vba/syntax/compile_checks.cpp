@@ -9,7 +9,7 @@
 
 #include "support/ascii.h"
 #include "support/text.h"
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 namespace korvelin::vba {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vba/syntax/token.h"
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 namespace korvelin::vba {
 

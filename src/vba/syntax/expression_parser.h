@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "vba/syntax/expression.h"
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 namespace korvelin::vba {
 

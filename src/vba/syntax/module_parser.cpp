@@ -5,7 +5,7 @@
 
 #include "vba/syntax/block_builder.h"
 #include "vba/syntax/conditional.h"
-#include "vba/syntax/definition_lines.h"
+#include "vba/syntax/statements/definition_lines.h"
 
 namespace korvelin::vba {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "vba/syntax/statement.h"
-#include "vba/syntax/token.h"
+#include "vba/syntax/tokens/token.h"
 
 namespace korvelin::vba {
 

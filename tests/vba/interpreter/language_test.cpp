@@ -79,7 +79,9 @@ End Enum)",
           {"x = Differs", "pending ambiguous-public-constant: Differs"},
           {"x = M2.Hidden", "error 438: unknown M2.Hidden"},
           {"Const C = 4: Debug.Print C, Me.C", "4 3"},
+          {"Enum Local\nP = -2\nQ\nEnd Enum\nDebug.Print Q", "-1"},
       });
+  EXPECT_EQ(Project{"Enum E\nLargest = 9223372036854775807\nBeyond\nEnd Enum"}.run(""), "error 6: Overflow");
 }
 
 TEST(Language, Arrays) {

@@ -1,4 +1,4 @@
-#include "vba/syntax/lexer.h"
+#include "vba/syntax/tokens/lexer.h"
 
 #include <gtest/gtest.h>
 

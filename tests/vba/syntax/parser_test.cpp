@@ -6,7 +6,7 @@
 
 #include "support/text.h"
 #include "vba/syntax/compile_checks.h"
-#include "vba/syntax/lexer.h"
+#include "vba/syntax/tokens/lexer.h"
 #include "vba/syntax/module_parser.h"
 
 namespace korvelin::vba {

@@ -44,7 +44,7 @@ Fallible<void> read_element(Frame& frame, const ir::CallNamed& statement, const 
   AccessStep step{.indices = TRY(index_list(subscripts, frame.locale()))};
   const auto* element = TRY(read_step(array.slot->value, step));
   if (!statement.dest) return {};
-  frame.set_temp(*statement.dest, *element);
+  frame.set_temp(*statement.dest, Variant(*element));
   if (frame.tracks_source(*statement.dest)) frame.set_source(*statement.dest, {array.slot, array.type, {std::move(step)}});
   return {};
 }

@@ -59,8 +59,11 @@ Fallible<Place> variable_to_redim(Frame& frame, const ir::ReDimArray& statement,
   const auto& value = variable.slot->value;
   if (!value.is_array()) return fail(unsupported_redim("of-a-non-array-slot", statement));
   TRY(require_dynamic(value));
-  if (statement.element_type && resolve(frame, *statement.element_type).value_kind() != value.as_array().element_kind) {
-    return fail(unsupported_redim("changes-the-element-type", statement));
+  if (statement.element_type) {
+    const auto type = resolve(frame, *statement.element_type);
+    if (const auto kind = value.as_array().element_kind; kind != type.element_kind() && kind != type.value_kind()) {
+      return fail(unsupported_redim("changes-the-element-type", statement));
+    }
   }
   return variable.place();
 }

@@ -100,12 +100,6 @@ Fallible<Variant> evaluate_operand(Frame& frame, IrValue operand) {
   return std::move(temp.value);
 }
 
-Hints operand_hints(Frame& frame, IrValue operand) {
-  if (operand.is_temp()) return frame.temp(operand.index).hints;
-  if (operand.kind == IrValue::Kind::literal) return frame.module.literals[operand.index].hints;
-  return {.boolean = frame.binding(operand.index).hints.boolean};
-}
-
 Fallible<Variant> resolve_name(Frame& frame, NameSlot name, std::string_view spelling) {
   if (const auto variable = TRY(read_variable(frame, name))) return variable.slot->value;
   return resolve_other_name(frame, name, spelling);

@@ -9,8 +9,26 @@
 namespace korvelin::vba {
 
 Fallible<Variant> evaluate_operand(Frame& frame, IrValue operand);
-// Ask before evaluating the operand.
-Hints operand_hints(Frame& frame, IrValue operand);
+
+// The short way for the commonest operands: a number, a Boolean or the like that needs no evaluating, read where it
+// lies. Null for any other.
+inline const Variant* peek_scalar(Frame& frame, IrValue operand) {
+  const Variant* value = nullptr;
+  if (operand.is_temp()) {
+    if (const auto& temp = frame.temp(operand.index); temp.defined) value = &temp.value;
+  } else if (operand.kind == IrValue::Kind::literal) {
+    if (const auto& literal = frame.module.literals[operand.index].value) value = &*literal;
+  } else if (const auto& local = frame.local(operand.index); local.bound) {
+    value = &local.value;
+  }
+  return value && !value->owns_storage() && !value->is_object() ? value : nullptr;
+}
+
+inline Hints operand_hints(Frame& frame, IrValue operand) {
+  if (operand.is_temp()) return frame.temp(operand.index).hints;
+  if (operand.kind == IrValue::Kind::literal) return frame.module.literals[operand.index].hints;
+  return {.boolean = frame.binding(operand.index).hints.boolean};
+}
 
 // The value of a bare name: a variable, Me, a control, a call without arguments, a constant or one of the host's.
 Fallible<Variant> resolve_name(Frame& frame, NameSlot name, std::string_view spelling);

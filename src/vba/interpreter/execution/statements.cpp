@@ -26,13 +26,20 @@ Fallible<void> execute(Frame& frame, const ir::LoadConst& statement) {
   return {};
 }
 
-Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
-  const auto name = statement.name.slot;
-  auto value = TRY(resolve_name(frame, name, statement.name.text));
-  auto hints = frame.binding(name).hints;
+void load(Frame& frame, const ir::LoadName& statement, Variant value) {
+  auto hints = frame.binding(statement.name.slot).hints;
   hints.boolean = hints.boolean && value.is(VariantKind::boolean);
   hints.integral = hints.integral && value.is_whole();
   frame.set_temp(statement.dest, std::move(value), hints);
+}
+
+Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
+  const auto name = statement.name.slot;
+  if (const auto* scalar = peek_scalar(frame, {IrValue::Kind::name, name})) {
+    load(frame, statement, *scalar);
+    return {};
+  }
+  load(frame, statement, TRY(resolve_name(frame, name, statement.name.text)));
   if (frame.tracks_source(statement.dest)) {
     if (const auto variable = find_variable(frame, name)) frame.set_source(statement.dest, variable.place());
   }
@@ -40,9 +47,16 @@ Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
 }
 
 Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
+  const auto name = statement.name.slot;
+  if (const auto* scalar = peek_scalar(frame, statement.value); scalar && !statement.is_set) {
+    if (auto& local = frame.local(name); local.bound && frame.binding(name).type.kind == VariableType::Kind::variant) {
+      local.assign(*scalar);
+      return {};
+    }
+  }
   auto value = TRY(evaluate_operand(frame, statement.value));
   if (statement.is_set || value.is_object()) value = TRY(assigned_value(frame, std::move(value), statement.is_set));
-  return assign_variable(frame, statement.name.slot, std::move(value), statement.is_set);
+  return assign_variable(frame, name, std::move(value), statement.is_set);
 }
 
 Hints result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
@@ -52,21 +66,32 @@ Hints result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) 
           .string = op == BinaryOp::concat && result.is_string()};
 }
 
-Fallible<void> execute(Frame& frame, const ir::Binary& statement) {
+Fallible<void> apply(Frame& frame, const ir::Binary& statement, const Variant& left, const Variant& right) {
   const auto left_hints = operand_hints(frame, statement.left);
   const auto right_hints = operand_hints(frame, statement.right);
+  const OperandFacts facts{left_hints.boolean, right_hints.boolean, left_hints.integral && right_hints.integral,
+                           left_hints.numeric, right_hints.numeric, left_hints.string, right_hints.string};
+  auto result = binary_op(statement.op, left, right, frame.locale(), facts, frame.module.compare_mode());
+  if (!result) return fail(std::move(result).error());
+  const auto hints = result_hints(statement.op, left_hints, right_hints, *result);
+  frame.set_temp(statement.dest, std::move(*result), hints);
+  return {};
+}
+
+Fallible<void> evaluate_and_apply(Frame& frame, const ir::Binary& statement) {
   auto left = TRY(evaluate_operand(frame, statement.left));
   auto right = TRY(evaluate_operand(frame, statement.right));
   if (statement.op != BinaryOp::is) {
     if (left.is_object()) left = TRY(plain_value_of(frame, std::move(left)));
     if (right.is_object()) right = TRY(plain_value_of(frame, std::move(right)));
   }
-  const OperandFacts facts{left_hints.boolean, right_hints.boolean, left_hints.integral && right_hints.integral,
-                           left_hints.numeric, right_hints.numeric, left_hints.string, right_hints.string};
-  auto result = TRY(binary_op(statement.op, left, right, frame.locale(), facts, frame.module.compare_mode()));
-  const auto hints = result_hints(statement.op, left_hints, right_hints, result);
-  frame.set_temp(statement.dest, std::move(result), hints);
-  return {};
+  return apply(frame, statement, left, right);
+}
+
+Fallible<void> execute(Frame& frame, const ir::Binary& statement) {
+  const auto* left = peek_scalar(frame, statement.left);
+  const auto* right = peek_scalar(frame, statement.right);
+  return left && right ? apply(frame, statement, *left, *right) : evaluate_and_apply(frame, statement);
 }
 
 bool is_smallest_whole(const Variant& value) {

@@ -64,8 +64,11 @@ class Frame {
   }
 
   Temp& temp(TempId id) { return temps_[id]; }
-  void set_temp(TempId id, Variant value, Hints hints = {}) {
-    temps_[id] = {std::move(value), hints, true};
+  void set_temp(TempId id, Variant&& value, Hints hints = {}) {
+    auto& temp = temps_[id];
+    temp.value = std::move(value);
+    temp.hints = hints;
+    temp.defined = true;
     if (tracks_source(id)) sources_.erase(id);
   }
   bool tracks_source(TempId id) const { return procedure.temp_uses[id] != TempUse::value; }

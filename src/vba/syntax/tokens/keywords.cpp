@@ -1,4 +1,4 @@
-#include "vba/syntax/keywords.h"
+#include "vba/syntax/tokens/keywords.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "vba/syntax/statement.h"
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 namespace korvelin::vba {
 

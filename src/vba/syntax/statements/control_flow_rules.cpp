@@ -4,7 +4,7 @@
 
 #include "vba/syntax/expression_parser.h"
 #include "vba/syntax/nesting_limits.h"
-#include "vba/syntax/statement_rules.h"
+#include "vba/syntax/statements/statement_rules.h"
 
 namespace korvelin::vba::rules {
 namespace {

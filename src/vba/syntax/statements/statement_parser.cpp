@@ -1,4 +1,4 @@
-#include "vba/syntax/statement_parser.h"
+#include "vba/syntax/statements/statement_parser.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "vba/syntax/expression_parser.h"
-#include "vba/syntax/statement_rules.h"
+#include "vba/syntax/statements/statement_rules.h"
 
 namespace korvelin::vba {
 namespace {

@@ -1,4 +1,4 @@
-#include "vba/syntax/token.h"
+#include "vba/syntax/tokens/token.h"
 
 #include "support/ascii.h"
 

@@ -1,11 +1,11 @@
-#include "vba/syntax/lexer.h"
+#include "vba/syntax/tokens/lexer.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "support/ascii.h"
 #include "support/utf.h"
-#include "vba/syntax/keywords.h"
+#include "vba/syntax/tokens/keywords.h"
 
 namespace korvelin::vba {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "support/ascii.h"
 #include "vba/syntax/expression_parser.h"
-#include "vba/syntax/statement_rules.h"
+#include "vba/syntax/statements/statement_rules.h"
 
 namespace korvelin::vba::rules {
 namespace {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "vba/syntax/expression_parser.h"
-#include "vba/syntax/statement_rules.h"
+#include "vba/syntax/statements/statement_rules.h"
 
 namespace korvelin::vba::rules {
 namespace {

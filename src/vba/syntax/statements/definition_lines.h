@@ -2,7 +2,7 @@
 #pragma once
 
 #include "vba/syntax/statement.h"
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 namespace korvelin::vba {
 

@@ -1,4 +1,4 @@
-#include "vba/syntax/token_cursor.h"
+#include "vba/syntax/tokens/token_cursor.h"
 
 #include <fmt/format.h>
 

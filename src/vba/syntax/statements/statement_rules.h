@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vba/syntax/statement_parser.h"
+#include "vba/syntax/statements/statement_parser.h"
 
 namespace korvelin::vba::rules {
 

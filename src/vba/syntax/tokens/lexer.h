@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vba/syntax/token.h"
+#include "vba/syntax/tokens/token.h"
 
 namespace korvelin::vba {
 

@@ -1,4 +1,4 @@
-#include "vba/syntax/definition_lines.h"
+#include "vba/syntax/statements/definition_lines.h"
 
 #include "support/ascii.h"
 #include "support/number_text.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "support/result.h"
-#include "vba/syntax/token.h"
+#include "vba/syntax/tokens/token.h"
 
 namespace korvelin::vba {
 
