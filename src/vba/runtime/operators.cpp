@@ -227,8 +227,6 @@ Fallible<Variant> arithmetic(BinaryOp op, const Variant& left, const Variant& ri
   return float_arithmetic(op, left, right, locale, facts);
 }
 
-constexpr bool is_comparison(BinaryOp op) { return op >= BinaryOp::eq && op <= BinaryOp::ge; }
-
 }  // namespace
 
 Fallible<Variant> binary_op(BinaryOp op, const Variant& left, const Variant& right, const RunLocale& locale,
@@ -237,13 +235,13 @@ Fallible<Variant> binary_op(BinaryOp op, const Variant& left, const Variant& rig
     if (!left.is_object() || !right.is_object()) return fail(ErrorNumber::object_required);
     return Variant::boolean(same_object(left, right));
   }
-  if ((is_comparison(op) || op == BinaryOp::like) && either_is(VariantKind::null, left, right)) return Variant::null();
+  if ((is_relational(op) || op == BinaryOp::like) && either_is(VariantKind::null, left, right)) return Variant::null();
   if (op == BinaryOp::like) return like(left, right, locale, mode);
   TRY(check_operand(left));
   TRY(check_operand(right));
   if (is_arithmetic(op)) return arithmetic(op, left, right, locale, facts);
   if (op == BinaryOp::concat) return concatenate(left, right, locale);
-  if (!is_comparison(op)) return logical(op, left, right, locale);
+  if (!is_relational(op)) return logical(op, left, right, locale);
   const Side left_side{left, facts.left_boolean, facts.left_numeric, facts.left_string};
   const Side right_side{right, facts.right_boolean, facts.right_numeric, facts.right_string};
   return verdict(op, TRY(order(left_side, right_side, locale, mode)));
