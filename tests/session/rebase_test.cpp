@@ -59,7 +59,9 @@ TEST_F(Rebase, AStaleRequestStandsUnlessItTouchesALaterChange) {
   const Request add{"slide_add", "{}"_json};
   const Request nudge_title{"element_alt_text", title(R"({"altText":"x"})"_json)};
   const Request raise_title{"element_arrange", title(R"({"to":"front"})"_json)};
-  const Request add_shape{"element_insert", R"({"slideId":"slide2","element":{"kind":"shape","preset":"rect",
+  const Request add_shape{
+      "element_insert",
+      R"({"slideId":"slide2","element":{"kind":"shape","preset":"rect","fill":null,"line":null,"text":"",
       "transform":{"x":0,"y":0,"width":10,"height":10,"rotation":0}}})"_json};
   const Request number_from_3{"slide_number_start", R"({"from":3})"_json};
   const Request number_from_1{"slide_number_start", R"({"from":1})"_json};
