@@ -2,8 +2,8 @@
 
 namespace korvelin {
 
-Document::Document(Deck deck, const std::vector<std::string>& source_parts)
-    : open_(std::move(deck)), ids_(*open_->deck), media_(source_parts) {}
+Document::Document(Deck deck, const std::vector<std::string>& source_parts, SourcePictures source_pictures)
+    : open_(std::move(deck)), ids_(*open_->deck), media_(source_parts, std::move(source_pictures)) {}
 
 void Document::start(Deck deck) {
   journal_.assign(open_, OpenDeck(std::move(deck)));

@@ -24,7 +24,7 @@ class Document {
  public:
   Document() = default;
   // A deck that was read from a package with these parts.
-  explicit Document(Deck deck, const std::vector<std::string>& source_parts = {});
+  explicit Document(Deck deck, const std::vector<std::string>& source_parts = {}, SourcePictures source_pictures = {});
   // Neither may happen during a transaction.
   Document(Document&&) = default;
   Document& operator=(Document&&) = default;

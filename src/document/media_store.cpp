@@ -38,8 +38,8 @@ std::unordered_set<std::string_view> referenced_ids(const Deck& deck) {
 
 }  // namespace
 
-MediaStore::MediaStore(const std::vector<std::string>& source_parts)
-    : source_parts_(source_parts.begin(), source_parts.end()) {
+MediaStore::MediaStore(const std::vector<std::string>& source_parts, SourcePictures source_pictures)
+    : source_pictures_(std::move(source_pictures)), source_parts_(source_parts.begin(), source_parts.end()) {
   for (const std::string_view name : source_parts) {
     std::string stem = ascii_lowercase(name.substr(0, name.find('.') + 1));
     if (stem.starts_with(media_folder)) source_stems_.insert(std::move(stem));

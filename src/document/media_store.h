@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "media/sniff.h"
 #include "model/deck.h"
 #include "model/media_entry.h"
+#include "support/function_ref.h"
 #include "support/hash.h"
 #include "support/names.h"
 
@@ -24,16 +26,23 @@ namespace korvelin {
 enum class MediaRole : std::uint8_t { image, playback, track };
 constexpr auto names(Tag<MediaRole>) { return name_table("image", "media", "track"); }
 
+// Hands `use` the bytes of a picture of the source package, if there is one of that name.
+using SourcePictures = std::function<void(std::string_view part, FunctionRef<void(ByteView)> use)>;
+
 class MediaStore {
  public:
   MediaStore() = default;
   // New entries avoid the names of the parts of the source package.
-  explicit MediaStore(const std::vector<std::string>& source_parts);
+  explicit MediaStore(const std::vector<std::string>& source_parts, SourcePictures source_pictures = {});
 
   const MediaEntry* find(std::string_view media_id) const;
   bool is_source_part(std::string_view name) const { return source_parts_.contains(name); }
   // Whether the id names an entry or a part of the source package.
   bool knows(std::string_view media_id) const { return find(media_id) || is_source_part(media_id); }
+
+  void read_source_picture(std::string_view media_id, FunctionRef<void(ByteView)> use) const {
+    if (source_pictures_) source_pictures_(media_id, use);
+  }
 
   // In milliseconds: measured for an entry, as recorded for a part of the source package.
   std::optional<std::uint32_t> length(std::string_view media_id) const;
@@ -58,6 +67,7 @@ class MediaStore {
   std::vector<MediaEntry> entries_;
   StringMap<std::size_t> by_id_;
   std::multimap<ContentKey, std::size_t> by_content_;  // Equal keys stay in the order of insertion.
+  SourcePictures source_pictures_;
   StringSet source_parts_;
   StringSet source_stems_;  // In lower case, up to and including the first dot.
   StringMap<std::uint32_t> source_lengths_;

@@ -39,6 +39,7 @@ constexpr auto session_operations = std::to_array<SessionOperation>({
     {"macro_run", serve_macro_run},
     {"media_get", serve_media_get},
     {"media_size", serve_media_size},
+    {"picture_compress", serve_picture_compress},
 });
 
 }  // namespace

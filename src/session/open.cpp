@@ -4,6 +4,7 @@
 
 #include "model/text/date_field.h"
 #include "pptx/read/presentation.h"
+#include "session/package_media.h"
 #include "support/base64.h"
 #include "support/text.h"
 
@@ -66,7 +67,8 @@ Result<Answer> serve_deck_open(Session& session, const Params& params) {
   Deck deck = opened->deck;
   if (now) refresh_date_fields(deck, *now);
   const auto part_names = opened->package.part_names();
-  session.document = Document(std::move(deck), {part_names.begin(), part_names.end()});
+  session.document =
+      Document(std::move(deck), {part_names.begin(), part_names.end()}, source_pictures_of(opened->package));
 
   SourcePackage source{.package = std::move(opened->package)};
   source.warnings = render_warnings(std::exchange(opened->report, {}));

@@ -75,6 +75,20 @@ Result<Answer> serve_media_size(Session& session, const Params& params) {
   return serve_from_store_or_package(session, "media_size", params, answer_size);
 }
 
+SourcePictures source_pictures_of(opc::Package package) {
+  return [package = std::move(package)](std::string_view name, FunctionRef<void(ByteView)> use) {
+    const auto part = read_media_part(package, name);
+    if (part && part->content_type.starts_with("image/") && part->data.size() <= max_payload_bytes)
+      use(part->data.view());
+  };
+}
+
+Result<Answer> serve_picture_compress(Session& session, const Params& params) {
+  json::Value own_params = params.value();
+  if (auto* members = own_params.as_object(); members && session.source) members->erase("media");
+  return call(session.document, "picture_compress", own_params);
+}
+
 void measure_package_media(Session& session, std::string_view operation, const Params& params) {
   if (!session.source || !contains(operations_needing_length, operation)) return;
   Document& document = session.document;

@@ -4,6 +4,7 @@
 #include "operations/checks/element_spec.h"
 #include "operations/checks/paint.h"
 #include "operations/checks/text_format.h"
+#include "operations/checks/transform.h"
 #include "operations/text_params.h"
 #include "support/text.h"
 
@@ -87,9 +88,6 @@ Checked<> check_text_members(const Value& text) {
 }
 
 Checked<> check_picture_members(const Value& picture) {
-  const auto is_crop = [](const Value& crop) {
-    return all_members(crop, {"left", "top", "right", "bottom"}, is_number);
-  };
   const auto is_media_link = [](const Value& link) {
     return is_one_of(link["kind"], names_of<media::PlaybackKind>) && link["mediaId"].is_string();
   };

@@ -24,6 +24,8 @@ bool is_positive_length(const Value& value) { return is_length(value) && to_emu(
 
 Emu to_emu(const Value& value) { return saturating_cast<Emu>(value.as_f64().value_or(0)); }
 
+bool is_crop(const Value& value) { return all_members(value, {"left", "top", "right", "bottom"}, is_number); }
+
 Checked<> check_transform(const Value& transform, TransformForm form) {
   TRY(require(transform.is_object(), "transform must be an object"));
   for (const std::string_view key : {"x", "y", "width", "height", "rotation"}) {

@@ -1,4 +1,4 @@
-// The frames and lengths of a request.
+// The frames, lengths and crops of a request.
 #pragma once
 
 #include "model/geometry.h"
@@ -16,6 +16,9 @@ bool is_positive_length(const json::Value& value);
 
 // A number truncated to whole EMU; 0 for anything else.
 Emu to_emu(const json::Value& value);
+
+// An object with a number for each side.
+bool is_crop(const json::Value& value);
 
 enum class TransformForm : std::uint8_t {
   box,    // Every member, and an area.

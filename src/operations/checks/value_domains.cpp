@@ -28,11 +28,6 @@ bool in_domain(const GradientStop& stop) {
   return stop.position >= 0 && stop.position <= 100 && is_color_text(stop.color) && is_alpha(stop.alpha);
 }
 
-bool in_domain(const PictureTile& tile) {
-  return tile.scale_x > 0 && tile.scale_y > 0 && contains(drawingml::tile_flips, tile.flip) &&
-         contains(drawingml::rect_alignments, tile.align);
-}
-
 bool in_domain(const ColorChange& change) {
   return is_color_text(change.from) && is_color_text(change.to) && is_alpha(change.to_alpha);
 }
@@ -92,6 +87,11 @@ bool in_domain(const ThemeColorRef& reference) {
 bool in_domain(const BackgroundGradient& gradient) {
   return !gradient.stops.empty() && all_in_domain(gradient.stops) &&
          (!gradient.path || contains(drawingml::gradient_path_kinds, gradient.path->kind));
+}
+
+bool in_domain(const PictureTile& tile) {
+  return tile.scale_x > 0 && tile.scale_y > 0 && contains(drawingml::tile_flips, tile.flip) &&
+         contains(drawingml::rect_alignments, tile.align);
 }
 
 bool in_domain(const PictureFill& fill) {

@@ -45,6 +45,12 @@ class Dice {
   };
   Target from_slides(std::string_view list, bool (*accept)(const Value&) = nullptr);
 
+  // Adds the "slideId" of any slide.
+  Object on_slide(Object params = {}) {
+    params["slideId"] = slide_id();
+    return params;
+  }
+
   // Adds the "slideId" and "elementId" of an element of one of these kinds, or of any kind.
   Object on_element(std::initializer_list<std::string_view> kinds, Object params = {});
 

@@ -5,6 +5,7 @@
 
 #include "drawingml/value_sets.h"
 #include "json/writer.h"
+#include "model/element/fills.h"
 #include "model/element/table_merge.h"
 #include "model/text/splice.h"
 #include "operations/checks/effects.h"
@@ -141,7 +142,7 @@ class ElementPatcher {
     if (!fill) return {};
     TRY(or_refuse(Code::invalid_element, check_fill(*fill)));
     auto& shape = *element_.as<TextShape>();
-    remove_fills();
+    remove_fills_and_alpha();
     shape.fill = fill->as_string();
     shape.fill_theme.reset();
     return {};
@@ -151,18 +152,14 @@ class ElementPatcher {
     const auto* value = patch_["patternFill"].get();
     if (!value) return {};
     auto pattern = TRY(or_refuse(Code::invalid_element, read_pattern_fill(*value)));
-    if (pattern) remove_fills();
+    if (pattern) remove_fills_and_alpha();
     element_.as<ShapeElement>()->pattern_fill = std::move(pattern);
     return {};
   }
 
-  void remove_fills() {
-    auto& shape = *element_.as<TextShape>();
-    shape.fill.reset();
-    shape.fill_alpha.reset();
-    shape.gradient.reset();
-    shape.picture_fill.reset();
-    if (auto* patterned = element_.as<ShapeElement>()) patterned->pattern_fill.reset();
+  void remove_fills_and_alpha() {
+    remove_fills(element_);
+    element_.as<TextShape>()->fill_alpha.reset();
   }
 
   Result<> patch_text(TableCell* cell) {

@@ -1,0 +1,42 @@
+// The opacity, gradient and picture of slide backgrounds, and whether the master's shapes show on them.
+#include "operations/format/handlers.h"
+#include "operations/format/look_params.h"
+
+namespace korvelin {
+
+Result<Answer> slide_background_alpha(Document& document, const Params& params) {
+  const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
+  const auto alpha = TRY(transparency_param(params));
+  return edit_slides(document, slides, [&](Slide& slide, std::size_t) { slide.background_alpha = alpha; });
+}
+
+Result<Answer> slide_hide_master_shapes(Document& document, const Params& params) {
+  const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
+  const bool hidden = TRY(params["hidden"].boolean().required("hidden must be true or false"));
+  return edit_slides(document, slides, [&](Slide& slide, std::size_t) { slide.hides_master_shapes = hidden; });
+}
+
+// Under a gradient or a picture a slide keeps a plain colour, for hosts that draw neither.
+
+Result<Answer> slide_background_gradient(Document& document, const Params& params) {
+  const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
+  const SharedOptional<BackgroundGradient> gradient = TRY(gradient_param(params));
+  return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
+    slide.background_gradient = gradient;
+    if (!gradient) return;
+    slide.background = gradient->stops.front().color;
+    slide.background_picture.reset();
+  });
+}
+
+Result<Answer> slide_background_picture(Document& document, const Params& params) {
+  const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
+  const SharedOptional<PictureFill> picture = TRY(store_picture_fill(document, params));
+  return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
+    if (!slide.background || slide.background_gradient) slide.background = "lt1";
+    slide.background_gradient.reset();
+    slide.background_picture = picture;
+  });
+}
+
+}  // namespace korvelin

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "harness/samples.h"
+#include "operations/slide_fixture.h"
+
+namespace korvelin::test {
+namespace {
+
+using testing::StartsWith;
+
+class ElementPaste : public SlideFixture {
+ protected:
+  Value request(Array elements, const Value& media = nullptr) const {
+    return on(nullptr, Object{{"elements", std::move(elements)}, {"media", media}});
+  }
+  Value paste(Array elements, const Value& media = nullptr) {
+    return host.ok("element_paste", request(std::move(elements), media))["elements"];
+  }
+  static Value item(std::string_view id, const std::string& data) { return Object{{"mediaId", id}, {"data", data}}; }
+};
+
+TEST_F(ElementPaste, CopiesEqualTheirOriginalsButForTheId) {
+  const auto shape = add(R"({"text":"ab","fill":"accent2"})");
+  run("element_update", shape, R"({"line":{"tail":{"kind":"oval","width":"sm","length":"lg"}},"flipV":true,
+      "link":{"kind":"jump","jump":"next"},"effects":{"glow":{"color":"dk2","alpha":4,"radius":5}}})");
+  run("text_format", shape, R"({"format":{"italic":true,"size":11.5}})");
+  const auto table = add_table(2, 2);
+  run("table_cells_merge", table, R"({"from":{"row":0,"column":0},"to":{"row":0,"column":1}})");
+  run("table_cell_format", table, R"({"fill":null,"borders":{"top":{"color":null,"width":1,"dash":"dot"}}})");
+  run("table_cell_size", table, R"({"rowHeights":[{"index":0,"size":0}]})");
+  run("table_text_format", table, R"({"align":"right","vertical":"vert"})");
+
+  for (const auto& id :
+       {shape, table, add_sound(5), added("chart_insert"), added("smartart_insert"), added("equation_insert")}) {
+    const auto original = element(id);
+    const auto copy = paste({original})[0];
+    EXPECT_NE(copy["id"], id);
+    EXPECT_EQ(merged(copy, Object{{"id", id}}), original);
+  }
+}
+
+TEST_F(ElementPaste, APlaceholderBecomesFreeTextThatKeepsItsLook) {
+  run("element_update", title, R"({"text":"ab"})");
+  run("text_body_set", R"({"elementIds":["slide2-2"],"body":{"wrap":false}})"_json);
+  const auto original = edit("text_format", title, R"({"format":{"size":9},"range":{"start":1,"end":2}})");
+  const auto copy = paste({original})[0];
+  const auto& style = original["style"];
+  const Object look{{"font", style["fontFamily"]}, {"color", style["color"]}};
+  EXPECT_EQ(copy["runs"], (Array{merged(look, Object{{"text", "a"}, {"size", style["fontSize"]}}),
+                                 merged(look, Object{{"text", "b"}, {"size", 9.0}})}));
+  EXPECT_EQ(pick(copy, {"placeholder", "placeholderIdx", "inherited", "body"}),
+            R"({"placeholder":null,"inherited":false})"_json);
+  EXPECT_EQ(copy["style"]["fontSize"], 18.0);
+}
+
+TEST_F(ElementPaste, GroupsGetNewIdsAndAGroupOfOneDissolves) {
+  const auto pasted = paste({spec(R"({"groupId":"a"})"), spec(R"({"groupId":"b"})"), spec(R"({"groupId":"a"})")});
+  Array ids;
+  for (const auto& copy : pasted.items()) ids.push_back(Array{copy["id"], copy["groupId"]});
+  EXPECT_EQ(Value(ids), R"([["slide2-4","slide2-g5"],["slide2-6",null],["slide2-7","slide2-g5"]])"_json);
+}
+
+TEST_F(ElementPaste, MediaTravelWithTheElementsAndAreStoredOnce) {
+  const auto held = element(add_picture(gif_data(4, 3)))["mediaId"];
+  const auto video = spec(R"({"kind":"picture","mediaId":"poster","media":{"kind":"video","mediaId":"clip"}})");
+  EXPECT_EQ(host.refusal("element_paste", request({video}, Array{item("clip", gif_data(1, 1))})),
+            "media-format-unknown: clip: not an mp4 or mov video");
+  EXPECT_EQ(host.refusal("element_paste", request({video}, Array{item("clip", mp4_data())})),
+            "media-not-found: the document holds no media of a package: poster");
+  EXPECT_EQ(host.refusal("element_paste", request({spec(R"({"pictureFill":{"mediaId":"/ppt/media/image2.gif"}})")},
+                                                  Array{item("other", gif_data(1, 1))})),
+            "media-not-found: the document holds no media of a package: /ppt/media/image2.gif");
+
+  const auto copy = paste({video}, Array{item("poster", gif_data(4, 3)), item("clip", mp4_data())})[0];
+  EXPECT_EQ(copy["mediaId"], held);
+  EXPECT_EQ(copy["media"]["mediaId"], "/ppt/media/media2.mp4");
+}
+
+TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
+  const std::pair<std::string_view, std::string_view> faults[] = {
+      {R"({"fillTheme":{"slot":"dk1","ops":[{"op":"a b","value":1}]}})", "fillTheme and lineTheme must name"},
+      {R"({"lineTheme":{"slot":"dk1","scheme":"dk1"}})", "fillTheme and lineTheme must name"},
+      {R"({"text":"a","runs":[{"text":"a","colorTheme":{"slot":"dk1","ops":[["<",1]]}}]})", "runs must be fragments"},
+      {R"({"text":"ab","runs":[{"text":"a"}]})", "runs must be fragments"},
+      {R"({"text":"a","runs":[{"text":"a","bold":null}]})", "runs must be fragments"},
+      {R"({"pictureFill":{"mediaId":"m","tile":[0,0,1,1,"both","tl"]}})", "pictureFill must carry"},
+      {R"({"pictureFill":{"mediaId":"m","duotone":["red","dk1"]}})", "pictureFill must carry"},
+      {R"({"kind":"picture","mediaId":"m","recolor":{"colorChange":{"from":"x","to":"dk1"}}})", "recolor must name"},
+      {R"({"line":{"color":"dk1"}})", "line of a snapshot must carry color, width and dash"},
+      {R"({"kind":"text","placeholder":"picture"})", "style of a placeholder must name"},
+      {R"({"effects":{"glow":null}})", "glow must be an object"},
+      {R"({"kind":"table","columns":[1828800],"rows":[{"height":914400,"cells":[{"text":"","gridSpan":2}]}]})",
+       "gridSpan and rowSpan must be whole numbers from 2 within the grid"},
+      {R"({"kind":"table","columns":[5],"rows":[{"height":914400,"cells":[{"text":""}]}],"firstRow":true,"bandRow":true})",
+       "table columns and rows must add up to its transform"},
+  };
+  for (const auto& [members, sentence] : faults) {
+    EXPECT_THAT(host.refusal("element_paste", request({spec("{}"), spec(members)}, Array{item("m", gif_data(1, 1))})),
+                StartsWith("invalid-element: " + std::string(sentence)));
+  }
+}
+
+TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const auto& name : sample_decks()) {
+    Host host;
+    const auto opened = host.open(read_deck(name));
+    for (const auto& slide : opened["deck"]["slides"].items()) {
+      for (const auto& element : slide["elements"].items()) {
+        const auto answer = host.send("element_paste", Object{{"slideId", slide["id"]}, {"elements", Array{element}}});
+        EXPECT_EQ(answer["ok"], true) << name << ' ' << element["id"] << ' ' << answer["reason"];
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvelin::test

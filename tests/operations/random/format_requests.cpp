@@ -1,0 +1,108 @@
+#include "operations/random/generator.h"
+#include "operations/sample_media.h"
+
+namespace korvelin::test {
+namespace {
+
+Object on_slides(Dice& dice, Object params) {
+  params["slideIds"] = Array{dice.slide_id(), dice.slide_id()};
+  return params;
+}
+
+Object on_member(const Dice::Target& target, std::string_view key, Object params) {
+  params["slideId"] = target.slide_id;
+  params[key] = target.item["id"];
+  return params;
+}
+
+Object on_animation(Dice& dice, Object params = {}) {
+  return on_member(dice.from_slides("animations"), "animationId", std::move(params));
+}
+
+Object on_clip(Dice& dice, Object params) {
+  const auto is_clip = [](const Value& element) { return element["media"].is_object(); };
+  return on_member(dice.from_slides("elements", is_clip), "elementId", std::move(params));
+}
+
+Object any_bookmark(Dice& dice) {
+  const auto target =
+      dice.from_slides("elements", [](const Value& item) { return item["media"]["bookmarks"].is_array(); });
+  return on_member(target, "elementId", {{"name", dice.item_of(target.item["media"]["bookmarks"])["name"]}});
+}
+
+Object transparency(Dice& dice) { return {{"transparency", 50 * dice.below(3)}}; }
+Object picture() { return {{"name", "p"}, {"data", png_data(2, 2)}}; }
+Object crop() { return {{"crop", Object{{"left", 0.25}, {"top", 0}, {"right", 0}, {"bottom", 0.5}}}}; }
+Value trigger(Dice& dice) { return dice.one_of({"on-click", "with-previous", "after-previous"}); }
+
+Object gradient(Dice& dice) {
+  const Array stops{Object{{"position", 0}, {"color", "accent1"}},
+                    Object{{"position", 99.5}, {"color", "#fff"}, {"alpha", 5}}};
+  return {
+      {"gradient", dice.one_in(4) ? Value() : Object{{"angle", dice.below(360)}, {"scaled", true}, {"stops", stops}}}};
+}
+
+Object picture_fill(Dice& dice) {
+  Object params = dice.on_element({"shape", "text"}, picture());
+  const Array ids(1, params["elementId"]);
+  params["elementIds"] = ids;
+  return params;
+}
+
+Object transition_option(Dice& dice) {
+  const auto& slide = dice.slide();
+  return {{"slideId", slide["id"]}, {"option", slide["transition"]["kind"] == "fade" ? "through-black" : "from-top"}};
+}
+
+// clang-format off
+const bool registered = add_generators({
+    {"shape_fill_alpha", [](Dice& dice) { return dice.on_element({"shape", "text"}, transparency(dice)); }},
+    {"shape_line_alpha", [](Dice& dice) { return dice.on_element({"shape"}, transparency(dice)); }},
+    {"shape_geometry", [](Dice& dice) { return dice.on_element({"shape"}, {{"preset", "rightArrow"}}); }},
+    {"shape_gradient_fill", [](Dice& dice) { return dice.on_element({"shape", "text"}, gradient(dice)); }},
+    {"shape_gradient_line", [](Dice& dice) { return dice.on_element({"shape"}, gradient(dice)); }},
+    {"shape_picture_fill", picture_fill},
+    {"text_effects", [](Dice& dice) {
+       return dice.on_element({"text"}, {{"effects", Object{{"softEdges", Object{{"radius", dice.below(9)}}}}}}); }},
+    {"text_outline", [](Dice& dice) { return dice.on_element({"text"}, {{"line", Object{{"width", 19050}}}}); }},
+    {"text_gradient_fill", [](Dice& dice) { return dice.on_element({"text"}, gradient(dice)); }},
+    {"picture_crop", [](Dice& dice) { return dice.on_element({"picture"}, crop()); }},
+    {"picture_transparency", [](Dice& dice) { return dice.on_element({"picture"}, transparency(dice)); }},
+    {"picture_compress", [](Dice& dice) { return Object{{"ppi", 96}, {"discardCropped", dice.flip()}}; }},
+    {"slide_background_alpha", [](Dice& dice) { return on_slides(dice, transparency(dice)); }},
+    {"slide_background_gradient", [](Dice& dice) { return on_slides(dice, gradient(dice)); }},
+    {"slide_background_picture", [](Dice& dice) { return on_slides(dice, picture()); }},
+    {"slide_hide_master_shapes", [](Dice& dice) { return on_slides(dice, {{"hidden", dice.flip()}}); }},
+
+    {"transition_set", [](Dice& dice) { return dice.on_slide({{"kind", dice.one_of({"fade", "push"})}}); }, 2},
+    {"transition_options", transition_option},
+    {"transition_duration", [](Dice& dice) { return dice.on_slide({{"duration", 10 + dice.below(999)}}); }},
+    {"transition_sound", [](Dice& dice) { return dice.on_slide({{"sound", dice.one_of({"chime", nullptr})}}); }},
+    {"transition_apply_all", [](Dice& dice) { return dice.on_slide(); }},
+    {"slide_advance", [](Dice& dice) { return dice.on_slide({{"onClick", dice.flip()}, {"after", dice.below(9)}}); }},
+
+    {"animation_add", [](Dice& dice) {
+       return dice.on_element({}, {{"effect", dice.one_of({"fly-in", "spin"})}, {"trigger", trigger(dice)}}); }, 3},
+    {"animation_remove", [](Dice& dice) { return on_animation(dice); }},
+    {"animation_start", [](Dice& dice) { return on_animation(dice, {{"trigger", trigger(dice)}}); }},
+    {"animation_duration", [](Dice& dice) { return on_animation(dice, {{"duration", 10 + dice.below(999)}}); }},
+    {"animation_reorder", [](Dice& dice) { return on_animation(dice, {{"index", dice.below(2)}}); }},
+    {"animation_options", [](Dice& dice) {
+       return on_animation(dice, {{"direction", dice.one_of({"from-top", nullptr})}}); }},
+    {"animation_trigger", [](Dice& dice) {
+       const auto target = dice.from_slides("animations");
+       return on_member(target, "animationId", {{"elementId", target.item["elementId"]}}); }},
+
+    {"media_start", [](Dice& dice) {
+       return on_clip(dice, {{"start", dice.one_of({"automatically", "when-clicked-on"})}}); }},
+    {"media_trim", [](Dice& dice) { return on_clip(dice, {{"trimStart", dice.below(999)}}); }},
+    {"media_options", [](Dice& dice) { return on_clip(dice, {{"loop", dice.flip()}, {"volume", dice.below(999)}}); }},
+    {"media_bookmark_add", [](Dice& dice) { return on_clip(dice, {{"time", dice.below(999)}}); }, 2},
+    {"media_bookmark_remove", any_bookmark},
+    {"media_captions", [](Dice& dice) {
+       return on_clip(dice, {{"tracks", Array{Object{{"label", dice.text()}, {"lang", "en"}, {"vtt", "WEBVTT"}}}}}); }},
+});
+// clang-format on
+
+}  // namespace
+}  // namespace korvelin::test
