@@ -1,4 +1,3 @@
-#include "harness/samples.h"
 #include "operations/slide_fixture.h"
 
 namespace korvelin::test {
@@ -60,6 +59,17 @@ TEST_F(PictureCompress, TakesTheBytesOfAnUnknownPictureFromTheRequest) {
   EXPECT_EQ(run("picture_compress", chosen)["parts"], Value(Array()));
   run("picture_compress", merged(chosen, Object{{"media", Array{Object{{"mediaId", "elsewhere"}, {"data", photo}}}}}));
   EXPECT_EQ(pixels_of(unknown), "[192,96]"_json);
+}
+
+TEST_F(PictureCompress, FindsThePicturesOfAnOpenedPackageAlsoInsideABatch) {
+  const auto original = host.save();
+  host.open(original);
+  const auto batch = host.ok("history_batch", R"({"steps":[{"op":"picture_compress","params":{"ppi":96}}]})"_json);
+  host.ok("history_undo");
+  const auto answer = compress(R"({"ppi":96,"media":"replaced by the package's"})");
+  EXPECT_LT(answer["now"].as_u64(), answer["was"].as_u64());
+  EXPECT_EQ(batch["answers"][0]["parts"], answer["parts"]);
+  EXPECT_LT(host.save().size(), original.size());
 }
 
 TEST_F(PictureCompress, NamesItsFaults) {

@@ -136,6 +136,14 @@ TEST_F(Timing, PlaybackOptionsAreStoredOnlyWhereTheyDifferFromTheDefault) {
                                    });
 }
 
+TEST_F(Timing, TheLengthOfAClipIsKnownInAnOpenedPackageToo) {
+  add_sound(5000);
+  const auto reopened = host.open(host.save())["deck"]["slides"][0];
+  slide_id = *reopened["id"].as_string();
+  const auto sound = reopened["elements"].items().back()["id"];
+  EXPECT_EQ(run("animation_add", sound, R"({"effect":"play"})")["animation"]["duration"], 5000);
+}
+
 TEST_F(Timing, BookmarksAreNumberedAndKeptInTimeOrder) {
   const auto sound = add_sound(5000);
   for (const auto* time : {R"({"time":3000})", R"({"time":1000.5})"}) run("media_bookmark_add", sound, time);
