@@ -78,7 +78,10 @@ Fallible<double> date_or_text(const BuiltinCall& call) {
   return fail(call[0].is_null() ? ErrorNumber::invalid_use_of_null : ErrorNumber::type_mismatch);
 }
 
-Fallible<Variant> date_value(const BuiltinCall& call) { return Variant::date(std::trunc(TRY(date_or_text(call)))); }
+// Adding zero keeps a serial just below zero from leaving a negative zero.
+Fallible<Variant> date_value(const BuiltinCall& call) {
+  return Variant::date(std::trunc(TRY(date_or_text(call))) + 0.0);
+}
 
 Fallible<Variant> time_value(const BuiltinCall& call) {
   return Variant::date(std::round(time_share(TRY(date_or_text(call))) * seconds_per_day) / seconds_per_day);
