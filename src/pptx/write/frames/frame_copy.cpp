@@ -5,6 +5,7 @@
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/write/element/non_visual_patch.h"
 #include "pptx/write/slide/shape_index.h"
 #include "pptx/write/slide/transform_patch.h"
 #include "support/hash.h"
@@ -15,11 +16,24 @@ namespace {
 
 constexpr std::string_view shared_media_types[] = {"image/", "video/", "audio/"};
 
+// A change of theme gives such colours other values without making the chart another one.
+std::optional<ChartView> without_theme_colors(const SharedOptional<ChartView>& chart) {
+  ChartView view = TRY_OPTIONAL(chart.to_optional());
+  const auto forget = [](std::optional<std::string>& color, std::optional<ThemeColorRef>& reference) {
+    if (std::exchange(reference, std::nullopt)) color.reset();
+  };
+  for (auto& [part, text] : view.text) forget(text.color, text.color_theme);
+  forget(view.grid_color, view.grid_theme);
+  forget(view.axis_color, view.axis_theme);
+  return view;
+}
+
 bool has_same_content(const Element& a, const Element& b) {
   const auto* first = a.as<OpaqueElement>();
   const auto* second = b.as<OpaqueElement>();
-  return first && second && first->part == second->part && first->chart == second->chart &&
-         first->shapes == second->shapes && first->equation == second->equation;
+  return first && second && first->part == second->part && first->shapes == second->shapes &&
+         first->equation == second->equation &&
+         without_theme_colors(first->chart) == without_theme_colors(second->chart);
 }
 
 // An empty id stands for no relationship, as in a link that is only an action.
@@ -101,15 +115,15 @@ std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const E
   return shape ? std::optional(FrameOrigin{*part, document, shape, shape_id, original}) : std::nullopt;
 }
 
-WriteResult<xml::Element> copy_frame(SaveContext& context, const FrameSite& site, const FrameOrigin& origin,
+WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, const FrameOrigin& origin,
                                      const Element& element) {
-  RelationshipCopier copier(context, site.slide_part, TRY(context.source.relationships(origin.slide_part)));
+  RelationshipCopier copier(site.context, site.part, TRY(site.context.source.relationships(origin.slide_part)));
   const auto is_dangling = [&](const auto& attribute) {
     return names_relationship(attribute) && !copier.has(attribute.value);
   };
   if (std::ranges::any_of(origin.shape.descendants(),
                           [&](xml::Node node) { return std::ranges::any_of(node.attributes(), is_dangling); })) {
-    context.record_loss(site.location, "opaque-relationship", element.id);
+    site.record_loss("opaque-relationship", element.id);
     return xml::Element();
   }
   xml::Editor editor(origin.document);
@@ -118,10 +132,10 @@ WriteResult<xml::Element> copy_frame(SaveContext& context, const FrameSite& site
       if (names_relationship(attribute)) editor.set_attribute(node, attribute.name, TRY(copier.copy(attribute.value)));
     }
     if (node.local_name() != "cNvPr" || node.attribute("id") != origin.shape_id) continue;
-    editor.set_attribute(node, "id", site.shape_id);
-    if (element.alt_text != origin.element->alt_text) editor.set_attribute(node, "descr", element.alt_text);
-    if (element.hidden != origin.element->hidden)
-      editor.set_attribute(node, "hidden", xml::when(element.hidden == true));
+    editor.set_attribute(node, "id", shape_id);
+    const ElementSite shape{site, editor, node.parent().parent(), element.id};
+    patch_non_visual(shape, *origin.element, element);
+    patch_alternative_text(shape, *origin.element, element);
   }
   patch_frame_xfrms(editor, origin.shape, element.transform, *element.as<Flips>());
   return editor.copy_with_bindings(origin.shape);

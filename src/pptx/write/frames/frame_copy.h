@@ -19,7 +19,7 @@ struct FrameOrigin {
 std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const Element& element);
 
 // Nothing, and a loss, when the shape names a relationship that its slide lacks.
-WriteResult<xml::Element> copy_frame(SaveContext& context, const FrameSite& site, const FrameOrigin& origin,
+WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, const FrameOrigin& origin,
                                      const Element& element);
 
 }  // namespace korvelin::pptx

@@ -67,21 +67,20 @@ xml::Element equation_frame_markup(std::uint32_t shape_id, const Element& elemen
 
 }  // namespace
 
-WriteResult<xml::Element> write_opaque_frame(SaveContext& context, const FrameSite& site, const Element& element) {
-  if (const auto origin = find_frame_origin(context, element)) return copy_frame(context, site, *origin, element);
+WriteResult<xml::Element> write_opaque_frame(SlideSite& site, std::uint32_t shape_id, const Element& element) {
+  SaveContext& context = site.context;
+  if (const auto origin = find_frame_origin(context, element)) return copy_frame(site, shape_id, *origin, element);
   const OpaqueElement& opaque = *element.as<OpaqueElement>();
   if (auto chart = opaque.part == OpaqueKind::chart && opaque.chart ? chart_space_xml(*opaque.chart) : std::nullopt) {
-    const std::string relationship =
-        TRY(context.add_related_part(site.slide_part, part_kind::chart, std::move(*chart)));
-    return chart_frame_markup(site.shape_id, element, relationship);
+    const std::string relationship = TRY(context.add_related_part(site.part, part_kind::chart, std::move(*chart)));
+    return chart_frame_markup(shape_id, element, relationship);
   }
   if (opaque.part == OpaqueKind::smartart && !opaque.shapes.empty()) {
-    xml::Element parts = TRY(add_diagram_parts(context, site.slide_part, opaque.shapes));
-    return graphic_frame_markup("Diagram", site.shape_id, element, locks_markup(p::graphicFrame, element),
-                                std::move(parts));
+    xml::Element parts = TRY(add_diagram_parts(context, site.part, opaque.shapes));
+    return graphic_frame_markup("Diagram", shape_id, element, locks_markup(p::graphicFrame, element), std::move(parts));
   }
-  if (opaque.equation) return equation_frame_markup(site.shape_id, element, *opaque.equation);
-  context.record_loss(site.location, "opaque-origin", element.id);
+  if (opaque.equation) return equation_frame_markup(shape_id, element, *opaque.equation);
+  site.record_loss("opaque-origin", element.id);
   return xml::Element();
 }
 

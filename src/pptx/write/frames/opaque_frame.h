@@ -2,20 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-#include "pptx/write/save_context.h"
+#include "pptx/write/slide/site.h"
 
 namespace korvelin::pptx {
 
-struct FrameSite {
-  std::string_view slide_part;
-  std::string_view location;  // Of losses.
-  std::uint32_t shape_id = 0;
-};
-
 // A copy of the source shape that the element descends from, with the parts it needs; else a frame built from the
 // model; else nothing, and a loss.
-WriteResult<xml::Element> write_opaque_frame(SaveContext& context, const FrameSite& site, const Element& element);
+WriteResult<xml::Element> write_opaque_frame(SlideSite& site, std::uint32_t shape_id, const Element& element);
 
 }  // namespace korvelin::pptx

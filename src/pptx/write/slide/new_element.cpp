@@ -94,7 +94,7 @@ class ElementWriter {
   }
 
   WriteResult<xml::Element> operator()(const OpaqueElement&) const {
-    return write_opaque_frame(site_.context, {site_.part, site_.slide.id, shape_id_}, model_);
+    return write_opaque_frame(site_, shape_id_, model_);
   }
 
  private:

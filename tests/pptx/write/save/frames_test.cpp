@@ -64,7 +64,7 @@ TEST(Frames, CopiesGetTheirOwnPartsAndTheModelsPlace) {
   Element& chart = paste(opened, 0);
   chart.transform.x = 999;
   chart.alt_text = "Moved";
-  chart.hidden = true;
+  chart.hidden = chart.decorative = chart.no_select = true;
   paste(opened, 1);
   paste(opened, 2);
   const OpenedDeck saved = opened.save();
@@ -75,6 +75,15 @@ TEST(Frames, CopiesGetTheirOwnPartsAndTheModelsPlace) {
   EXPECT_THAT(saved.changed, Contains("/ppt/diagrams/drawing2.xml"));
   EXPECT_THAT(content_of(saved, 1, 2).shapes, SizeIs(2));
   EXPECT_EQ(content_of(saved, 1, 3).equation, "a<b");
+}
+
+TEST(Frames, ACopyStillHasItsOriginAfterAChangeOfTheme) {
+  OpenedDeck opened =
+      with_frames()
+          .patched("/ppt/charts/chart1.xml", R"(<a:srgbClr val="112233"/>)", R"(<a:schemeClr val="tx1"/>)")
+          .patched("/ppt/charts/chart1.xml", "<c:chart>", "<!-- original --><c:chart>");
+  paste(opened, 0).as<OpaqueElement>()->chart.edit().axis_color = "#ABCDEF";
+  EXPECT_THAT(opened.save().text("/ppt/charts/chart2.xml"), HasSubstr("original"));
 }
 
 TEST(Frames, AShapeThatOnlySharesTheIdIsNoOrigin) {

@@ -1,0 +1,77 @@
+// "deck_save" as a host sees it.
+#include <gtest/gtest.h>
+
+#include "harness/host.h"
+#include "harness/samples.h"
+#include "opc/package.h"
+#include "operations/sample_media.h"
+#include "support/base64.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Object;
+using json::Value;
+
+void add_every_kind_of_content(Host& host) {
+  const auto on_new_slide = [&](std::string_view op, const Value& params) {
+    const Value slide_id = host.ok("slide_add")["slide"]["id"];
+    host.ok(op, merged(Object{{"slideId", slide_id}}, params));
+    const Value slide = host.slide(*slide_id.as_string());
+    return Object{{"slideId", slide_id}, {"elementId", slide["elements"].items().back()["id"]}};
+  };
+  on_new_slide("table_insert", R"({"rows":3,"columns":3})"_json);
+  on_new_slide("chart_insert", Object());
+  on_new_slide("smartart_insert", Object());
+  on_new_slide("equation_insert", R"({"text":"a+b"})"_json);
+  on_new_slide("picture_insert", Object{{"name", "p"}, {"data", png_data(8, 8)}});
+  on_new_slide("media_insert",
+               Object{{"kind", "video"}, {"name", "v"}, {"data", mp4_data()}, {"poster", png_data(4, 3)}});
+  on_new_slide("media_insert",
+               Object{{"kind", "audio"}, {"name", "a"}, {"data", wav_data(9)}, {"poster", png_data(1, 1)}});
+  const Value shape =
+      on_new_slide("element_insert", R"({"element":{"kind":"shape","preset":"ellipse","fill":"accent2","text":"Text",
+      "transform":{"x":0,"y":0,"width":900000,"height":900000,"rotation":0}}})"_json);
+  host.ok("animation_add", merged(shape, R"({"effect":"fly-in"})"_json));
+  host.ok("transition_set", merged(shape, R"({"kind":"fade"})"_json));
+  host.ok("notes_set", merged(shape, R"({"notes":"Notes"})"_json));
+  host.ok("comment_add", merged(shape, R"({"text":"Hm","author":"A","created":"2024-01-02T03:04:05"})"_json));
+  host.ok("section_add", merged(shape, R"({"name":"Last","firstName":"First"})"_json));
+  host.ok("header_footer_set", R"({"footer":"Footer","number":true})"_json);
+}
+
+TEST(DeckSave, EveryKindOfContentIsFaultlessInEveryTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_new_deck();
+  const Value themes = host.ok("theme_list")["themes"];
+  ASSERT_GE(themes.items().size(), 49u);
+  for (const Value& theme : themes.items()) {
+    SCOPED_TRACE(*theme["id"].as_string());
+    host.ok("deck_new", Object{{"themeId", theme["id"]}});
+    add_every_kind_of_content(host);
+    const Value answer = host.ok("deck_save");
+    // A shaded background is written as its plain colour.
+    for (const Value& loss : answer["unsaved"].items()) EXPECT_EQ(loss["kind"], "background-style");
+    EXPECT_EQ(package_faults(base64_decode(*answer["data"].as_string()).value()), "");
+  }
+}
+
+TEST(DeckSave, KeepsThePackageKindAndTheMacroProject) {
+  auto package = opc::Package::open(Host::with_new_deck().save()).value();
+  package.put("/ppt/vbaProject.bin", "project");
+  ASSERT_TRUE(package.add_relationship("/ppt/presentation.xml", opc::rel_type::vba_project, "/ppt/vbaProject.bin"));
+  ASSERT_TRUE(
+      package.set_override("/ppt/presentation.xml", "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml"));
+  Host host = Host::with_package(package.save().value());
+  host.ok("slide_add");
+  host.ok("slide_remove", Object{{"slideId", host.deck()["slides"][0]["id"]}});
+  const Value answer = host.ok("deck_save");
+  EXPECT_EQ(answer["extension"], "ppsm");
+  EXPECT_EQ(answer["contentType"], "application/vnd.ms-powerpoint.slideshow.macroEnabled.12");
+  EXPECT_EQ(answer["rev"], host.deck()["rev"]);
+  const auto saved = opc::Package::open(base64_decode(*answer["data"].as_string()).value());
+  EXPECT_EQ(saved->get("/ppt/vbaProject.bin")->view(), "project");
+}
+
+}  // namespace
+}  // namespace korvelin::test
