@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ struct Header {
   ColorType color_type;
 
   std::size_t row_size() const { return (channel_count(color_type) * width * depth + 7) / 8; }
+  std::size_t raster_row_size() const { return Raster::pixel_size * width; }
 };
 
 struct Chunks {
@@ -94,16 +96,19 @@ RasterResult<Chunks> read_chunks(ByteView file) {
   return chunks;
 }
 
-// Whatever the stream holds beyond `size` bytes is ignored.
-RasterResult<PixelBuffer> inflate_rows(ByteView compressed, std::size_t size) {
+// Whatever the stream holds beyond the last row is ignored. The buffer also has room for the finished raster.
+RasterResult<PixelBuffer> inflate_rows(const Header& header, ByteView compressed) {
   // The inflater stops before the first match or stored block that does not fit. With room for the longest of those
   // to spare, running out of space means that all the rows have been written.
   constexpr std::size_t longest_stored_block = 65'535;
   // A small file cannot make us allocate for a large header: deflate expands no further than this.
   constexpr std::size_t highest_deflate_ratio = 1032;
 
-  const auto capacity = std::min(size, compressed.size() * highest_deflate_ratio) + longest_stored_block;
-  auto rows = TRY(allocate_pixel_buffer(capacity));
+  const auto size = header.height * (header.row_size() + 1);
+  const auto reachable = std::min(size, compressed.size() * highest_deflate_ratio);
+  const auto capacity = reachable + longest_stored_block;
+  const auto raster_size = reachable == size ? header.height * header.raster_row_size() : 0;
+  auto rows = TRY(allocate_pixel_buffer(std::max(capacity, raster_size)));
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   std::size_t inflated = 0;
@@ -111,7 +116,7 @@ RasterResult<PixelBuffer> inflate_rows(ByteView compressed, std::size_t size) {
                                                              rows.get(), capacity, &inflated)
                                 : LIBDEFLATE_BAD_DATA;
   if (outcome == LIBDEFLATE_INSUFFICIENT_SPACE) {
-    inflated = capacity - longest_stored_block;
+    inflated = reachable;
   } else if (outcome != LIBDEFLATE_SUCCESS) {
     return malformed("IDAT не разжимается");
   }
@@ -125,11 +130,13 @@ using Channels = std::int16_t __attribute__((vector_size(8)));
 using ChannelBytes = std::uint8_t __attribute__((vector_size(4)));
 
 // Always reads four bytes, so every buffer of rows has room to spare at its end.
-Channels load_channels(const std::uint8_t* pixel) {
+ChannelBytes load_bytes(const std::uint8_t* pixel) {
   ChannelBytes bytes;
   std::memcpy(&bytes, pixel, sizeof bytes);
-  return __builtin_convertvector(bytes, Channels);
+  return bytes;
 }
+
+Channels load_channels(const std::uint8_t* pixel) { return __builtin_convertvector(load_bytes(pixel), Channels); }
 
 // `Step` is the distance in bytes to the left neighbour. Neighbours outside the picture are zero.
 template <std::size_t Step>
@@ -181,21 +188,27 @@ RasterResult<void> unfilter_rows(const Header& header, std::uint8_t* stored) {
   return {};
 }
 
-// `pixel_at` gives pixel x of an unfiltered row.
-RasterResult<Raster> expand(const Header& header, const std::uint8_t* stored, auto pixel_at) {
-  auto raster = TRY(Raster::allocate(header.width, header.height));
+// Turns the unfiltered rows into a raster in their own buffer, which halves the memory that a picture takes. Rows that
+// grow are moved from the bottom up, so that none is overwritten before it is read. `pixel_at` gives pixel x of a row.
+RasterResult<Raster> expand(const Header& header, PixelBuffer& stored, auto pixel_at) {
   const std::size_t width = header.width;
-  for (std::uint32_t y = 0; y < header.height; ++y, stored += header.row_size() + 1) {
-    auto* target = raster.row(y);
+  const auto size = header.row_size();
+  const bool rows_grow = size < header.raster_row_size();
+  const auto scratch = TRY(allocate_pixel_buffer(size + sizeof(ChannelBytes)));
+  auto* const row = scratch.get();
+  for (std::size_t done = 0; done < header.height; ++done) {
+    const auto y = rows_grow ? header.height - 1 - done : done;
+    std::memcpy(row, stored.get() + y * (size + 1) + 1, size + sizeof(ChannelBytes));
+    auto* const target = stored.get() + y * header.raster_row_size();
     for (std::size_t x = 0; x < width; ++x) {
-      const Pixel pixel = pixel_at(stored + 1, x);
+      const Pixel pixel = pixel_at(row, x);
       std::memcpy(target + x * Raster::pixel_size, pixel.data(), Raster::pixel_size);
     }
   }
-  return raster;
+  return Raster(std::move(stored), header.width, header.height);
 }
 
-RasterResult<Raster> expand_palette(const Chunks& chunks, const std::uint8_t* stored) {
+RasterResult<Raster> expand_palette(const Chunks& chunks, PixelBuffer& stored) {
   std::array<Pixel, 256> colors{};
   const auto color_count = std::min(chunks.palette.size() / 3, colors.size());
   for (std::size_t index = 0; index < color_count; ++index) {
@@ -215,7 +228,7 @@ RasterResult<Raster> expand_palette(const Chunks& chunks, const std::uint8_t* st
   return raster;
 }
 
-RasterResult<Raster> expand_rows(const Chunks& chunks, const std::uint8_t* stored) {
+RasterResult<Raster> expand_rows(const Chunks& chunks, PixelBuffer stored) {
   using Row = const std::uint8_t*;
   const auto& header = *chunks.header;
   switch (header.color_type) {
@@ -225,12 +238,12 @@ RasterResult<Raster> expand_rows(const Chunks& chunks, const std::uint8_t* store
       return expand(header, stored,
                     [](Row row, std::size_t x) { return Pixel{row[2 * x], row[2 * x], row[2 * x], row[2 * x + 1]}; });
     case ColorType::rgb:
-      return expand(header, stored,
-                    [](Row row, std::size_t x) { return Pixel{row[3 * x], row[3 * x + 1], row[3 * x + 2], opaque}; });
-    case ColorType::rgba:
       return expand(header, stored, [](Row row, std::size_t x) {
-        return Pixel{row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+        return std::bit_cast<Pixel>(load_bytes(row + 3 * x) | ChannelBytes{0, 0, 0, opaque});
       });
+    case ColorType::rgba:
+      return expand(header, stored,
+                    [](Row row, std::size_t x) { return std::bit_cast<Pixel>(load_bytes(row + 4 * x)); });
     case ColorType::palette:
       break;
   }
@@ -247,9 +260,9 @@ RasterResult<Raster> decode_png(ByteView file) {
   }
   const auto chunks = TRY(read_chunks(file));
   const auto& header = *chunks.header;
-  const auto stored = TRY(inflate_rows(chunks.compressed_rows, header.height * (header.row_size() + 1)));
+  auto stored = TRY(inflate_rows(header, chunks.compressed_rows));
   TRY(unfilter_rows(header, stored.get()));
-  return expand_rows(chunks, stored.get());
+  return expand_rows(chunks, std::move(stored));
 }
 
 }  // namespace korvelin::media

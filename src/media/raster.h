@@ -37,6 +37,10 @@ class Raster {
  public:
   static constexpr std::size_t pixel_size = 4;
 
+  // The buffer must hold at least all the pixels.
+  Raster(PixelBuffer pixels, std::uint32_t width, std::uint32_t height)
+      : pixels_(std::move(pixels)), width_(width), height_(height) {}
+
   // The pixels are left for the caller to fill.
   static RasterResult<Raster> allocate(std::uint32_t width, std::uint32_t height);
 
@@ -47,9 +51,6 @@ class Raster {
   std::uint8_t* row(std::uint32_t y) { return pixels_.get() + row_size() * y; }
 
  private:
-  Raster(PixelBuffer pixels, std::uint32_t width, std::uint32_t height)
-      : pixels_(std::move(pixels)), width_(width), height_(height) {}
-
   std::size_t row_size() const { return width_ * pixel_size; }
 
   PixelBuffer pixels_;

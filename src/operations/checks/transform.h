@@ -1,14 +1,14 @@
 // The frames, lengths and crops of a request.
 #pragma once
 
+#include "drawingml/coordinates.h"
 #include "model/geometry.h"
 #include "operations/checks/check.h"
 
 namespace korvelin {
 
-// The range of DrawingML's coordinates.
-inline constexpr Emu lowest_coordinate = -27'273'042'329'600;
-inline constexpr Emu highest_coordinate = 27'273'042'316'900;
+using drawingml::highest_coordinate;
+using drawingml::lowest_coordinate;
 
 // A whole number of EMU up to `highest_coordinate`, from 0 or from 1.
 bool is_length(const json::Value& value);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "harness/host.h"
+#include "harness/samples.h"
 #include "operations/random/generator.h"
 #include "operations/random/oracle.h"
 
@@ -52,6 +53,8 @@ class Sequence {
     EXPECT_EQ(step_to_the_end("history_redo"), "nothing-to-redo");
     EXPECT_EQ(content_of(host_.deck()), content_of(last));
   }
+
+  void expect_a_valid_file() { EXPECT_EQ(package_faults(host_.save()), ""); }
 
   std::set<std::string> accepted;
 
@@ -142,6 +145,7 @@ TEST(RandomSequence, OneAuthor) {
     Sequence sequence(seed(run), Authors::one);
     sequence.play(3);
     sequence.expect_history_to_span_the_sequence();
+    if (have_samples()) sequence.expect_a_valid_file();
     accepted.merge(sequence.accepted);
   }
   if (HasFailure()) return;

@@ -100,8 +100,8 @@ xml::Element geometry_markup(const Element& figure) {
   const Figure& look = *figure.as<Figure>();
   if (look.preset == drawingml::custom_preset || (is_hand_drawn(look) && !look.paths.empty()))
     return custom_geometry_markup(look.paths);
-  if (look.preset.empty()) return preset_geometry_markup("rect");
   const auto preset = drawingml::find_shape_preset(look.preset);
+  if (!preset && !drawingml::find_preset_geometry(look.preset)) return preset_geometry_markup("rect");
   xml::Element geometry = preset_geometry_markup(preset ? preset->shape_type : look.preset);
   if (const auto* shape = figure.as<ShapeElement>()) {
     for (const auto& [name, formula] : shape->adjust) {

@@ -1,7 +1,10 @@
 #include "pptx/write/markup/paint.h"
 
+#include <algorithm>
+
 #include "drawingml/color/color.h"
 #include "drawingml/color/color_transform.h"
+#include "drawingml/coordinates.h"
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
 #include "model/paint/color_text.h"
@@ -20,11 +23,18 @@ constexpr std::int64_t opaque = 100;
 
 Alpha unless_opaque(Alpha alpha) { return alpha < opaque ? alpha : std::nullopt; }
 
+std::int32_t stored_adjustment(std::optional<double> percent) {
+  return stored_percent(std::clamp(percent.value_or(0), -100.0, 100.0));
+}
+
 xml::Element gradient_with_path(const ShapeGradient& gradient, const std::optional<GradientPath>& path) {
   xml::Markup stops;
-  for (const GradientStop& stop : gradient.stops) {
+  const auto add = [&](const GradientStop& stop) {
     stops += drawingml::gradient_stop_markup(stop.position, color_markup(stop.color, stop.alpha));
-  }
+  };
+  std::ranges::for_each(gradient.stops, add);
+  // The schema asks for two stops at least.
+  if (gradient.stops.size() == 1) add(gradient.stops.front());
   return drawingml::gradient_markup(std::move(stops), gradient.angle, gradient.scaled, path);
 }
 
@@ -45,8 +55,8 @@ xml::Element fill_rectangle_markup(xml::Name name, const std::optional<Crop>& si
 }
 
 xml::Element tile_markup(const PictureTile& tile) {
-  return element(a::tile, {{"tx", tile.x},
-                           {"ty", tile.y},
+  return element(a::tile, {{"tx", drawingml::stored_coordinate(tile.x)},
+                           {"ty", drawingml::stored_coordinate(tile.y)},
                            {"sx", stored_percent(tile.scale_x)},
                            {"sy", stored_percent(tile.scale_y)},
                            {"flip", tile.flip},
@@ -139,8 +149,8 @@ xml::Markup recolor_markup(const SharedOptional<PictureRecolor>& recolor) {
   }
   if (recolor->grayscale) effects += element(a::grayscl);
   effects += duotone_markup(recolor->duotone);
-  const std::int32_t bright = stored_percent(recolor->brightness.value_or(0));
-  const std::int32_t contrast = stored_percent(recolor->contrast.value_or(0));
+  const std::int32_t bright = stored_adjustment(recolor->brightness);
+  const std::int32_t contrast = stored_adjustment(recolor->contrast);
   if (bright != 0 || contrast != 0) {
     effects += element(a::lum, {{"bright", when(bright != 0, bright)}, {"contrast", when(contrast != 0, contrast)}});
   }

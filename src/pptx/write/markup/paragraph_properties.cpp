@@ -12,6 +12,21 @@ namespace {
 using xml::element;
 using xml::when;
 
+constexpr Emu widest_margin = 4032 * emu_per_point;
+
+constexpr auto numbering_schemes = name_table(
+    "alphaLcParenBoth", "alphaUcParenBoth", "alphaLcParenR", "alphaUcParenR", "alphaLcPeriod", "alphaUcPeriod",
+    "arabicParenBoth", "arabicParenR", "arabicPeriod", "arabicPlain", "romanLcParenBoth", "romanUcParenBoth",
+    "romanLcParenR", "romanUcParenR", "romanLcPeriod", "romanUcPeriod", "circleNumDbPlain", "circleNumWdBlackPlain",
+    "circleNumWdWhitePlain", "arabicDbPeriod", "arabicDbPlain", "ea1ChsPeriod", "ea1ChsPlain", "ea1ChtPeriod",
+    "ea1ChtPlain", "ea1JpnChsDbPeriod", "ea1JpnKorPlain", "ea1JpnKorPeriod", "arabic1Minus", "arabic2Minus",
+    "hebrew2Minus", "thaiAlphaPeriod", "thaiAlphaParenR", "thaiAlphaParenBoth", "thaiNumPeriod", "thaiNumParenR",
+    "thaiNumParenBoth", "hindiAlphaPeriod", "hindiNumPeriod", "hindiNumParenR", "hindiAlpha1Period");
+
+std::string_view stored_scheme(std::string_view scheme) {
+  return contains(numbering_schemes, scheme) ? scheme : "arabicPeriod";
+}
+
 constexpr std::pair<xml::Name, std::optional<TextSpacing> ParagraphProperties::*> spacings[] = {
     {a::lnSpc, &ParagraphProperties::line_spacing},
     {a::spcBef, &ParagraphProperties::space_before},
@@ -32,7 +47,7 @@ xml::Markup bullet_markup(const ParagraphBullet& bullet) {
               element(a::buChar, {{"char", bullet.character}})};
     case BulletKind::number:
       return {element(a::buFont, {{"typeface", stored_name(ThemeFontSlot::major)}}),
-              element(a::buAutoNum, {{"type", bullet.scheme}, {"startAt", bullet.start_at}})};
+              element(a::buAutoNum, {{"type", stored_scheme(bullet.scheme)}, {"startAt", bullet.start_at}})};
     case BulletKind::none:
       break;
   }
@@ -41,7 +56,8 @@ xml::Markup bullet_markup(const ParagraphBullet& bullet) {
 
 xml::Element tabs_markup(const std::vector<TabStop>& tabs) {
   xml::Markup stops;
-  for (const TabStop& tab : tabs) stops += element(a::tab, {{"pos", tab.position}, {"algn", stored_name(tab.align)}});
+  for (const TabStop& tab : tabs)
+    stops += element(a::tab, {{"pos", saturating_cast<std::int32_t>(tab.position)}, {"algn", stored_name(tab.align)}});
   return xml::wrap(a::tabLst, std::move(stops));
 }
 
@@ -53,8 +69,8 @@ void change_attributes(xml::Element& properties, const ParagraphFormat& old_form
       format.margin_left == old_format.margin_left && format.indent == old_format.indent) {
     return;
   }
-  const Emu margin = format.margin_left.value_or(standard_margin_left(format));
-  const Emu indent = format.indent.value_or(standard_indent(format));
+  const Emu margin = std::clamp<Emu>(format.margin_left.value_or(standard_margin_left(format)), 0, widest_margin);
+  const Emu indent = std::clamp(format.indent.value_or(standard_indent(format)), -widest_margin, widest_margin);
   const bool is_stated = margin != 0 || indent != 0 || format.margin_left || format.indent;
   properties.restate("marL", when(is_stated, margin)).restate("indent", when(is_stated, indent));
 }

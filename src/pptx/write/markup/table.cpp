@@ -6,6 +6,7 @@
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/markup/paragraphs.h"
+#include "support/saturating.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -58,7 +59,7 @@ std::vector<xml::Attribute> cell_property_attributes(const TableCell& cell) {
   std::vector<xml::Attribute> attributes;
   const TextInsets defaults, insets = cell.insets.value_or(defaults);
   for (const auto& [name, side] : cell_inset_attributes)
-    attributes.push_back({name, when(insets.*side != defaults.*side, insets.*side)});
+    attributes.push_back({name, when(insets.*side != defaults.*side, saturating_cast<std::int32_t>(insets.*side))});
   attributes.push_back({"vert", cell.vertical.transform(name_of<TextVertical>)});
   attributes.push_back({"anchor", anchor_value(cell.anchor)});
   return attributes;
