@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/rescale.h"
 #include "support/ascii.h"
 #include "support/names.h"
 #include "support/result.h"
@@ -18,10 +19,22 @@ namespace {
 // Its layouts bear the standard names, which tell a standard layout from one that merely has a standard type.
 constexpr std::string_view reference_theme_id = "office-theme";
 
-std::optional<ThemeLayoutSet> layout_set_for(std::string_view theme_id) {
-  if (theme_id != default_theme_id && theme_id != reference_theme_id) return catalog_layout_set(theme_id);
-  ThemeLayoutSet set{.master = default_office_master().placeholders};
-  for (const auto& layout : default_layouts()) set.layouts.push_back(*layout);
+void fit(std::vector<Placeholder>& placeholders, PageSize page) {
+  for (Placeholder& placeholder : placeholders) {
+    if (auto& box = placeholder.transform) box = rescaled(*box, default_page_size, page);
+  }
+}
+
+// The catalog's layouts are drawn for the default page and stretched to the deck's. The default ones are fixed.
+std::optional<ThemeLayoutSet> layout_set_for(std::string_view theme_id, PageSize page) {
+  if (theme_id == default_theme_id || theme_id == reference_theme_id) {
+    ThemeLayoutSet set{.master = default_office_master().placeholders};
+    for (const auto& layout : default_layouts()) set.layouts.push_back(*layout);
+    return set;
+  }
+  ThemeLayoutSet set = TRY_OPTIONAL(catalog_layout_set(theme_id));
+  fit(set.master, page);
+  for (Layout& layout : set.layouts) fit(layout.placeholders, page);
   return set;
 }
 
@@ -144,7 +157,7 @@ LayoutIds slide_layout_ids(const Deck& deck) {
 }
 
 std::optional<std::string> apply_theme_layouts(Deck& deck, std::string_view theme_id, const LayoutIds& used) {
-  ThemeLayoutSet set = TRY_OPTIONAL(layout_set_for(theme_id));
+  ThemeLayoutSet set = TRY_OPTIONAL(layout_set_for(theme_id, deck.page_size));
   const std::vector<std::string> replaced = masters_in_use(deck, used);
   if (replaced.empty()) return std::nullopt;
   const std::string& target = replaced.front();

@@ -54,6 +54,25 @@ std::optional<FeatureGround> feature_ground(const Design& design, const Entry& e
   return FeatureGround{design.feature, dark ? Tone::dark : Tone::light};
 }
 
+// A layout of the same name that came with a package or another theme may stand on another background.
+std::optional<ThemeColorRef> feature_ink(const Design& design, const Entry& entry, std::string_view background) {
+  const FeatureGround ground = TRY_OPTIONAL(feature_ground(design, entry));
+  if (ground.slot != background) return std::nullopt;
+  return ThemeColorRef{.slot = mapping_of(ground.tone).tx1};
+}
+
+// The slot that holds the variant's text colour, when that is not what a saved master gives its text anyway. Text
+// that merely shares the colour of links must not follow them.
+std::optional<ThemeColorRef> variant_ink(const Theme& theme, PlaceholderKind kind) {
+  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  if (!variant) return std::nullopt;
+  const Swatch color = kind == PlaceholderKind::title ? variant->text.title : variant->text.body;
+  if (color == variant->palette.at(mapping_of(variant->color_map).tx1)) return std::nullopt;
+  const std::size_t index = TRY_OPTIONAL(index_of(variant->palette.in_slot_order(), color));
+  const std::string_view slot = theme_slots[index].name;
+  return slot == "hlink" ? std::nullopt : std::optional(ThemeColorRef{.slot = std::string(slot)});
+}
+
 Layout make_layout(const Design& design, const Entry& entry) {
   Layout layout;
   layout.name = entry.name;
@@ -86,19 +105,15 @@ bool catalog_has_layout(std::string_view theme_id, const Layout& layout) {
   return find_entry(find_design(theme_id), layout).has_value();
 }
 
-std::optional<ThemeColorRef> catalog_layout_place_ink(std::string_view theme_id, const Layout& layout,
-                                                      PlaceholderSlot slot) {
-  const Design* design = find_design(theme_id);
+std::optional<ThemeColorRef> catalog_layout_place_ink(const Theme& theme, const Layout& layout, PlaceholderSlot slot) {
+  const Design* design = find_design(theme.id);
   const Entry entry = TRY_OPTIONAL(find_entry(design, layout));
-  const FeatureGround ground = TRY_OPTIONAL(feature_ground(*design, entry));
-  // A layout of the same name that came with a package or another theme does not stand on this ground.
-  if (layout.background != ground.slot) return std::nullopt;
-  if (!find_placeholder(compose_layout(*design, *entry.recipe), slot)) return std::nullopt;
-  return ThemeColorRef{.slot = mapping_of(ground.tone).tx1};
+  const auto ink = layout.background ? feature_ink(*design, entry, *layout.background) : variant_ink(theme, slot.kind);
+  return ink && find_placeholder(compose_layout(*design, *entry.recipe), slot) ? ink : std::nullopt;
 }
 
 std::optional<std::string> catalog_layout_place_color(const Theme& theme, const Layout& layout, PlaceholderSlot slot) {
-  return drawingml::resolve_theme_color(TRY_OPTIONAL(catalog_layout_place_ink(theme.id, layout, slot)), theme.colors);
+  return drawingml::resolve_theme_color(TRY_OPTIONAL(catalog_layout_place_ink(theme, layout, slot)), theme.colors);
 }
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind) {

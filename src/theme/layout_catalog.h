@@ -24,10 +24,8 @@ std::optional<ThemeLayoutSet> catalog_layout_set(std::string_view theme_id);
 // Whether the theme has a layout of that name and type.
 bool catalog_has_layout(std::string_view theme_id, const Layout& layout);
 
-// The text colour of a placeholder in the theme's layout of that name and type. Only layouts with a background of
-// their own set one; the others take the colours of the theme's variant.
-std::optional<ThemeColorRef> catalog_layout_place_ink(std::string_view theme_id, const Layout& layout,
-                                                      PlaceholderSlot slot);
+// The text colour of a placeholder in the theme's layout of that name and type. None where the master's will do.
+std::optional<ThemeColorRef> catalog_layout_place_ink(const Theme& theme, const Layout& layout, PlaceholderSlot slot);
 std::optional<std::string> catalog_layout_place_color(const Theme& theme, const Layout& layout, PlaceholderSlot slot);
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind);

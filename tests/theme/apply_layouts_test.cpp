@@ -41,6 +41,16 @@ TEST(ApplyThemeLayouts, NewLayoutsTakeTheOldIdsOrSlugs) {
   EXPECT_EQ(find_by_id(archway.layouts, "title-only")->name, "Title Only ");
 }
 
+TEST(ApplyThemeLayouts, FramesFitANarrowerPage) {
+  Deck deck = default_deck();
+  deck.page_size.width = 9144000;
+  apply_theme_layouts(deck, "celestial", {"title"});
+  for (const auto* places : {&deck.masters[0]->placeholders, &deck.layouts[0]->placeholders}) {
+    const Transform box = places->front().transform.value();
+    EXPECT_LE(box.x + box.width, deck.page_size.width);
+  }
+}
+
 TEST(ApplyThemeLayouts, MastersInUseMergeAndTheOthersStay) {
   Deck deck = default_deck();
   add_master(deck, "second");

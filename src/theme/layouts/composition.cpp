@@ -104,12 +104,14 @@ class Composer {
         return {0, Kind::title, {}, {}, heading_.align, heading_.title.anchor};
       case Role::side_title:
         return {0, Kind::title, box, title_size(0.85), left, TextAnchor::bottom};
+      case Role::margin_title:
+        return {0, Kind::title, box, title_size(0.85), left, TextAnchor::top};
       case Role::cover_title:
-        return on_cover(Kind::title, cover_.title, title_size(1.65));
+        return on_cover(Kind::title, cover_.title, title_size(1.85));
       case Role::cover_subtitle:
         return on_cover(Kind::subtitle, cover_.text, design_.body_size + 2);
       case Role::section_title:
-        return on_cover(Kind::title, cover_.title, title_size(1.35));
+        return on_cover(Kind::title, cover_.title, title_size(1.45));
       case Role::section_text:
         return on_cover(Kind::body, cover_.text, design_.body_size);
       case Role::poster_title:

@@ -23,7 +23,7 @@ constexpr auto designs = std::to_array<Design>({
     {"celestial", of_17, Heading::above, Cover::right, "lt2", regular, 38, 20, SetMarkup::text_styles_only},
     {"circuit", of_17, Heading::above, Cover::middle, "dk1", wide, 38, 22, SetMarkup::text_styles_only},
     {"crop", of_11, Heading::above, Cover::centered, "dk2", wide, 42, 20},
-    {"dark-gradient", of_27, Heading::above, Cover::low, "accent1", regular, 38, 20},
+    {"dark-gradient", of_27, Heading::above, Cover::low, "dk1", regular, 38, 20},
     {"dividend", of_11, Heading::above, Cover::high, "dk2", narrow, 32, 20},
     {"droplet", of_17, Heading::centered, Cover::centered, "dk2", regular, 38, 22},
     {"dune", of_27, Heading::above, Cover::split, "accent2", narrow, 34, 20},

@@ -27,7 +27,7 @@ constexpr Recipe picture_with_caption{"Picture with Caption", "picTx", master, {
     {caption, page, {0, 5}, {12, 22}}}}};
 constexpr Recipe title_and_vertical_text{"Title and Vertical Text", "vertTx", master, {{{heading}, {content}}}};
 constexpr Recipe vertical_title_and_text{"Vertical Title and Text", "vertTitleAndTx", master, {{
-    {side_title, page, {9, 12}, {0, 24}}, {column, page, {0, 9}, {0, 24}}}}};
+    {margin_title, page, {9, 12}, {0, 24}}, {column, page, {0, 9}, {0, 24}}}}};
 constexpr Recipe panoramic_picture_with_caption{"Panoramic Picture with Caption", "", master, {{
     {side_title, page, {0, 12}, {17, 21}}, {picture, page, {bleed, bleed}, {bleed, 16}},
     {caption, page, {0, 12}, {21, 24}}}}};
@@ -56,13 +56,13 @@ constexpr Recipe title_with_picture_2{"Title with Picture 2", "", master, {{
     {poster_title, page, {0, 12}, {15, 21}}, {poster_subtitle, page, {0, 12}, {21, 24}},
     {picture, page, {bleed, bleed}, {bleed, 14}}}}};
 constexpr Recipe agenda{"Agenda", "", feature, {{
-    {side_title, page, {0, 4}, {2, 12}}, {column, page, {5, 12}, {8, 24}}}}};
+    {margin_title, page, {0, 4}, {3, 12}}, {column, page, {5, 12}, {3, 24}}}}};
 constexpr Recipe agenda_with_picture{"Agenda with Picture", "", master, {{
     {side_title, page, {5, 12}, {1, 7}}, {column, page, {5, 12}, {8, 24}},
     {picture, page, {bleed, 4}, {bleed, bleed}}}}};
 constexpr Recipe one_content{"Content", "obj", master, {{{heading}, {content}}}};
 constexpr Recipe content_2{"Content 2", "", master, {{
-    {side_title, page, {0, 4}, {1, 10}}, {column, page, {5, 12}, {1, 24}}}}};
+    {margin_title, page, {0, 4}, {1, 24}}, {column, page, {5, 12}, {1, 24}}}}};
 constexpr Recipe content_3{"Content 3", "", master, {{
     {heading}, {column, body, {0, 4}, {0, 24}}, {column, body, {4, 8}, {0, 24}}, {column, body, {8, 12}, {0, 24}}}}};
 constexpr Recipe content_with_picture{"Content with Picture", "", master, {{
@@ -76,10 +76,10 @@ constexpr Recipe content_with_picture_3{"Content with Picture 3", "", master, {{
 constexpr Recipe content_with_picture_4{"Content with Picture 4", "", master, {{
     {heading}, {column, body, {7, 12}, {0, 24}}, {picture, body, {0, 7}, {0, 24}}}}};
 constexpr Recipe content_with_picture_5{"Content with Picture 5", "", master, {{
-    {side_title, page, {0, 5}, {14, 19}}, {column, page, {5, 12}, {15, 24}},
+    {margin_title, page, {0, 5}, {15, 24}}, {column, page, {5, 12}, {15, 24}},
     {picture, page, {bleed, bleed}, {bleed, 13}}}}};
 constexpr Recipe content_with_picture_6{"Content with Picture 6", "", master, {{
-    {side_title, page, {0, 5}, {0, 5}}, {column, page, {5, 12}, {1, 10}},
+    {margin_title, page, {0, 5}, {1, 10}}, {column, page, {5, 12}, {1, 10}},
     {picture, page, {bleed, bleed}, {11, bleed}}}}};
 constexpr Recipe content_with_picture_7{"Content with Picture 7", "", feature, {{
     {side_title, page, {0, 4}, {1, 9}}, {caption, page, {0, 4}, {10, 24}}, {picture, page, {4, 12}, {1, 24}}}}};

@@ -11,9 +11,10 @@ namespace korvelin::theme {
 // What a placeholder is for. With the theme's design it settles the kind, size, alignment and anchor.
 enum class Role : std::uint8_t {
   none,
-  heading,      // The title where the master has it.
-  side_title,   // A title beside a picture or other content.
-  cover_title,  // Placed by the design's cover composition, like the next three.
+  heading,       // The title where the master has it.
+  side_title,    // A title above a column of text.
+  margin_title,  // A title level with the top of the text beside it.
+  cover_title,   // Placed by the design's cover composition, like the next three.
   cover_subtitle,
   section_title,
   section_text,

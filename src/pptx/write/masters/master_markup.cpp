@@ -40,7 +40,7 @@ constexpr PlaceholderLook placeholder_looks[] = {
 };
 
 xml::Element text_color_of(const Deck& deck, const Layout& layout, const Placeholder& placeholder) {
-  if (const auto ink = theme::catalog_layout_place_ink(deck.theme->id, layout, {placeholder.idx, placeholder.kind})) {
+  if (const auto ink = theme::catalog_layout_place_ink(*deck.theme, layout, {placeholder.idx, placeholder.kind})) {
     return scheme_color_markup(*ink);
   }
   const auto color = theme::title_slide_text_color(deck, layout, placeholder.kind);
