@@ -2,8 +2,8 @@
 #include <string>
 
 #include "harness/claims.h"
+#include "harness/decks.h"
 #include "harness/engine.h"
-#include "session/typed_deck.h"
 
 namespace korvelin::bench {
 namespace {
@@ -14,10 +14,12 @@ using json::Object;
 void alternate(benchmark::State& state, std::string_view op, std::string_view key, const Object& one,
                const Object& other) {
   Engine engine;
-  const TypedDeck target = start_typed_deck(engine, state.range(0));
+  const auto slide_count = static_cast<std::size_t>(state.range(0));
+  engine.run(open_request(talk(slide_count)));
+  const std::string last_slide = "slide" + std::to_string(slide_count);
   const auto request = [&](const Object& value) {
-    return request_text(
-        op, Object{{"slideId", target.slide_id}, {"elementId", target.element_id}, {std::string(key), value}});
+    return request_text(op,
+                        Object{{"slideId", last_slide}, {"elementId", last_slide + "-3"}, {std::string(key), value}});
   };
   const std::string first = request(one);
   const std::string second = request(other);
