@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "harness/host.h"
+#include "harness/sample_media.h"
 #include "json/reader.h"
-#include "operations/sample_media.h"
 
 namespace korvelin::test {
 

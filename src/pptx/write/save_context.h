@@ -51,6 +51,8 @@ class SaveContext {
   NameMap slide_parts;         // The part of every slide of `deck`; filled before the first slide is written.
   NameMap layout_parts;        // The part of every layout that has one, likewise.
   WrittenShapeIds written_shape_ids;
+  // What the presentation gives the paragraphs of a text box; likewise.
+  ParagraphAlign default_text_align = ParagraphAlign::left;
   std::vector<LossRecord> losses;
   PageMasterPart notes_master;
   PageMasterPart handout_master;

@@ -1,7 +1,7 @@
 #include <functional>
 
+#include "harness/sample_media.h"
 #include "operations/random/generator.h"
-#include "operations/sample_media.h"
 
 namespace korvelin::test {
 namespace {

@@ -1,5 +1,5 @@
+#include "harness/sample_media.h"
 #include "operations/random/generator.h"
-#include "operations/sample_media.h"
 
 namespace korvelin::test {
 namespace {

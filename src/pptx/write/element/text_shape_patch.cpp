@@ -21,6 +21,17 @@ bool style_change_is_written(const TextStyle& source, const TextElement& model) 
          (source.color == style.color || source.gradient != style.gradient || runs_state_color);
 }
 
+// A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
+// the style, the runs must stop stating the old one.
+ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, const TextElement& model) {
+  if (!model.placeholder) return {};
+  const xml::Node first_run = site.node.child(p::txBody).find(a::r).child(a::rPr);
+  const double size = model.style.font_size;
+  return {.size = first_run.attribute("sz") && size != source.font_size &&
+                  size == resolve_placeholder(site.slide, model).font_size(),
+          .color = first_run.child(a::solidFill) && model.style.color != source.color};
+}
+
 }  // namespace
 
 WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
@@ -43,6 +54,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .formats_paragraphs = true,
                          .source_style = &from.style,
                          .style = &to.style,
+                         .released = released_style(site, from.style, to),
                          .inherited = {.paragraphs = inherited.paragraphs},
                          .body = text_body_patch(site, from, to)});
   if (!to.placeholder && !style_change_is_written(from.style, to)) site.record_loss("text-style");

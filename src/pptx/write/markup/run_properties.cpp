@@ -37,10 +37,18 @@ void set_attributes(xml::Element& properties, const RunFormat& run, const RunPro
   restate_toggle(properties, "cap", run.cap.transform(name_of<TextCap>));
 }
 
+xml::Element shown_color_markup(const TextStyle* style, Alpha alpha) {
+  if (!style) return scheme_color_markup({"dk1", {}, "tx1"}, alpha);
+  return style->color_theme ? scheme_color_markup(*style->color_theme, alpha) : text_color_markup(style->color, alpha);
+}
+
 xml::Element fill_markup(const RunFormat& run, const RunPropertiesTemplate& base) {
   if (run.fill_none == true) return element(a::noFill);
   const std::optional<std::string>& color = run.color ? run.color : base.color;
-  if (!color) return {};
+  if (!color) {
+    if (run.color_alpha == base.fill_alpha || base.properties.child(a::gradFill)) return {};
+    return element(a::solidFill, shown_color_markup(base.style, run.color_alpha));
+  }
   return element(a::solidFill, run.color_theme ? scheme_color_markup(*run.color_theme, run.color_alpha)
                                                : text_color_markup(*color, run.color_alpha));
 }
@@ -116,6 +124,7 @@ void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style
 
 RunPropertiesTemplate style_run_properties(const TextStyle& style) {
   RunPropertiesTemplate base;
+  base.style = &style;
   base.properties = element(a::rPr, {{"lang", "en-US"}, {"sz", stored_points(style.font_size)}, {"dirty", false}},
                             style_color_fill(style), typeface_markup(a::latin, style.font_family));
   apply_style_decorations(base, style);

@@ -19,6 +19,10 @@ struct RunPropertiesTemplate {
   std::optional<double> size;
   std::optional<std::string> font;
   std::optional<std::string> color;
+  // An alpha can only be stated on a colour. A run that has none, and whose alpha is not that of the template's fill,
+  // states it on the colour that the text shows: that of its style, or else the text colour of the theme.
+  const TextStyle* style = nullptr;
+  std::optional<std::int64_t> fill_alpha;
 };
 
 // The font elements that a character had in the source, and which of them still say what the model says.

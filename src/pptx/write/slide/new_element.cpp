@@ -16,6 +16,7 @@
 #include "pptx/write/slide/relationships.h"
 #include "pptx/write/text/body_patch.h"
 #include "support/hash.h"
+#include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -32,6 +33,20 @@ xml::Node find_layout_placeholder(xml::Node layout, PlaceholderSlot slot) {
     if (!first) first = candidate;
   }
   return first;
+}
+
+// A copied placeholder may have a style that its source stated on every run; the rest is left to the layout.
+RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const ResolvedPlaceholder& place) {
+  const TextStyle look = theme::placeholder_text_look(place);
+  RunPropertiesTemplate base;
+  base.style = &style;
+  if (style.font_size != look.font_size) base.size = style.font_size;
+  if (style.font_family != look.font_family) base.font = style.font_family;
+  if (style.color != look.color && style.color != theme::placeholder_color(place)) {
+    base.properties.set_child(solid_fill_markup(style.color, style.color_theme));
+  }
+  apply_style_decorations(base, style);
+  return base;
 }
 
 class ElementWriter {
@@ -128,7 +143,7 @@ class ElementWriter {
   }
 
   xml::Element text_box(const TextElement& text, xml::Element fill) const {
-    const InheritedLayout inherited;
+    const InheritedLayout inherited = inherited_layout(site_, text);
     xml::Element body = body_properties_markup(
         text.body, {{"rtlCol", false}, {"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}});
     if (!body.attribute("wrap")) body.set("wrap", "square");
@@ -144,9 +159,8 @@ class ElementWriter {
 
   WriteResult<xml::Element> placeholder(const TextElement& text, xml::Element fill) const {
     xml::Element mark = TRY(placeholder_mark({text.placeholder_idx.value_or(any_placeholder_idx), *text.placeholder}));
-    const InheritedLayout inherited = inherited_layout(site_.context.deck, site_.slide, text);
-    RunPropertiesTemplate base;
-    apply_style_decorations(base, text.style);
+    const InheritedLayout inherited = inherited_layout(site_, text);
+    const RunPropertiesTemplate base = placeholder_run_properties(text.style, resolve_placeholder(site_, text));
     return element(
         p::sp,
         element(p::nvSpPr, identity("Placeholder"), non_visual_locks_markup(p::sp, ungroupable(locks())),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/non_visual.h"

@@ -1,6 +1,5 @@
 #include "pptx/write/text/body_patch.h"
 
-#include "model/inheritance.h"
 #include "model/text/paragraph_list.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
@@ -43,11 +42,16 @@ void patch_layout(xml::Editor& editor, xml::Node properties, const BodyPropertie
 
 }  // namespace
 
-InheritedLayout inherited_layout(const Deck& deck, const Slide& slide, const TextElement& text) {
-  if (!text.placeholder) return {};
-  const ResolvedPlaceholder place(deck, slide.layout_id,
-                                  {text.placeholder_idx.value_or(any_placeholder_idx), *text.placeholder});
-  return place.on_layout ? InheritedLayout{place.align(), place.anchor()} : InheritedLayout{};
+InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text) {
+  if (!text.placeholder) return {.align = site.context.default_text_align};
+  const ResolvedPlaceholder place = resolve_placeholder(site, text);
+  return {place.align(), place.anchor()};
+}
+
+ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder) {
+  return {site.context.deck,
+          site.slide.layout_id,
+          {placeholder.placeholder_idx.value_or(any_placeholder_idx), *placeholder.placeholder}};
 }
 
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited) {
@@ -76,7 +80,7 @@ BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, 
 }
 
 BodyPatch text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
-  const InheritedLayout inherited = inherited_layout(site.slide.context.deck, site.slide.slide, model);
+  const InheritedLayout inherited = inherited_layout(site.slide, model);
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
   if (model.placeholder) patch.placeholder_body = source.body.value_or(TextBody{}).filled();
   const ParagraphAlign align = list_style_alignment(site, inherited.align);

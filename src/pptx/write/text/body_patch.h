@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "model/inheritance.h"
 #include "pptx/write/markup/paragraph_properties.h"
 #include "pptx/write/slide/site.h"
 
@@ -16,8 +17,9 @@ struct InheritedLayout {
   TextAnchor anchor = TextAnchor::top;
 };
 
-// What the slide's layout passes on to a placeholder.
-InheritedLayout inherited_layout(const Deck& deck, const Slide& slide, const TextElement& text);
+// What its layout passes on to a placeholder, or the presentation to a text box.
+InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text);
+ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder);
 
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited);
 StatedAlign stated_alignment(ParagraphAlign align, ParagraphAlign inherited);

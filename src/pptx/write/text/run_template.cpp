@@ -1,7 +1,9 @@
 #include "pptx/write/text/run_template.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "drawingml/color/color.h"
 #include "model/lookup.h"
 #include "pptx/read/text/run_summary.h"
 
@@ -31,6 +33,12 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   last_end_ = xml::Element::copy_of(last_end);
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
   drop_disputed_properties(text_body, first_run_ ? change.style : nullptr);
+  base_.style = change.style;
+  // The model leaves the default language unset, so in a text of several languages the first one must not spread.
+  if (base_.properties.attribute("lang") &&
+      std::ranges::any_of(change.model.runs, [](const TextRun& run) { return run.lang.has_value(); })) {
+    base_.properties.set("lang", "en-US");
+  }
   drop_inherited_toggles(change.inherited.paragraphs);
 
   regenerate_ = first_run_.child(a::ln) || first_run_.child(a::effectLst) || first_run_.child(a::gradFill);
@@ -38,6 +46,9 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
     apply_style_decorations(base_, *style);
     regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
   }
+  if (change.released.size) base_.properties.set("sz", std::nullopt);
+  if (change.released.color) base_.properties.remove_child(a::solidFill);
+  regenerate_ = regenerate_ || change.released.size || change.released.color;
   if (change.changes_font()) change_font(site, change.style->font_family, last_end);
 }
 
@@ -52,11 +63,17 @@ void SourceRunTemplate::drop_disputed_properties(xml::Node text_body, const Text
   const MixedRuns mixed = style ? runs_mixed_flags(text_body) : MixedRuns{true, true, true};
   if (mixed.size) base_.properties.set("sz", std::nullopt);
   if (mixed.font) base_.properties.remove_child(a::latin);
-  if (mixed.color) base_.properties.remove_alternatives(a::solidFill);
+  // Every run states for itself that it is not painted.
+  base_.properties.remove_child(a::noFill);
+  if (mixed.color) {
+    base_.properties.remove_alternatives(a::solidFill);
+  } else if (auto color = drawingml::read_first_color(first_run_.child(a::solidFill))) {
+    base_.fill_alpha = color->take_alpha();
+  }
   if (!style) return;
   if (mixed.size) base_.size = style->font_size;
   if (mixed.font) base_.font = style->font_family;
-  if (mixed.color) base_.color = style->color;
+  if (mixed.color && !style->gradient) base_.color = style->color;
 }
 
 // The first run's "off" must not reach the runs that leave a property unset in order to inherit its "on".

@@ -33,6 +33,16 @@ class ParagraphPlan {
     return indexes;
   }
 
+  // What a source paragraph inherits says nothing about a line that has moved to another level.
+  std::vector<std::size_t> at_same_level(std::vector<std::size_t> source_paragraphs) const {
+    for (std::size_t line = 0; line < source_paragraphs.size() && change_.formats_paragraphs; ++line) {
+      if (read_paragraph_properties(source_properties(source_paragraphs[line])).level != formats_[line].level) {
+        source_paragraphs[line] = paragraphs_.size();
+      }
+    }
+    return source_paragraphs;
+  }
+
   std::vector<LineStart> line_starts(const LineUp& lined_up, std::span<const std::size_t> source_paragraphs) const {
     std::vector<LineStart> starts;
     for (std::size_t number = 0; number < lined_up.lines.size(); ++number) {
@@ -48,6 +58,10 @@ class ParagraphPlan {
   }
 
  private:
+  xml::Node source_properties(std::size_t paragraph) const {
+    return paragraph < paragraphs_.size() ? paragraphs_[paragraph].child(a::pPr) : xml::Node();
+  }
+
   std::optional<StatedAlign> alignment(std::size_t line) const {
     if (!change_.body.alignments) return std::nullopt;
     return std::make_optional(alignment_of_line(*change_.body.alignments, line));
@@ -59,7 +73,7 @@ class ParagraphPlan {
   }
 
   xml::Element paragraph_properties(std::size_t line, std::size_t paragraph) const {
-    const xml::Node source = paragraph < paragraphs_.size() ? paragraphs_[paragraph].child(a::pPr) : xml::Node();
+    const xml::Node source = source_properties(paragraph);
     const ParagraphFormat old_format = read_paragraph_properties(source);
     const ParagraphFormat& format = change_.formats_paragraphs ? formats_[line] : old_format;
     const std::optional<StatedAlign> align = alignment(line);
@@ -105,7 +119,8 @@ xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, con
   SourceRunTemplate source_runs(site, text_body, change);
   const ParagraphLayout layout{plan.line_starts(lined_up, source_paragraphs), source_runs.last_end()};
 
-  const std::vector<TextRun> runs = runs_for_writing(change.model, change.inherited, change.style, source_paragraphs);
+  const std::vector<TextRun> runs =
+      runs_for_writing(change.model, change.inherited, change.style, plan.at_same_level(source_paragraphs));
   if (!runs.empty()) return paragraphs_markup(runs, layout, source_runs.base(), site.slide.links, lined_up.fonts);
   if (!runs_for_writing(change.source, change.inherited, change.source_style, paragraphs_of_source_lines(text_body))
            .empty()) {
@@ -140,7 +155,8 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
 
 void write_text_body(const ElementSite& site, const TextChange& change) {
   const BodyPatch& patch = change.body;
-  const bool rewrites_text = change.source != change.model || change.changes_font() || change.changes_decorations();
+  const bool rewrites_text = change.source != change.model || change.changes_font() || change.changes_decorations() ||
+                             change.released.size || change.released.color;
   if (!rewrites_text && !patch.anchor && !patch.body && !patch.alignments) return;
   const xml::Node text_body = site.node.child(site.node.is(a::tc) ? a::txBody : p::txBody);
   if (!text_body) return add_text_body(site, change);

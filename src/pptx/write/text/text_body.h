@@ -9,6 +9,12 @@
 
 namespace korvelin::pptx {
 
+// The properties that the source's runs state and that the text is now to inherit instead.
+struct ReleasedStyle {
+  bool size = false;
+  bool color = false;
+};
+
 struct TextChange {
   const RichText& source;
   const RichText& model;
@@ -16,6 +22,7 @@ struct TextChange {
   // Only text elements have styles.
   const TextStyle* source_style = nullptr;
   const TextStyle* style = nullptr;
+  ReleasedStyle released = {};
   InheritedRuns inherited = {};
   BodyPatch body = {};
 

@@ -1,4 +1,4 @@
-#include "operations/sample_media.h"
+#include "harness/sample_media.h"
 
 #include <algorithm>
 #include <random>

@@ -1,0 +1,83 @@
+#include "pptx/write/slide/slide_fixture.h"
+
+namespace korvelin::test {
+namespace {
+
+using ElementPatch = SlideTest;
+
+constexpr std::string_view glow = R"("effects":{"glow":{"color":"accent1","alpha":100,"radius":5}})";
+
+TEST_F(ElementPatch, SeveralEditsOfOneSelfClosingElementAllTakeEffect) {
+  builder_.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p/>")}));
+  builder_.replace(slide_part, "<p:spPr></p:spPr>", "<p:spPr/>");
+  open();
+  edit("element_update", 2, glow);
+  edit("element_update", 2,
+       R"("transform":{"x":1,"y":2,"width":3,"height":4},"fill":"#abc","line":{"color":"dk1","width":5},)"
+       R"("lockAspect":true,"link":{"kind":"macro","name":"Go"})");
+  edit("element_visibility", 2, R"("hidden":true)");
+  edit("element_lock", 2, R"("noSelect":true)");
+  edit("element_alt_text", 2, R"("altText":"<a>")");
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cNvPr hidden="1" descr="&lt;a&gt;" id="2" name="Shape 2">)"
+                               R"(<a:hlinkClick r:id="" action="ppaction://macro?name=Go"/></p:cNvPr>)"));
+  EXPECT_THAT(slide, HasSubstr(R"( noChangeShapeType="1" noChangeAspect="1"/></p:cNvSpPr>)"));
+  EXPECT_THAT(slide,
+              HasSubstr(concat(
+                  {"<p:spPr>", frame(1, 2, 3, 4),
+                   R"(<a:solidFill><a:srgbClr val="AABBCC"/></a:solidFill><a:ln w="5"><a:solidFill>)"
+                   R"(<a:schemeClr val="dk1"/></a:solidFill><a:prstDash val="solid"/></a:ln><a:effectLst>)"
+                   R"(<a:glow rad="5"><a:schemeClr val="accent1"></a:schemeClr></a:glow></a:effectLst></p:spPr>)"})));
+}
+
+TEST_F(ElementPatch, AnEffectListInAnExtensionIsNotTheShapes) {
+  const std::string_view hidden = R"(<a:extLst><a:ext uri="x"><h xmlns="urn:h"><a:effectLst/></h></a:ext></a:extLst>)";
+  open(rectangle(2, "", hidden));
+  edit("element_update", 2, glow);
+  EXPECT_THAT(save(), HasSubstr(concat({"</a:glow></a:effectLst>", hidden})));
+}
+
+TEST_F(ElementPatch, TakingAwayEffectsThatTheStyleWouldSupplyIsStated) {
+  open(rectangle(
+      2, R"(<p:style><a:lnRef idx="1"/><a:fillRef idx="0"/><a:effectRef idx="1"/><a:fontRef idx="none"/></p:style>)",
+      R"(<a:effectLst><a:softEdge rad="1"/></a:effectLst>)"));
+  edit("element_update", 2, R"("effects":null)");
+  EXPECT_THAT(save(), HasSubstr("<a:effectLst/></p:spPr>"));
+}
+
+TEST_F(ElementPatch, InsertedMarkupUsesThePartsPrefixesAndDeclaresMissingOnes) {
+  builder_.add_slide(rectangle(2));
+  std::string text(builder_.package().get(slide_part)->view());
+  for (const auto& [from, to] : {std::pair("<a:", "<d:"), {"</a:", "</d:"}, {"xmlns:a=", "xmlns:d="}}) {
+    text = replace_all(text, from, to);
+  }
+  builder_.package().put(slide_part, replace_all(text, concat({"\"", uri_of(r::ns), "\""}), "\"urn:other\""));
+  open();
+  edit("element_update", 2, R"("link":{"kind":"url","url":"https://example.org/"})");
+  EXPECT_THAT(save(), HasSubstr(concat({"<d:hlinkClick xmlns:r1=\"", uri_of(r::ns), R"(" r1:id="rId2"/>)"})));
+}
+
+TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
+  open(rectangle(2) + rectangle(3) + rectangle(4));
+  edit("shape_geometry", 2, R"("preset":"flowChartData")");
+  edit("shape_geometry", 3, R"("preset":"freeform")");
+  edit(
+      "element_paste", 0,
+      R"("elements":[{"id":"x","kind":"shape","preset":"scribble","fill":null,"text":"","paths":[{"d":"M0 0 L 50 50 60 60 Q 1"}],)"
+      R"("transform":{"x":1,"y":2,"width":3,"height":4,"rotation":1e9}}])");
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(R"(prst="flowChartInputOutput")"));
+  EXPECT_THAT(slide, HasSubstr(R"(<a:lnTo><a:pt x="60000" y="60000"/></a:lnTo></a:path>)"));
+  EXPECT_EQ(losses_, "preset slide1-3;");
+}
+
+TEST_F(ElementPatch, AConnectorTakesNoText) {
+  open(concat({R"(<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="2" name=""/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr><p:spPr>)",
+               frame(0, 0, 9, 9), R"(<a:prstGeom prst="bentConnector4"/></p:spPr></p:cxnSp>)"}));
+  edit("element_update", 2, R"("text":"label")");
+  EXPECT_THAT(save(), Not(HasSubstr("label")));
+  EXPECT_EQ(losses_, "text-body slide1-2;");
+}
+
+}  // namespace
+}  // namespace korvelin::test

@@ -1,0 +1,89 @@
+#include "pptx/write/slide/slide_fixture.h"
+
+namespace korvelin::test {
+namespace {
+
+class NewElement : public SlideTest {
+ protected:
+  void SetUp() override { open(""); }
+
+  void paste(std::string_view members) {
+    edit("element_paste", 0,
+         concat(
+             {R"("elements":[{"id":"x","transform":{"x":1,"y":2,"width":3,"height":4,"rotation":0},)", members, "}]"}));
+  }
+};
+
+TEST_F(NewElement, AShapeStatesEverythingItHas) {
+  paste(R"("kind":"shape","preset":"roundRect","adjust":[{"name":"adj","formula":"val 5"}],"flipV":true,"text":"a\nb",)"
+        R"("align":"center","fill":"#FFFFFF","fillAlpha":40,"decorative":true,)"
+        R"("fillTheme":{"slot":"lt1","scheme":"bg1","ops":[{"op":"lumMod","value":75000}]},)"
+        R"("effects":{"reflection":{"alpha":50,"size":90,"blur":6,"distance":0,"direction":270}})");
+  EXPECT_THAT(
+      save(),
+      HasSubstr(concat(
+          {R"(<p:sp><p:nvSpPr><p:cNvPr id="2" name="Shape 2"><a:extLst><a:ext uri="{C183D7F6-B498-43B3-948B-1728B52AA6E4}">)"
+           R"(<adec:decorative xmlns:adec=")",
+           uri_of(adec::ns),
+           R"(" val="1"/></a:ext></a:extLst></p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm flipV="1">)"
+           R"(<a:off x="1" y="2"/><a:ext cx="3" cy="4"/></a:xfrm><a:prstGeom prst="roundRect"><a:avLst>)"
+           R"(<a:gd name="adj" fmla="val 5"/></a:avLst></a:prstGeom><a:solidFill><a:schemeClr val="bg1"><a:lumMod val="75000"/>)"
+           R"(<a:alpha val="40000"/></a:schemeClr></a:solidFill><a:effectLst><a:reflection blurRad="6" stA="50000" endA="300" )"
+           R"(endPos="90000" dist="0" dir="16200000" fadeDir="16200000" sy="-100000" algn="tl" rotWithShape="0"/>)"
+           R"(</a:effectLst></p:spPr><p:txBody><a:bodyPr rtlCol="0" anchor="t"/><a:lstStyle/><a:p><a:pPr algn="ctr"/>)"
+           R"(<a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr algn="ctr"/><a:r><a:t>b</a:t></a:r></a:p></p:txBody></p:sp>)"})));
+}
+
+TEST_F(NewElement, ATextBoxStatesItsStyleAndKeepsItsGeometry) {
+  paste(R"("kind":"text","preset":"ellipse","text":"x",)"
+        R"("paragraphs":[{"level":2,"bullet":{"kind":"char","char":"-"},"spaceBefore":{"points":6}}])");
+  EXPECT_THAT(save(),
+              HasSubstr(R"(<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody>)"
+                        R"(<a:bodyPr rtlCol="0" wrap="square"/><a:lstStyle/><a:p><a:pPr lvl="2" marL="1200150" )"
+                        R"(indent="-285750"><a:spcBef><a:spcPts val="600"/></a:spcBef><a:buChar char="-"/></a:pPr>)"
+                        R"(<a:r><a:rPr lang="en-US" sz="1800" dirty="0"><a:solidFill><a:srgbClr val="101010"/>)"
+                        R"(</a:solidFill><a:latin typeface="Body"/></a:rPr><a:t>x</a:t></a:r></a:p>)"));
+}
+
+TEST_F(NewElement, InkGetsAPartOfItsOwn) {
+  paste(R"("kind":"ink","altText":"Tick","color":"accent2","width":90000,"path":{"width":9,"height":7},)"
+        R"("points":[{"x":0,"y":1},{"x":9,"y":7}])");
+  EXPECT_THAT(save(), HasSubstr(R"(<p14:cNvPr id="2" name="Ink 2" descr="Tick"/>)"));
+  const std::string ink = save("/ppt/ink/ink1.xml");
+  EXPECT_THAT(ink,
+              HasSubstr(R"(<inkml:brush xml:id="br0"><inkml:annotation type="themeColor">accent2</inkml:annotation>)"
+                        R"(<inkml:brushProperty name="width" value="0.25" units="cm"/>)"));
+  EXPECT_THAT(ink, HasSubstr(R"(brushRef="#br0">0 1, 9 7</inkml:trace></inkml:ink>)"));
+}
+
+TEST_F(NewElement, APlaceholderOfANewSlideTakesTheLayoutsMarkAndStatesNothingInherited) {
+  const json::Value added = host_.ok("slide_add", json::Object{{"after", "slide1"}, {"layoutId", "slideLayout1"}});
+  host_.ok("slide_hide_master_shapes", json::Object{{"slideIds", json::Array{added["slide"]["id"]}}, {"hidden", true}});
+  const std::string slide = save("/ppt/slides/slide2.xml");
+  EXPECT_THAT(slide, HasSubstr(R"( showMasterSp="0"><p:cSld><p:spTree>)"));
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cNvSpPr><a:spLocks noGrp="1"/></p:cNvSpPr><p:nvPr><p:ph type="title"/></p:nvPr>)"
+                               R"(</p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p></a:p></p:txBody>)"));
+}
+
+TEST(NewPlaceholder, FollowsEveryThemeWithoutStatingItsLook) {
+  Host host = Host::with_new_deck();
+  const auto expect_nothing_stated = [&](std::string_view op, const json::Value& params) {
+    host.ok(op, params);
+    EXPECT_THAT(std::string(opc::Package::open(host.save())->get("/ppt/slides/slide1.xml")->view()),
+                Not(HasSubstr("rPr")))
+        << op << params;
+  };
+  const json::Value themes = host.ok("theme_list")["themes"];
+  for (const json::Value& theme : std::span(themes.items()).subspan(1)) {
+    expect_nothing_stated("theme_apply", json::Object{{"themeId", theme["id"]}});
+    expect_nothing_stated("background_apply", json::Object{{"style", 4}});
+  }
+  expect_nothing_stated("theme_colors", json::Object{{"colorsId", "office-2013-2022"}});
+  expect_nothing_stated("page_size_set", json::Object{{"width", 4000000}, {"height", 3000000}});
+  for (const json::Value layouts = host.deck()["layouts"]; const json::Value& layout : layouts.items()) {
+    expect_nothing_stated("slide_apply_layout", json::Object{{"slideId", "slide2"}, {"layoutId", layout["id"]}});
+  }
+}
+
+}  // namespace
+}  // namespace korvelin::test

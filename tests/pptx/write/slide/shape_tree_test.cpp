@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+
+#include "pptx/write/slide/slide_fixture.h"
+
+namespace korvelin::test {
+namespace {
+
+using ShapeTree = SlideTest;
+
+// It stretches its children threefold across.
+std::string group(int id, std::string_view members, std::string_view transform_attributes = "") {
+  return fmt::format(R"(<p:grpSp><p:nvGrpSpPr><p:cNvPr id="{}" name="Pair"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>)"
+                     R"(<p:grpSpPr><a:xfrm{}><a:off x="0" y="0"/><a:ext cx="3000" cy="1000"/><a:chOff x="0" y="0"/>)"
+                     R"(<a:chExt cx="1000" cy="1000"/></a:xfrm></p:grpSpPr>{}</p:grpSp>)",
+                     id, transform_attributes, members);
+}
+
+constexpr std::string_view new_shape = R"("element":{"kind":"shape","preset":"rect","fill":null,"text":"",)"
+                                       R"("transform":{"x":1,"y":2,"width":3,"height":4,"rotation":0}})";
+
+TEST_F(ShapeTree, AMoveChangesNothingButTheOffset) {
+  builder_.add_slide(concat({"\n  <!-- kept -->", rectangle(2), "\n  ", rectangle(3)}));
+  const std::string before(builder_.package().get(slide_part)->view());
+  open();
+  edit("element_update", 3, R"("transform":{"x":-7})");
+  EXPECT_EQ(save(), replace_all(before, rectangle(3), replace_all(rectangle(3), R"(x="100")", R"(x="-7")")));
+}
+
+TEST_F(ShapeTree, RestackingAndInsertingKeepWhatStandsBetweenTheShapes) {
+  open(concat({"\n ", rectangle(2), "<!-- kept -->", rectangle(3), "\n <p:extLst/>\n"}));
+  edit("element_arrange", 3, R"("to":"back")");
+  edit("element_insert", 0, new_shape);
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(concat({"\n ", rectangle(3), "<!-- kept -->", rectangle(2),
+                                       R"(<p:sp><p:nvSpPr><p:cNvPr id="4" name="Shape 4"/>)"})));
+  EXPECT_THAT(slide, HasSubstr("</p:sp>\n <p:extLst/>\n</p:spTree>"));
+}
+
+TEST_F(ShapeTree, ANewShapeTakesAFreeIdWhenTheLargestIsUsed) {
+  open(replace_all(rectangle(9), R"(id="9")", R"(id="4294967295")"));
+  edit("element_insert", 0, new_shape);
+  EXPECT_THAT(save(), HasSubstr(R"(<p:cNvPr id="2" name="Shape 2"/>)"));
+}
+
+TEST_F(ShapeTree, AGroupThatMovesAsAWholeKeepsItsMembersMarkup) {
+  open(group(4, rectangle(2) + rectangle(3)));
+  for (const int id : {2, 3}) edit("element_update", id, R"("transform":{"x":350,"y":190})");
+  EXPECT_THAT(save(), HasSubstr(replace_all(group(4, rectangle(2) + rectangle(3)), R"(<a:off x="0" y="0"/>)",
+                                            R"(<a:off x="50" y="-10"/>)")));
+}
+
+TEST_F(ShapeTree, AMemberIsPlacedInItsGroupsSpaceOrReported) {
+  open(group(4, rectangle(2) + rectangle(3)) + group(7, rectangle(5) + rectangle(6), R"( flipH="1")"));
+  edit("element_update", 2, R"("transform":{"x":600,"width":30})");
+  edit("element_update", 3, R"("transform":{"width":10})");
+  edit("element_update", 5, R"("transform":{"y":1})");
+  EXPECT_THAT(save(), HasSubstr(frame(200, 200, 10, 400)));
+  EXPECT_EQ(losses_, "group-child-geometry slide1-3;group-child-geometry slide1-5;");
+}
+
+TEST_F(ShapeTree, RegroupingMovesMembersIntoSlideCoordinatesAndDropsTheEmptiedGroup) {
+  open(group(4, rectangle(2) + rectangle(3)) + rectangle(5));
+  edit("element_ungroup", 0, R"("groupId":"slide1-g4")");
+  edit("element_group", 0, R"("elementIds":["slide1-3","slide1-5"])");
+  const std::string slide = save();
+  EXPECT_THAT(slide, Not(HasSubstr("Pair")));
+  EXPECT_THAT(slide, HasSubstr(frame(300, 200, 900, 400)));
+  EXPECT_THAT(slide,
+              HasSubstr(R"(<a:chOff x="100" y="200"/><a:chExt cx="1100" cy="400"/></a:xfrm></p:grpSpPr><p:sp>)"));
+  EXPECT_EQ(losses_, "");
+}
+
+TEST_F(ShapeTree, RepeatedIdsLeaveTheTreeAloneAndAreReported) {
+  open(rectangle(2) + rectangle(3) + rectangle(3));
+  edit("element_remove", 2);
+  EXPECT_THAT(save(), HasSubstr(rectangle(2)));
+  EXPECT_THAT(losses_, HasSubstr("ambiguous-id slide1-2;"));
+}
+
+TEST_F(ShapeTree, ARelationshipGoesWithItsLastUser) {
+  const auto linked = [](int id, std::string_view relationship) {
+    return replace_all(rectangle(id), R"("/><p:cNvSpPr/>)",
+                       concat({R"("><a:hlinkClick r:id=")", relationship, R"("/></p:cNvPr><p:cNvSpPr/>)"}));
+  };
+  builder_.add_slide(linked(2, "rId2") + linked(3, "rId2") + linked(4, "rId3"));
+  for (const char* url : {"https://shared.example/", "https://own.example/"}) {
+    builder_.package().add_external_relationship(slide_part, opc::standard_relationship_type("hyperlink"), url).value();
+  }
+  open();
+  edit("elements_remove", 0, R"("elementIds":["slide1-2","slide1-4"])");
+  const std::string relationships = save(opc::rels_part_name(slide_part));
+  EXPECT_THAT(relationships, HasSubstr("shared.example"));
+  EXPECT_THAT(relationships, Not(HasSubstr("own.example")));
+}
+
+}  // namespace
+}  // namespace korvelin::test

@@ -1,0 +1,111 @@
+#include "pptx/write/slide/slide_fixture.h"
+
+namespace korvelin::test {
+namespace {
+
+class TextBodyRewrite : public SlideTest {
+ protected:
+  static std::string body_placeholder(std::string_view body) { return shape({2, R"(<p:ph idx="1"/>)", "", body}); }
+};
+
+std::string run(std::string_view text, std::string_view properties = "") {
+  return concat({"<a:r>", properties, "<a:t>", text, "</a:t></a:r>"});
+}
+
+TEST_F(TextBodyRewrite, TypingKeepsLineBreaksAndEachParagraphsProperties) {
+  const auto paragraphs = [](std::string_view first) {
+    return concat({R"(<a:p><a:pPr algn="ctr"/>)", run(first), "<a:br/>", run("two"),
+                   R"(</a:p><a:p><a:pPr lvl='1'><a:buChar char="-"/></a:pPr>)", run("three"), "</a:p>"});
+  };
+  open(rectangle(2, text_body(paragraphs("😀ne"))));
+  edit("text_splice", 2, R"("at":2,"remove":1,"insert":"O")");
+  EXPECT_THAT(save(), HasSubstr(text_body(paragraphs("😀Oe"))));
+
+  edit("text_splice", 2, R"("at":0,"remove":9,"insert":"")");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:lstStyle/><a:p><a:pPr lvl='1'>)"));
+}
+
+TEST_F(TextBodyRewrite, ALineThatIsFormattedApartBecomesAParagraph) {
+  open(body_placeholder(text_body(concat({"<a:p>", run("one"), "<a:br/>", run("two"), "</a:p>"}))));
+  edit("paragraph_format", 2, R"("align":"right","range":{"start":5,"end":5})");
+  EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("one"), R"(</a:p><a:p><a:pPr algn="r"/>)", run("two")})));
+}
+
+TEST_F(TextBodyRewrite, InheritedBoldIsNeitherPinnedNorSwitchedOff) {
+  const std::string_view bold_list = R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)";
+  open(body_placeholder(concat({"<p:txBody><a:bodyPr/>", bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
+                                "</a:p><a:p>", run("on"), "</a:p></p:txBody>"})));
+  edit("text_splice", 2, R"("at":6,"remove":0,"insert":"!")");
+  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
+                                        R"(<a:endParaRPr b="0"/></a:p><a:p>)", run("on"), run("!"), "</a:p>"})));
+}
+
+TEST_F(TextBodyRewrite, EachCharacterKeepsItsFontsAndTheFirstRunsUnmodelledAttributes) {
+  const std::string_view symbol = R"(<a:rPr dirty="0"><a:sym typeface="Wingdings"/></a:rPr>)";
+  open(rectangle(2, text_body(concat({"<a:p>", run("ab", R"(<a:rPr dirty="0"/>)"), run("c", symbol), "</a:p>"}))));
+  edit("text_splice", 2, R"("at":1,"remove":0,"insert":"&")");
+  EXPECT_THAT(save(), HasSubstr(run("a&amp;b", R"(<a:rPr dirty="0"/>)") + run("c", symbol)));
+}
+
+TEST_F(TextBodyRewrite, TheFormatOfADeletedFirstRunDoesNotSpread) {
+  open(rectangle(2, text_body(concat({"<a:p>", run("A", R"(<a:rPr b="1" sz="900"/>)"), run("b"), "</a:p>"}))));
+  edit("text_splice", 2, R"("at":0,"remove":1,"insert":"")");
+  EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("b"), "</a:p>"})));
+}
+
+TEST_F(TextBodyRewrite, RunPropertiesComeOutInTheSchemasOrder) {
+  open(rectangle(
+      2, text_body(concat({"<a:p>", run("x", R"(<a:rPr kern="0"><a:ln/><a:uFillTx/><a:rtl/></a:rPr>)"), "</a:p>"}))));
+  edit("text_format", 2,
+       R"("format":{"cap":"small","size":10.5,"strike":true,"bold":true,"baseline":-25,"lang":"de-DE","font":"A",)"
+       R"("color":"#0a0b0c","highlight":"#ffff00","link":{"kind":"jump","jump":"next"}})");
+  EXPECT_THAT(
+      save(),
+      HasSubstr(R"(<a:rPr kern="0" lang="de-DE" baseline="-25000" b="1" strike="sngStrike" sz="1050" cap="small">)"
+                R"(<a:ln/><a:solidFill><a:srgbClr val="0A0B0C"/></a:solidFill><a:highlight>)"
+                R"(<a:srgbClr val="FFFF00"/></a:highlight><a:uFillTx/><a:latin typeface="A"/>)"
+                R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/><a:rtl/></a:rPr>)"));
+}
+
+TEST_F(TextBodyRewrite, WhatOnlyTheFirstRunStatesStaysWithIt) {
+  const std::string first = run("eins", R"(<a:rPr lang="de-DE"><a:noFill/></a:rPr>)");
+  open(body_placeholder(text_body(concat({"<a:p>", first, run("two"), "</a:p>"}))));
+  edit("text_format", 2, R"("format":{"colorAlpha":40},"range":{"start":6,"end":7})");
+  EXPECT_THAT(
+      save(),
+      HasSubstr(concat({first, run("tw", R"(<a:rPr lang="en-US"/>)"),
+                        R"(<a:r><a:rPr lang="en-US"><a:solidFill><a:srgbClr val="101010"><a:alpha val="40000"/>)"})));
+}
+
+TEST_F(TextBodyRewrite, AResetPlaceholderInheritsItsSizeAndColourAgain) {
+  const std::string_view own = R"(<a:rPr sz="700"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:rPr>)";
+  open(body_placeholder(text_body(concat({"<a:p>", run("x", own), "</a:p>"}))));
+  edit("slide_reset", 0, R"("slideIds":["slide1"])");
+  EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("x"), "</a:p>"})));
+}
+
+TEST_F(TextBodyRewrite, ADefaultIsLeftOutExceptWhereAPlaceholderWouldInheritOverIt) {
+  const std::string_view body =
+      R"(<p:txBody><a:bodyPr wrap="none" rtlCol="0"><a:spAutoFit/></a:bodyPr><a:p/></p:txBody>)";
+  open(body_placeholder(body) + rectangle(3, body));
+  for (const int id : {2, 3}) edit("text_body_set", id, R"("body":{"wrap":true,"autofit":"none"})");
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(R"(<a:bodyPr wrap="square" rtlCol="0"><a:noAutofit/></a:bodyPr>)"));
+  EXPECT_THAT(slide, HasSubstr(R"(<a:bodyPr rtlCol="0"></a:bodyPr>)"));
+}
+
+TEST_F(TextBodyRewrite, NotesAreCreatedOnceAndThenPatched) {
+  open(rectangle(2));
+  edit("notes_set", 0, R"("notes":"one\n\nthree")");
+  const std::string_view notes_part = "/ppt/notesSlides/notesSlide1.xml";
+  const std::string created = save(notes_part);
+  EXPECT_THAT(created,
+              HasSubstr(text_body(concat({"<a:p>", run("one"), "</a:p><a:p></a:p><a:p>", run("three"), "</a:p>"}))));
+
+  host_ = Host::with_package(saved_.save().value());
+  edit("notes_set", 0, R"("notes":"one\n\nfour")");
+  EXPECT_EQ(save(notes_part), replace_all(created, "three", "four"));
+}
+
+}  // namespace
+}  // namespace korvelin::test
