@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "harness/host.h"
+#include "harness/sample_media.h"
 #include "harness/samples.h"
 #include "opc/package.h"
-#include "operations/sample_media.h"
 #include "support/base64.h"
 
 namespace korvelin::test {
