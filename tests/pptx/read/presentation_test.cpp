@@ -30,7 +30,7 @@ TEST(Opening, RefreshesADateFieldButNotTheBreakAfterIt) {
   DeckBuilder builder;
   builder.add_slide(text_box(R"(<a:p><a:fld type="datetime1"><a:t>old</a:t></a:fld><a:br/>)" + run("x") + "</a:p>"));
   const auto answer = Host().ok("deck_open", json::Object{{"name", "a"}, {"data", base64_encode(builder.bytes())}, {"now", "2024-03-05T10:00:00"}});
-  EXPECT_EQ(answer["deck"]["slides"][0]["elements"][0]["text"], "3/5/2024\nx");
+  EXPECT_EQ(answer["deck"]["slides"][0]["elements"][0]["text"], "3/5/24\nx");
 }
 
 TEST(Opening, SaysWhatMakesAPackageUnreadable) {

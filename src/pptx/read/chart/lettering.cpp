@@ -54,15 +54,23 @@ struct TitleLine {
   std::optional<double> size;  // the last that the paragraph states
 };
 
+TitleLine read_title_line(xml::Node paragraph) {
+  TitleLine line;
+  for (const xml::Node element : paragraph.descendants()) {
+    if (element.local_name() == "t") line.text += element.text();
+    if (is_run_properties(element) && font_size(element)) line.size = font_size(element);
+  }
+  return line;
+}
+
 std::vector<TitleLine> read_title_lines(xml::Node title) {
   std::vector<TitleLine> lines;
+  std::uint32_t read_up_to = 0;  // a paragraph inside another is part of that one
   for (const xml::Node element : title.descendants()) {
-    if (element.local_name() == "p") lines.emplace_back();
-    if (lines.empty()) continue;
-    if (element.local_name() == "t") lines.back().text += element.text();
-    if (is_run_properties(element) && font_size(element)) lines.back().size = font_size(element);
+    if (element.local_name() != "p" || element.span().begin < read_up_to) continue;
+    read_up_to = element.span().end;
+    if (TitleLine line = read_title_line(element); !line.text.empty()) lines.push_back(std::move(line));
   }
-  std::erase_if(lines, [](const TitleLine& line) { return line.text.empty(); });
   return lines;
 }
 

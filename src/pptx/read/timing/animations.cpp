@@ -153,7 +153,9 @@ class TimingReader {
     animation.element_id = element.id;
     if (sub_target) {
       const auto range = animation.paragraphs = read_paragraph_range(sub_target);
-      if (!range || !paragraph_in_range(element, *range)) return false;
+      // Counting the paragraphs costs the length of the text, for every effect anew.
+      const auto* text = element.as<RichText>();
+      if (!range || !text || !context_.reserve(text->text.size()) || !paragraph_in_range(element, *range)) return false;
     }
     const auto* picture = element.as<PictureElement>();
     return !needs_media || (picture && picture->media);
