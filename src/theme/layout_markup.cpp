@@ -1,8 +1,8 @@
 // The text styles and format schemes of the built-in themes as markup.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
+#include "drawingml/list_levels.h"
 #include "drawingml/theme/format_scheme.h"
 #include "theme/catalog.h"
 #include "theme/format_schemes.h"
@@ -14,8 +14,7 @@ namespace {
 
 using xml::element;
 
-constexpr std::array levels{a::lvl1pPr, a::lvl2pPr, a::lvl3pPr, a::lvl4pPr, a::lvl5pPr,
-                            a::lvl6pPr, a::lvl7pPr, a::lvl8pPr, a::lvl9pPr};
+constexpr auto& levels = drawingml::list_level_elements;
 constexpr Emu level_step = 457200;
 constexpr Emu bullet_hang = 228600;
 

@@ -6,6 +6,7 @@
 
 #include "drawingml/value_sets.h"
 #include "model/paint/color_text.h"
+#include "pptx/vocabulary/actions.h"
 #include "support/ascii.h"
 #include "support/number_text.h"
 #include "support/text.h"
@@ -17,7 +18,6 @@ namespace {
 using json::Value;
 
 constexpr std::size_t longest_address = 2083;
-constexpr auto jump_targets = name_table("next", "previous", "first", "last");
 constexpr auto strike_styles = name_table("sngStrike", "dblStrike");
 
 bool is_printable_name(std::string_view text) {
@@ -178,7 +178,7 @@ Checked<Hyperlink> parse_link(const Value& link) {
       return link_if(is_printable_name(target) && utf16_length(target) <= longest_address,
                      fmt::format("an address of 1 to {} characters without control characters", longest_address));
     case HyperlinkKind::jump:
-      return link_if(contains(jump_targets, target), "one of " + listed(jump_targets));
+      return link_if(contains(pptx::show_jump_names, target), "one of " + listed(pptx::show_jump_names));
     case HyperlinkKind::macro:
       return link_if(is_printable_name(target), "a macro name without control characters");
     case HyperlinkKind::slide:

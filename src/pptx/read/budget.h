@@ -44,7 +44,8 @@ struct ReadBudget {
 
 // A name as the detail of loss records, cut short because every one of them repeats it.
 inline std::string_view loss_detail(std::string_view name) {
-  std::size_t length = 1024;
+  constexpr std::size_t max_detail_bytes = 1024;
+  std::size_t length = max_detail_bytes;
   while (length < name.size() && is_continuation_byte(name[length])) ++length;
   return name.substr(0, length);
 }

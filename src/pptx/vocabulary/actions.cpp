@@ -1,34 +1,23 @@
 #include "pptx/vocabulary/actions.h"
 
+#include "support/result.h"
+
 namespace korvelin::pptx {
 namespace {
 
-struct ShowJump {
-  std::string_view name;
-  std::string_view action;
-};
-
-constexpr ShowJump show_jumps[] = {
-    {"next", "ppaction://hlinkshowjump?jump=nextslide"},
-    {"previous", "ppaction://hlinkshowjump?jump=previousslide"},
-    {"first", "ppaction://hlinkshowjump?jump=firstslide"},
-    {"last", "ppaction://hlinkshowjump?jump=lastslide"},
-};
+// In the order of the names.
+constexpr auto show_jump_actions =
+    name_table("ppaction://hlinkshowjump?jump=nextslide", "ppaction://hlinkshowjump?jump=previousslide",
+               "ppaction://hlinkshowjump?jump=firstslide", "ppaction://hlinkshowjump?jump=lastslide");
 
 }  // namespace
 
 std::optional<std::string_view> show_jump_action(std::string_view jump) {
-  for (const auto& row : show_jumps) {
-    if (row.name == jump) return row.action;
-  }
-  return std::nullopt;
+  return show_jump_actions[TRY_OPTIONAL(index_of(show_jump_names, jump))];
 }
 
 std::optional<std::string_view> show_jump_name(std::string_view action) {
-  for (const auto& row : show_jumps) {
-    if (row.action == action) return row.name;
-  }
-  return std::nullopt;
+  return show_jump_names[TRY_OPTIONAL(index_of(show_jump_actions, action))];
 }
 
 }  // namespace korvelin::pptx

@@ -4,13 +4,17 @@
 #include <optional>
 #include <string_view>
 
+#include "support/names.h"
+
 namespace korvelin::pptx {
 
 inline constexpr std::string_view slide_jump_action = "ppaction://hlinksldjump";
 inline constexpr std::string_view media_action = "ppaction://media";
 inline constexpr std::string_view macro_action_prefix = "ppaction://macro?name=";
 
-// Between the model's "next", "previous", "first" and "last" and their actions.
+inline constexpr auto show_jump_names = name_table("next", "previous", "first", "last");
+
+// Between the name of a jump in the model and its action.
 std::optional<std::string_view> show_jump_action(std::string_view jump);
 std::optional<std::string_view> show_jump_name(std::string_view action);
 

@@ -3,6 +3,7 @@
 #include "pptx/read/attributes.h"
 #include "pptx/read/element_index.h"
 #include "pptx/read/ink/ink.h"
+#include "pptx/read/read_state.h"
 #include "pptx/read/shapes/graphic_frame.h"
 #include "pptx/read/shapes/picture.h"
 #include "pptx/read/shapes/shape.h"
@@ -52,19 +53,16 @@ std::optional<Element> read_element(const ShapeSource& shape) {
 
 // Kept apart so that an element does not lie on the stack at every level of nested groups.
 [[gnu::noinline]] void read_leaf(const ShapeSource& shape, Elements& elements) {
+  const LossReport& report = *shape.context.report;
+  const auto record_count = [&] { return report.skipped.size() + report.approximated.size(); };
+  const std::size_t records_before = record_count();
   if (auto element = read_element(shape)) append_element(shape.context, std::move(*element), elements);
+  shape.context.reserve((record_count() - records_before) * (sizeof(LossRecord) + shape.name.size()));
 }
 
 void read_branch(const ShapeSource& shape, Elements& elements) {
-  const LossReport& report = *shape.context.report;
-  const auto record_count = [&] { return report.skipped.size() + report.approximated.size(); };
-  if (!shape.context.reserve(0)) return;
-  if (shape.node.local_name() != "grpSp") {
-    const std::size_t records_before = record_count();
-    read_leaf(shape, elements);
-    shape.context.reserve((record_count() - records_before) * (sizeof(LossRecord) + shape.name.size()));
-    return;
-  }
+  if (shape.context.state->budget.content.has_refused()) return;
+  if (shape.node.local_name() != "grpSp") return read_leaf(shape, elements);
 
   const auto frame = shape.frame(shape.node.child(p::grpSpPr));
   if (!frame) return shape.context.skip("group-without-geometry", shape.name);

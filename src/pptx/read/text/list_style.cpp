@@ -1,13 +1,13 @@
 #include "pptx/read/text/list_style.h"
 
+#include "drawingml/list_levels.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
 namespace {
 
-constexpr xml::Name level_elements[] = {a::lvl1pPr, a::lvl2pPr, a::lvl3pPr, a::lvl4pPr, a::lvl5pPr,
-                                        a::lvl6pPr, a::lvl7pPr, a::lvl8pPr, a::lvl9pPr};
+using drawingml::list_level_elements;
 
 LevelStyle read_level_style(xml::Node element) {
   LevelStyle style{read_paragraph_properties(element)};
@@ -30,8 +30,8 @@ LevelStyle read_level_style(xml::Node element) {
 ListStyle::ListStyle(xml::Node element) {
   if (!element.first_child()) return;
   align_ = read_paragraph_align(element.child(a::lvl1pPr));
-  for (std::size_t index = 0; index < std::size(level_elements); ++index) {
-    const xml::Node defaults = element.child(level_elements[index], a::defRPr);
+  for (std::size_t index = 0; index < std::size(list_level_elements); ++index) {
+    const xml::Node defaults = element.child(list_level_elements[index], a::defRPr);
     if (!defaults) continue;
     levels_.resize(index);
     levels_.push_back(drawingml::read_run_properties(defaults));
@@ -45,8 +45,8 @@ const drawingml::DmlRunProperties& ListStyle::level(std::size_t index) const {
 
 std::vector<LevelStyle> read_level_styles(xml::Node list_style) {
   std::vector<LevelStyle> levels;
-  for (std::uint8_t level = 0; level < std::size(level_elements); ++level) {
-    LevelStyle style = read_level_style(list_style.child(level_elements[level]));
+  for (std::uint8_t level = 0; level < std::size(list_level_elements); ++level) {
+    LevelStyle style = read_level_style(list_style.child(list_level_elements[level]));
     if (style == LevelStyle{}) continue;
     style.level = level;
     levels.push_back(std::move(style));
