@@ -34,6 +34,7 @@ class Host {
 
   // The author of the requests that follow; empty for none.
   Host& as(std::string_view author);
+  const std::string& author() const { return author_; }
 
   json::Value deck();
   json::Value slide(std::string_view slide_id);

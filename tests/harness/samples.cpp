@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,13 +39,23 @@ std::vector<std::string> damaged_decks() { return decks_in({"damaged"}); }
 Bytes read_deck(std::string_view name) { return read_file(samples() / "decks" / name); }
 
 std::string package_faults(ByteView saved, std::optional<ByteView> source) {
+  return package_faults(std::array{PackageToCheck{"saved", Bytes(saved), std::optional<Bytes>(source)}});
+}
+
+std::string package_faults(std::span<const PackageToCheck> packages) {
   const fs::path folder = fs::temp_directory_path() / fmt::format("korvelin-check-{}", getpid());
-  fs::create_directories(folder);
-  write_file(folder / "saved", saved);
-  if (source) write_file(folder / "source", *source);
-  const auto command = fmt::format("cd '{}' && '{}' saved {} >report 2>&1", folder.string(),
-                                   (samples() / "tools/check-package").string(), source ? "source" : "");
-  std::string report = std::system(command.c_str()) == 0 ? "" : "faults found:\n" + read_file(folder / "report");
+  for (std::size_t index = 0; const auto& [name, saved, source] : packages) {
+    const fs::path own = folder / std::to_string(index++);
+    fs::create_directories(own);
+    write_file(own / "name", name);
+    write_file(own / "saved", saved);
+    if (source) write_file(own / "source", *source);
+  }
+  const auto command =
+      fmt::format("'{0}' '{1}' '{2}'/*/ >'{2}/report' 2>&1", project_path("tests/harness/check-packages").string(),
+                  (samples() / "tools/check-package").string(), folder.string());
+  const bool is_sound = packages.empty() || std::system(command.c_str()) == 0;
+  std::string report = is_sound ? "" : "faults found:\n" + read_file(folder / "report");
   fs::remove_all(folder);
   return report;
 }

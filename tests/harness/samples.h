@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ Bytes read_deck(std::string_view name);
 
 // The faults that the independent checker finds in `saved` and not in `source`; empty when there are none.
 std::string package_faults(ByteView saved, std::optional<ByteView> source = {});
+
+// The checker takes a second to start, so it is given many packages at once.
+struct PackageToCheck {
+  std::string name;
+  Bytes saved;
+  std::optional<Bytes> source;
+};
+std::string package_faults(std::span<const PackageToCheck> packages);
 
 // A path under the root of the project.
 std::filesystem::path project_path(std::string_view relative);

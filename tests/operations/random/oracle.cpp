@@ -1,5 +1,7 @@
 #include "operations/random/oracle.h"
 
+#include "support/names.h"
+
 namespace korvelin::test {
 namespace {
 
@@ -54,6 +56,18 @@ Object new_or_different(const Value& before, const Value& after) {
   return members;
 }
 
+// `list` with the items of `put` in the place of their namesakes, and with the change's removals and order.
+Array patched_list(const Value& list, const Value& put, const Value& change) {
+  Array items;
+  const Value* order = change.find("order");
+  const Array ids = order ? order->items() : ids_where(list, list, true);
+  for (const Value& id : ids) {
+    if (contains(change["removed"].items(), id)) continue;
+    items.push_back(with_id(with_id(put, id).is_null() ? list : put, id));
+  }
+  return items;
+}
+
 // Everything in the deck that the slide's picture depends on.
 Array fingerprint(const Value& deck, const Value& slide_id, const Value& layout_id, const Value& master_id) {
   const Value& master = with_id(deck["masters"], master_id);
@@ -104,6 +118,33 @@ Value diff_snapshots(const Value& before, const Value& after) {
   changed["from"] = before["rev"];
   return changed;
 }
+
+Value apply_answer(Value deck, const Value& answer) {
+  const Value& changed = answer["changed"];
+  Object& members = *deck.as_object();
+  members["rev"] = answer["rev"];
+  if (changed.is_null()) return deck;
+  if (const Object* replaced = changed["deck"].as_object()) {
+    for (const auto& [key, value] : *replaced) members[key] = value;
+  }
+  for (const Value& key : changed["unset"].items()) members.erase(*key.as_string());
+  members["slides"] = patched_list(deck["slides"], changed["slides"], changed);
+  Object revisions;
+  for (Value& slide : *members["slides"].as_array()) {
+    for (const Value& change : changed["elements"].items()) {
+      if (change["slideId"] != slide["id"]) continue;
+      (*slide.as_object())["elements"] = patched_list(slide["elements"], change["put"], change);
+    }
+    const std::string_view id = *slide["id"].as_string();
+    for (const Value* known : {&deck["slideRevisions"], &changed["revisions"]}) {
+      if (known->find(id)) revisions[id] = (*known)[id];
+    }
+  }
+  members["slideRevisions"] = std::move(revisions);
+  return deck;
+}
+
+Value content_of(const Value& deck) { return without(deck, {"rev", "slideRevisions"}); }
 
 Value RevisionOracle::advance(const Value& before, const Value& after) {
   for (const Value& slide : before["slides"].items()) revisions_.emplace(*slide["id"].as_string(), 0);

@@ -12,6 +12,12 @@ namespace korvelin::test {
 // What an answer should hold as "changed"; null for no change.
 json::Value diff_snapshots(const json::Value& before, const json::Value& after);
 
+// The snapshot that a host holds once it has applied an answer to `deck`.
+json::Value apply_answer(json::Value deck, const json::Value& answer);
+
+// A snapshot without its revisions, which undoing does not turn back.
+json::Value content_of(const json::Value& deck);
+
 class RevisionOracle {
  public:
   // What the snapshot `after` should hold as "slideRevisions".

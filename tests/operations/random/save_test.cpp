@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "harness/host.h"
+#include "harness/requests/generator.h"
 #include "harness/samples.h"
-#include "operations/random/generator.h"
 #include "support/base64.h"
 
 namespace korvelin::test {

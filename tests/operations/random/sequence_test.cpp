@@ -5,8 +5,7 @@
 #include <set>
 
 #include "harness/host.h"
-#include "harness/samples.h"
-#include "operations/random/generator.h"
+#include "harness/requests/generator.h"
 #include "operations/random/oracle.h"
 
 namespace korvelin::test {
@@ -23,8 +22,6 @@ Value without(Value object, std::initializer_list<std::string_view> keys) {
   for (const std::string_view key : keys) object.as_object()->erase(key);
   return object;
 }
-
-Value content_of(const Value& deck) { return without(deck, {"rev", "slideRevisions"}); }
 
 enum class Authors : std::uint8_t { one, several };
 
@@ -53,8 +50,6 @@ class Sequence {
     EXPECT_EQ(step_to_the_end("history_redo"), "nothing-to-redo");
     EXPECT_EQ(content_of(host_.deck()), content_of(last));
   }
-
-  void expect_a_valid_file() { EXPECT_EQ(package_faults(host_.save()), ""); }
 
   std::set<std::string> accepted;
 
@@ -145,7 +140,6 @@ TEST(RandomSequence, OneAuthor) {
     Sequence sequence(seed(run), Authors::one);
     sequence.play(3);
     sequence.expect_history_to_span_the_sequence();
-    if (have_samples()) sequence.expect_a_valid_file();
     accepted.merge(sequence.accepted);
   }
   if (HasFailure()) return;

@@ -1,4 +1,4 @@
-#include "operations/random/generator.h"
+#include "harness/requests/generator.h"
 
 namespace korvelin::test {
 namespace {

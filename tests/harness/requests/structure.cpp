@@ -1,4 +1,4 @@
-#include "operations/random/generator.h"
+#include "harness/requests/generator.h"
 
 namespace korvelin::test {
 namespace {
@@ -43,7 +43,7 @@ const bool registered = add_generators({
     {"slide_add", [](Dice& dice) { return Object{{"after", dice.slide_id()}, {"layoutId", layout_id(dice)}}; }, 2},
     {"slide_remove", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}}; }},
     {"slide_duplicate", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}}; }},
-    {"slide_paste", [](Dice& dice) { return Object{{"after", dice.slide_id()}, {"slides", Array{dice.slide()}}}; }},
+    {"slide_paste", [](Dice& dice) { return Object{{"after", dice.slide_id()}, {"slides", Array(1, dice.slide())}}; }},
     {"slide_reorder", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"index", dice.below(3)}}; }},
     {"slide_hide", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"hidden", dice.flip()}}; }},
     {"slide_number_start", [](Dice& dice) { return Object{{"from", dice.below(3)}}; }},

@@ -1,4 +1,4 @@
-#include "operations/random/generator.h"
+#include "harness/requests/generator.h"
 
 #include <map>
 
@@ -15,6 +15,24 @@ std::multimap<std::string_view, Generator>& registry() {
 }  // namespace
 
 Value Dice::text() { return one_of({"a", "b", "aa", "word ", "\n", "one\ntwo", "ж", "😀", "😃", "<&>"}); }
+
+Value Dice::color() { return one_of({"#1a2B3c", "#abc", "#FFFFFF", "accent2", "dk1", "lt2"}); }
+
+Object Dice::all_of(const Value& choices) {
+  Object chosen;
+  for (const auto& [key, list] : *choices.as_object()) chosen[key] = item_of(list);
+  return chosen;
+}
+
+Object Dice::some_of(const Value& choices) {
+  const Object all = all_of(choices);
+  const json::Member* certain = all.begin() + below(all.size());
+  Object chosen;
+  for (const json::Member& member : all) {
+    if (&member == certain || one_in(4)) chosen[member.key] = member.value;
+  }
+  return chosen;
+}
 
 Dice::Target Dice::choose(std::string_view list, const auto& accept) {
   std::vector<std::pair<const Value*, const Value*>> candidates;
@@ -38,6 +56,14 @@ Object Dice::on_element(std::initializer_list<std::string_view> kinds, Object pa
   });
   params["slideId"] = target.slide_id;
   params["elementId"] = target.item["id"];
+  return params;
+}
+
+Object Dice::on_elements(std::initializer_list<std::string_view> kinds, Object params) {
+  params = on_element(kinds, std::move(params));
+  const Array ids(1, params["elementId"]);
+  params["elementIds"] = ids;
+  params.erase("elementId");
   return params;
 }
 

@@ -1,5 +1,9 @@
+#include "harness/printing.h"
+#include "harness/requests/generator.h"
 #include "harness/sample_media.h"
-#include "operations/random/generator.h"
+#include "pptx/vocabulary/animations.h"
+#include "pptx/vocabulary/transitions.h"
+#include "theme/catalog.h"
 
 namespace korvelin::test {
 namespace {
@@ -42,26 +46,46 @@ Object gradient(Dice& dice) {
       {"gradient", dice.one_in(4) ? Value() : Object{{"angle", dice.below(360)}, {"scaled", true}, {"stops", stops}}}};
 }
 
-Object picture_fill(Dice& dice) {
-  Object params = dice.on_element({"shape", "text"}, picture());
-  const Array ids(1, params["elementId"]);
-  params["elementIds"] = ids;
-  return params;
-}
+const auto& row_of(Dice& dice, const auto& table) { return table[dice.below(table.size())]; }
 
 Object transition_option(Dice& dice) {
-  const auto& slide = dice.slide();
-  return {{"slideId", slide["id"]}, {"option", slide["transition"]["kind"] == "fade" ? "through-black" : "from-top"}};
+  const Value& slide = dice.slide();
+  Array options;
+  for (const pptx::TransitionVariant& variant : pptx::transition_variants()) {
+    if (slide["transition"]["kind"] == variant.kind) options.emplace_back(variant.option);
+  }
+  return {{"slideId", slide["id"]}, {"option", dice.one_of(options)}};
+}
+
+Object new_animation(Dice& dice) {
+  const Value effect = dice.flip() ? "fly-in" : row_of(dice, pptx::animation_effects()).name;
+  const auto [slide_id, element] = dice.from_slides("elements");
+  const Value& target = element[element.find("groupId") && dice.flip() ? "groupId" : "id"];
+  return {{"slideId", slide_id}, {"elementId", target}, {"effect", effect}, {"trigger", trigger(dice)}};
+}
+
+Object playback_options(Dice& dice) {
+  return on_clip(dice, dice.some_of(R"({
+    "loop": [true, false], "fullScreen": [true, false], "hideDuringShow": [true, false], "rewind": [true, false],
+    "mute": [true, false], "volume": [0, 35000, null], "fadeIn": [0, 250]})"_json));
+}
+
+Object font_replacement(Dice& dice) {
+  const Value& fonts = dice.deck["theme"]["fonts"];
+  const Value shown = dice.from_slides("elements").item["style"]["fontFamily"];
+  return {{"from", dice.one_of({fonts["major"], fonts["minor"], shown})}, {"to", dice.one_of({"Georgia", "Verdana"})}};
 }
 
 // clang-format off
 const bool registered = add_generators({
     {"shape_fill_alpha", [](Dice& dice) { return dice.on_element({"shape", "text"}, transparency(dice)); }},
     {"shape_line_alpha", [](Dice& dice) { return dice.on_element({"shape"}, transparency(dice)); }},
-    {"shape_geometry", [](Dice& dice) { return dice.on_element({"shape"}, {{"preset", "rightArrow"}}); }},
+    {"shape_geometry", [](Dice& dice) {
+       return dice.on_element({"shape"}, {{"preset", dice.one_of({"rightArrow", "rect", "star5"})}}); }},
     {"shape_gradient_fill", [](Dice& dice) { return dice.on_element({"shape", "text"}, gradient(dice)); }},
     {"shape_gradient_line", [](Dice& dice) { return dice.on_element({"shape"}, gradient(dice)); }},
-    {"shape_picture_fill", picture_fill},
+    {"shape_picture_fill", [](Dice& dice) { return dice.on_elements({"shape", "text"}, picture()); }},
+    {"shape_style", [](Dice& dice) { return dice.on_elements({"shape", "text"}, {{"style", 1 + dice.below(42)}}); }},
     {"text_effects", [](Dice& dice) {
        return dice.on_element({"text"}, {{"effects", Object{{"softEdges", Object{{"radius", dice.below(9)}}}}}}); }},
     {"text_outline", [](Dice& dice) { return dice.on_element({"text"}, {{"line", Object{{"width", 19050}}}}); }},
@@ -69,20 +93,29 @@ const bool registered = add_generators({
     {"picture_crop", [](Dice& dice) { return dice.on_element({"picture"}, crop()); }},
     {"picture_transparency", [](Dice& dice) { return dice.on_element({"picture"}, transparency(dice)); }},
     {"picture_compress", [](Dice& dice) { return Object{{"ppi", 96}, {"discardCropped", dice.flip()}}; }},
+    {"slide_set_background", [](Dice& dice) {
+       return on_slides(dice, {{"background", dice.one_in(3) ? Value() : dice.color()}}); }},
     {"slide_background_alpha", [](Dice& dice) { return on_slides(dice, transparency(dice)); }},
     {"slide_background_gradient", [](Dice& dice) { return on_slides(dice, gradient(dice)); }},
     {"slide_background_picture", [](Dice& dice) { return on_slides(dice, picture()); }},
     {"slide_hide_master_shapes", [](Dice& dice) { return on_slides(dice, {{"hidden", dice.flip()}}); }},
 
-    {"transition_set", [](Dice& dice) { return dice.on_slide({{"kind", dice.one_of({"fade", "push"})}}); }, 2},
+    {"theme_apply", [](Dice& dice) { return Object{{"themeId", row_of(dice, theme::catalog_themes()).id}}; }},
+    {"theme_variant_apply", [](Dice& dice) { return Object{{"variant", 1 + dice.below(4)}}; }},
+    {"theme_colors", [](Dice& dice) { return Object{{"colorsId", dice.one_of({"blue-warm", "median", dice.deck["theme"]["id"]})}}; }},
+    {"theme_fonts", [](Dice& dice) { return Object{{"fontsId", dice.one_of({"corbel", "calibri-cambria", dice.deck["theme"]["id"]})}}; }},
+    {"background_apply", [](Dice& dice) { return Object{{"style", 1 + dice.below(theme::background_style_count)}}; }},
+    {"fonts_replace", font_replacement},
+
+    {"transition_set", [](Dice& dice) {
+       return dice.on_slide({{"kind", row_of(dice, pptx::transition_variants()).kind}}); }, 2},
     {"transition_options", transition_option},
     {"transition_duration", [](Dice& dice) { return dice.on_slide({{"duration", 10 + dice.below(999)}}); }},
     {"transition_sound", [](Dice& dice) { return dice.on_slide({{"sound", dice.one_of({"chime", nullptr})}}); }},
     {"transition_apply_all", [](Dice& dice) { return dice.on_slide(); }},
     {"slide_advance", [](Dice& dice) { return dice.on_slide({{"onClick", dice.flip()}, {"after", dice.below(9)}}); }},
 
-    {"animation_add", [](Dice& dice) {
-       return dice.on_element({}, {{"effect", dice.one_of({"fly-in", "spin"})}, {"trigger", trigger(dice)}}); }, 3},
+    {"animation_add", new_animation, 3},
     {"animation_remove", [](Dice& dice) { return on_animation(dice); }},
     {"animation_start", [](Dice& dice) { return on_animation(dice, {{"trigger", trigger(dice)}}); }},
     {"animation_duration", [](Dice& dice) { return on_animation(dice, {{"duration", 10 + dice.below(999)}}); }},
@@ -96,7 +129,7 @@ const bool registered = add_generators({
     {"media_start", [](Dice& dice) {
        return on_clip(dice, {{"start", dice.one_of({"automatically", "when-clicked-on"})}}); }},
     {"media_trim", [](Dice& dice) { return on_clip(dice, {{"trimStart", dice.below(999)}}); }},
-    {"media_options", [](Dice& dice) { return on_clip(dice, {{"loop", dice.flip()}, {"volume", dice.below(999)}}); }},
+    {"media_options", playback_options},
     {"media_bookmark_add", [](Dice& dice) { return on_clip(dice, {{"time", dice.below(999)}}); }, 2},
     {"media_bookmark_remove", any_bookmark},
     {"media_captions", [](Dice& dice) {

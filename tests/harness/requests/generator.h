@@ -1,11 +1,11 @@
-// Request generators for the random-sequence test. Each family of operations registers its own in a file beside this:
+// Request generators for the random tests. Each family of operations registers its own in a file beside this:
 //
 //   const bool registered = add_generators({
 //       {"slide_hide", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"hidden", dice.flip()}}; }},
 //   });
 //
-// A generator should usually make a request that succeeds: the test spoils some by itself, and fails when one never
-// does.
+// A generator should usually make a request that succeeds: the tests spoil some by themselves, and fail when one
+// never does.
 #pragma once
 
 #include <cstddef>
@@ -34,9 +34,15 @@ class Dice {
   Value one_of(const Array& choices) { return choices.empty() ? Value() : choices[below(choices.size())]; }
   const Value& item_of(const Value& list) { return list[below(list.items().size())]; }
 
+  // From an object that lists the choices for each member: one choice for every member, or for at least one of them.
+  Object all_of(const Value& choices);
+  Object some_of(const Value& choices);
+
   const Value& slide() { return item_of(deck["slides"]); }
   Value slide_id() { return slide()["id"]; }
   Value text();  // Short, and now and then with a line feed or a character outside the Basic Multilingual Plane.
+
+  Value color();  // In any of its spellings.
 
   // A member of a slide's "elements", "animations" or "comments", chosen from all slides.
   struct Target {
@@ -53,6 +59,9 @@ class Dice {
 
   // Adds the "slideId" and "elementId" of an element of one of these kinds, or of any kind.
   Object on_element(std::initializer_list<std::string_view> kinds, Object params = {});
+
+  // The same with a list of "elementIds".
+  Object on_elements(std::initializer_list<std::string_view> kinds, Object params = {});
 
   Value deck;
 
