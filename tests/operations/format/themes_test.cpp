@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness/host.h"
 #include "harness/samples.h"
 #include "operations/format/outline_line.h"
