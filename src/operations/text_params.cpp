@@ -15,6 +15,7 @@
 namespace korvelin {
 namespace {
 
+// A request chooses among the common numbering schemes; a copied paragraph keeps whichever its file had.
 constexpr auto number_schemes =
     name_table("arabicPeriod", "arabicParenR", "arabicParenBoth", "alphaLcPeriod", "alphaUcPeriod", "alphaLcParenR",
                "alphaUcParenR", "romanLcPeriod", "romanUcPeriod");
@@ -27,14 +28,11 @@ constexpr double smallest_bullet_share = 0.25;
 constexpr double largest_bullet_share = 4;
 constexpr double largest_bullet_points = 4000;
 
-// A request chooses among the common numbering schemes; a copied paragraph keeps whichever its file had.
-enum class Schemes : std::uint8_t { common, any };
-
 bool is_in_hundredths(double value) { return is_in_parts_of(value, 100); }
 
-Result<ParagraphBullet> parse_numbering(Param bullet, Schemes schemes, std::string_view malformed) {
+Result<ParagraphBullet> parse_numbering(Param bullet, Provenance provenance, std::string_view malformed) {
   const std::string_view scheme = bullet["scheme"].string().value_or("");
-  if (schemes == Schemes::any ? scheme.empty() : !contains(number_schemes, scheme)) {
+  if (provenance == Provenance::snapshot ? scheme.empty() : !contains(number_schemes, scheme)) {
     return refuse(Code::invalid_params, "bullet.scheme must be one of " + join(number_schemes, ", "));
   }
   if (!bullet.has_only({"kind", "scheme", "startAt"})) return refuse(Code::invalid_params, std::string(malformed));
@@ -44,18 +42,20 @@ Result<ParagraphBullet> parse_numbering(Param bullet, Schemes schemes, std::stri
   return ParagraphBullet::numbered(std::string(scheme), start);
 }
 
-Result<std::optional<ParagraphBullet>> parse_bullet(Param bullet, Schemes schemes) {
+Result<std::optional<ParagraphBullet>> parse_bullet(Param bullet, Provenance provenance) {
   constexpr std::string_view malformed =
       "bullet must be {kind: none}, {kind: char, char, font?} or {kind: number, scheme, startAt?}, or null";
   if (bullet.is_null()) return std::nullopt;
   const auto kind = bullet["kind"].named<BulletKind>();
-  if (kind && *kind == BulletKind::number) return parse_numbering(bullet, schemes, malformed);
+  if (kind && *kind == BulletKind::number) return parse_numbering(bullet, provenance, malformed);
   if (kind && *kind == BulletKind::none && bullet.has_only({"kind"})) return ParagraphBullet{};
   if (!kind || *kind != BulletKind::character || !bullet.has_only({"kind", "char", "font"})) {
     return refuse(Code::invalid_params, std::string(malformed));
   }
-  const auto is_one_line = [](std::string_view text) { return !text.empty() && !text.contains('\n'); };
-  const std::string_view character = TRY(bullet["char"].string().where(is_one_line).required(malformed));
+  const auto fits = [&](std::string_view text) {
+    return provenance == Provenance::snapshot || (!text.empty() && !text.contains('\n'));
+  };
+  const std::string_view character = TRY(bullet["char"].string().where(fits).required(malformed));
   const auto font = TRY(bullet["font"].string().where(not_empty).if_present(malformed));
   return ParagraphBullet::of_character(std::string(character), std::optional<std::string>(font));
 }
@@ -88,7 +88,7 @@ Result<std::optional<TextSpacing>> parse_spacing(Param spacing, const SpacingRow
                   row.key, row.may_be_zero ? "from 0" : "above 0", widest_spacing_lines, widest_spacing_points));
 }
 
-Result<ParagraphPatch> parse_patch(const Params& params, Schemes schemes) {
+Result<ParagraphPatch> parse_patch(const Params& params, Provenance provenance) {
   ParagraphPatch patch;
   if (const std::string_view word = params["level"].string().value_or(""); word == "promote" || word == "demote") {
     patch.level_step = word == "promote" ? -1 : 1;
@@ -97,7 +97,7 @@ Result<ParagraphPatch> parse_patch(const Params& params, Schemes schemes) {
                           .integer(0, deepest_paragraph_level)
                           .if_present("level must be a whole number from 0 to 8, promote or demote"));
   }
-  if (params["bullet"].present()) patch.bullet.emplace(TRY(parse_bullet(params["bullet"], schemes)));
+  if (params["bullet"].present()) patch.bullet.emplace(TRY(parse_bullet(params["bullet"], provenance)));
   for (const SpacingRow& row : spacing_rows) {
     if (params[row.key].present()) (patch.*row.change).emplace(TRY(parse_spacing(params[row.key], row)));
   }
@@ -131,16 +131,10 @@ bool is_paragraph_format(Param format) {
   };
   return passes("bulletColor", is_bullet_color) && passes("bulletSize", is_bullet_size) &&
          passes("tabs", is_tab_list) && passes("align", is_alignment) && !format["level"].string() &&
-         parse_patch(format, Schemes::any);
+         parse_patch(format, Provenance::snapshot);
 }
 
 }  // namespace
-
-Result<const RichText*> rich_text_of(const Element& element) {
-  if (const auto* rich = element.as<RichText>()) return rich;
-  const bool is_table = element.kind() == ElementKind::table;
-  return refuse(Code::text_not_applicable, is_table ? "a table keeps its text in cells" : "this element has no text");
-}
 
 Result<TextRange> parse_text_range(Param range, std::string_view text) {
   constexpr std::string_view malformed = "range is two whole positions, start not after end";
@@ -156,7 +150,7 @@ Result<TextRange> parse_text_range(Param range, std::string_view text) {
   return positions;
 }
 
-Result<ParagraphPatch> parse_paragraph_patch(const Params& params) { return parse_patch(params, Schemes::common); }
+Result<ParagraphPatch> parse_paragraph_patch(const Params& params) { return parse_patch(params, Provenance::request); }
 
 void apply_paragraph_patch(ParagraphFormat& format, const ParagraphPatch& patch) {
   const int level = patch.level.value_or(format.level) + patch.level_step;

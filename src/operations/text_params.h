@@ -12,9 +12,6 @@
 
 namespace korvelin {
 
-// The text of a shape or a text element; the other kinds are refused.
-Result<const RichText*> rich_text_of(const Element& element);
-
 // {start, end} within the text and on character boundaries.
 Result<TextRange> parse_text_range(Param range, std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/theme/table_style.h"
 #include "support/saturating.h"
 
 namespace korvelin {
@@ -13,7 +14,6 @@ namespace {
 constexpr Emu new_row_height = 370840;
 constexpr Emu narrowest_column = 208280;
 constexpr Emu lowest_fixed_row = 116841;
-constexpr auto default_table_style = "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}";
 
 TableAxis across(TableAxis axis) { return axis == TableAxis::rows ? TableAxis::columns : TableAxis::rows; }
 
@@ -64,7 +64,7 @@ TableElement new_grid(Emu page_width, std::size_t rows, std::size_t columns) {
   TableElement table;
   table.columns.assign(columns, mul_div(page_width, 2, 3) / static_cast<Emu>(columns));
   table.rows.assign(rows, TableRow{new_row_height, std::vector<TableCell>(columns)});
-  table.style = default_table_style;
+  table.style = default_table_style_id;
   table.first_row = true;
   table.band_row = true;
   return table;

@@ -34,6 +34,10 @@ Result<T> or_refuse(Code code, Checked<T> checked) {
   }
 }
 
+// A request asks for something new and is held to what is sensible. A snapshot repeats what a file had, so it may hold
+// whatever the format allows.
+enum class Provenance : std::uint8_t { request, snapshot };
+
 using ValueTest = bool (*)(const json::Value&);
 using Keys = std::initializer_list<std::string_view>;
 

@@ -127,7 +127,8 @@ Checked<> check_ink_spec(const Value& spec) {
 }
 
 bool is_snapshot_shape(const Value& shape) {
-  return shape["kind"].as_string() == "shape" && check_element_spec(shape) && validate_snapshot_element(shape);
+  return shape["kind"].as_string() == "shape" && check_element_spec(shape, Provenance::snapshot) &&
+         validate_snapshot_element(shape);
 }
 
 Checked<> check_opaque_spec(const Value& spec) {
@@ -150,6 +151,12 @@ bool is_stroke_only(std::string_view preset) {
   return found && found->stroke_only;
 }
 
+TransformForm transform_form(const Value& spec, Provenance provenance) {
+  if (provenance == Provenance::snapshot) return TransformForm::copy;
+  const bool is_line = spec["kind"].as_string() == "shape" && is_stroke_only(spec["preset"].as_string().value_or(""));
+  return is_line ? TransformForm::line : TransformForm::box;
+}
+
 }  // namespace
 
 Result<> check_has_area(std::string_view preset, Code code) {
@@ -157,12 +164,11 @@ Result<> check_has_area(std::string_view preset, Code code) {
   return {};
 }
 
-Checked<> check_element_spec(const Value& spec) {
+Checked<> check_element_spec(const Value& spec, Provenance provenance) {
   TRY(require(spec.is_object(), "element must be an object"));
   const auto kind = Param(spec["kind"]).named<ElementKind>();
   if (!kind) return fail("unknown kind " + js_string(Param(spec)["kind"]));
-  const bool is_line = kind == ElementKind::shape && is_stroke_only(spec["preset"].as_string().value_or(""));
-  TRY(check_transform(spec["transform"], is_line ? TransformForm::line : TransformForm::box));
+  TRY(check_transform(spec["transform"], transform_form(spec, provenance)));
   TRY(check_optional_string(spec, "altText"));
   TRY(require(absent_or(spec, "decorative", is_boolean), "decorative must be a boolean"));
   TRY(require(all_absent_or(spec, {"hidden", "noSelect"}, is_boolean), "hidden and noSelect must be booleans"));

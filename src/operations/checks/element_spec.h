@@ -11,7 +11,7 @@ namespace korvelin {
 Result<> check_has_area(std::string_view preset, Code code);
 
 // Everything but the range of the coordinates, which `check_transform_coordinates` sees to.
-Checked<> check_element_spec(const json::Value& spec);
+Checked<> check_element_spec(const json::Value& spec, Provenance provenance);
 
 // The members that only an element from a snapshot carries in full.
 Checked<> validate_snapshot_element(const json::Value& element);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "operations/checks/media_data.h"
 #include "support/limits.h"
 
@@ -11,12 +9,6 @@ namespace korvelin {
 namespace {
 
 constexpr std::size_t largest_pasted_part = 64 * limits::mebibyte;
-
-std::optional<media::PlaybackKind> playback_kind(const MediaReferences& references, std::string_view media_id) {
-  const auto found = std::ranges::find_if(
-      references, [&](const MediaReference& reference) { return reference.kind && reference.media_id == media_id; });
-  return found == references.end() ? std::nullopt : found->kind;
-}
 
 Result<std::string> store_item(Document& document, const MediaItem& item, std::optional<media::PlaybackKind> kind) {
   TRY(check_media_size(item.data, largest_pasted_part, item.media_id, "part"));
@@ -42,12 +34,14 @@ MediaReferences spec_media_references(std::span<const json::Value> elements) {
 
 Result<PastedMedia> PastedMedia::adopt(Document& document, Param list, const MediaReferences& references) {
   PastedMedia pasted;
+  StringMap<std::optional<media::PlaybackKind>> kinds;
   for (const auto& reference : references) {
+    if (reference.kind) kinds.emplace(reference.media_id, reference.kind);
     if (document.media().knows(reference.media_id)) pasted.already_held_.emplace(reference.media_id);
   }
   for (const Param entry : TRY(read_media_list(list))) {
     const auto item = TRY(read_media_item(entry));
-    auto stored_id = TRY(store_item(document, item, playback_kind(references, item.media_id)));
+    auto stored_id = TRY(store_item(document, item, kinds[std::string(item.media_id)]));
     pasted.stored_ids_.emplace(item.media_id, std::move(stored_id));
   }
   return pasted;

@@ -6,7 +6,6 @@
 #include "operations/checks/text_format.h"
 #include "operations/checks/transform.h"
 #include "operations/text_params.h"
-#include "support/text.h"
 
 namespace korvelin {
 namespace {
@@ -18,18 +17,15 @@ struct RunMember {
   ValueTest test;
 };
 
-// Files also name a sort order after a language and its region, as in "es-ES_tradnl".
-bool is_run_language(const Value& value) {
-  const std::string_view tag = value.as_string().value_or("");
-  const bool has_region = tag.find('-') < tag.find('_');
-  return is_language_tag(has_region ? replace_all(tag, "_", "-") : tag);
-}
-
-// The members of a run that a format cannot set, or that a snapshot holds in a different form.
+// The members of a run that a format cannot set, or for which a file has more values than a format: "x-none" is
+// a language there, and a typeface may be empty.
 constexpr RunMember snapshot_run_members[] = {
     {"text", is_string},
     {"field", is_string},
-    {"lang", is_run_language},
+    {"lang", is_string},
+    {"font", is_string},
+    {"baseline", is_number},
+    {"link", [](const Value& value) { return parse_link(value, Provenance::snapshot).has_value(); }},
     {"colorAlpha", is_whole_percent},
     {"eastAsianFont", is_string},
     {"complexFont", is_string},
@@ -73,9 +69,11 @@ Checked<> check_snapshot_line(const Value& element) {
 }
 
 bool is_placeholder_style(const Value& style) {
-  return style["fontFamily"].is_string() && style["fontSize"].is_number() && style["color"].is_string() &&
-         parse_text_format(
-             json::Object{{"font", style["fontFamily"]}, {"size", style["fontSize"]}, {"color", style["color"]}});
+  if (!style["fontFamily"].is_string() || !style["fontSize"].is_number() || !is_color(style["color"])) return false;
+  json::Object format{{"font", style["fontFamily"]}, {"size", style["fontSize"]}};
+  // Under a gradient the colour is that of its first stop, in any form that a stop can have.
+  if (!style["gradient"].is_object()) format["color"] = style["color"];
+  return parse_text_format(std::move(format)).has_value();
 }
 
 Checked<> check_text_members(const Value& text) {
@@ -103,7 +101,7 @@ Checked<> validate_snapshot_element(const Value& element) {
   if (kind == table) return check_cell_runs(element);
 
   const bool has_text = kind == shape || kind == text;
-  if (const auto* link = element.find("link")) TRY(parse_link(*link));
+  if (const auto* link = element.find("link")) TRY(parse_link(*link, Provenance::snapshot));
   if (has_text) TRY(check_snapshot_runs(element));
   if (has_text || kind == picture) TRY(check_snapshot_line(element));
   if (has_text) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "drawingml/value_sets.h"
+#include "model/element/table_grid.h"
 #include "model/json.h"
 #include "operations/checks/paint.h"
 #include "operations/checks/transform.h"
 #include "operations/text_params.h"
+#include "support/saturating.h"
 
 namespace korvelin {
 namespace {
@@ -60,12 +62,19 @@ Checked<> check_rows(const json::Array& rows, std::int64_t column_count) {
   return {};
 }
 
+// Fitting a grid to its frame leaves every line at least one EMU. When the last one needed that, the sum is a little
+// over.
+bool fills_extent(const LineSizes& sizes, const Value& extent) {
+  const Emu excess = saturating_sub(total_size(sizes), to_emu(extent));
+  return is_whole_number(extent) && excess >= 0 && excess <= (sizes.back() == 1 ? std::ssize(sizes) : 0);
+}
+
 bool adds_up(const Value& spec) {
-  double width = 0;
-  double height = 0;
-  for (const auto& column : spec["columns"].items()) width += *column.as_f64();
-  for (const auto& row : spec["rows"].items()) height += *row["height"].as_f64();
-  return spec["transform"]["width"].as_f64() == width && spec["transform"]["height"].as_f64() == height;
+  LineSizes widths;
+  LineSizes heights;
+  for (const auto& column : spec["columns"].items()) widths.push_back(to_emu(column));
+  for (const auto& row : spec["rows"].items()) heights.push_back(to_emu(row["height"]));
+  return fills_extent(widths, spec["transform"]["width"]) && fills_extent(heights, spec["transform"]["height"]);
 }
 
 }  // namespace

@@ -24,6 +24,18 @@ bool is_printable_name(std::string_view text) {
   return !trim(text).empty() && std::ranges::none_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
+// A primary subtag of two or three letters, and any further ones of two to eight letters or digits.
+bool is_language_tag(std::string_view text) {
+  const auto subtags = split(text, '-');
+  const auto is_subtag = [](std::string_view subtag) {
+    return subtag.size() >= 2 && subtag.size() <= 8 && std::ranges::all_of(subtag, is_ascii_alphanumeric<char>);
+  };
+  return subtags.front().size() <= 3 && std::ranges::all_of(subtags.front(), is_ascii_letter<char>) &&
+         std::ranges::all_of(subtags, is_subtag);
+}
+
+bool is_blank_text(std::string_view text) { return std::ranges::all_of(to_utf32(text), is_blank); }
+
 // One property of a format, as the request gives it.
 struct Property {
   const Value& format;
@@ -79,7 +91,7 @@ Result<double> read_spacing(const Property& property) {
 }
 
 Result<Hyperlink> read_link(const Property& property) {
-  auto link = parse_link(property.value);
+  auto link = parse_link(property.value, Provenance::request);
   if (!link) return refuse(Code::invalid_params, "format." + link.error());
   return *std::move(link);
 }
@@ -161,7 +173,7 @@ constexpr PropertyReader property_readers[] = {
 
 }  // namespace
 
-Checked<Hyperlink> parse_link(const Value& link) {
+Checked<Hyperlink> parse_link(const Value& link, Provenance provenance) {
   const auto kind = Param(link["kind"]).named<HyperlinkKind>();
   TRY(require(kind.has_value(),
               "link must be {kind: url, url}, {kind: slide, slideId}, {kind: jump, jump} or {kind: macro, name}"));
@@ -175,8 +187,9 @@ Checked<Hyperlink> parse_link(const Value& link) {
   };
   switch (*kind) {
     case HyperlinkKind::url:
-      return link_if(is_printable_name(target) && utf16_length(target) <= longest_address,
-                     fmt::format("an address of 1 to {} characters without control characters", longest_address));
+      return link_if(
+          is_printable_name(target) && (provenance == Provenance::snapshot || utf16_length(target) <= longest_address),
+          fmt::format("an address of 1 to {} characters without control characters", longest_address));
     case HyperlinkKind::jump:
       return link_if(contains(pptx::show_jump_names, target), "one of " + listed(pptx::show_jump_names));
     case HyperlinkKind::macro:
@@ -208,16 +221,5 @@ Result<TextFormat> parse_text_format(const Value& format) {
   }
   return parsed;
 }
-
-bool is_language_tag(std::string_view text) {
-  const auto subtags = split(text, '-');
-  const auto is_subtag = [](std::string_view subtag) {
-    return subtag.size() >= 2 && subtag.size() <= 8 && std::ranges::all_of(subtag, is_ascii_alphanumeric<char>);
-  };
-  return subtags.front().size() <= 3 && std::ranges::all_of(subtags.front(), is_ascii_letter<char>) &&
-         std::ranges::all_of(subtags, is_subtag);
-}
-
-bool is_blank_text(std::string_view text) { return std::ranges::all_of(to_utf32(text), is_blank); }
 
 }  // namespace korvelin

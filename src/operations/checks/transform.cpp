@@ -28,6 +28,7 @@ bool is_crop(const Value& value) { return all_members(value, {"left", "top", "ri
 
 Checked<> check_transform(const Value& transform, TransformForm form) {
   TRY(require(transform.is_object(), "transform must be an object"));
+  const bool may_be_flat = form == TransformForm::line || form == TransformForm::copy;
   for (const std::string_view key : {"x", "y", "width", "height", "rotation"}) {
     const auto* member = transform.find(key);
     if (!member && form == TransformForm::patch) continue;
@@ -35,10 +36,10 @@ Checked<> check_transform(const Value& transform, TransformForm form) {
     const auto number = member->as_f64();
     if (!number) return fail(fmt::format("transform.{} must be a finite number", key));
     if (key == "width" || key == "height") {
-      TRY(require(form == TransformForm::line ? *number >= 0 : *number > 0, "width and height must be positive"));
+      TRY(require(may_be_flat ? *number >= 0 : *number > 0, "width and height must be positive"));
     }
   }
-  return require(transform["width"].as_f64() != 0 || transform["height"].as_f64() != 0,
+  return require(form == TransformForm::copy || transform["width"].as_f64() != 0 || transform["height"].as_f64() != 0,
                  "a line needs a width or a height");
 }
 

@@ -23,6 +23,7 @@ bool is_crop(const json::Value& value);
 enum class TransformForm : std::uint8_t {
   box,    // Every member, and an area.
   line,   // Every member, and a width or a height.
+  copy,   // Every member; a file may give any element no width, no height or neither.
   patch,  // Any of the members of a box.
 };
 

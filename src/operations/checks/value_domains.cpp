@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "drawingml/color/color_transform.h"
+#include "drawingml/units.h"
 #include "drawingml/value_sets.h"
 #include "model/json.h"
 #include "model/paint/color_text.h"
+#include "model/text/text_format.h"
 #include "operations/checks/effects.h"
 #include "operations/checks/paint.h"
 
@@ -16,7 +18,16 @@ namespace {
 
 using Alpha = std::optional<std::int64_t>;
 
-bool is_alpha(Alpha alpha) { return !alpha || (*alpha >= 0 && *alpha <= 100); }
+// In percent of a bar's width.
+constexpr std::int64_t widest_bar_gap = 500;
+constexpr std::int64_t full_bar_overlap = 100;
+
+bool absent_or_within(const auto& value, auto lowest, auto highest) {
+  return !value || (*value >= lowest && *value <= highest);
+}
+
+bool is_alpha(Alpha alpha) { return absent_or_within(alpha, 0, 100); }
+bool is_font_size(std::optional<double> size) { return absent_or_within(size, smallest_font_size, largest_font_size); }
 bool is_optional_color(const std::optional<std::string>& color) { return !color || is_color_text(*color); }
 bool is_duotone(const std::optional<Duotone>& colors) { return !colors || std::ranges::all_of(*colors, is_color_text); }
 
@@ -56,8 +67,9 @@ bool in_domain(const PictureRecolor& recolor) {
 }
 
 bool in_domain(const TextStyle& style) {
-  return is_color_text(style.color) && absent_or_in_domain(style.color_theme) && absent_or_in_domain(style.outline) &&
-         absent_or_in_domain(style.gradient) && absent_or_in_domain(style.effects);
+  return is_font_size(style.font_size) && is_color_text(style.color) && absent_or_in_domain(style.color_theme) &&
+         absent_or_in_domain(style.outline) && absent_or_in_domain(style.gradient) &&
+         absent_or_in_domain(style.effects);
 }
 
 bool has_valid_colors(const ChartPlot& plot) {
@@ -77,6 +89,13 @@ bool in_domain(const ChartView& chart) {
          std::ranges::all_of(chart.text | std::views::values, is_valid_text);
 }
 
+bool has_valid_measures(const ChartView& chart) {
+  return chart.gap >= 0 && chart.gap <= widest_bar_gap &&
+         absent_or_within(chart.overlap, -full_bar_overlap, full_bar_overlap) &&
+         absent_or_within(chart.grid_width, 0, max_line_width) &&
+         std::ranges::all_of(chart.text | std::views::values, is_font_size, &ChartText::size);
+}
+
 }  // namespace
 
 bool in_domain(const ThemeColorRef& reference) {
@@ -90,8 +109,7 @@ bool in_domain(const BackgroundGradient& gradient) {
 }
 
 bool in_domain(const PictureTile& tile) {
-  return tile.scale_x > 0 && tile.scale_y > 0 && contains(drawingml::tile_flips, tile.flip) &&
-         contains(drawingml::rect_alignments, tile.align);
+  return contains(drawingml::tile_flips, tile.flip) && contains(drawingml::rect_alignments, tile.align);
 }
 
 bool in_domain(const PictureFill& fill) {
@@ -107,27 +125,30 @@ Checked<> check_value_domains(const Element& element) {
   }
   if (const auto* text = element.as<TextElement>()) {
     TRY(require(in_domain(text->style),
-                "style must carry a colour, outline, gradient and effects that a file can hold"));
+                "style must carry a size, colour, outline, gradient and effects that a file can hold"));
   }
-  if (const auto* picture = element.as<PictureElement>(); picture && picture->recolor) {
-    TRY(require(in_domain(*picture->recolor),
+  if (const auto* picture = element.as<PictureElement>()) {
+    TRY(require(!picture->media || picture->media->volume <= drawingml::hundred_percent,
+                "media.volume must be a number from 0 to 100000"));
+    TRY(require(!picture->recolor || in_domain(*picture->recolor),
                 "recolor must name #RRGGBB colours or theme colour slots and a whole percent from 0 to 100"));
   }
   if (const auto* opaque = element.as<OpaqueElement>()) {
     for (const auto& shape : opaque->shapes) TRY(check_value_domains(*shape));
     TRY(require(!opaque->chart || in_domain(*opaque->chart), "chart must name #RRGGBB colours or theme colour slots"));
+    TRY(require(!opaque->chart || has_valid_measures(*opaque->chart),
+                "chart must carry a gap, overlap, grid width and text sizes that a file can hold"));
   }
   return {};
 }
 
 Checked<> check_value_domains(const Slide& slide) {
-  TRY(require(is_optional_color(slide.background), "background must be a #RRGGBB colour, a theme colour slot or null"));
+  TRY(require(is_optional_color(slide.background), background_fault));
   TRY(require(is_alpha(slide.background_alpha), "backgroundAlpha must be a whole percent from 0 to 100"));
   TRY(require(absent_or_in_domain(slide.background_gradient),
               "backgroundGradient must name angle, scaled and stops of { position, color, alpha? }"));
   TRY(require(absent_or_in_domain(slide.background_picture),
-              "backgroundPicture must carry a tile with scales above 0, a flip and an align, a whole alpha and two "
-              "duotone colours"));
+              "backgroundPicture must carry a tile with a flip and an align, a whole alpha and two duotone colours"));
   return require(absent_or_in_domain(slide.color_map), "colorMap must name theme colour slots");
 }
 

@@ -3,14 +3,15 @@
 
 #include "model/text/splice.h"
 #include "operations/content/handlers.h"
-#include "operations/text_params.h"
 
 namespace korvelin {
 
 Result<Answer> text_splice(Document& document, const Params& params) {
   constexpr std::string_view bad_position = "at and remove are non-negative integers";
   const ElementRef target = TRY(find_element(document, params));
-  const std::string& text = TRY(rich_text_of(*target))->text;
+  if (target->as<TableElement>()) return refuse(Code::text_not_applicable, "a table keeps its text in cells");
+  if (!target->as<RichText>()) return refuse(Code::text_not_applicable, "this element has no text");
+  const std::string& text = target->as<RichText>()->text;
   const std::uint64_t at = TRY(params["at"].unsigned_integer().required(bad_position));
   const std::uint64_t remove = TRY(params["remove"].unsigned_integer().or_default(0, bad_position));
   const std::string_view insert = TRY(params["insert"].string().or_default("", "insert must be a string"));

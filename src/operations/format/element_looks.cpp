@@ -96,10 +96,8 @@ Result<Answer> shape_gradient_line(Document& document, const Params& params) {
 
 Result<Answer> shape_picture_fill(Document& document, const Params& params) {
   const auto slide_index = TRY(find_slide(document, params["slideId"]));
-  TRY(params["elementIds"].strings().where(not_empty).required("elementIds must be a non-empty list of element ids"));
   std::vector<ElementRef> targets;
-  for (const Param id : params["elementIds"].value().items())
-    targets.push_back(TRY(find_element(document, slide_index, id)));
+  for (const Param id : TRY(shape_ids_param(params))) targets.push_back(TRY(find_element(document, slide_index, id)));
   for (const auto& target : targets) {
     if (target->as<TextShape>()) continue;
     return refuse(Code::invalid_element, target->id + " is not a shape: a picture fill lies inside a shape outline");

@@ -10,11 +10,18 @@ namespace {
 
 Result<std::optional<PictureTile>> read_tile_param(Param tile) {
   return tile.read<PictureTile>()
-      .where([&](const PictureTile& read) { return tile.object() && in_domain(read); })
+      .where([&](const PictureTile& read) {
+        return tile.object() && read.scale_x > 0 && read.scale_y > 0 && in_domain(read);
+      })
       .if_present("tile must be { x, y: whole EMU; scaleX, scaleY: percent above 0; flip; align }");
 }
 
 }  // namespace
+
+Result<std::vector<Param>> shape_ids_param(const Params& params) {
+  TRY(params["elementIds"].strings().where(not_empty).required("elementIds must be a non-empty list of element ids"));
+  return *params["elementIds"].list();
+}
 
 Result<std::optional<std::int64_t>> transparency_param(const Params& params) {
   const auto percent =

@@ -3,10 +3,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "operations/handler.h"
 
 namespace korvelin {
+
+// The "elementIds" of an operation on several shapes, which need not name elements.
+Result<std::vector<Param>> shape_ids_param(const Params& params);
 
 // Requests speak of transparency and the model of opacity, which is absent when it is full.
 Result<std::optional<std::int64_t>> transparency_param(const Params& params);

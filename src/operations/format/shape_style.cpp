@@ -1,7 +1,10 @@
 // Giving shapes a look from the gallery.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "operations/format/handlers.h"
+#include "operations/format/look_params.h"
 #include "support/number_text.h"
 #include "theme/shape_styles.h"
 
@@ -23,20 +26,21 @@ Result<theme::TileLook> find_look(const Theme& slide_theme, Param style) {
 
 Result<Answer> shape_style(Document& document, const Params& params) {
   const std::size_t index = TRY(find_slide(document, params["slideId"]));
-  const auto ids = TRY(
-      params["elementIds"].strings().where(not_empty).required("elementIds must be a non-empty list of element ids"));
+  const auto ids = TRY(shape_ids_param(params));
   TRY(params["style"].whole_number().required("style must be an integer"));
-  for (const json::Value& id : params["elementIds"].value().items()) {
+  std::set<std::size_t> positions;
+  for (const Param id : ids) {
     const ElementRef target = TRY(find_element(document, index, id));
     if (!target->as<TextShape>())
       return refuse(Code::fill_not_applicable, fmt::format("{} is not a shape", target->id));
+    positions.insert(target.index);
   }
   const theme::TileLook look = TRY(find_look(*theme_of(document.deck(), document.slide(index)), params["style"]));
 
   Elements styled;
   edit_slide(document, index, [&](Slide& slide) {
-    for (auto& shared : slide.elements) {
-      if (!contains(ids, shared->id)) continue;
+    for (const std::size_t position : positions) {
+      auto& shared = slide.elements[position];
       Element element = *shared;
       theme::apply_tile_look(element, look);
       replace_if_changed(shared, std::move(element));

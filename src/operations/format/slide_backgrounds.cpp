@@ -1,8 +1,20 @@
-// The opacity, gradient and picture of slide backgrounds, and whether the master's shapes show on them.
+// The colour, opacity, gradient and picture of slide backgrounds, and whether the master's shapes show on them.
+#include "operations/checks/value_domains.h"
 #include "operations/format/handlers.h"
 #include "operations/format/look_params.h"
 
 namespace korvelin {
+
+Result<Answer> slide_set_background(Document& document, const Params& params) {
+  const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
+  TRY(or_refuse(Code::invalid_params,
+                require(all_members(params.value(), {"background"}, is_color_value), background_fault)));
+  return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
+    slide.background = params["background"].value().as_string();
+    slide.background_gradient.reset();
+    slide.background_picture.reset();
+  });
+}
 
 Result<Answer> slide_background_alpha(Document& document, const Params& params) {
   const auto slides = TRY(read_slide_ids(document, params["slideIds"]));

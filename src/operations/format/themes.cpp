@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "model/element/traversal.h"
-#include "model/paint/color_text.h"
 #include "operations/format/handlers.h"
 #include "operations/structure/rehome.h"
 #include "support/number_text.h"
@@ -206,19 +205,6 @@ Result<Answer> fonts_replace(Document& document, const Params& params) {
       edit_each_element(slide, [&](Element& element) { replace_font(element, from, to); });
   });
   return theme_answer(document);
-}
-
-Result<Answer> slide_set_background(Document& document, const Params& params) {
-  auto indexes = TRY(read_slide_ids(document, params["slideIds"]));
-  const auto color = params["background"].string().where(is_color_text);
-  if (!color && !params["background"].is_null()) {
-    return refuse(Code::invalid_params, "background must be a #RRGGBB colour, a theme colour slot or null");
-  }
-  return edit_slides(document, std::move(indexes), [&](Slide& slide, std::size_t) {
-    slide.background = std::optional<std::string_view>(color);
-    slide.background_gradient.reset();
-    slide.background_picture.reset();
-  });
 }
 
 }  // namespace korvelin

@@ -47,7 +47,7 @@ MediaReferences snapshot_slide_media_refs(const json::Value& slide) {
 }
 
 Checked<> check_snapshot_element(const json::Value& element) {
-  TRY(check_element_spec(element));
+  TRY(check_element_spec(element, Provenance::snapshot));
   TRY(check_transform_coordinates(element["transform"]));
   return validate_snapshot_element(element);
 }

@@ -86,6 +86,9 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
       {R"({"pictureFill":{"mediaId":"m","tile":[0,0,1,1,"both","tl"]}})", "pictureFill must carry"},
       {R"({"pictureFill":{"mediaId":"m","duotone":["red","dk1"]}})", "pictureFill must carry"},
       {R"({"kind":"picture","mediaId":"m","recolor":{"colorChange":{"from":"x","to":"dk1"}}})", "recolor must name"},
+      {R"({"kind":"picture","mediaId":"m","media":{"kind":"video","mediaId":"v","volume":100001}})",
+       "media.volume must"},
+      {R"({"transform":{"x":0,"y":0,"width":-1,"height":1,"rotation":0}})", "width and height must be positive"},
       {R"({"line":{"color":"dk1"}})", "line of a snapshot must carry color, width and dash"},
       {R"({"kind":"text","placeholder":"picture"})", "style of a placeholder must name"},
       {R"({"effects":{"glow":null}})", "glow must be an object"},
@@ -98,6 +101,28 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
     EXPECT_THAT(host.refusal("element_paste", request({spec("{}"), spec(members)}, Array{item("m", gif_data(1, 1))})),
                 StartsWith("invalid-element: " + std::string(sentence)));
   }
+}
+
+TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
+  const std::string long_link = R"({"link":{"kind":"url","url":")" + std::string(3000, 'a') + R"("}})";
+  const std::string_view oddities[] = {
+      R"({"transform":{"x":0,"y":0,"width":0,"height":0,"rotation":0}})",
+      R"({"text":"a","runs":[{"text":"a","lang":"x-none","font":"","baseline":150}]})",
+      R"({"kind":"text","paragraphs":[{"bullet":{"kind":"char","char":""}}]})",
+      R"({"pictureFill":{"mediaId":"m","tile":[0,0,-50,0,"x","tl"]}})",
+      R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,
+          "rows":[{"height":914400,"cells":[{"text":""}]},{"height":1,"cells":[{"text":""}]}]})",
+      long_link,
+  };
+  for (const auto members : oddities) paste({spec(members)}, Array{item("m", gif_data(1, 1))});
+  host.ok("slide_paste", Object{{"slides", Array{slide()}}});
+}
+
+TEST_F(ElementPaste, APlaceholderUnderAGradientHandsOnItsFirstColourResolved) {
+  run("element_update", title, R"({"text":"a"})");
+  const auto original = edit("text_gradient_fill", title, R"({"gradient":{"angle":0,"scaled":true,
+      "stops":[{"position":0,"color":"accent1"},{"position":100,"color":"dk1"}]}})");
+  EXPECT_EQ(paste({original})[0]["runs"][0]["color"], host.deck()["theme"]["colors"]["accent1"]);
 }
 
 TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
@@ -113,14 +138,14 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
           "paragraphs":[{"bullet":{"kind":"number","scheme":"odd"},"marginLeft":-1,"indent":99999999999,
                          "tabs":[{"position":99999999999}]}]})",
       R"({"kind":"picture","mediaId":"m","crop":{"left":1e300,"top":0,"right":0,"bottom":0},"recolor":{"brightness":900}})",
-      R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,
+      R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,"style":"no GUID",
           "rows":[{"height":914400,"cells":[{"text":"","insets":[-1,0,99999999999,0]}]}]})",
   };
   for (const auto members : extremes) paste({spec(members)}, Array{item("m", png_data(1, 1))});
   EXPECT_EQ(package_faults(host.save()), "");
 }
 
-TEST(ElementPasteSamples, EveryElementOfTheSampleDecksThatHasAnAreaPastes) {
+TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
   SKIP_WITHOUT_SAMPLES();
   for (const auto& name : sample_decks()) {
     Host host;
@@ -128,9 +153,9 @@ TEST(ElementPasteSamples, EveryElementOfTheSampleDecksThatHasAnAreaPastes) {
     for (const auto& slide : opened["deck"]["slides"].items()) {
       for (const auto& element : slide["elements"].items()) {
         const auto answer = host.send("element_paste", Object{{"slideId", slide["id"]}, {"elements", Array{element}}});
-        if (answer["reason"] == "width and height must be positive") continue;
         EXPECT_EQ(answer["ok"], true) << name << ' ' << element["id"] << ' ' << answer["reason"];
       }
+      host.ok("slide_paste", Object{{"slides", Array{slide}}});
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "drawingml/units.h"
 #include "model/json.h"
+#include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "operations/checks/effects.h"
@@ -76,12 +77,15 @@ ShapeElement shape_from_snapshot(Param snapshot) {
 }
 
 // The copy of a placeholder is free text, so its runs take over the look that the placeholder gave them.
-void pin_placeholder_look(RichText& rich, Param style) {
+void pin_placeholder_look(RichText& rich, Param style, const ThemeColors& colors) {
+  std::optional<std::string> color;
+  take(color, style["color"]);
+  if (color && style["gradient"].object()) color = normalize_hex_color(slot_color_or_text(colors, *color));
   auto runs = runs_or_plain_run(rich);
   for (auto& run : runs) {
     if (!run.size) take(run.size, style["fontSize"]);
     if (!run.font) take(run.font, style["fontFamily"]);
-    if (!run.color) take(run.color, style["color"]);
+    if (!run.color) run.color = color;
   }
   rich.runs = normalize_runs(rich.text, std::move(runs));
 }
@@ -89,7 +93,7 @@ void pin_placeholder_look(RichText& rich, Param style) {
 TextElement text_from_snapshot(const Deck& deck, Param snapshot) {
   TextElement text;
   take_text_shape(text, snapshot);
-  if (snapshot["placeholder"].given()) pin_placeholder_look(text, snapshot["style"]);
+  if (snapshot["placeholder"].given()) pin_placeholder_look(text, snapshot["style"], deck.theme->colors);
   take(text.paragraphs, snapshot["paragraphs"]);
   refit_paragraphs(text);
   text.style = theme::free_text_look(deck);

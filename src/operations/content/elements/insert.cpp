@@ -56,7 +56,7 @@ Result<Element::Content> new_content(const Deck& deck, ElementKind kind, Param s
 // Still without an id and a group.
 Result<Element> read_pasted_element(const Deck& deck, Param item) {
   const auto& snapshot = item.value();
-  TRY(or_refuse(Code::invalid_element, check_element_spec(snapshot)));
+  TRY(or_refuse(Code::invalid_element, check_element_spec(snapshot, Provenance::snapshot)));
   if (item["kind"].string() == "shape" && item["preset"].string() != drawingml::custom_preset)
     TRY(check_shape_preset(item));
   TRY(or_refuse(Code::invalid_element, check_transform_coordinates(snapshot["transform"])));
@@ -95,7 +95,7 @@ class PastedGroups {
 Result<Answer> element_insert(Document& document, const Params& params) {
   const auto slide = TRY(find_slide(document, params["slideId"]));
   const auto spec = params["element"];
-  TRY(or_refuse(Code::invalid_element, check_element_spec(spec.value())));
+  TRY(or_refuse(Code::invalid_element, check_element_spec(spec.value(), Provenance::request)));
   const auto kind = *spec["kind"].named<ElementKind>();
   if (kind == ElementKind::opaque) {
     return refuse(Code::invalid_element, "an opaque part comes with a file, not with element_insert");

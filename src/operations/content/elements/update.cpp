@@ -110,7 +110,7 @@ class ElementPatcher {
     if (!figure) return refuse_kind(Code::link_not_applicable, element_, "takes no link");
     figure->link.reset();
     if (link.is_null()) return {};
-    figure->link = TRY(or_refuse(Code::invalid_params, parse_link(link.value())));
+    figure->link = TRY(or_refuse(Code::invalid_params, parse_link(link.value(), Provenance::request)));
     if (figure->link->kind == HyperlinkKind::slide) TRY(find_slide_named(document_, figure->link->target));
     return {};
   }

@@ -1,6 +1,7 @@
 #include "pptx/write/markup/body_properties.h"
 
 #include "pptx/vocabulary/text_layout.h"
+#include "support/saturating.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -15,10 +16,10 @@ xml::Value unless_default(auto value, auto default_value) { return when(value !=
 
 BodyAttributes body_attributes(const BodyProperties& body) {
   return {{
-      {"lIns", body.insets.left},
-      {"tIns", body.insets.top},
-      {"rIns", body.insets.right},
-      {"bIns", body.insets.bottom},
+      {"lIns", saturating_cast<std::int32_t>(body.insets.left)},
+      {"tIns", saturating_cast<std::int32_t>(body.insets.top)},
+      {"rIns", saturating_cast<std::int32_t>(body.insets.right)},
+      {"bIns", saturating_cast<std::int32_t>(body.insets.bottom)},
       {"numCol", body.columns.count},
       {"spcCol", body.columns.spacing},
       {"vert", name_of(body.vertical)},

@@ -6,6 +6,7 @@
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/markup/paragraphs.h"
+#include "support/guid.h"
 #include "support/saturating.h"
 
 namespace korvelin::pptx {
@@ -42,7 +43,9 @@ xml::Element cell_markup(const TableCell& cell, const HyperlinkIds& links) {
 xml::Element table_markup(const TableElement& table, const HyperlinkIds& links) {
   xml::Element properties(a::tblPr);
   for (const auto& [attribute, flag] : table_flag_attributes) properties.set(attribute, when(table.*flag));
-  if (table.style) properties.add(xml::text_element(a::tableStyleId, *table.style));
+  // A pasted style may be any text, but the schema takes only a GUID in capitals.
+  if (table.style && is_braced_guid(*table.style))
+    properties.add(xml::text_element(a::tableStyleId, ascii_uppercase(*table.style)));
   xml::Element grid(a::tblGrid);
   for (const Emu width : table.columns) grid.add(element(a::gridCol, {{"w", width}}));
 
