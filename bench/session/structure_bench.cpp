@@ -15,6 +15,7 @@ void whole_deck(benchmark::State& state, std::string_view op, std::string_view f
   Engine engine;
   engine.run(open_request(talk(static_cast<std::size_t>(state.range(0)))));
   engine.send("section_add", json::Object{{"slideId", "slide100"}});
+  engine.send("placeholder_insert", json::Object{{"layoutId", "slideLayout1"}, {"kind", "footer"}});
   const std::array requests{request_text(op, *json::parse(first)), request_text(op, *json::parse(second))};
   for (auto _ : state) {
     for (const std::string& request : requests) engine.run(request);
@@ -25,12 +26,11 @@ void whole_deck(benchmark::State& state, std::string_view op, std::string_view f
   BENCHMARK_CAPTURE(whole_deck, op, #op, first, second)->Arg(500)->Arg(2000)->Iterations(3); \
   CLAIM_RATIO(#op ": 2,000 slides against 500", "whole_deck/" #op "/2000", "whole_deck/" #op "/500", 5)
 
-WHOLE_DECK(layout_rename, R"({"layoutId":"title-and-content","name":"A"})",
-           R"({"layoutId":"title-and-content","name":"B"})");
-WHOLE_DECK(placeholder_update, R"({"target":{"kind":"master","id":"master1"},"kind":"body","fontSize":20})",
-           R"({"target":{"kind":"master","id":"master1"},"kind":"body","fontSize":24})");
+WHOLE_DECK(layout_rename, R"({"layoutId":"slideLayout1","name":"A"})", R"({"layoutId":"slideLayout1","name":"B"})");
+WHOLE_DECK(placeholder_update, R"({"target":{"kind":"master","id":"slideMaster1"},"kind":"body","fontSize":20})",
+           R"({"target":{"kind":"master","id":"slideMaster1"},"kind":"body","fontSize":24})");
 WHOLE_DECK(page_orientation_set, R"({"slides":"portrait"})", R"({"slides":"landscape"})");
-WHOLE_DECK(header_footer_set, R"({"footer":"Draft","number":true})", R"({"footer":null,"number":false})");
+WHOLE_DECK(header_footer_set, R"({"footer":"Draft"})", R"({"footer":null})");
 WHOLE_DECK(slide_reorder, R"({"slideId":"slide2","index":499})", R"({"slideId":"slide2","index":0})");
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 std::optional<std::vector<ElementChange>> element_changes(const Elements& before, const Elements& after) {
   const IdIndex<Element> old_ids(before);
   const IdIndex<Element> new_ids(after);
-  if (old_ids.has_repeats(before) || new_ids.has_repeats(after)) return std::nullopt;
+  if (old_ids.has_repeats() || new_ids.has_repeats()) return std::nullopt;
 
   const auto is_unchanged = [](const ElementChange& change) {
     return change.before && change.after && change.before->element == change.after->element;

@@ -1,47 +1,48 @@
 // Finds slides or elements by id without walking their list.
 #pragma once
 
-#include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <numeric>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "support/hash.h"
 #include "support/shared.h"
 
 namespace korvelin {
 
-// Holds only positions, so it stays right for any list that has the same ids in the same order.
+// A hash table of nothing but positions: it is built with one allocation, and stays right for any list that has the
+// same ids in the same order.
 template <class T>
 class IdIndex {
  public:
   using Items = std::vector<Shared<T>>;
 
-  explicit IdIndex(const Items& items) : positions_(items.size()) {
-    std::iota(positions_.begin(), positions_.end(), std::size_t{0});
-    std::ranges::sort(positions_, {},
-                      [&](std::size_t position) { return std::pair(id_in(items)(position), position); });
+  explicit IdIndex(const Items& items) : slots_(std::bit_ceil(2 * items.size() + 1)) {
+    for (std::size_t position = 0; position < items.size(); ++position) {
+      auto& slot = slots_[slot_for(items, items[position]->id)];
+      has_repeats_ = has_repeats_ || slot.has_value();
+      if (!slot) slot = position;
+    }
   }
 
   // The first item with that id.
-  std::optional<std::size_t> find(const Items& items, std::string_view id) const {
-    const auto position = std::ranges::lower_bound(positions_, id, {}, id_in(items));
-    if (position == positions_.end() || items[*position]->id != id) return std::nullopt;
-    return *position;
-  }
+  std::optional<std::size_t> find(const Items& items, std::string_view id) const { return slots_[slot_for(items, id)]; }
 
-  bool has_repeats(const Items& items) const {
-    return std::ranges::adjacent_find(positions_, {}, id_in(items)) != positions_.end();
-  }
+  bool has_repeats() const { return has_repeats_; }
 
  private:
-  static auto id_in(const Items& items) {
-    return [&items](std::size_t position) { return std::string_view(items[position]->id); };
+  // The slot that holds the id, or the free one where it belongs.
+  std::size_t slot_for(const Items& items, std::string_view id) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = StringHash{}(id)&mask;
+    while (slots_[slot] && items[*slots_[slot]]->id != id) slot = (slot + 1) & mask;
+    return slot;
   }
 
-  std::vector<std::size_t> positions_;
+  std::vector<std::optional<std::size_t>> slots_;
+  bool has_repeats_ = false;
 };
 
 }  // namespace korvelin

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "harness/host.h"
+#include "harness/samples.h"
 #include "harness/requests/generator.h"
 #include "operations/random/oracle.h"
 
@@ -27,7 +28,8 @@ enum class Authors : std::uint8_t { one, several };
 
 class Sequence {
  public:
-  Sequence(unsigned seed, Authors authors) : dice_(seed), authors_(authors) {
+  Sequence(unsigned seed, Authors authors, std::optional<Bytes> source = {})
+      : dice_(seed), authors_(authors), source_(std::move(source)) {
     dice_.deck = host_.deck();
     first_ = dice_.deck;
   }
@@ -54,6 +56,8 @@ class Sequence {
   std::set<std::string> accepted;
 
  private:
+  Host new_host() const { return source_ ? Host::with_package(*source_) : Host::with_new_deck(); }
+
   Value step_to_the_end(std::string_view op) {
     Value answer;
     while ((answer = host_.send(op))["ok"] == true) continue;
@@ -126,10 +130,11 @@ class Sequence {
 
   Dice dice_;
   Authors authors_;
+  std::optional<Bytes> source_;
   std::vector<Generator> generators_ = weighted_generators();
-  Host host_ = Host::with_new_deck();
+  Host host_ = new_host();
   // Sees neither refused requests nor previews, so it answers differently if they leave any trace.
-  Host witness_ = Host::with_new_deck();
+  Host witness_ = new_host();
   RevisionOracle revisions_;
   Value first_;
 };
@@ -145,6 +150,18 @@ TEST(RandomSequence, OneAuthor) {
   if (HasFailure()) return;
   for (const Generator& generator : weighted_generators()) {
     EXPECT_TRUE(accepted.contains(std::string(generator.op))) << generator.op << " was always refused";
+  }
+}
+
+TEST(RandomSequence, OnDecksFromFiles) {
+  SKIP_WITHOUT_SAMPLES();
+  const std::vector<std::string> names = sample_decks();
+  for (unsigned run = 20; run < 23; ++run) {
+    const std::string& name = names[Dice(seed(run)).below(names.size())];
+    SCOPED_TRACE(name);
+    Sequence sequence(seed(run), Authors::one, read_deck(name));
+    sequence.play(1);
+    sequence.expect_history_to_span_the_sequence();
   }
 }
 
