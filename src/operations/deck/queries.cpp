@@ -17,10 +17,6 @@ Result<const MediaEntry*> find_media_entry(const Document& document, const Param
 
 }  // namespace
 
-Answer media_data_answer(Shared<Bytes> data, std::string content_type) {
-  return Answer("contentType", std::move(content_type)).with("data", [data](json::Writer& out) { out.base64(*data); });
-}
-
 Answer media_size_answer(ByteView data) {
   const auto size = media::picture_natural_size(data);
   if (!size) return Answer("size", nullptr);
@@ -54,7 +50,9 @@ Result<Answer> animation_list(Document& document, const Params& params) {
 
 Result<Answer> media_get(Document& document, const Params& params) {
   const MediaEntry* entry = TRY(find_media_entry(document, params));
-  return media_data_answer(entry->data, entry->content_type);
+  return Answer("contentType", entry->content_type).with("data", [data = entry->data](json::Writer& out) {
+    out.base64(*data);
+  });
 }
 
 Result<Answer> media_size(Document& document, const Params& params) {

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "json/writer.h"
 #include "support/number_text.h"
 #include "support/text.h"
 
@@ -48,6 +49,10 @@ Result<json::Value, std::string> StepAnswers::follow(std::string_view reference)
   for (const std::string_view name : std::span(path).subspan(1)) {
     value = item_or_member(*value, name);
     if (!value) return fail(fmt::format("$ref {} is empty in the answer of step {}", reference, *step));
+  }
+  referenced_bytes_ += json::to_text(*value).size();
+  if (referenced_bytes_ > max_referenced_bytes) {
+    return fail(fmt::format("$ref {} takes the batch past {} referenced bytes", reference, max_referenced_bytes));
   }
   return *value;
 }

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "operations/answer.h"
+#include "support/limits.h"
 
 namespace korvelin {
+
+// How much JSON text the references of one batch may stand for. A step can double what the step before it answered, so
+// without a limit a few dozen steps would exhaust memory.
+inline constexpr std::size_t max_referenced_bytes = 16 * limits::mebibyte;
 
 class StepAnswers {
  public:
@@ -23,6 +28,7 @@ class StepAnswers {
 
   std::vector<Answer> answers_;
   std::vector<std::optional<json::Value>> trees_;  // Made only of the answers that are referred to.
+  std::size_t referenced_bytes_ = 0;
 };
 
 }  // namespace korvelin

@@ -155,12 +155,14 @@ Result<Answer> slide_apply_layout(Document& document, const Params& params) {
   const Layout& layout = *deck.layouts[TRY(find_layout(deck, params["layoutId"]))];
   return edit_slide(document, index, [&](Slide& slide) {
     LayoutChange change(deck, std::exchange(slide.layout_id, layout.id), layout);
+    const std::size_t count = slide.elements.size();
     for (Shared<Element>& element : std::exchange(slide.elements, {})) {
       auto carried = change.carry(*element);
       if (!carried) continue;
       replace_if_changed(element, std::move(*carried));
       slide.elements.push_back(element);
     }
+    if (slide.elements.size() < count) retain_animations(slide);
     for (Element& element : change.unfilled_placeholders()) append_placeholder(document, slide, std::move(element));
   });
 }

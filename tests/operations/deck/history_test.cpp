@@ -117,6 +117,16 @@ TEST_F(HistoryTest, ARefusedBatchNamesItsStepAndUsesUpNothing) {
   EXPECT_EQ(host.ok("slide_add")["slide"]["id"], "slide3");
 }
 
+TEST_F(HistoryTest, ReferencesCannotDoubleATextWithoutEnd) {
+  Array steps{step("text_splice", splice(0, 0, std::string(1 << 20, 'x')))};
+  for (int i = 0; i < 40; ++i) {
+    const Object previous_text{{"$ref", std::to_string(i) + ".element.text"}};
+    steps.emplace_back(step("text_splice", on_title(Object{{"at", 0}, {"insert", previous_text}})));
+  }
+  EXPECT_EQ(host.refusal("history_batch", Object{{"steps", steps}}),
+            "invalid-params: step 5: $ref 4.element.text takes the batch past 16777216 referenced bytes");
+}
+
 TEST_F(HistoryTest, PreviewsChangeNothing) {
   type(host, 0, "a");
   const auto before = host.deck();

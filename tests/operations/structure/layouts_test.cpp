@@ -36,7 +36,9 @@ TEST_F(Layouts, AnotherLayoutMovesKeepsDropsAndAddsPlaceholders) {
   EXPECT_EQ(slide["elements"][2]["id"], "slide2-5");
   EXPECT_EQ(slide["elements"][2]["placeholderIdx"], 2);
 
+  host.ok("animation_add", R"({"slideId":"slide2","elementId":"slide2-5","effect":"fade"})"_json);
   slide = host.ok("slide_apply_layout", R"({"slideId":"slide2","layoutId":"blank"})"_json)["slide"];
+  EXPECT_TRUE(slide["animations"].items().empty());
   ASSERT_EQ(slide["elements"].items().size(), 1u);
   EXPECT_EQ(slide["elements"][0]["inherited"], false);
 }
