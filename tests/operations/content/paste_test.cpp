@@ -142,6 +142,7 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
           "rows":[{"height":914400,"cells":[{"text":"","insets":[-1,0,99999999999,0]}]}]})",
   };
   for (const auto members : extremes) paste({spec(members)}, Array{item("m", png_data(1, 1))});
+  run("table_cell_size", add_table(1, 2), R"({"columnWidths":[{"index":0,"size":27273042316900}]})");
   EXPECT_EQ(package_faults(host.save()), "");
 }
 

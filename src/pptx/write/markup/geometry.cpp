@@ -1,5 +1,6 @@
 #include "pptx/write/markup/geometry.h"
 
+#include "drawingml/coordinates.h"
 #include "drawingml/geometry/presets.h"
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
@@ -75,7 +76,8 @@ bool is_hand_drawn(const Figure& figure) {
 
 xml::Markup frame_markup(xml::Name offset, xml::Name extent, const Transform& frame) {
   return {element(offset, {{"x", frame.x}, {"y", frame.y}}),
-          element(extent, {{"cx", frame.width}, {"cy", frame.height}})};
+          element(extent, {{"cx", drawingml::stored_coordinate(frame.width)},
+                           {"cy", drawingml::stored_coordinate(frame.height)}})};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "drawingml/coordinates.h"
 #include "drawingml/geometry/transform.h"
 #include "drawingml/units.h"
 #include "pptx/write/markup/geometry.h"
@@ -93,8 +94,8 @@ bool patch_box(xml::Editor& editor, xml::Node xfrm, const Transform& transform) 
   if (!offset || !extent) return false;
   editor.set_attribute(offset, "x", transform.x);
   editor.set_attribute(offset, "y", transform.y);
-  editor.set_attribute(extent, "cx", transform.width);
-  editor.set_attribute(extent, "cy", transform.height);
+  editor.set_attribute(extent, "cx", drawingml::stored_coordinate(transform.width));
+  editor.set_attribute(extent, "cy", drawingml::stored_coordinate(transform.height));
   return true;
 }
 
