@@ -77,6 +77,7 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
   if (existing != slide.elements.end()) {
     if (!content) {
       slide.elements.erase(existing);
+      retain_animations(slide);
     } else if (*(*existing)->as<RichText>() != *content) {
       *existing->edit().as<RichText>() = *content;
     }
