@@ -39,6 +39,8 @@ class Package {
   OpcResult<Bytes> save() const;
 
   bool contains(std::string_view name) const { return parts_.contains(name); }
+  // Other readers take names that differ only in letter case for one part.
+  bool contains_in_any_case(std::string_view name) const { return contains(match_part_name(std::string(name))); }
   // In byte order; the views last until the part is removed.
   std::vector<std::string_view> part_names(std::string_view prefix = "") const;
   // Binary parts stay compressed, and are inflated at each call.

@@ -174,8 +174,12 @@ OpcResult<std::vector<ZipEntry>> read_zip_directory(const Blob& archive) {
   const std::string_view body = archive.view().substr(directory.prefix_size);
   Fields headers(body, directory.offset);
   std::vector<ZipEntry> entries;
+  std::uint64_t data_size = 0;
   for (std::uint64_t i = 0; i < directory.entry_count; ++i) {
     entries.push_back(TRY(read_central_header(archive, body, headers)));
+    // Entries that share their data would have it inflated, and copied by a save, once for each of them.
+    data_size += entries.back().data.size();
+    if (data_size > body.size()) return damaged("entries overlap");
   }
   return entries;
 }

@@ -206,10 +206,6 @@ void Editor::prepend_child(Node parent, Markup children) {
   if (parent && !children.empty()) insert_all_at(parent, open(parent).begin, std::move(children));
 }
 
-void Editor::insert_before(Node sibling, Markup markup) {
-  if (sibling.parent()) insert_all_at(sibling.parent(), sibling.span().begin, std::move(markup));
-}
-
 void Editor::insert_after(Node sibling, Markup markup) {
   if (sibling.parent()) insert_all_at(sibling.parent(), sibling.span().end, std::move(markup));
 }

@@ -68,7 +68,6 @@ class Editor {
   // Markup put at one place comes out in the schema's order, and otherwise in the order of the calls.
   void append_child(Target parent, Markup children);
   void prepend_child(Node parent, Markup children);
-  void insert_before(Node sibling, Markup markup);
   void insert_after(Node sibling, Markup markup);
 
   void replace(Node node, Markup markup);

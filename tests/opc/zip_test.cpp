@@ -85,6 +85,18 @@ TEST(Zip, RefusesWhatItCannotTrust) {
   EXPECT_THAT(Package::open("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1").error().message, HasSubstr("контейнер CFB"));
 }
 
+TEST(Zip, RefusesEntriesThatShareTheirData) {
+  constexpr std::size_t compressed_size = 20;
+  constexpr std::uint32_t long_entry = 1000;
+  ZipWriter zip;
+  zip.add("a", "");
+  zip.add("b", Bytes(long_entry, 'x'), ZipWriter::Effort::store);
+  const Bytes overlapping = with_central_field(std::move(zip).finish().value(), compressed_size, long_entry);
+  const auto package = Package::open(overlapping);
+  ASSERT_FALSE(package);
+  EXPECT_THAT(package.error().message, HasSubstr("overlap"));
+}
+
 TEST(Zip, SampleDecksSurviveASave) {
   SKIP_WITHOUT_SAMPLES();
   for (const std::string& name : test::sample_decks()) {

@@ -25,13 +25,12 @@ WriteResult<> write_media(SaveContext& context, std::span<const MediaEntry> medi
   return {};
 }
 
-// In this order, since masters and slides point at media, slides at layouts, and the presentation part and comments at
-// slides.
+// In this order, since slides point at layouts and media, and the presentation part and comments at slides.
 WriteResult<> run_writers(SaveContext& context, const Presentation& source_read, std::span<const MediaEntry> media) {
-  TRY(write_media(context, media));
   TRY(write_theme_and_masters(context));
   TRY(write_layouts(context));
   TRY(write_master_list(context));
+  TRY(write_media(context, media));
   TRY(write_page_masters(context));
   ReadBudget budget;
   const auto source_list = SourcePart::read(context.source, context.presentation_part, budget.page_markup);

@@ -28,7 +28,7 @@ void SaveContext::record_loss(std::string_view location, std::string_view kind, 
 std::string SaveContext::new_part_name(std::string_view prefix, std::string_view suffix) {
   for (std::uint64_t& number = last_numbers_[concat({prefix, "*", suffix})];;) {
     std::string name = concat({prefix, std::to_string(++number), suffix});
-    if (!output_.contains(name) && !source.contains(name)) return name;
+    if (!output_.contains(name) && !source.contains_in_any_case(name)) return name;
   }
 }
 

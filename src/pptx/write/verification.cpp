@@ -31,13 +31,19 @@ WriteResult<> check_source_parts(const opc::Package& source, const Directory& sa
   return {};
 }
 
-WriteResult<> check_well_formed(std::string_view part, const opc::ZipEntry& entry) {
+bool is_copy_of_source_part(const opc::Package& source, const opc::ZipEntry& entry) {
+  return std::ranges::any_of(source.part_names(),
+                             [&](std::string_view name) { return source.fingerprint(name) == entry.declared; });
+}
+
+// A part that was only copied may be as damaged as it came, or in an encoding that only other readers know.
+WriteResult<> check_well_formed(const opc::Package& source, std::string_view part, const opc::ZipEntry& entry) {
   if (!part.ends_with(".xml") && !part.ends_with(".rels")) return {};
   const auto text = opc::read_zip_entry(entry);
   if (!text) return would_lose("", text.error().display());
   const auto document = xml::Document::parse(text->view());
-  if (!document) return would_lose("", SaveError::not_xml(part, document.error()).message());
-  return {};
+  if (document || is_copy_of_source_part(source, entry)) return {};
+  return would_lose("", SaveError::not_xml(part, document.error()).message());
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& 
   }
   for (const std::string& name : changes.declared) {
     const auto* entry = find_value(directory, std::string_view(name).substr(1));
-    if (entry && (*entry)->declared != source.fingerprint(name)) TRY(check_well_formed(name, **entry));
+    if (entry && (*entry)->declared != source.fingerprint(name)) TRY(check_well_formed(source, name, **entry));
   }
   return {};
 }

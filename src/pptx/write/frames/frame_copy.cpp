@@ -1,6 +1,8 @@
 #include "pptx/write/frames/frame_copy.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "model/lookup.h"
@@ -12,6 +14,13 @@
 #include "support/text.h"
 
 namespace korvelin::pptx {
+
+struct OriginSlide {
+  xml::Document document;
+  ShapeIndex shapes;
+  std::vector<opc::Relationship> relationships;
+};
+
 namespace {
 
 constexpr std::string_view shared_media_types[] = {"image/", "video/", "audio/"};
@@ -36,6 +45,17 @@ bool has_same_content(const Element& a, const Element& b) {
          without_theme_colors(first->chart) == without_theme_colors(second->chart);
 }
 
+// Null for a slide that cannot be indexed.
+std::shared_ptr<const OriginSlide> read_origin_slide(const opc::Package& source, std::string_view part) {
+  auto document = source.parse(part);
+  auto relationships = source.relationships(part);
+  if (!document || !relationships) return nullptr;
+  auto shapes = ShapeIndex::of(shape_tree_node(document->root()));
+  if (!shapes) return nullptr;
+  return std::make_shared<const OriginSlide>(
+      OriginSlide{std::move(*document), std::move(*shapes), std::move(*relationships)});
+}
+
 // An empty id stands for no relationship, as in a link that is only an action.
 bool names_relationship(const xml::SourceAttribute& attribute) {
   return attribute.name.ns == xml::Ns::r && !attribute.value.empty();
@@ -44,8 +64,8 @@ bool names_relationship(const xml::SourceAttribute& attribute) {
 // Gives the slide being written its own counterparts of the origin slide's relationships.
 class RelationshipCopier {
  public:
-  RelationshipCopier(SaveContext& context, std::string_view slide_part, std::vector<opc::Relationship> originals)
-      : context_(context), slide_part_(slide_part), originals_(std::move(originals)) {}
+  RelationshipCopier(SaveContext& context, std::string_view slide_part, std::span<const opc::Relationship> originals)
+      : context_(context), slide_part_(slide_part), originals_(originals) {}
 
   bool has(std::string_view id) const { return opc::find_relationship_by_id(originals_, id) != nullptr; }
 
@@ -95,13 +115,14 @@ class RelationshipCopier {
 
   SaveContext& context_;
   std::string_view slide_part_;
-  std::vector<opc::Relationship> originals_;
+  std::span<const opc::Relationship> originals_;
   NameMap new_ids_;
 };
 
 }  // namespace
 
-std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const Element& element) {
+std::optional<FrameOrigin> find_frame_origin(SlideSite& site, const Element& element) {
+  const SaveContext& context = site.context;
   const std::string* copied_from = find_value(context.copy_origins, element.id);
   const std::string& origin_id = copied_from ? *copied_from : element.id;
   const auto [slide_id, shape_id] = TRY_OPTIONAL(split_once(origin_id, '-'));
@@ -109,15 +130,16 @@ std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const E
   const Slide* slide = part ? find_by_id(context.source_deck.slides, slide_id) : nullptr;
   const Element* original = slide ? find_by_id(slide->elements, origin_id) : nullptr;
   if (!original || !has_same_content(*original, element)) return std::nullopt;
-  const xml::Document document = TRY_OPTIONAL(context.source.parse(*part));
-  const auto shapes = TRY_OPTIONAL(ShapeIndex::of(shape_tree_node(document.root())));
-  const xml::Node shape = shapes.find(shape_id);
-  return shape ? std::optional(FrameOrigin{*part, document, shape, shape_id, original}) : std::nullopt;
+  const auto [known, is_new] = site.origin_slides.try_emplace(*part);
+  if (is_new) known->second = read_origin_slide(context.source, *part);
+  const OriginSlide* origin_slide = known->second.get();
+  const xml::Node shape = origin_slide ? origin_slide->shapes.find(shape_id) : xml::Node();
+  return shape ? std::optional(FrameOrigin{origin_slide, shape, shape_id, original}) : std::nullopt;
 }
 
 WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, const FrameOrigin& origin,
                                      const Element& element) {
-  RelationshipCopier copier(site.context, site.part, TRY(site.context.source.relationships(origin.slide_part)));
+  RelationshipCopier copier(site.context, site.part, origin.slide->relationships);
   const auto is_dangling = [&](const auto& attribute) {
     return names_relationship(attribute) && !copier.has(attribute.value);
   };
@@ -126,7 +148,7 @@ WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, co
     site.record_loss("opaque-relationship", element.id);
     return xml::Element();
   }
-  xml::Editor editor(origin.document);
+  xml::Editor editor(origin.slide->document);
   for (const xml::Node node : origin.shape.descendants()) {
     for (const xml::SourceAttribute& attribute : node.attributes()) {
       if (names_relationship(attribute)) editor.set_attribute(node, attribute.name, TRY(copier.copy(attribute.value)));

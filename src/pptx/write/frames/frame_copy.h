@@ -8,15 +8,14 @@
 namespace korvelin::pptx {
 
 struct FrameOrigin {
-  std::string_view slide_part;
-  xml::Document document;
+  const OriginSlide* slide;
   xml::Node shape;
   std::string_view shape_id;
   const Element* element;  // As it was read.
 };
 
 // Nothing unless the source has an opaque element with the origin's id and the same content.
-std::optional<FrameOrigin> find_frame_origin(const SaveContext& context, const Element& element);
+std::optional<FrameOrigin> find_frame_origin(SlideSite& site, const Element& element);
 
 // Nothing, and a loss, when the shape names a relationship that its slide lacks.
 WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, const FrameOrigin& origin,

@@ -69,7 +69,7 @@ xml::Element equation_frame_markup(std::uint32_t shape_id, const Element& elemen
 
 WriteResult<xml::Element> write_opaque_frame(SlideSite& site, std::uint32_t shape_id, const Element& element) {
   SaveContext& context = site.context;
-  if (const auto origin = find_frame_origin(context, element)) return copy_frame(site, shape_id, *origin, element);
+  if (const auto origin = find_frame_origin(site, element)) return copy_frame(site, shape_id, *origin, element);
   const OpaqueElement& opaque = *element.as<OpaqueElement>();
   if (auto chart = opaque.part == OpaqueKind::chart && opaque.chart ? chart_space_xml(*opaque.chart) : std::nullopt) {
     const std::string relationship = TRY(context.add_related_part(site.part, part_kind::chart, std::move(*chart)));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/lookup.h"
+#include "pptx/read/shapes/nodes.h"
 #include "pptx/write/markup/non_visual.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/layout_lists.h"
@@ -38,6 +39,26 @@ bool same_background(const Layout& a, const Layout& b) {
 
 bool can_be_copy_of(const Layout& layout, const Layout& original) {
   return same_structure(layout, original) && same_form(layout.placeholders, original.placeholders);
+}
+
+bool has_bulleted_body(xml::Node master) {
+  const xml::Node level = master.child(p::txStyles, p::bodyStyle, a::lvl1pPr);
+  return level.child(a::buChar) || level.child(a::buAutoNum) || level.child(a::buBlip);
+}
+
+// A subtitle takes the master's body style, whose bullet only its layout can switch off.
+WriteResult<> drop_subtitle_bullets(SaveContext& context, std::string_view part, std::string_view master_part) {
+  if (!has_bulleted_body(TRY(parse_part_for_save(context.output(), master_part)).root())) return {};
+  xml::Editor editor = TRY(context.edit(part));
+  for (const xml::Node shape : shape_tree_node(editor.root()).children(p::sp)) {
+    if (placeholder_kind_of(placeholder_type(find_placeholder_mark(shape))) != PlaceholderKind::subtitle) continue;
+    const xml::Target level = editor.ensure_child(shape.child(p::txBody, a::lstStyle), a::lvl1pPr);
+    editor.set_attribute(level, "marL", 0);
+    editor.set_attribute(level, "indent", 0);
+    editor.set_child(level, xml::Element(a::buNone));
+  }
+  context.store(part, editor);
+  return {};
 }
 
 class LayoutWriter {
@@ -108,7 +129,9 @@ class LayoutWriter {
   WriteResult<> build(std::string_view part, const Layout& layout) {
     context_.put(part, new_layout_part_xml(deck_, layout, {}));
     if (layout.background) TRY(write_background(part, layout));
-    return {};
+    const std::string* master = find_value(parts_.masters, layout.master_id);
+    const bool has_subtitle = find_row(layout.placeholders, &Placeholder::kind, PlaceholderKind::subtitle) != nullptr;
+    return master && has_subtitle ? drop_subtitle_bullets(context_, part, *master) : WriteResult<>();
   }
 
   WriteResult<> update(const Layout& before, const Layout& layout) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "drawingml/color/color_transform.h"
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
 #include "model/paint/color_text.h"
@@ -49,11 +50,9 @@ xml::Element text_color_of(const Deck& deck, const Layout& layout, const Placeho
 
 }  // namespace
 
-std::string_view hex_digits(std::string_view color) {
-  return color.substr(std::min(color.find_first_not_of('#'), color.size()));
+xml::Element rgb_color_markup(std::string_view color) {
+  return xml::val_element(a::srgbClr, drawingml::without_number_signs(color));
 }
-
-xml::Element rgb_color_markup(std::string_view color) { return xml::val_element(a::srgbClr, hex_digits(color)); }
 
 xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
                                       const SharedOptional<BackgroundGradient>& gradient, xml::Element picture) {

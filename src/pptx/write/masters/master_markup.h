@@ -10,8 +10,6 @@
 
 namespace korvelin::pptx {
 
-// A colour text without its leading "#".
-std::string_view hex_digits(std::string_view color);
 xml::Element rgb_color_markup(std::string_view color);
 
 // A `p:bg` of the picture, else of the gradient, else of the colour. A slot goes by its alias where the mapping has

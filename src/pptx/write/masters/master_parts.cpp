@@ -23,9 +23,9 @@ WriteResult<MasterParts> find_master_parts(const SaveContext& context) {
   MasterParts found;
   const auto masters = TRY(related_parts(context, context.presentation_part, part_kind::master));
   for (const std::string& master : masters) {
-    found.masters.emplace(part_stem(master), master);
+    found.masters[std::string(part_stem(master))] = master;
     const auto layouts = TRY(related_parts(context, master, part_kind::layout));
-    for (const std::string& layout : layouts) found.layouts.emplace(part_stem(layout), layout);
+    for (const std::string& layout : layouts) found.layouts[std::string(part_stem(layout))] = layout;
   }
   return found;
 }

@@ -64,7 +64,7 @@ void patch_colors(SaveContext& context, xml::Editor& editor, xml::Node scheme) {
   for (const auto& [slot, member] : theme_slots) {
     const xml::Node holder = scheme.child({xml::Ns::a, slot});
     const std::string& color = theme.colors.*member;
-    if (!holder || drawingml::read_first_color(holder) == drawingml::Color::from_hex(hex_digits(color))) continue;
+    if (!holder || drawingml::read_first_color(holder) == drawingml::Color::from_hex(color)) continue;
     if (!holder.first_child()) context.record_loss(theme_location, "color-slot", slot);
     editor.replace(holder.first_child(), rgb_color_markup(color));
   }

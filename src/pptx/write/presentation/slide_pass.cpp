@@ -1,10 +1,10 @@
 #include "pptx/write/presentation/slide_pass.h"
 
+#include <set>
 #include <unordered_map>
 
 #include "pptx/write/slide/slide_part.h"
 #include "support/hash.h"
-#include "support/text.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -35,19 +35,25 @@ std::vector<SlideOutcome> name_slide_parts(SaveContext& context, std::span<const
   return outcomes;
 }
 
+void erase_quoted(std::set<std::string_view>& ids, std::string_view text, char quote) {
+  for (std::size_t open = text.find(quote); open != text.npos && !ids.empty();) {
+    const std::size_t close = text.find(quote, open + 1);
+    if (close != text.npos) ids.erase(text.substr(open + 1, close - open - 1));
+    open = close;
+  }
+}
+
 WriteResult<> prune_picture_relationships(SaveContext& context, std::string_view part) {
   static const std::string image_type = opc::standard_relationship_type("image");
   const auto bytes = context.output().get(part);
   if (!bytes) return {};
   const auto relationships = TRY(context.output().relationships(part));
+  std::set<std::string_view> unused;
   for (const opc::Relationship& relationship : relationships) {
-    const auto is_quoted_in = [&](std::string_view quote) {
-      return bytes->view().contains(concat({quote, relationship.id, quote}));
-    };
-    if (relationship.rel_type == image_type && !is_quoted_in("\"") && !is_quoted_in("'")) {
-      TRY(context.unrelate(part, relationship.id));
-    }
+    if (relationship.rel_type == image_type) unused.insert(relationship.id);
   }
+  for (const char quote : {'"', '\''}) erase_quoted(unused, bytes->view(), quote);
+  for (const std::string_view id : unused) TRY(context.unrelate(part, id));
   return {};
 }
 

@@ -1,6 +1,8 @@
 // Where the slide writers stand: in which slide, and at which of its source shapes.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -10,12 +12,16 @@
 
 namespace korvelin::pptx {
 
+struct OriginSlide;
+
 struct SlideSite {
   SaveContext& context;
   std::string_view part;
   const Slide& slide;
   HyperlinkIds links = {};
   std::optional<xml::Document> layout = {};  // Parsed when a new placeholder first needs it.
+  // The source slides that frames are copied from, by part name.
+  std::map<std::string_view, std::shared_ptr<const OriginSlide>> origin_slides = {};
 
   void record_loss(std::string_view kind, std::string_view name = "") const {
     context.record_loss(slide.id, kind, name);

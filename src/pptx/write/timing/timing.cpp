@@ -144,11 +144,12 @@ bool media_options_changed(const Slide& source, const Slide& slide) {
   });
 }
 
-// A timing that aims at a missing shape makes the file need repair.
+// A timing that aims at a shape which is gone, or has another id now, makes the file need repair.
 bool aims_at_removed_shape(xml::Node timing, const WrittenShapeIds& before, const WrittenShapeIds& after) {
   std::set<std::uint32_t> removed;
   for (const auto& [id, shape_id] : before) {
-    if (!after.contains(id)) removed.insert(shape_id);
+    const std::uint32_t* current = find_value(after, id);
+    if (!current || *current != shape_id) removed.insert(shape_id);
   }
   return !removed.empty() && std::ranges::any_of(timing.descendants(), [&](xml::Node node) {
     const auto shape_id = node.attribute<std::uint32_t>("spid");
@@ -173,12 +174,12 @@ void patch_timing(SaveContext& context, xml::Editor& editor, const Slide& source
   const WrittenShapeIds before = source_shape_ids(source);
   WrittenShapeIds shape_ids = source_shape_ids(slide);
   std::erase_if(shape_ids, [&](const auto& entry) { return !before.contains(entry.first); });
+  for (const auto& [id, shape_id] : written) shape_ids[id] = shape_id;
   const bool outdated = source.animations != slide.animations || (!slide.animations.empty() && !written.empty()) ||
                         (elements_changed && std::ranges::any_of(slide.animations, by_paragraph)) ||
                         aims_at_removed_shape(timing, before, shape_ids);
   if (!outdated && !(elements_changed && std::ranges::any_of(slide.elements, has_media))) return;
 
-  for (const auto& [id, shape_id] : written) shape_ids[id] = shape_id;
   auto media = collect_media_timing_nodes(context, timing, slide, shape_ids);
   const bool gained_media = add_missing_media_nodes(media, slide, shape_ids);
   if (!outdated && !gained_media && !media_options_changed(source, slide)) return;

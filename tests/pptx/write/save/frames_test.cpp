@@ -86,6 +86,12 @@ TEST(Frames, ACopyStillHasItsOriginAfterAChangeOfTheme) {
   EXPECT_THAT(opened.save().text("/ppt/charts/chart2.xml"), HasSubstr("original"));
 }
 
+TEST(Frames, ADamagedPartIsCopiedAsItIs) {
+  OpenedDeck opened = with_frames().patched("/ppt/diagrams/colors1.xml", "</dgm:colorsDef>", "");
+  paste(opened, 1);
+  EXPECT_THAT(opened.save().changed, Contains("/ppt/diagrams/colors2.xml"));
+}
+
 TEST(Frames, AShapeThatOnlySharesTheIdIsNoOrigin) {
   OpenedDeck opened = with_frames();
   paste(opened, 0).as<OpaqueElement>()->chart.edit().title = "Other";

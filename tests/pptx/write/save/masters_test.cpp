@@ -94,6 +94,19 @@ TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   EXPECT_EQ(saved.deck.slides[0]->layout_id, "slideLayout1");
 }
 
+TEST(Layouts, ARebuiltSubtitleDoesNotTakeTheMastersBullet) {
+  const auto rebuilt_under = [](std::string_view body_level) {
+    OpenedDeck opened = OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", "<p:bodyStyle><a:lvl1pPr>",
+                                                          "<p:bodyStyle><a:lvl1pPr>" + std::string(body_level));
+    opened.deck.layouts[0].edit().hides_master_shapes = true;
+    const OpenedDeck saved = opened.save();
+    EXPECT_EQ(saved.faults(), "");
+    return saved.text(title_layout_xml);
+  };
+  EXPECT_THAT(rebuilt_under(R"(<a:buChar char="-"/>)"), ContainsRegex(R"(subTitle.*indent="0"[^>]*><a:buNone/>)"));
+  EXPECT_THAT(rebuilt_under(""), Not(HasSubstr("buNone")));
+}
+
 TEST(PageMasters, AreCreatedWithAThemeAndItsRelationships) {
   OpenedDeck opened = OpenedDeck::with_slides();
   ASSERT_TRUE(opened.package.add_external_relationship(theme_xml, "urn:texture", "https://a.example/"));

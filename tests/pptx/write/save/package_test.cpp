@@ -63,6 +63,13 @@ TEST(Save, DropsOnlyThePictureRelationshipsThatNoSlideNames) {
   EXPECT_THAT(opened.save().removed, ElementsAre("/ppt/media/stale.png"));
 }
 
+TEST(Save, ANewPartsNameDiffersFromTheOthersInMoreThanCase) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  opened.package.put("/ppt/slides/Slide2.xml", "<other/>");
+  opened.deck.slides.push_back(OpenedDeck::new_deck(2).slides[1]);
+  EXPECT_THAT(opened.save().changed, Contains("/ppt/slides/slide3.xml"));
+}
+
 TEST(Verification, NamesTheFirstPartThatWouldBeLost) {
   opc::Package source;
   source.put("/a.xml", "<a/>");
