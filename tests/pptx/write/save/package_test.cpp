@@ -20,7 +20,9 @@ TEST(Save, WithoutAnEditEverySampleKeepsItsParts) {
     // Only picture relationships that no slide uses may go.
     EXPECT_THAT(saved.changed, Each(AnyOf(EndsWith(".rels"), opc::content_types_part)));
     EXPECT_THAT(saved.losses, IsEmpty());
-    if (!saved.changed.empty() || name.starts_with("strict/")) EXPECT_EQ(saved.faults(), "");
+    if (!saved.changed.empty() || name.starts_with("strict/")) {
+      EXPECT_EQ(saved.faults(), "");
+    }
   }
 }
 
