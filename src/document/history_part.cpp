@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <ranges>
-#include <unordered_map>
+#include <span>
 #include <unordered_set>
 
 #include "model/lookup.h"
 #include "model/text/splice.h"
-#include "support/hash.h"
 #include "support/list_edits.h"
 #include "support/overloaded.h"
 #include "support/utf.h"
@@ -42,21 +41,65 @@ std::optional<std::vector<ElementChange>> element_changes(const Elements& before
   return changes;
 }
 
-void restore(const SlideReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
-  deck.put_slide(part.index, part.slide.to(direction), journal);
+// The top step is taken unchecked, yet other authors may since have undone or redone their own beneath it. What they
+// left stays: all of an element that the step only moves, and the text of one whose text it does not change.
+std::optional<Shared<Element>> incoming_element(const ElementChange& change, Direction direction,
+                                                const Shared<Element>* current) {
+  const auto &from = change.from(direction), &to = change.to(direction);
+  if (!to) return std::nullopt;
+  if (!from) return to->element;
+  if (from->element == to->element) return current ? std::optional(*current) : std::nullopt;
+
+  Shared<Element> element = to->element;
+  const auto *expected = from->element->as<RichText>(), *restored = element->as<RichText>();
+  const auto* found = current ? (*current)->as<RichText>() : nullptr;
+  if (expected && restored && found && restored->text == expected->text && found->text != expected->text) {
+    set_element_text(element.edit(), found->text);
+  }
+  return element;
 }
 
-// A slide that the change only moved, or passed over, keeps what other authors have undone on it since.
+void restore_elements(std::span<const ElementChange> changes, Direction direction, Elements& elements) {
+  const IdIndex<Element> positions(elements);
+  std::unordered_set<std::string_view> ids;
+  std::vector<PlacedElement> incoming;
+  for (const ElementChange& change : changes) {
+    ids.insert(change.id());
+    const auto position = positions.find(elements, change.id());
+    if (auto element = incoming_element(change, direction, position ? &elements[*position] : nullptr)) {
+      incoming.push_back({change.to(direction)->index, std::move(*element)});
+    }
+  }
+  std::ranges::sort(incoming, {}, &PlacedElement::index);
+  std::erase_if(elements, [&](const Shared<Element>& element) { return ids.contains(element->id); });
+  for (const auto& [position, element] : incoming) insert_item(elements, std::min(position, elements.size()), element);
+}
+
+// What a step from `from` to `to` makes of a slide that other authors may have changed in its elements.
+Shared<Slide> restored_slide(const Shared<Slide>& from, Shared<Slide> to, const Shared<Slide>& current) {
+  if (same(from, to)) return current;
+  const auto changes =
+      from->elements == current->elements ? std::nullopt : element_changes(from->elements, to->elements);
+  if (!changes) return to;
+  Elements& elements = to.edit().elements = current->elements;
+  restore_elements(*changes, Direction::redo, elements);
+  return to;
+}
+
+void restore(const SlideReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  deck.put_slide(part.index,
+                 restored_slide(part.slide.from(direction), part.slide.to(direction), deck->slides[part.index]),
+                 journal);
+}
+
 void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
   const auto& outgoing = part.deck.from(direction)->slides;
-  std::unordered_map<const Slide*, std::size_t> positions;
-  for (std::size_t index = 0; index < outgoing.size(); ++index) positions[outgoing[index].get()] = index;
-
+  const IdIndex<Slide> positions(outgoing);
   const auto run = deck->slides.begin() + static_cast<std::ptrdiff_t>(part.first_slide);
   Deck restored = *part.deck.to(direction);
   for (Shared<Slide>& slide : restored.slides) {
-    if (const std::size_t* position = find_value(positions, slide.get())) {
-      slide = deck->slides[part.first_slide + *position];
+    if (const auto position = positions.find(outgoing, slide->id)) {
+      slide = restored_slide(outgoing[*position], slide, deck->slides[part.first_slide + *position]);
     }
   }
   restored.slides.insert(restored.slides.begin(), deck->slides.begin(), run);
@@ -67,19 +110,8 @@ void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Jour
 void restore(const ElementsChanged& part, Direction direction, LiveDeck& deck, Journal& journal) {
   const auto index = deck.slide_index(part.slide_id);
   if (!index) return;
-  std::unordered_set<std::string_view> ids;
-  std::vector<PlacedElement> incoming;
-  for (const ElementChange& change : part.changes) {
-    ids.insert(change.id());
-    if (change.to(direction)) incoming.push_back(*change.to(direction));
-  }
-  std::ranges::sort(incoming, {}, &PlacedElement::index);
-
   Slide slide = *deck->slides[*index];
-  std::erase_if(slide.elements, [&](const Shared<Element>& element) { return ids.contains(element->id); });
-  for (const auto& [position, element] : incoming) {
-    insert_item(slide.elements, std::min(position, slide.elements.size()), element);
-  }
+  restore_elements(part.changes, direction, slide.elements);
   deck.put_slide(*index, std::move(slide), journal);
 }
 

@@ -19,18 +19,17 @@ json::Value take_answer(ResultBuffer buffer) {
   return answer;
 }
 
-const json::Value* find_by_id(const json::Value& list, std::string_view id) {
-  for (const json::Value& item : list.items()) {
-    if (item["id"] == id) return &item;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 json::Value merged(json::Value base, const json::Value& more) {
   for (const auto& [key, value] : *more.as_object()) (*base.as_object())[key] = value;
   return base;
+}
+
+const json::Value& with_id(const json::Value& list, const json::Value& id) {
+  std::size_t index = 0;
+  while (index < list.items().size() && list[index]["id"] != id) ++index;
+  return list[index];
 }
 
 Host::Host() : session_(korvelin_session_open(), korvelin_session_free) {}
@@ -83,16 +82,12 @@ Host& Host::as(std::string_view author) {
 
 json::Value Host::deck() { return ok("deck_snapshot")["deck"]; }
 
-json::Value Host::slide(std::string_view slide_id) {
-  const auto snapshot = deck();
-  const json::Value* found = find_by_id(snapshot["slides"], slide_id);
-  return found ? *found : nullptr;
-}
+json::Value Host::slide(std::string_view slide_id) { return with_id(deck()["slides"], slide_id); }
 
 json::Value Host::element(std::string_view element_id) {
   const auto snapshot = deck();
   for (const json::Value& slide : snapshot["slides"].items()) {
-    if (const json::Value* found = find_by_id(slide["elements"], element_id)) return *found;
+    if (const json::Value& found = with_id(slide["elements"], element_id); !found.is_null()) return found;
   }
   return nullptr;
 }

@@ -15,6 +15,9 @@ namespace korvelin::test {
 // `base` with the members of `more` added or replaced.
 json::Value merged(json::Value base, const json::Value& more);
 
+// The item of the list that has this "id"; null when there is none.
+const json::Value& with_id(const json::Value& list, const json::Value& id);
+
 class Host {
  public:
   Host();                       // without a deck

@@ -28,7 +28,8 @@ void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& aft
 void rehome(Transform& frame, TextElement& text, const Inherited& before, const Inherited& after) {
   if (text.inherited) {
     frame = after.frame().value_or(frame);
-    text.inherited = has_counterpart(after) || !is_content_kind(after.slot.kind);
+    // One that has no frame to inherit would be saved without any, and be gone when the file is opened.
+    text.inherited = after.frame() && (has_counterpart(after) || !is_content_kind(after.slot.kind));
   }
   // A colour that came with the package is inherited too, and must not stay behind on a layout that lacks it.
   if (text.style.color == before.color) {

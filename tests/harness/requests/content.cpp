@@ -28,7 +28,8 @@ Value link(Dice& dice) {
 }
 
 Object new_element(Dice& dice) {
-  Object element = dice.all_of(R"({"kind": ["shape", "shape", "text"], "preset": ["ellipse", "roundRect"]})"_json);
+  Object element =
+      dice.all_of(R"({"kind": ["shape", "shape", "text"], "preset": ["ellipse", "roundRect", "flowChartData"]})"_json);
   element["fill"] = color(dice);
   element["text"] = dice.text();
   if (dice.one_in(8)) {

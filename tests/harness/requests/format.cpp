@@ -4,6 +4,7 @@
 #include "pptx/vocabulary/animations.h"
 #include "pptx/vocabulary/transitions.h"
 #include "theme/catalog.h"
+#include "theme/shape_styles.h"
 
 namespace korvelin::test {
 namespace {
@@ -85,7 +86,7 @@ const bool registered = add_generators({
     {"shape_gradient_fill", [](Dice& dice) { return dice.on_element({"shape", "text"}, gradient(dice)); }},
     {"shape_gradient_line", [](Dice& dice) { return dice.on_element({"shape"}, gradient(dice)); }},
     {"shape_picture_fill", [](Dice& dice) { return dice.on_elements({"shape", "text"}, picture()); }},
-    {"shape_style", [](Dice& dice) { return dice.on_elements({"shape", "text"}, {{"style", 1 + dice.below(42)}}); }},
+    {"shape_style", [](Dice& dice) { return dice.on_elements({"shape", "text"}, {{"style", 1 + dice.below(theme::shape_style_count)}}); }},
     {"text_effects", [](Dice& dice) {
        return dice.on_element({"text"}, {{"effects", Object{{"softEdges", Object{{"radius", dice.below(9)}}}}}}); }},
     {"text_outline", [](Dice& dice) { return dice.on_element({"text"}, {{"line", Object{{"width", 19050}}}}); }},

@@ -14,7 +14,9 @@ std::multimap<std::string_view, Generator>& registry() {
 
 }  // namespace
 
-Value Dice::text() { return one_of({"a", "b", "aa", "word ", "\n", "one\ntwo", "ж", "😀", "😃", "<&>"}); }
+Value Dice::text() {
+  return one_of({"a", "b", "aa", "word ", "\n", "one\ntwo", "ж", "😀", "😃", "<&>", " \t", "_x0041_", "\v", "\r\n"});
+}
 
 Value Dice::color() { return one_of({"#1a2B3c", "#abc", "#FFFFFF", "accent2", "dk1", "lt2"}); }
 

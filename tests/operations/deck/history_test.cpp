@@ -77,13 +77,22 @@ TEST_F(HistoryTest, NothingIsTypedBeneathAStepWhoseUndoWouldEraseIt) {
   EXPECT_EQ(bob().refusal("history_undo"), conflict);
 }
 
-TEST_F(HistoryTest, UndoingAMoveDoesNotBringBackWhatWasUndoneBeneathIt) {
+TEST_F(HistoryTest, UndoingAStepDoesNotBringBackWhatWasUndoneBeneathIt) {
   host.ok("slide_add");
-  type(ann(), 0, "a");
-  bob().ok("slide_reorder", R"({"slideId":"slide2","index":1})"_json);
-  ann().ok("history_undo");
-  EXPECT_EQ(bob().ok("history_undo")["deck"]["slides"][0]["id"], "slide2");
-  EXPECT_EQ(title(host), "");
+  const json::Value before = host.deck()["slides"];
+  for (const Object& later : {step("slide_reorder", R"({"slideId":"slide2","index":1})"_json),
+                              step("slide_hide", R"({"slideId":"slide2","hidden":true})"_json),
+                              step("theme_fonts", R"({"fontsId":"corbel"})"_json),
+                              step("element_arrange", on_title(R"({"to":"front"})"_json)),
+                              step("element_lock", on_title(R"({"noSelect":true})"_json))}) {
+    SCOPED_TRACE(json::Value(later));
+    type(ann(), 0, "a");
+    ann().ok("chart_insert", R"({"slideId":"slide2"})"_json);
+    bob().ok(*later.find("op")->as_string(), *later.find("params"));
+    ann().ok("history_undo");
+    ann().ok("history_undo");
+    EXPECT_EQ(bob().ok("history_undo")["deck"]["slides"], before);
+  }
 }
 
 TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {

@@ -1,5 +1,6 @@
 #include "operations/random/oracle.h"
 
+#include "harness/host.h"
 #include "support/names.h"
 
 namespace korvelin::test {
@@ -8,12 +9,6 @@ namespace {
 using json::Array;
 using json::Object;
 using json::Value;
-
-const Value& with_id(const Value& list, const Value& id) {
-  std::size_t index = 0;
-  while (index < list.items().size() && list[index]["id"] != id) ++index;
-  return list[index];
-}
 
 Value without(Value value, std::initializer_list<std::string_view> keys) {
   for (const std::string_view key : keys) {

@@ -8,6 +8,7 @@
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/write/element/non_visual_patch.h"
+#include "pptx/write/slide/placement.h"
 #include "pptx/write/slide/shape_index.h"
 #include "pptx/write/slide/transform_patch.h"
 #include "support/hash.h"
@@ -59,6 +60,13 @@ std::shared_ptr<const OriginSlide> read_origin_slide(const opc::Package& source,
 // An empty id stands for no relationship, as in a link that is only an action.
 bool names_relationship(const xml::SourceAttribute& attribute) {
   return attribute.name.ns == xml::Ns::r && !attribute.value.empty();
+}
+
+std::uint32_t spare_shape_id(ShapeIdAllocator& ids, std::uint32_t frame_id) {
+  ids.take(frame_id);
+  const std::uint32_t id = ids.allocate("");
+  ids.take(id);
+  return id;
 }
 
 // Gives the slide being written its own counterparts of the origin slide's relationships.
@@ -153,8 +161,12 @@ WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, co
     for (const xml::SourceAttribute& attribute : node.attributes()) {
       if (names_relationship(attribute)) editor.set_attribute(node, attribute.name, TRY(copier.copy(attribute.value)));
     }
-    if (node.local_name() != "cNvPr" || node.attribute("id") != origin.shape_id) continue;
-    editor.set_attribute(node, "id", shape_id);
+    if (node.local_name() != "cNvPr") continue;
+    // The picture that stands for an embedded object is a shape of its own, whose id the original may still be using.
+    const bool is_preview = static_cast<bool>(node.ancestor(p::oleObj));
+    if (is_preview) editor.set_attribute(node, "id", spare_shape_id(*site.shape_ids, shape_id));
+    if (node.attribute("id") != origin.shape_id) continue;
+    if (!is_preview) editor.set_attribute(node, "id", shape_id);
     const ElementSite shape{site, editor, node.parent().parent(), element.id};
     patch_non_visual(shape, *origin.element, element);
     patch_alternative_text(shape, *origin.element, element);

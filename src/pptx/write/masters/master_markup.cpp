@@ -54,14 +54,17 @@ xml::Element rgb_color_markup(std::string_view color) {
   return xml::val_element(a::srgbClr, drawingml::without_number_signs(color));
 }
 
+xml::Element mapped_color_markup(const ColorMapping& mapping, std::string_view color) {
+  if (!is_theme_slot(color)) return rgb_color_markup(color);
+  const auto alias = std::ranges::find(scheme_aliases, color, [&](const auto& row) { return mapping.*row.slot; });
+  return xml::val_element(a::schemeClr, alias == scheme_aliases.end() ? color : alias->name);
+}
+
 xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
                                       const SharedOptional<BackgroundGradient>& gradient, xml::Element picture) {
   if (picture || gradient) return background_markup(color, gradient, std::move(picture));
-  const auto alias = std::ranges::find(scheme_aliases, color, [&](const auto& row) { return mapping.*row.slot; });
-  const xml::Element value = is_theme_slot(color)
-                                 ? xml::val_element(a::schemeClr, alias == scheme_aliases.end() ? color : alias->name)
-                                 : rgb_color_markup(color);
-  return element(p::bg, element(p::bgPr, element(a::solidFill, value), element(a::effectLst)));
+  return element(p::bg,
+                 element(p::bgPr, element(a::solidFill, mapped_color_markup(mapping, color)), element(a::effectLst)));
 }
 
 xml::Element placeholder_level_markup(const Placeholder& placeholder, xml::Element text_color) {

@@ -12,8 +12,10 @@ namespace korvelin::pptx {
 
 xml::Element rgb_color_markup(std::string_view color);
 
-// A `p:bg` of the picture, else of the gradient, else of the colour. A slot goes by its alias where the mapping has
-// one.
+// A slot goes by its alias where the mapping has one.
+xml::Element mapped_color_markup(const ColorMapping& mapping, std::string_view color);
+
+// A `p:bg` of the picture, else of the gradient, else of the colour.
 xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
                                       const SharedOptional<BackgroundGradient>& gradient, xml::Element picture = {});
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paragraphs.h"
 #include "pptx/write/masters/page_master_markup.h"
 #include "pptx/write/masters/rising_ids.h"
@@ -19,20 +20,11 @@ PageMasterPart& master_part(SaveContext& context, PrintedPage page) {
   return page == PrintedPage::notes ? context.notes_master : context.handout_master;
 }
 
-// As the presentation part has it before this save changes it.
-WriteResult<PageSize> read_notes_size(const SaveContext& context) {
-  const xml::Document document = TRY(parse_part_for_save(context.output(), context.presentation_part));
-  const xml::Node size = document.root().child(p::notesSz);
-  const auto width = size.integer("cx");
-  const auto height = size.integer("cy");
-  return width && height ? PageSize{*width, *height} : default_notes_size;
-}
-
 WriteResult<std::string> ensure_master_part(SaveContext& context, PrintedPage page) {
   PageMasterPart& master = master_part(context, page);
   if (master.name) return *master.name;
   const PartKind& kind = page == PrintedPage::notes ? part_kind::notes_master : part_kind::handout_master;
-  const PageSize size = TRY(read_notes_size(context));
+  const PageSize size = notes_page_size(context.deck);
   const opc::Package& output = context.output();
   auto original_theme = TRY(output.find_relationship_target(context.presentation_part, "/slideMaster"));
   if (original_theme) original_theme = TRY(output.find_relationship_target(*original_theme, "/theme"));
@@ -78,7 +70,7 @@ void write_flags(SaveContext& context, xml::Editor& editor, std::string_view par
 
 WriteResult<> apply_header_footer(SaveContext& context, PrintedPage page) {
   const std::string part = TRY(ensure_master_part(context, page));
-  const PageSize size = TRY(read_notes_size(context));
+  const PageSize size = notes_page_size(context.deck);
   const NotesHeaderFooter settings = notes_header_footer(context.deck);
   const NotesMaster master = notes_master_placeholders(context.deck, page);
   xml::Editor editor = TRY(context.edit(part));
@@ -103,11 +95,13 @@ WriteResult<> apply_header_footer(SaveContext& context, PrintedPage page) {
   return {};
 }
 
-// Only the set of kinds is brought in line; a placeholder that the part has keeps its frame.
+// A master that does not exist counts as the default one for the notes page, whatever the size of that.
 WriteResult<> write_master_placeholders(SaveContext& context, PrintedPage page) {
   const NotesMaster master = notes_master_placeholders(context.deck, page);
-  if (master == notes_master_placeholders(context.source_deck, page)) return {};
   const bool is_new = !master_part(context, page).name;
+  const NotesMaster before = is_new ? default_master_placeholders(page, notes_page_size(context.deck))
+                                    : notes_master_placeholders(context.source_deck, page);
+  if (master == before) return {};
   const std::string part = TRY(ensure_master_part(context, page));
   xml::Editor editor = TRY(context.edit(part));
   const xml::Node tree = shape_tree_node(editor.root());
@@ -118,8 +112,13 @@ WriteResult<> write_master_placeholders(SaveContext& context, PrintedPage page) 
   std::set<Kind> present;
   for (const xml::Node shape : tree.children(p::sp)) {
     const auto kind = kind_of(shape);
-    if (kind) present.insert(*kind);
-    if (kind && !has_placeholder_kind(master, *kind)) editor.remove(shape);
+    if (!kind) continue;
+    const NotesPlaceholder* wanted = find_row(master.placeholders, &NotesPlaceholder::kind, *kind);
+    if (!wanted) {
+      editor.remove(shape);
+    } else if (present.insert(*kind).second && !contains(before.placeholders, *wanted)) {
+      editor.set_child(editor.ensure_child(shape, p::spPr), xfrm_markup(a::xfrm, wanted->transform));
+    }
   }
   RisingIds shape_ids = RisingIds::of_shapes(tree);
   for (const NotesPlaceholder& placeholder : master.placeholders) {

@@ -1,6 +1,8 @@
 #include "pptx/write/masters/placeholder_patch.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
@@ -55,40 +57,45 @@ void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& be
   }
 }
 
-std::vector<PlaceholderKind> placeholder_kinds_in_order(const PlaceholderChange& change) {
-  std::vector<PlaceholderKind> kinds;
-  for (const auto list : {change.before, change.after}) {
-    for (const Placeholder& placeholder : list) {
-      if (!contains(kinds, placeholder.kind)) kinds.push_back(placeholder.kind);
+// For each new placeholder, the position of the old one that it continues. Slides find their placeholder by its index,
+// so one that is still there under its index keeps its shape; the others of a kind are paired off in order.
+std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& change) {
+  std::vector<std::optional<std::size_t>> found(change.after.size());
+  std::vector<bool> taken(change.before.size());
+  for (const bool by_index : {true, false}) {
+    const auto key = [&](const Placeholder& it) { return std::pair(it.kind, by_index ? it.idx : 0); };
+    std::multimap<std::pair<PlaceholderKind, std::uint32_t>, std::size_t> free;
+    for (std::size_t old = 0; old < taken.size(); ++old) {
+      if (!taken[old]) free.emplace(key(change.before[old]), old);
+    }
+    for (std::size_t next = 0; next < found.size(); ++next) {
+      const auto first = free.lower_bound(key(change.after[next]));
+      if (found[next] || first == free.end() || first->first != key(change.after[next])) continue;
+      taken[*(found[next] = first->second)] = true;
+      free.erase(first);
     }
   }
-  return kinds;
+  return found;
 }
 
-// The old and the new placeholders of each kind are paired off in order; the rest are removed or added.
 void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const PlaceholderShape> shapes,
                   const PlaceholderChange& change) {
+  const auto continued = predecessors(change);
   RisingIds shape_ids = RisingIds::of_shapes(tree);
   RisingIds indexes = RisingIds(1).note(tree, p::ph, "idx");
-  for (const PlaceholderKind kind : placeholder_kinds_in_order(change)) {
-    std::size_t old = 0;
-    const auto find_next_old = [&] {
-      while (old < shapes.size() && shapes[old].kind != kind) ++old;
-      return old < shapes.size();
-    };
-    for (const Placeholder& wanted : change.after) {
-      if (wanted.kind != kind) continue;
-      if (find_next_old()) {
-        if (change.before[old].transform != wanted.transform) patch_frame(editor, shapes[old].node, wanted.transform);
-        patch_text_body(editor, shapes[old].node, change.before[old], wanted);
-        ++old;
-        continue;
-      }
-      Placeholder added = wanted;
-      if (added.idx != 0 && !indexes.take(added.idx)) added.idx = indexes.next();
-      editor.insert_child(tree, placeholder_shape_markup(shape_ids.next(), added));
+  for (std::size_t next = 0; next < change.after.size(); ++next) {
+    Placeholder wanted = change.after[next];
+    if (const auto old = continued[next]) {
+      if (change.before[*old].transform != wanted.transform) patch_frame(editor, shapes[*old].node, wanted.transform);
+      patch_text_body(editor, shapes[*old].node, change.before[*old], wanted);
+      continue;
     }
-    for (; find_next_old(); ++old) editor.remove(shapes[old].node);
+    if (wanted.idx != 0 && !indexes.take(wanted.idx)) wanted.idx = indexes.next();
+    editor.insert_child(tree, placeholder_shape_markup(shape_ids.next(), wanted));
+  }
+  const std::set kept(continued.begin(), continued.end());
+  for (std::size_t old = 0; old < shapes.size(); ++old) {
+    if (!kept.contains(old)) editor.remove(shapes[old].node);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "model/paint/color_text.h"
 #include "pptx/read/parts.h"
 #include "pptx/write/markup/picture_fill.h"
+#include "pptx/write/masters/master_look.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/master_parts.h"
 #include "pptx/write/masters/theme_part.h"
@@ -130,6 +131,7 @@ WriteResult<> write_theme_and_masters(SaveContext& context) {
     if (!same_form(*master, *source) || (theme.variant && theme.changed)) {
       TRY(patch_master(context, *part, *source, *master, theme));
     }
+    if (theme.variant && master->theme_id == deck.theme->id) TRY(state_master_look(context, *part, *master));
   }
   return {};
 }

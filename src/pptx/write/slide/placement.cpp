@@ -75,7 +75,9 @@ std::optional<std::uint32_t> ShapeIdAllocator::preferred_id(std::string_view id)
 Placement::Placement(SlideSite& site, const Elements& source_elements, xml::Node source_root)
     : site_(site),
       allocator_(site.slide, source_root),
-      new_groups_(new_group_ids(site.slide.elements, source_elements)) {}
+      new_groups_(new_group_ids(site.slide.elements, source_elements)) {
+  site.shape_ids = &allocator_;
+}
 
 bool Placement::joins_new_group(const Element& element) const {
   return element.group_id && new_groups_.contains(*element.group_id);

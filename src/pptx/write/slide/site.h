@@ -12,6 +12,7 @@
 
 namespace korvelin::pptx {
 
+class ShapeIdAllocator;
 struct OriginSlide;
 
 struct SlideSite {
@@ -22,6 +23,7 @@ struct SlideSite {
   std::optional<xml::Document> layout = {};  // Parsed when a new placeholder first needs it.
   // The source slides that frames are copied from, by part name.
   std::map<std::string_view, std::shared_ptr<const OriginSlide>> origin_slides = {};
+  ShapeIdAllocator* shape_ids = nullptr;  // While elements are being placed.
 
   void record_loss(std::string_view kind, std::string_view name = "") const {
     context.record_loss(slide.id, kind, name);

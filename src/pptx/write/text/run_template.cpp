@@ -16,6 +16,10 @@ xml::Node last_paragraph_end(xml::Node text_body) {
   return last.child(a::endParaRPr);
 }
 
+bool names_language(const RichText& rich) {
+  return std::ranges::any_of(rich.runs, [](const TextRun& run) { return run.lang.has_value(); });
+}
+
 xml::Element with_fonts(const xml::Document& document, xml::Node properties, xml::Node fonts_from) {
   xml::Markup fonts;
   for (const xml::Node font : font_children(fonts_from)) fonts += xml::Element::copy_of(font);
@@ -34,9 +38,8 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
   drop_disputed_properties(text_body, first_run_ ? change.style : nullptr);
   base_.style = change.style;
-  // The model leaves the default language unset, so in a text of several languages the first one must not spread.
-  if (base_.properties.attribute("lang") &&
-      std::ranges::any_of(change.model.runs, [](const TextRun& run) { return run.lang.has_value(); })) {
+  // The model leaves the default language unset, so the first run's must neither spread nor outlast its removal.
+  if (base_.properties.attribute("lang") && (names_language(change.model) || names_language(change.source))) {
     base_.properties.set("lang", "en-US");
   }
   drop_inherited_toggles(change.inherited.paragraphs);

@@ -70,6 +70,14 @@ TEST(Layouts, PlaceholdersArePatchedInPlace) {
   EXPECT_EQ(back.placeholders.back().kind, PlaceholderKind::picture);
 }
 
+TEST(Layouts, APlaceholderThatStaysKeepsItsIndexWhenAnEarlierOneGoes) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  const std::size_t two_content = *index_by_id(opened.deck.layouts, "two-content");
+  auto& placeholders = opened.deck.layouts[two_content].edit().placeholders;
+  placeholders.erase(placeholders.begin() + 1);
+  EXPECT_TRUE(same_form(opened.save().deck.layouts[two_content]->placeholders, placeholders));
+}
+
 TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
   auto& layouts = opened.deck.layouts;

@@ -2,16 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "harness/host.h"
 #include "harness/printing.h"
+#include "harness/round_trip/silent_losses.h"
 #include "harness/sample_media.h"
 #include "harness/samples.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "opc/package.h"
-#include "pptx/write/slide/shown.h"
 #include "support/base64.h"
 #include "support/function_ref.h"
 #include "support/text.h"
@@ -148,34 +147,10 @@ int apply(Host& host, const json::Value& deck, const Edit& edit) {
   return accepted;
 }
 
-void expect_same(const Shown& edited, const Shown& reopened, const json::Value& id) {
-  std::set<std::string> keys;
-  for (const Shown* side : {&edited, &reopened}) {
-    for (const auto& member : *side) keys.insert(member.first);
-  }
-  const auto text = [](const Shown& side, const std::string& key) { return side.contains(key) ? side.at(key) : ""; };
-  for (const std::string& key : keys) EXPECT_EQ(text(edited, key), text(reopened, key)) << key << " of " << id;
-}
-
-void expect_kept_or_named(Host& host) {
+void expect_kept_or_named(Host& host, const json::Value& first) {
   const json::Value saved = host.ok("deck_save");
-  const std::string unsaved = json::to_text(saved["unsaved"]);
-  const auto is_named = [&](std::string_view text) { return unsaved.contains(concat({text, "\""})); };
   const Bytes package = base64_decode(saved["data"].as_string().value_or("")).value();
-  const json::Value edited = host.deck(), reopened = Host::with_package(package).deck();
-  for (std::size_t i = 0; i < std::min(edited["slides"].items().size(), slides_per_deck); ++i) {
-    const json::Value &slide = edited["slides"][i], &read = reopened["slides"][i];
-    if (unsaved.contains("ambiguous-id") || unsaved.contains("\"group\"")) continue;
-    if (!unsaved.contains("\"animation")) {
-      expect_same(shown(slide, edited["theme"]), shown(read, edited["theme"]), slide["id"]);
-    }
-    EXPECT_EQ(slide["elements"].items().size(), read["elements"].items().size());
-    for (std::size_t k = 0; k < std::min(slide["elements"].items().size(), read["elements"].items().size()); ++k) {
-      const json::Value& element = slide["elements"][k];
-      if (is_named(*element["id"].as_string())) continue;
-      expect_same(shown(element, edited["theme"]), shown(read["elements"][k], edited["theme"]), element["id"]);
-    }
-  }
+  EXPECT_EQ(join(silent_losses(first, host.deck(), saved["unsaved"], Host::with_package(package).deck()), "\n"), "");
 }
 
 void for_each_edit(FunctionRef<void(const Edit&)> visit) {
@@ -199,8 +174,9 @@ Host host_with_every_kind() {
 TEST(RoundTrip, EachEditOfANewDeck) {
   for_each_edit([](const Edit& edit) {
     Host host = host_with_every_kind();
-    EXPECT_TRUE(apply(host, host.deck(), edit) > 0 || edit.op == "element_group");
-    expect_kept_or_named(host);
+    const json::Value deck = host.deck();
+    EXPECT_TRUE(apply(host, deck, edit) > 0 || edit.op == "element_group");
+    expect_kept_or_named(host, deck);
   });
 }
 
@@ -208,8 +184,9 @@ TEST(RoundTrip, EachEditOfASavedDeck) {
   const Bytes source = host_with_every_kind().save();
   for_each_edit([&](const Edit& edit) {
     Host host = Host::with_package(source);
-    apply(host, host.deck(), edit);
-    expect_kept_or_named(host);
+    const json::Value deck = host.deck();
+    apply(host, deck, edit);
+    expect_kept_or_named(host, deck);
   });
 }
 
@@ -231,7 +208,7 @@ TEST(RoundTrip, EachEditOfRealDecksAndThenAllTogether) {
     const json::Value deck = all.deck();
     for_each_edit([&](const Edit& edit) {
       Host host = Host::with_package(source);
-      if (apply(host, deck, edit) > 0) expect_kept_or_named(host);
+      if (apply(host, deck, edit) > 0) expect_kept_or_named(host, deck);
       if (edit.op != "element_remove") apply(all, deck, edit);
     });
     EXPECT_EQ(package_faults(all.save(), source), "");

@@ -1,13 +1,12 @@
-#include "harness/silent_losses.h"
+#include "harness/round_trip/differences.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
-#include "harness/shown.h"
-#include "json/writer.h"
 #include "support/names.h"
 #include "support/text.h"
 
@@ -21,7 +20,7 @@ constexpr auto page_lists = name_table("masters", "layouts", "slides");
 
 std::string text_of(const Value& value) { return value.is_string() ? std::string(*value.as_string()) : ""; }
 
-// A file numbers its parts and shapes as it must, so the reopened deck is given the ids of the edited one.
+// Gives the reopened deck the ids of the edited one.
 class Renaming {
  public:
   Renaming(const Value& edited, const Value& reopened) {
@@ -70,13 +69,9 @@ class Renaming {
   std::map<std::string, std::string> ids_;
 };
 
-struct Difference {
-  std::string page;     // Empty for a member of the deck.
-  std::string element;  // Empty for a member of the page.
-  std::string path;     // Such as ".rows[2].cells[0].fill".
-  Value edited;
-  Value reopened;
-};
+Difference within(const Difference& at, std::string_view step, const Value& holder) {
+  return {at.page, at.element, concat({at.path, step}), &holder};
+}
 
 void compare(const Value& edited, const Value& reopened, Difference at, std::vector<Difference>& found);
 
@@ -86,7 +81,7 @@ void compare_members(const Value& edited, const Value& reopened, const Differenc
     for (const json::Member& member : *side->as_object()) keys.insert(member.key);
   }
   for (const std::string& key : keys) {
-    compare(edited[key], reopened[key], {at.page, at.element, concat({at.path, ".", key})}, found);
+    compare(edited[key], reopened[key], within(at, "." + key, edited), found);
   }
 }
 
@@ -102,76 +97,52 @@ void compare_named(const Value& edited, const Value& reopened, const Difference&
     (at.page.empty() ? inner.page : inner.element) = text_of(item["id"]);
     compare(item, reopened.items().begin()[twin - reopened_order.begin()], inner, found);
   }
-  if (order != reopened_order) found.push_back({at.page, "", at.path, order, reopened_order});
+  if (order != reopened_order) found.push_back({at.page, "", at.path, at.holder, order, reopened_order});
+}
+
+// The two texts may be cut into runs differently.
+void compare_runs(const Value& edited, const Value& reopened, const Difference& at, std::vector<Difference>& found) {
+  const auto formats = [](const Value& runs) {
+    std::vector<const Value*> of_bytes;
+    for (const Value& run : runs.items())
+      of_bytes.insert(of_bytes.end(), text_of(run["characters"]).size(), &run["format"]);
+    return of_bytes;
+  };
+  const auto ours = formats(edited), theirs = formats(reopened);
+  for (std::size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i) {
+    if (i > 0 && ours[i] == ours[i - 1] && theirs[i] == theirs[i - 1]) continue;
+    compare(*ours[i], *theirs[i], within(at, fmt::format("[{}]", i), *ours[i]), found);
+  }
 }
 
 void compare(const Value& edited, const Value& reopened, Difference at, std::vector<Difference>& found) {
+  constexpr double precision = 0.001;
   if (edited == reopened) return;
+  if (edited.is_number() && reopened.is_number() && std::abs(*edited.as_f64() - *reopened.as_f64()) < precision) return;
   if (edited.is_object() && reopened.is_object()) return compare_members(edited, reopened, at, found);
   if (at.path == ".elements" || contains(page_lists, at.path.substr(1))) {
     return compare_named(edited, reopened, at, found);
   }
+  if (at.path.ends_with(".runs")) return compare_runs(edited, reopened, at, found);
   if (!edited.is_array() || edited.items().size() != reopened.items().size()) {
-    return found.push_back({at.page, at.element, at.path, edited, reopened});
+    return found.push_back({at.page, at.element, at.path, at.holder, edited, reopened});
   }
   for (std::size_t i = 0; i < edited.items().size(); ++i) {
-    compare(edited[i], reopened[i], {at.page, at.element, fmt::format("{}[{}]", at.path, i)}, found);
+    compare(edited[i], reopened[i], within(at, fmt::format("[{}]", i), edited), found);
   }
-}
-
-enum class Reach : std::uint8_t { named_element, page, deck };
-
-// What each kind of loss says may differ: the members with any of these words in their path.
-struct Account {
-  std::string_view kind;
-  Reach reach;
-  std::string_view members;
-};
-
-constexpr Account accounts[] = {
-    {"ambiguous-id", Reach::page, "."},
-    {"animation", Reach::page, ".animations"},
-    {"animation-target", Reach::page, ".animations"},
-    {"comment-anchor", Reach::page, ".comments"},
-    {"geometry", Reach::named_element, ".transform .flip"},
-    {"group", Reach::page, ".elements .groupId"},
-    {"group-child-geometry", Reach::named_element, ".transform .flip .columns .height"},
-    {"link", Reach::named_element, ".link"},
-    {"link-slide", Reach::page, ".link .runs"},
-    {"notes-body-missing", Reach::page, ".notes"},
-    {"opaque-origin", Reach::page, ".elements"},
-    {"select-lock", Reach::named_element, ".noSelect"},
-    {"table-cell-fill", Reach::named_element, ".fill"},
-    {"table-style", Reach::named_element, ".first .last .band"},
-    {"text-body", Reach::named_element, ".text .runs .body"},
-    {"text-style", Reach::named_element, ".runs"},
-    {"transition", Reach::page, ".transition"},
-    {"transition-sound", Reach::page, ".transition.sound"},
-};
-
-bool accounts_for(const Value& loss, const Difference& difference) {
-  const Account* account = find_row(accounts, &Account::kind, text_of(loss["kind"]));
-  if (!account || (account->reach != Reach::deck && loss["location"] != difference.page)) return false;
-  if (account->reach == Reach::named_element && loss["name"] != difference.element) return false;
-  return std::ranges::any_of(split(account->members, ' '),
-                             [&](std::string_view word) { return difference.path.contains(word); });
 }
 
 }  // namespace
 
-std::vector<std::string> silent_losses(const Value& edited, const Value& unsaved, const Value& reopened) {
-  Value renamed = shown(reopened);
-  Renaming(edited, reopened).apply(renamed);
-  std::vector<Difference> differences;
-  compare(shown(edited), renamed, {}, differences);
-  std::vector<std::string> lines;
-  for (const Difference& it : differences) {
-    if (std::ranges::any_of(unsaved.items(), [&](const Value& loss) { return accounts_for(loss, it); })) continue;
-    lines.push_back(fmt::format("{}{}: {} became {}", it.element.empty() ? it.page : it.element, it.path,
-                                json::to_text(it.edited), json::to_text(it.reopened)));
-  }
-  if (!lines.empty()) lines.push_back("unsaved: " + json::to_text(unsaved));
-  return lines;
+bool Difference::touches(std::string_view words) const {
+  return std::ranges::any_of(split(words, ' '), [&](std::string_view word) { return path.contains(word); });
+}
+
+std::vector<Difference> differences(const Value& edited, Value reopened) {
+  Renaming(edited, reopened).apply(reopened);
+  std::vector<Difference> found;
+  compare(edited, reopened, {}, found);
+  return found;
 }
 
 }  // namespace korvelin::test

@@ -1,0 +1,72 @@
+#include "pptx/write/masters/master_look.h"
+
+#include <algorithm>
+
+#include "drawingml/units.h"
+#include "model/inheritance.h"
+#include "model/paint/color_text.h"
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/read/text/list_style.h"
+#include "pptx/write/markup/paragraph_properties.h"
+#include "pptx/write/masters/master_markup.h"
+#include "support/names.h"
+#include "theme/color_maps.h"
+#include "theme/placeholder_look.h"
+
+namespace korvelin::pptx {
+namespace {
+
+xml::Name text_style_of(PlaceholderKind kind) {
+  if (kind == PlaceholderKind::title) return p::titleStyle;
+  return is_content_kind(kind) ? p::bodyStyle : p::otherStyle;
+}
+
+// The slot that holds the colour, else the colour itself. Text that merely shares the colour of links must not follow
+// them.
+std::string as_slot(const std::string& color, const ThemeColors& colors) {
+  const auto slot = std::ranges::find(theme_slots, color, [&](const ThemeSlot& it) { return colors.*it.color; });
+  return slot == theme_slots.end() || slot->name.ends_with("link") ? color : std::string(slot->name);
+}
+
+// Nothing while the title has the colour that the package gave it, or is plain text and says nothing else.
+xml::Element title_color_markup(const Deck& deck, const Master& master, const Placeholder& title, bool is_stated) {
+  if (title.kind != PlaceholderKind::title || title.text_color) return {};
+  ResolvedPlaceholder place(deck);
+  place.slot.kind = title.kind;
+  place.master = &master;
+  const std::string color = theme::placeholder_color(place);
+  const ColorMapping mapping = theme::master_color_map(deck, &master);
+  const bool is_plain = color == slot_color_or_text(deck.theme->colors, mapping.tx1);
+  if (is_plain && !is_stated) return {};
+  return mapped_color_markup(mapping, is_plain ? mapping.tx1 : as_slot(color, deck.theme->colors));
+}
+
+}  // namespace
+
+WriteResult<> state_master_look(SaveContext& context, std::string_view part, const Master& master) {
+  xml::Editor editor = TRY(context.edit(part));
+  for (const xml::Node shape : shape_tree_node(editor.root()).children(p::sp)) {
+    const xml::Node mark = find_placeholder_mark(shape), body = shape.child(p::txBody);
+    const auto kind = placeholder_kind_of(placeholder_type(mark));
+    if (!mark || !kind || !body) continue;
+    const Placeholder* wanted = find_placeholder(master.placeholders, {placeholder_index(mark).value_or(0), *kind});
+    if (!wanted) continue;
+
+    const ListStyle own(body.child(a::lstStyle)), style(editor.root().child(p::txStyles, text_style_of(*kind)));
+    const auto level = [&] { return editor.ensure_child(editor.ensure_child(body, a::lstStyle), a::lvl1pPr); };
+    const ParagraphAlign align = wanted->align.value_or(ParagraphAlign::left);
+    if (!own.align() && style.align().value_or(ParagraphAlign::left) != align) {
+      editor.set_attribute(level(), "algn", algn_value(align));
+    }
+    if (!own.level(0).size && wanted->font_size && style.level(0).size != wanted->font_size) {
+      editor.set_attribute(editor.ensure_child(level(), a::defRPr), "sz", drawingml::stored_points(*wanted->font_size));
+    }
+    if (xml::Element color = title_color_markup(context.deck, master, *wanted, own.level(0).color.has_value())) {
+      editor.set_child(editor.ensure_child(level(), a::defRPr), xml::element(a::solidFill, std::move(color)));
+    }
+  }
+  context.store(part, editor);
+  return {};
+}
+
+}  // namespace korvelin::pptx

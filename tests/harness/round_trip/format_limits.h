@@ -1,0 +1,34 @@
+// The one list of what does not come back from a file as it went in, although the save reports nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "harness/round_trip/differences.h"
+#include "json/value.h"
+
+namespace korvelin::test {
+
+// The snapshot with one spelling for the things that have several, and without those that a file has no place for.
+json::Value shown(const json::Value& deck);
+
+// The differences that remain because a file goes on inheriting where a snapshot holds plain values.
+class FormatLimits {
+ public:
+  FormatLimits(const json::Value& first, const json::Value& edited) : first_(first), edited_(edited) {}
+
+  bool explain(const Difference& difference) const;
+
+ private:
+  bool follows_new_theme(const Difference& it) const;
+  bool comes_from_layout(const Difference& it) const;
+  bool comes_from_shape_style(const Difference& it) const;
+  bool is_loose_comment(const Difference& it) const;
+  bool is_height_of_flat_rows(const Difference& it) const;
+
+  const json::Value& first_;
+  const json::Value& edited_;
+  mutable std::optional<std::string> first_text_;
+};
+
+}  // namespace korvelin::test

@@ -1,0 +1,72 @@
+#include "harness/round_trip/silent_losses.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "harness/round_trip/format_limits.h"
+#include "json/writer.h"
+#include "support/names.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Value;
+
+enum class Reach : std::uint8_t { named_element, page };
+
+// What each kind of loss says may differ: the members with any of these words in their path.
+struct Account {
+  std::string_view kind;
+  Reach reach;
+  std::string_view members;
+};
+
+constexpr Account accounts[] = {
+    {"ambiguous-id", Reach::page, "."},
+    {"animation", Reach::page, ".animations"},
+    {"animation-target", Reach::page, ".animations"},
+    {"comment-anchor", Reach::page, ".comments"},
+    {"geometry", Reach::named_element, ".transform .flip"},
+    {"group", Reach::page, ".elements .groupId"},
+    {"group-child-geometry", Reach::named_element, ".transform .flip .columns .height"},
+    {"layouts", Reach::page, ".elements .background"},
+    {"link", Reach::named_element, ".link"},
+    {"link-slide", Reach::page, ".link .runs"},
+    {"notes-body-missing", Reach::page, ".notes"},
+    {"opaque-origin", Reach::page, ".elements"},
+    {"select-lock", Reach::named_element, ".noSelect"},
+    {"table-cell-fill", Reach::named_element, ".fill"},
+    {"table-style", Reach::named_element, ".first .last .band"},
+    {"text-body", Reach::named_element, ".text .runs .body"},
+    {"text-style", Reach::named_element, ".runs"},
+    {"transition", Reach::page, ".transition"},
+    {"transition-sound", Reach::page, ".transition.sound"},
+};
+
+bool accounts_for(const Value& loss, const Difference& difference) {
+  const Account* account = find_row(accounts, &Account::kind, *loss["kind"].as_string());
+  if (!account || loss["location"] != difference.page) return false;
+  if (account->reach == Reach::named_element && loss["name"] != difference.element) return false;
+  return difference.touches(account->members);
+}
+
+}  // namespace
+
+std::vector<std::string> silent_losses(const Value& first, const Value& edited, const Value& unsaved,
+                                       const Value& reopened) {
+  const Value wanted = shown(edited);
+  const FormatLimits limits(first, edited);
+  std::vector<std::string> lines;
+  for (const Difference& it : differences(wanted, shown(reopened))) {
+    if (std::ranges::any_of(unsaved.items(), [&](const Value& loss) { return accounts_for(loss, it); })) continue;
+    if (limits.explain(it)) continue;
+    lines.push_back(fmt::format("{}{}: {} became {}", it.element.empty() ? it.page : it.element, it.path,
+                                json::to_text(it.edited), json::to_text(it.reopened)));
+  }
+  if (!lines.empty()) lines.push_back("unsaved: " + json::to_text(unsaved));
+  return lines;
+}
+
+}  // namespace korvelin::test

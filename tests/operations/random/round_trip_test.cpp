@@ -1,0 +1,154 @@
+// Two authors edit a deck at random, then it is saved and opened again. A seed decides the deck and the requests.
+// KORVELIN_ROUND_TRIPS=FIRST-LAST plays those seeds in the place of the usual few.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "harness/host.h"
+#include "harness/requests/generator.h"
+#include "harness/round_trip/silent_losses.h"
+#include "harness/samples.h"
+#include "json/writer.h"
+#include "operations/random/oracle.h"
+#include "operations/table.h"
+#include "support/base64.h"
+#include "support/number_text.h"
+#include "support/text.h"
+
+namespace korvelin::test {
+namespace {
+
+constexpr std::string_view authors[] = {"ann", "bob"};
+
+// Short sequences leave most of a file as it was, long ones pile edit upon edit.
+constexpr std::size_t sequence_lengths[] = {6, 15, 10, 25, 90};
+
+class RoundTrips {
+ public:
+  // Edits `source`, or a new deck, and gives the saved package.
+  std::optional<Bytes> play(std::string name, unsigned seed, std::optional<Bytes> source) {
+    host_ = source ? Host() : Host::with_new_deck();
+    if (source && host_.open(*source)["ok"] != true) return std::nullopt;
+    name = fmt::format("seed {}, {}", seed, name);
+    dice_ = Dice(seed);
+    const Value first = dice_.deck = host_.deck();
+    undoes_by_author_ = dice_.one_in(4);
+    requests_.clear();
+    while (requests_.size() < sequence_lengths[seed % std::size(sequence_lengths)]) play_turn();
+
+    const Value edited = host_.deck(), answer = host_.send("deck_save");
+    std::vector<std::string> faults;
+    if (dice_.deck != edited) faults.push_back(fmt::format("the host missed {}", difference(dice_.deck, edited)));
+    const auto saved = answer["ok"] == true ? std::optional(*base64_decode(*answer["data"].as_string())) : std::nullopt;
+    if (saved) {
+      std::ranges::move(silent_losses(first, edited, answer["unsaved"], Host::with_package(*saved).deck()),
+                        std::back_inserter(faults));
+      check_later({name, *saved, std::move(source)});
+    } else {
+      faults.push_back(fmt::format("the save answered {}", json::to_text(answer)));
+    }
+    while (host_.as("").send("history_undo")["ok"] == true) continue;
+    if (const Value undone = host_.deck(); !undoes_by_author_ && content_of(undone) != content_of(first)) {
+      faults.push_back(fmt::format("undoing left {}", difference(first, undone)));
+    }
+    EXPECT_TRUE(faults.empty()) << name << "\n  " << join(faults, "\n  ") << "\nafter\n  " << join(requests_, "\n  ");
+    return saved;
+  }
+
+  void check_packages() {
+    const std::string faults = have_samples() ? package_faults(unchecked_) : "";
+    EXPECT_TRUE(faults.empty()) << faults;
+    unchecked_.clear();
+  }
+
+  std::size_t edit_count = 0;
+  std::size_t save_count = 0;
+  std::set<std::string, std::less<>> effective_operations;
+
+ private:
+  static std::string difference(const Value& from, const Value& to) { return json::to_text(diff_snapshots(from, to)); }
+
+  void play_turn() {
+    host_.as(authors[dice_.below(std::size(authors))]);
+    if (dice_.one_in(12)) {
+      if (!undoes_by_author_) host_.as("");
+      return send(dice_.one_in(3) ? "history_redo" : "history_undo", Object());
+    }
+    if (dice_.one_in(20)) return send("history_batch", Object{{"steps", Array{any_request(), any_request()}}});
+    const Value request = any_request();
+    send(*request["op"].as_string(), request["params"]);
+  }
+
+  Value any_request() {
+    const Generator& generator = generators_[dice_.below(generators_.size())];
+    Object params = generator.params(dice_);
+    // Typing that folds across another author's is undone out of its order too.
+    if (generator.op == "text_splice" && !undoes_by_author_ && typist_ != host_.author()) params["fresh"] = true;
+    return Object{{"op", generator.op}, {"params", std::move(params)}};
+  }
+
+  // The next request is drawn from the host's own copy of the deck, which is never refreshed from a snapshot.
+  void send(std::string_view op, const Value& params) {
+    const Value answer = host_.send(op, params);
+    if (answer["ok"] != true) return;
+    dice_.deck = apply_answer(std::move(dice_.deck), answer);
+    if (!answer.find("changed")) return;
+    ++edit_count;
+    typist_ = op == "text_splice" ? host_.author() : "";
+    effective_operations.emplace(op);
+    requests_.push_back(fmt::format("{} {} {}", host_.author(), op, json::to_text(params)));
+  }
+
+  void check_later(PackageToCheck package) {
+    constexpr std::size_t batch_size = 200;
+    ++save_count;
+    unchecked_.push_back(std::move(package));
+    if (unchecked_.size() == batch_size) check_packages();
+  }
+
+  const std::vector<Generator> generators_ = weighted_generators();
+  Host host_;
+  Dice dice_{0};
+  // Steps undone out of their order make odd decks to save, but may leave texts and stacking orders that no undo
+  // repairs.
+  bool undoes_by_author_ = false;
+  std::string typist_;                 // Of the last edit, when that was a keystroke.
+  std::vector<std::string> requests_;  // Those that changed the deck.
+  std::vector<PackageToCheck> unchecked_;
+};
+
+std::pair<unsigned, unsigned> seeds() {
+  const char* chosen = std::getenv("KORVELIN_ROUND_TRIPS");
+  if (!chosen) return {0, 139};
+  const auto bounds = split(chosen, '-');
+  return {parse_integer<unsigned>(bounds.front()).value(), parse_integer<unsigned>(bounds.back()).value()};
+}
+
+TEST(RandomRoundTrip, NothingIsLostSilentlyAndNoFileNeedsRepair) {
+  constexpr unsigned new_deck_every = 7;
+  const std::vector<std::string> samples = sample_decks();
+  const auto [first, last] = seeds();
+  RoundTrips trips;
+  for (unsigned seed = first; seed <= last; ++seed) {
+    if (seed % new_deck_every == 0 || samples.empty()) {
+      const auto saved = trips.play("a new deck", seed, std::nullopt);
+      if (saved) trips.play("a saved deck", seed + 1, saved);
+    } else {
+      const std::string& name = samples[(seed - seed / new_deck_every) % samples.size()];
+      trips.play(name, seed, read_deck(name));
+    }
+  }
+  trips.check_packages();
+  fmt::print("{} edits, {} saves\n", trips.edit_count, trips.save_count);
+
+  constexpr std::size_t enough_to_meet_all = 3000;
+  for (const OperationEntry& operation : operation_table()) {
+    if (!operation.flags.replicable || trips.edit_count < enough_to_meet_all) continue;
+    EXPECT_TRUE(trips.effective_operations.contains(operation.name)) << operation.name << " never changed a deck";
+  }
+}
+
+}  // namespace
+}  // namespace korvelin::test

@@ -1,0 +1,70 @@
+// Edits that random round trips found to be lost, and that they would meet too seldom or explain away.
+#include <gtest/gtest.h>
+
+#include "harness/deck_builder.h"
+#include "harness/samples.h"
+#include "operations/typing.h"
+
+namespace korvelin::test {
+namespace {
+
+Host reopened(Host& host) { return Host::with_package(host.save()); }
+
+TEST(SavedEdits, TitlesKeepTheColourOfABuiltInTheme) {
+  Host host = Host::with_new_deck();
+  host.ok("theme_apply", R"({"themeId":"midnight"})"_json);
+  const json::Value style = reopened(host).element("slide2-2")["style"];
+  EXPECT_EQ(style["color"], host.element("slide2-2")["style"]["color"]);
+  EXPECT_EQ(style["colorTheme"]["slot"], "accent1");
+}
+
+TEST(SavedEdits, AMasterKeepsItsLookUnderTheTextStylesOfANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"ion"})"_json);
+  const json::Value title = reopened(host).deck()["masters"][0]["placeholders"][0];
+  EXPECT_EQ(title, host.deck()["masters"][0]["placeholders"][0]);
+}
+
+TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value footer = R"({"layoutId":"slideLayout1","kind":"footer"})"_json;
+  host.ok("placeholder_insert", footer);
+  host.ok("header_footer_set", R"({"footer":"Foot"})"_json);
+  host.ok("placeholder_remove", footer);
+  EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
+}
+
+TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
+  SKIP_WITHOUT_SAMPLES();
+  const Bytes source = read_deck("field-samples/bug54570.pptx");
+  Host host = Host::with_package(source);
+  const json::Value slide = host.deck()["slides"][0];
+  host.ok("element_paste", json::Object{{"slideId", slide["id"]}, {"elements", slide["elements"]}});
+  EXPECT_EQ(package_faults(host.save(), source), "");
+}
+
+TEST(SavedEdits, ARemovedLanguageStaysRemoved) {
+  Host host = Host::with_new_deck();
+  type(host, 0, "Wort");
+  host.ok("text_format", on_title(R"({"format":{"lang":"de-DE"}})"_json));
+  host = reopened(host);
+  host.ok("text_format", on_title(R"({"format":{"lang":null}})"_json));
+  EXPECT_EQ(reopened(host).element("slide2-2")["runs"], nullptr);
+}
+
+TEST(SavedEdits, TheNotesMasterTurnsWithItsPage) {
+  Host host = Host::with_new_deck();
+  host.ok("notes_master_edit", R"({"placeholders":{"header":false}})"_json);
+  host = reopened(host);
+  host.ok("page_orientation_set", R"({"notes":"landscape"})"_json);
+  const json::Value deck = reopened(host).deck();
+  EXPECT_EQ(deck["notesMaster"], host.deck()["notesMaster"]);
+  EXPECT_EQ(deck["handoutMaster"], nullptr);
+}
+
+}  // namespace
+}  // namespace korvelin::test
