@@ -1,12 +1,11 @@
 // What the readers of fills, lines and effects need to know about the part they read.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "drawingml/color/color_map.h"
 #include "drawingml/theme/theme_part.h"
-#include "opc/relationship.h"
+#include "opc/relationship_index.h"
 #include "support/loss.h"
 
 namespace korvelin::drawingml {
@@ -16,7 +15,7 @@ struct Context {
   const ThemePart* theme = nullptr;
   const ColorMap* color_map = nullptr;
   ColorResolver resolver = resolve_scheme_color;
-  std::span<const opc::Relationship> relationships;  // Needed only for picture fills.
+  const opc::RelationshipIndex* relationships = nullptr;
   std::string_view location;                         // Of the loss records.
   LossReport* report = nullptr;
 

@@ -42,11 +42,22 @@ std::optional<PictureFill> read_picture(const Context& context, const DmlPicture
 
 Result<std::string, std::string_view> find_media_part(const Context& context, const DmlPictureFill& blip) {
   if (!blip.embed) return fail(blip.link ? "linked" : "without-media");
-  const opc::Relationship* relationship = opc::find_relationship_by_id(context.relationships, *blip.embed);
+  const opc::Relationship* relationship = context.relationships->find(blip.embed);
   if (!relationship) return fail("without-media");
   if (relationship->is_external()) return fail("linked");
   if (!relationship->part()) return fail("outside-package");
   return relationship->target.text;
+}
+
+// The properties element that holds the fill: the given one, or for `a:grpFill` that of an enclosing group.
+xml::Node resolve_group_fill(xml::Node properties) {
+  constexpr std::string_view group_fill = "grpFill";
+  if (first_fill_child(properties).local_name() != group_fill) return properties;
+  for (xml::Node group = properties.ancestor(p::grpSp); group; group = group.ancestor(p::grpSp)) {
+    const xml::Node fill = first_fill_child(group.child(p::grpSpPr));
+    if (fill && fill.local_name() != group_fill) return fill.parent();
+  }
+  return {};
 }
 
 }  // namespace
@@ -92,16 +103,6 @@ std::optional<Color> shape_fill_color(const ThemePart& theme, const ShapeLook& l
   std::optional<FillColor> own = find_fill(source);
   if (own) own->color.strip_alpha();
   return style_fill_color(theme, own, own ? std::nullopt : read_style_ref(look.style.child(a::fillRef)));
-}
-
-xml::Node resolve_group_fill(xml::Node properties) {
-  constexpr std::string_view group_fill = "grpFill";
-  if (first_fill_child(properties).local_name() != group_fill) return properties;
-  for (xml::Node group = properties.ancestor(p::grpSp); group; group = group.ancestor(p::grpSp)) {
-    const xml::Node fill = first_fill_child(group.child(p::grpSpPr));
-    if (fill && fill.local_name() != group_fill) return fill.parent();
-  }
-  return {};
 }
 
 std::optional<BackgroundGradient> read_gradient_fill(const Context& context, const DmlGradientFill& gradient,

@@ -33,9 +33,6 @@ FillResult read_fill_without_pattern(const Context& context, const ShapeLook& lo
 // The fill's colour before resolution and without its alpha, from which the theme reference is derived.
 std::optional<Color> shape_fill_color(const ThemePart& theme, const ShapeLook& look);
 
-// The properties element that holds the fill: the given one, or for `a:grpFill` that of an enclosing group.
-xml::Node resolve_group_fill(xml::Node properties);
-
 // `prefix` is the first word of the loss codes "…-gradFill" and "…-gradient-path".
 std::optional<BackgroundGradient> read_gradient_fill(const Context& context, const DmlGradientFill& gradient,
                                                      std::string_view prefix, std::string_view name);

@@ -15,6 +15,13 @@ std::optional<Color> read_run_color(xml::Node element) {
   return first;
 }
 
+std::optional<bool> read_toggle(xml::Node element, xml::AttributeName name) {
+  const std::string_view text = TRY_OPTIONAL(element.attribute(name));
+  if (text == "1" || text == "true") return true;
+  if (text == "0" || text == "false") return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 DmlRunProperties read_run_properties(xml::Node element) {
@@ -40,13 +47,6 @@ DmlRunProperties read_font_ref(xml::Node element) {
   if (element.attribute("idx") == "minor") properties.latin = "+mn-lt";
   properties.color = read_first_color(element);
   return properties;
-}
-
-std::optional<bool> read_toggle(xml::Node element, xml::AttributeName name) {
-  const std::string_view text = TRY_OPTIONAL(element.attribute(name));
-  if (text == "1" || text == "true") return true;
-  if (text == "0" || text == "false") return false;
-  return std::nullopt;
 }
 
 std::string text_body_plain_text(xml::Node body) {

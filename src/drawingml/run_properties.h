@@ -31,9 +31,6 @@ DmlRunProperties read_run_properties(xml::Node element);
 // What an `a:fontRef` sets: the theme font and the colour.
 DmlRunProperties read_font_ref(xml::Node element);
 
-// A boolean attribute; unset when it is absent or no boolean.
-std::optional<bool> read_toggle(xml::Node element, xml::AttributeName name);
-
 // Paragraph ends and line breaks both give a line feed.
 std::string text_body_plain_text(xml::Node body);
 

@@ -36,6 +36,15 @@ TEST_F(ColorTest, ElementsResolveToTheColoursOfficeShows) {
   }
 }
 
+TEST_F(ColorTest, AColourTooLargeToHandToEveryShapeIsUnsupported) {
+  std::string transforms;
+  for (int i = 0; i < 65; ++i) transforms += "<inv/>";
+  const std::string name(65, 'F');
+  for (const std::string& rest : {"000000'>" + transforms, name + "'>", "000000'><" + name + "/>"}) {
+    EXPECT_EQ(context_.resolve(read_color(parse("<srgbClr val='" + rest + "</srgbClr>"))), ColorResult(fail(std::string("color-oversized"))));
+  }
+}
+
 TEST_F(ColorTest, TheFirstAlphaCountsAndAllAreRemoved) {
   Color color =
       read_color(parse("<srgbClr val='0'><alpha val='40999'/><lumMod val='5'/><alpha val='70000'/></srgbClr>"));

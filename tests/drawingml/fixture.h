@@ -64,7 +64,8 @@ class DrawingTest : public testing::Test {
   ThemePart theme_ = read_theme_part(parse_theme()).value();
   ColorMap map_;
   LossReport report_;
-  Context context_{&theme_, &map_, resolve_scheme_color, {}, "slide1", &report_};
+  opc::RelationshipIndex relationships_;
+  Context context_{&theme_, &map_, resolve_scheme_color, &relationships_, "slide1", &report_};
 };
 
 }  // namespace korvelin::drawingml

@@ -40,6 +40,12 @@ TEST_F(LookTest, AFillComesFromTheShapeOrElseFromItsStyle) {
   }
 }
 
+TEST_F(LookTest, AThemeStyleTooLargeToReadForEveryShapeCountsAsMissing) {
+  theme_.fill_styles[0] = parse("<solidFill><srgbClr val='010203'/>" + std::string(20'000, ' ') + "</solidFill>");
+  EXPECT_EQ(read_fill(context_, look("", "<fillRef idx='1'/>")).color, std::nullopt);
+  EXPECT_EQ(take_losses(), "fill-style-1");
+}
+
 TEST_F(LookTest, AGroupFillClimbsToTheFirstGroupThatPaints) {
   const xml::Node outer = parse(concat({"<p:grpSp><p:grpSpPr>", green, "</p:grpSpPr><p:grpSp><p:grpSpPr><grpFill/>",
                                         "</p:grpSpPr><p:sp><p:spPr><grpFill/></p:spPr></p:sp></p:grpSp></p:grpSp>"}));
@@ -55,7 +61,7 @@ TEST_F(LookTest, GradientStopsAreSortedAndPicturesKeepTheirPlacement) {
   EXPECT_EQ(gradient.path, (GradientPath{"circle", 50}));
 
   const opc::Relationship image{{opc::RelationshipTarget::Kind::part, "/m.png"}, "rId1", ""};
-  context_.relationships = {&image, 1};
+  relationships_ = opc::RelationshipIndex({image});
   EXPECT_EQ(read_fill(context_, look(R"(<blipFill><blip r:embed="rId1"><alphaModFix amt="60000"/><grayscl/></blip>
       <srcRect t="25%"/><tile flip="xy" sx="50000"/></blipFill>)"))
                 .picture_fill,

@@ -10,6 +10,10 @@
 namespace korvelin::drawingml {
 namespace {
 
+// Every shape that inherits a colour evaluates and keeps it anew, so one from a theme or a layout must stay small.
+constexpr std::size_t max_transforms = 64;
+constexpr std::size_t max_name_bytes = 64;
+
 constexpr std::pair<std::string_view, std::string_view> system_colors[] = {
     {"window", "FFFFFF"},   {"menu", "FFFFFF"},    {"btnHighlight", "FFFFFF"}, {"windowText", "000000"},
     {"menuText", "000000"}, {"btnText", "000000"}, {"captionText", "000000"},
@@ -76,8 +80,11 @@ std::optional<std::int64_t> Color::take_alpha() { return strip_alpha().and_then(
 bool is_color_element(xml::Node element) { return element.local_name().ends_with("Clr"); }
 
 Color read_color(xml::Node element) {
+  const auto oversized = [] { return Color{ColorBase::unsupported, "oversized", {}}; };
   Color color = read_base(element);
+  if (color.text.size() > max_name_bytes) return oversized();
   for (const xml::Node modifier : element.children()) {
+    if (color.modifiers.size() == max_transforms || modifier.local_name().size() > max_name_bytes) return oversized();
     color.modifiers.push_back({std::string(modifier.local_name()), modifier.percentage("val").value_or(0)});
   }
   return color;

@@ -42,6 +42,19 @@ void read_path(xml::Node path, Geometry& geometry) {
   for (const xml::Node command : path.children()) read_command(command, geometry);
 }
 
+Geometry read_geometry(xml::Node element) {
+  Geometry geometry;
+  for_each_guide(element.child(a::avLst), [&](auto name, auto formula) { geometry.add_adjust(name, formula); });
+  for_each_guide(element.child(a::gdLst), [&](auto name, auto formula) { geometry.add_guide(name, formula); });
+  const xml::Node rect = element.child(a::rect);
+  const std::array edges{rect.attribute("l"), rect.attribute("t"), rect.attribute("r"), rect.attribute("b")};
+  if (std::ranges::count(edges, std::optional<std::string_view>()) == 0) {
+    geometry.set_text_rect(std::array{*edges[0], *edges[1], *edges[2], *edges[3]});
+  }
+  for (const xml::Node path : element.child(a::pathLst).children(a::path)) read_path(path, geometry);
+  return geometry;
+}
+
 }  // namespace
 
 std::optional<std::string_view> preset_geometry_name(xml::Node shape_properties) {
@@ -61,19 +74,6 @@ bool has_custom_geometry(xml::Node shape_properties) { return static_cast<bool>(
 std::vector<ShapePath> custom_geometry_path(xml::Node shape_properties, BoxSize box) {
   const xml::Node geometry = shape_properties.child(a::custGeom);
   return geometry ? read_geometry(geometry).paths(box) : std::vector<ShapePath>{};
-}
-
-Geometry read_geometry(xml::Node element) {
-  Geometry geometry;
-  for_each_guide(element.child(a::avLst), [&](auto name, auto formula) { geometry.add_adjust(name, formula); });
-  for_each_guide(element.child(a::gdLst), [&](auto name, auto formula) { geometry.add_guide(name, formula); });
-  const xml::Node rect = element.child(a::rect);
-  const std::array edges{rect.attribute("l"), rect.attribute("t"), rect.attribute("r"), rect.attribute("b")};
-  if (std::ranges::count(edges, std::optional<std::string_view>()) == 0) {
-    geometry.set_text_rect(std::array{*edges[0], *edges[1], *edges[2], *edges[3]});
-  }
-  for (const xml::Node path : element.child(a::pathLst).children(a::path)) read_path(path, geometry);
-  return geometry;
 }
 
 }  // namespace korvelin::drawingml

@@ -17,7 +17,4 @@ bool has_custom_geometry(xml::Node shape_properties);
 // Empty when there is no custom geometry or it draws nothing.
 std::vector<ShapePath> custom_geometry_path(xml::Node shape_properties, BoxSize box);
 
-// Parses an `a:custGeom`. The result refers into the parsed part.
-Geometry read_geometry(xml::Node element);
-
 }  // namespace korvelin::drawingml

@@ -10,13 +10,18 @@ namespace {
 // Fill indexes above this one count into the background fill styles; it and 0 both select no style.
 constexpr std::int64_t background_index_base = 1000;
 
+// A style is read again for every shape that selects it. Real ones take a kilobyte or two.
+constexpr std::size_t max_style_bytes = 16 * 1024;
+
 bool selects_no_fill(const StyleRef& reference) { return reference.idx == 0 || reference.idx == background_index_base; }
 
 bool selects_background(const StyleRef& reference) { return reference.idx > background_index_base; }
 
+// An oversized entry counts as missing.
 xml::Node numbered_entry(const std::vector<xml::Node>& list, std::int64_t number) {
-  return number >= 1 && std::cmp_less_equal(number, list.size()) ? list[static_cast<std::size_t>(number - 1)]
-                                                                 : xml::Node();
+  if (number < 1 || std::cmp_greater(number, list.size())) return {};
+  const xml::Node entry = list[static_cast<std::size_t>(number - 1)];
+  return entry.source().size() <= max_style_bytes ? entry : xml::Node();
 }
 
 xml::Node fill_style(const ThemePart& theme, const StyleRef& reference) {
@@ -54,10 +59,6 @@ PaintResult resolve_fill_color(const Context& context, const std::optional<FillC
   if (!style) return fail("fill-style-" + std::to_string(reference->idx));
   const FillColor entry = read_fill_element(style).value_or(FillColor{FillKind::other, {}, style.local_name()});
   return resolve_style_color(context, entry, *reference);
-}
-
-PaintResult resolve_fill_ref(const Context& context, const StyleRef& reference) {
-  return resolve_fill_color(context.with_resolver(resolve_scheme_color), std::nullopt, reference);
 }
 
 Result<std::optional<ResolvedLineStyle>, std::string> resolve_line_ref(const Context& context,

@@ -21,8 +21,6 @@ struct ResolvedLineStyle : DmlLine {
 // without the colour that its style needs, or as the context's resolver does.
 PaintResult resolve_fill_color(const Context& context, const std::optional<FillColor>& own,
                                const std::optional<StyleRef>& reference);
-// The reference alone, always through `resolve_scheme_color`.
-PaintResult resolve_fill_ref(const Context& context, const StyleRef& reference);
 // None for index 0. Fails with "line-style-" and an index out of range, or as the colour of a fill style does.
 Result<std::optional<ResolvedLineStyle>, std::string> resolve_line_ref(const Context& context,
                                                                        const StyleRef& reference);

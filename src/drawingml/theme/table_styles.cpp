@@ -158,7 +158,9 @@ void read_style(Context context, xml::Node element, TableStyles& into) {
     context.location = name;
     if (const xml::Node region = element.child({xml::Ns::a, name})) style.parts.*part = read_region(context, region);
   }
-  into.losses.insert_or_assign(style.id, std::move(report.approximated));
+  TableStyles::RegionLosses losses;
+  for (LossRecord& loss : report.approximated) losses[loss.location].insert(std::move(loss.kind));
+  into.losses.insert_or_assign(style.id, std::move(losses));
 }
 
 }  // namespace
@@ -167,8 +169,8 @@ std::vector<std::string> TableStyles::applicable_losses(std::string_view id, con
   const auto found = losses.find(id);
   if (found == losses.end()) return {};
   std::set<std::string> kinds;
-  for (const LossRecord& loss : found->second) {
-    if (is_shown(loss.location, table)) kinds.insert(loss.kind);
+  for (const auto& [region, lost] : found->second) {
+    if (is_shown(region, table)) kinds.insert(lost.begin(), lost.end());
   }
   return {kinds.begin(), kinds.end()};
 }

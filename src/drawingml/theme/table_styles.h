@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,10 @@ namespace korvelin::drawingml {
 
 struct TableStyles {
   std::vector<TableStyle> styles;
-  // By style id; of two styles with one id the later counts. A record's location is the region that lost it; the
-  // background counts as the whole table.
-  std::map<std::string, std::vector<LossRecord>, std::less<>> losses;
+  // The loss codes of each region; the background counts as the whole table.
+  using RegionLosses = std::map<std::string, std::set<std::string>>;
+  // By style id; of two styles with one id the later counts.
+  std::map<std::string, RegionLosses, std::less<>> losses;
 
   bool contains(std::string_view id) const { return losses.contains(id); }
   // The loss codes of the regions that the table's flags switch on, sorted and without repeats.

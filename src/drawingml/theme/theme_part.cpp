@@ -32,6 +32,12 @@ std::optional<std::string> derive_slot_color(xml::Node scheme, const Color& colo
   return apply_supported_modifiers(base, color.modifiers);
 }
 
+// The colours that stand in for slots that a theme gives no usable colour.
+ThemeColors default_palette() {
+  return {"#000000", "#FFFFFF", "#44546A", "#E7E6E6", "#4472C4", "#ED7D31",
+          "#A5A5A5", "#FFC000", "#5B9BD5", "#70AD47", "#0563C1", "#954F72"};
+}
+
 Result<void, ThemeError> read_slot_colors(xml::Node scheme, ThemePart& theme) {
   theme.colors = default_palette();
   for (const auto& [name, member] : theme_slots) {
@@ -95,11 +101,6 @@ Result<ThemePart, ThemeError> read_theme_elements(xml::Node elements) {
   theme.background_fill_styles = formats.child(a::bgFillStyleLst).children().to_vector();
   theme.line_styles = formats.child(a::lnStyleLst).children(a::ln).to_vector();
   return theme;
-}
-
-ThemeColors default_palette() {
-  return {"#000000", "#FFFFFF", "#44546A", "#E7E6E6", "#4472C4", "#ED7D31",
-          "#A5A5A5", "#FFC000", "#5B9BD5", "#70AD47", "#0563C1", "#954F72"};
 }
 
 }  // namespace korvelin::drawingml

@@ -42,7 +42,4 @@ Result<ThemePart, ThemeError> read_theme_elements(xml::Node elements);
 // `font` is an `a:majorFont` or an `a:minorFont`.
 ScriptFonts read_script_fonts(xml::Node font);
 
-// The colours that stand in for slots that a theme gives no usable colour.
-ThemeColors default_palette();
-
 }  // namespace korvelin::drawingml

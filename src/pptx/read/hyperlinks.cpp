@@ -21,7 +21,7 @@ std::optional<LinkView> find_link(const PartContext& context, xml::Node click) {
   if (const auto jump = show_jump_name(action)) return LinkView{HyperlinkKind::jump, *jump};
 
   const auto id = text_attribute(click, r::id);
-  const opc::Relationship* relationship = id.empty() ? nullptr : context.links->find(id);
+  const opc::Relationship* relationship = id.empty() ? nullptr : context.relationships->find(id);
   if (!relationship) return std::nullopt;
   if (action.empty() && relationship->is_external()) return LinkView{HyperlinkKind::url, relationship->target.text};
   if (action != slide_jump_action || !relationship->part()) return std::nullopt;

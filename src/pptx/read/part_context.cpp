@@ -5,13 +5,13 @@
 
 namespace korvelin::pptx {
 
-PartContext::PartContext(ReadState& read_state, std::string_view page, const PartRelationships& part_relationships,
+PartContext::PartContext(ReadState& read_state, std::string_view page, const opc::RelationshipIndex& part_relationships,
                          const ThemeRecord& theme_in_force, const drawingml::ColorMap& map)
-    : state(&read_state), links(&part_relationships), theme_record(&theme_in_force) {
+    : state(&read_state), theme_record(&theme_in_force) {
   theme = &theme_in_force.theme;
   color_map = &map;
   if (theme_record == &state->deck_theme()) resolver = drawingml::resolve_color_direct_slot;
-  relationships = links->all();
+  relationships = &part_relationships;
   location = page;
   report = &state->result.report;
 }

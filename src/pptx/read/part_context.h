@@ -18,7 +18,7 @@ struct ThemeRecord;
 
 // Its `location` is the slide's key or the part's stem, with which the ids of the part's elements begin.
 struct PartContext : drawingml::Context {
-  PartContext(ReadState& read_state, std::string_view page, const PartRelationships& part_relationships,
+  PartContext(ReadState& read_state, std::string_view page, const opc::RelationshipIndex& part_relationships,
               const ThemeRecord& theme_in_force, const drawingml::ColorMap& map);
 
   void skip(std::string_view kind, std::string_view name = {}) const {
@@ -43,7 +43,6 @@ struct PartContext : drawingml::Context {
   std::string_view resolve_font(std::string_view typeface) const;
 
   ReadState* state;
-  const PartRelationships* links;
   const ThemeRecord* theme_record;
   // What the part inherits from: nothing for a master, the master for a layout, both for a slide that has a layout.
   const MasterRecord* master = nullptr;

@@ -1,6 +1,5 @@
 #include "pptx/read/parts.h"
 
-#include "support/hash.h"
 #include "support/text.h"
 
 namespace korvelin::pptx {
@@ -33,34 +32,15 @@ ReadResult<xml::Document> parse_part_xml(const opc::Package& package, std::strin
   return fail(ReadError::not_xml(part, document.error().message));
 }
 
-ReadResult<PartRelationships> PartRelationships::read(const opc::Package& package, std::string_view part,
+ReadResult<opc::RelationshipIndex> read_relationships(const opc::Package& package, std::string_view part,
                                                       Allowance& allowance) {
   if (!charge(package, opc::rels_part_name(part), allowance)) return fail(too_large(part));
-  PartRelationships relationships;
-  relationships.list_ = TRY(package.relationships(part));
-  for (const opc::Relationship& relationship : relationships.list_)
-    relationships.by_id_.try_emplace(relationship.id, &relationship);
-  return relationships;
-}
-
-const opc::Relationship* PartRelationships::find(std::optional<std::string_view> id) const {
-  const auto* found = id ? find_value(by_id_, *id) : nullptr;
-  return found ? *found : nullptr;
-}
-
-std::optional<std::string_view> PartRelationships::target_part(std::optional<std::string_view> id) const {
-  const opc::Relationship* relationship = find(id);
-  return relationship ? relationship->part() : std::nullopt;
-}
-
-std::optional<std::string_view> PartRelationships::first_part_of_type(std::string_view suffix) const {
-  const opc::Relationship* relationship = opc::find_relationship_to_part(list_, suffix);
-  return relationship ? relationship->part() : std::nullopt;
+  return opc::RelationshipIndex(TRY(package.relationships(part)));
 }
 
 ReadResult<SourcePart> SourcePart::read(const opc::Package& package, std::string_view part, Allowance& allowance) {
   auto document = TRY(parse_part_xml(package, part, allowance));
-  auto relationships = TRY(PartRelationships::read(package, part, allowance));
+  auto relationships = TRY(read_relationships(package, part, allowance));
   return SourcePart{part, std::move(document), std::move(relationships)};
 }
 

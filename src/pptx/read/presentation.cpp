@@ -21,7 +21,7 @@ ReadResult<SourcePart> read_main_part(const opc::Package& package, std::string_v
   xml::Document document = TRY(parse_part_xml(package, name, allowance));
   if (!document.root().is(p::presentation))
     return fail(ReadError::not_presentation(concat({name, " не p:presentation"})));
-  auto relationships = TRY(PartRelationships::read(package, name, allowance));
+  auto relationships = TRY(read_relationships(package, name, allowance));
   return SourcePart{name, std::move(document), std::move(relationships)};
 }
 

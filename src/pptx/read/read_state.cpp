@@ -9,7 +9,7 @@ ReadResult<drawingml::TableStyles> read_table_styles_part(ReadState& state) {
   const auto part = state.presentation.relationships.first_part_of_type("/tableStyles");
   if (!part) return drawingml::TableStyles{};
   const xml::Document document = TRY(parse_part_xml(state.package, *part, state.budget.page_markup));
-  const PartRelationships none;
+  const opc::RelationshipIndex none;
   const PartContext context(state, "tableStyles", none, state.deck_theme(), state.masters.front().color_map);
   auto styles = drawingml::read_table_styles(document.root(), context);
   if (!styles) return fail(ReadError::damaged(*part, styles.error()));

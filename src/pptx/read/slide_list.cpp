@@ -13,13 +13,13 @@ xml::NodeRange slide_list(xml::Node presentation) { return presentation.child(p:
 
 std::string key_of(std::uint64_t id) { return "slide" + std::to_string(id - first_slide_id + 1); }
 
-}  // namespace
-
 std::vector<std::optional<std::uint64_t>> read_slide_id_list(xml::Node presentation) {
   std::vector<std::optional<std::uint64_t>> ids;
   for (const xml::Node entry : slide_list(presentation)) ids.push_back(unsigned_attribute(entry, "id"));
   return ids;
 }
+
+}  // namespace
 
 std::vector<std::string> slide_keys(std::span<const std::optional<std::uint64_t>> ids) {
   std::vector<std::string> keys(ids.size());

@@ -17,9 +17,6 @@ namespace korvelin::pptx {
 inline constexpr std::uint64_t first_slide_id = 256;
 inline constexpr std::uint64_t last_slide_id = 2147483647;
 
-// One for each p:sldId.
-std::vector<std::optional<std::uint64_t>> read_slide_id_list(xml::Node presentation);
-
 // "slide1" for the id 256, and so on. Entries whose id is missing, out of range or repeated get the numbers after
 // the largest one, or the lowest free ones when there are no more. No two keys are equal.
 std::vector<std::string> slide_keys(std::span<const std::optional<std::uint64_t>> ids);

@@ -28,7 +28,7 @@ struct ChartDeck : DeckBuilder {
 };
 
 TEST(ReadCharts, LayersShareTheMainAxisUnlessTheyNameAnother) {
-  ChartDeck deck(R"(<barChart><grouping val="stacked"/><overlap val="100"/><axId val="1"/>)" + series({"10", "20"}) + series({"30", "-10"}) + "</barChart>" +
+  ChartDeck deck(R"(<barChart><grouping val="stacked"/><overlap val="100%"/><axId val="1"/>)" + series({"10", "20"}) + series({"30", "-10"}) + "</barChart>" +
                  R"(<lineChart><axId val="1"/>)" + series({"45"}) + R"(</lineChart><pieChart/><areaChart><axId val="2"/>)" + series({"900"}) +
                  R"(<dLbls><showVal val="1"/></dLbls></areaChart><valAx><axId val="2"/><scaling><max val="1000"/></scaling><delete/></valAx>)"
                  R"(<valAx><axId val="1"/><majorUnit val="50"/><majorGridlines><spPr><a:ln w="7">)" + solid("accent2") + "</a:ln></spPr></majorGridlines></valAx>");

@@ -65,6 +65,14 @@ TEST(Opening, RefusesAPackageThatMultipliesItsContentBeyondTheBudget) {
   EXPECT_EQ(refusal_of(builder), "open-unreadable: a.pptx: часть /ppt/slides/slide1.xml повреждена: содержимое слишком велико");
 }
 
+TEST(Opening, ChargesAGroupsFillToEveryMemberThatTakesIt) {
+  std::string group = "<p:grpSp><p:grpSpPr>" + frame(0, 0, 1, 1) + std::string(1 << 20, ' ') + "</p:grpSpPr>";
+  for (int i = 0; i < 500; ++i) group += "<p:sp><p:spPr><a:grpFill/></p:spPr></p:sp>";
+  DeckBuilder builder;
+  builder.add_slide(group + "</p:grpSp>");
+  EXPECT_THAT(refusal_of(builder), testing::EndsWith("содержимое слишком велико"));
+}
+
 TEST(Opening, ReportsLossesInTheOrderOfTheWalkWithTheSkippedFirst) {
   DeckBuilder builder;
   const std::string slide = builder.add_slide("");

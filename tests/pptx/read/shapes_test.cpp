@@ -71,10 +71,10 @@ TEST(ReadShapes, GroupsAreFlattenedUnderTheOutermostId) {
 TEST(ReadShapes, AVideoTakesItsSettingsFromItsPictureAndFromTheTiming) {
   DeckBuilder builder;
   const std::string slide = builder.add_slide(
-      picture(R"(<a:blip r:embed="rId2"><a:alphaModFix amt="45500"/><a:lum contrast="20000"/></a:blip><a:srcRect l="25%" r="-10000"/>)",
+      picture(R"(<a:blip r:embed="rId2"><a:alphaModFix amt="45.5%"/><a:lum contrast="20000"/></a:blip><a:srcRect l="25%" r="-10000"/>)",
               R"(<a:videoFile r:link="gone"/><p14:media r:embed="rId3"><p14:trim st="0" end="1500.6"/><p14:bmkLst>)"
               R"(<p14:bmk name="B" time="2500"/><p14:bmk name="X" time="1e999"/><p14:bmk name="A" time="10.5"/></p14:bmkLst></p14:media>)"),
-      R"(<p:timing><p:video fullScrn="1"><p:cMediaNode vol="50000"><p:cTn repeatCount="indefinite"/><p:spTgt spid="2"/></p:cMediaNode></p:video></p:timing>)");
+      R"(<p:timing><p:video fullScrn="1"><p:cMediaNode vol="50%"><p:cTn repeatCount="indefinite"/><p:spTgt spid="2"/></p:cMediaNode></p:video></p:timing>)");
   builder.add_part(slide, {"/ppt/media/poster.png", "image", "", "image/png"});
   builder.add_part(slide, {"/ppt/media/clip.mp4", opc::rel_type::media, "", "video/mp4"});
   EXPECT_THAT(Reading(builder).element(), Fits(R"({"mediaId":"/ppt/media/poster.png","alpha":46,"crop":{"left":0.25,"right":-0.1},

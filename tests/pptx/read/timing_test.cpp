@@ -44,11 +44,11 @@ TEST(ReadTiming, EffectsAreNumberedAcrossSequencesWithTheMainOneFirst) {
       effect(R"(presetClass="exit" presetID="2" presetSubtype="8" nodeType="afterEffect")",
              R"(<p:cTn dur="500"/><p:cTn dur="250"><p:stCondLst><p:cond delay="400"/></p:stCondLst></p:cTn>)") +
       effect(R"(presetClass="entr" presetID="1")", R"(<p:cTn dur="1"/>)", R"(<p:spTgt spid="2"><p:txEl><p:pRg st="0" end="1"/></p:txEl></p:spTgt>)") +
-      effect(R"(presetClass="path" presetID="63" accel="50000")", R"(<p:animMotion path="M 0 0 L 0.25 0 E" rAng="5400000"/>)"), on_click);
+      effect(R"(presetClass="path" presetID="63" accel="50000" decel="25%")", R"(<p:animMotion path="M 0 0 L 0.25 0 E" rAng="5400000"/>)"), on_click);
   EXPECT_THAT(read.slide()["animations"], Fits(R"([
       {"id":"slide1-anim1","elementId":"slide1-2","effect":"exit-fly-out","direction":"to-left","trigger":"after-previous","duration":650},
       {"effect":"appear","trigger":"on-click","duration":500,"paragraphs":{"start":0,"end":1}},
-      {"effect":"path-right","motion":{"accelerate":0.5,"angle":90,"commands":[{"x":0},{"x":0.25}]}},
+      {"effect":"path-right","motion":{"accelerate":0.5,"decelerate":0.25,"angle":90,"commands":[{"x":0},{"x":0.25}]}},
       {"id":"slide1-anim4","effect":"spin","triggeredBy":"slide1-2","duration":4294967295}])"_json));
   EXPECT_EQ(read.warnings, Lines{});
 }

@@ -23,7 +23,7 @@ constexpr double accent_spread = 0.4;
 
 std::optional<ThemeColors> read_theme_override(ReadState& state, std::string_view chart_part) {
   const auto relationships =
-      TRY_OPTIONAL(PartRelationships::read(state.package, chart_part, state.budget.embedded_markup));
+      TRY_OPTIONAL(read_relationships(state.package, chart_part, state.budget.embedded_markup));
   const auto all = relationships.all();
   const auto found = std::ranges::find_if(
       all, [](const opc::Relationship& each) { return each.rel_type.ends_with("/themeOverride"); });
@@ -81,7 +81,7 @@ std::optional<ChartView> read_view(const PartContext& page, std::string_view par
 }  // namespace
 
 FrameChart read_frame_chart(const ShapeSource& frame) {
-  const auto part = frame.context.links->target_part(frame.node.find_named("chart").attribute(r::id));
+  const auto part = frame.context.relationships->target_part(frame.node.find_named("chart").attribute(r::id));
   if (!part) return {};
   const auto document = frame.context.state->parse_embedded(*part);
   if (!document) return {};

@@ -50,6 +50,12 @@ std::vector<ChartType> find_chart_types(xml::Node plot_area) {
   return types;
 }
 
+// Whole percent, with or without the sign.
+std::optional<std::int64_t> child_percent(xml::Node parent, xml::Name child) {
+  const std::string_view text = child_value(parent, child).value_or("");
+  return parse_integer<std::int64_t>(strip_suffix(text, "%").value_or(text));
+}
+
 void read_plot(ChartContext& context, ChartType type, ChartPlot& plot) {
   plot.kind = type.kind;
   plot.series = read_series_list(context, type.element, type.kind);
@@ -57,8 +63,8 @@ void read_plot(ChartContext& context, ChartType type, ChartPlot& plot) {
     plot.grouping = from_name<ChartGrouping>(child_value(type.element, c::grouping).value_or(""));
     if (plot.grouping == ChartGrouping::standard) plot.grouping.reset();
   }
-  plot.gap = child_integer(type.element, c::gapWidth).value_or(plot.gap);
-  if (type.has_bars()) plot.overlap = child_integer(type.element, c::overlap);
+  plot.gap = child_percent(type.element, c::gapWidth).value_or(plot.gap);
+  if (type.has_bars()) plot.overlap = child_percent(type.element, c::overlap);
   plot.labels = any_show_val(type.element);
 }
 
@@ -93,7 +99,7 @@ void read_slices(xml::Node chart, ChartType type, ChartView& view) {
       type.is_3d() ? child_integer(chart.child(c::view3D), c::rotY) : child_integer(type.element, c::firstSliceAng);
   view.first_slice = angle.value_or(0);
   if (type.kind == ChartKind::doughnut)
-    view.hole = child_integer(type.element, c::holeSize).value_or(default_hole_size);
+    view.hole = child_percent(type.element, c::holeSize).value_or(default_hole_size);
 }
 
 bool has_exploded_slice(ChartType type) {

@@ -7,7 +7,7 @@
 namespace korvelin::pptx {
 
 std::optional<Element> read_ink(const ShapeSource& source) {
-  const auto part = source.context.links->target_part(source.node.attribute(r::id));
+  const auto part = source.context.relationships->target_part(source.node.attribute(r::id));
   if (!part) return source.skip("contentPart");
   const auto document = source.context.state->parse_embedded(*part);
   if (!document) return source.skip("ink-unreadable");

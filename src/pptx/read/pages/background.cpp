@@ -42,7 +42,7 @@ std::optional<PictureFill> read_picture(const PartContext& part, const Backgroun
       source.reference ? background_picture_ref(*part.theme, *source.reference) : find_picture_fill(source.properties);
   if (!blip) return std::nullopt;
   Context context = part;
-  if (source.reference) context.relationships = part.theme_record->part.relationships.all();
+  if (source.reference) context.relationships = &part.theme_record->part.relationships;
   PictureFill picture = TRY_OPTIONAL(picture_fill_from_blip(context, *blip));
   if (has_unmodelled_effects(*blip)) context.approximate("picture-fill-effect");
   return picture;
@@ -67,6 +67,7 @@ Background read_background(const PartContext& context, xml::Node root, Page& pag
   }
   page.background_picture = read_picture(context, source);
   if (!page.background_picture) return plain;
+  context.reserve(page.background_picture->media_id.size());
   return {.color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1)};
 }
 

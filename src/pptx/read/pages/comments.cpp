@@ -126,7 +126,7 @@ ReadResult<CommentAuthors> read_comment_authors(ReadState& state) {
   return authors;
 }
 
-std::vector<std::string_view> comment_parts(const PartRelationships& slide) {
+std::vector<std::string_view> comment_parts(const opc::RelationshipIndex& slide) {
   std::vector<std::string_view> parts;
   for (const opc::Relationship& relationship : slide.all()) {
     if (relationship.part() && relationship.rel_type.ends_with("/comments")) parts.push_back(*relationship.part());
@@ -137,7 +137,7 @@ std::vector<std::string_view> comment_parts(const PartRelationships& slide) {
 ReadResult<std::vector<Comment>> read_comments(const PartContext& context, const CommentAuthors& authors,
                                                ElementIndex& elements) {
   CommentReader reader(context, authors, elements);
-  for (const std::string_view part : comment_parts(*context.links)) {
+  for (const std::string_view part : comment_parts(*context.relationships)) {
     const xml::Document document = TRY(parse_part_xml(context.state->package, part, context.state->budget.page_markup));
     if (document.root().is(p188::cmLst)) {
       reader.read_modern(document.root());

@@ -23,7 +23,7 @@ struct CommentAuthors {
 
 ReadResult<CommentAuthors> read_comment_authors(ReadState& state);
 
-std::vector<std::string_view> comment_parts(const PartRelationships& slide);
+std::vector<std::string_view> comment_parts(const opc::RelationshipIndex& slide);
 
 ReadResult<std::vector<Comment>> read_comments(const PartContext& context, const CommentAuthors& authors,
                                                ElementIndex& elements);

@@ -107,7 +107,9 @@ MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node s
   const auto read = [&](xml::Name style) {
     std::vector<LevelStyle> levels = read_level_styles(styles.child(style));
     for (LevelStyle& level : levels) {
-      if (level.font) level.font = std::string(context.resolve_font(*level.font));
+      if (!level.font) continue;
+      const std::string_view font = context.resolve_font(*level.font);
+      if (context.reserve(font.size())) level.font = std::string(font);
     }
     return levels;
   };

@@ -33,7 +33,7 @@ void read_slide_background(const PartContext& context, xml::Node root, Slide& sl
 }
 
 std::string read_notes(const PartContext& context) {
-  const auto part = context.links->first_part_of_type("/notesSlide");
+  const auto part = context.relationships->first_part_of_type("/notesSlide");
   if (!part) return {};
   const auto document = context.state->parse_embedded(*part);
   if (document) return drawingml::text_body_plain_text(find_notes_body_shape(document->root()).child(p::txBody));
@@ -82,7 +82,7 @@ ReadResult<> read_slide(ReadState& state, const SlideEntry& entry, const Comment
                       layout && !mapping ? layout->color_map : own_map);
   context.layout = layout;
   context.master = layout ? &layout->master : nullptr;
-  context.reserve(sizeof(Slide));
+  context.reserve(sizeof(Slide) + (layout ? layout->part.name.size() : 0));
   Slide slide = TRY(read_content(context, part.root(), authors));
   state.result.deck.slides.emplace_back(std::move(slide));
   return state.check_budget(part.name);

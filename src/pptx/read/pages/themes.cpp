@@ -36,7 +36,7 @@ ReadResult<const ThemeRecord*> read_theme(ReadState& state, std::string_view par
   for (const std::string& slot : theme->approximated_slots) {
     state.result.report.push_loss_record(part_stem(part), "theme-slot-approximated", slot);
   }
-  auto relationships = TRY(PartRelationships::read(state.package, part, state.budget.page_markup));
+  auto relationships = TRY(read_relationships(state.package, part, state.budget.page_markup));
   ThemeRecord record{{part, std::move(*document), std::move(relationships)}, std::move(*theme)};
   return &state.themes_by_part.emplace(part, std::move(record)).first->second;
 }

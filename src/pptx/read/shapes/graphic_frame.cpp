@@ -63,7 +63,7 @@ std::optional<Element> read_graphic_frame(const ShapeSource& source) {
   set_flips(opaque, *frame);
   opaque.title = unless_empty(shape_id_and_name(node).name);
   // The picture of a fallback branch serves as the preview.
-  opaque.preview = source.context.links->target_part(source.node.find(a::blip).attribute(r::embed));
+  opaque.preview = source.context.relationships->target_part(source.node.find(a::blip).attribute(r::embed));
   read_content(content, opaque);
   return element;
 }

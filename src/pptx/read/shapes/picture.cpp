@@ -26,21 +26,15 @@ Found<Transform> inherited_transform(const ShapeSource& source) {
 }
 
 Found<std::string_view> image_part(const ShapeSource& source) {
-  const opc::Relationship* relationship = source.context.links->find(source.node.find(a::blip).attribute(r::embed));
+  const opc::Relationship* relationship = source.context.relationships->find(source.node.find(a::blip).attribute(r::embed));
   if (!relationship) return fail("picture-without-media");
   if (const auto part = relationship->part()) return *part;
   return fail(relationship->is_external() ? "picture-linked" : "picture-media-outside-package");
 }
 
-std::optional<Crop> read_crop(xml::Node rect) {
-  const auto side = [&](xml::AttributeName name) { return rect.percentage(name).value_or(0); };
-  return drawingml::to_crop({side("l"), side("t"), side("r"), side("b")});
-}
-
 std::optional<std::int64_t> read_alpha(xml::Node blip) {
-  const auto amount = blip.child(a::alphaModFix).integer("amt").value_or(drawingml::hundred_percent);
-  const auto percent = std::max<std::int64_t>(0, round_to(drawingml::to_percent(amount)));
-  return percent < 100 ? std::optional(percent) : std::nullopt;
+  const auto amount = blip.child(a::alphaModFix).percentage("amt").value_or(drawingml::hundred_percent);
+  return drawingml::translucency(round_to(drawingml::to_percent(amount)));
 }
 
 // None when one of the colours cannot be resolved.
@@ -97,7 +91,7 @@ std::optional<Element> read_picture(const ShapeSource& source) {
   picture.paths = std::move(geometry.paths);
 
   const xml::Node blip_fill = source.node.child(p::blipFill);
-  picture.crop = read_crop(blip_fill.child(a::srcRect));
+  picture.crop = drawingml::to_crop(drawingml::read_rect(blip_fill.child(a::srcRect)));
   picture.alpha = read_alpha(blip_fill.child(a::blip));
   picture.recolor = read_recolor(source, blip_fill);
   picture.effects = drawingml::read_shape_effects(context, look);

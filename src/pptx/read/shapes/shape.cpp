@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pptx/read/footprint.h"
 #include "drawingml/effects.h"
 #include "drawingml/geometry/shape_geometry.h"
 #include "drawingml/value_sets.h"

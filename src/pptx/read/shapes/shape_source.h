@@ -16,6 +16,7 @@ namespace korvelin::pptx {
 struct EnclosingGroup {
   drawingml::DmlTransform transform;
   std::string_view id;
+  std::size_t fill_markup = 0;  // the bytes that are gone through again for each member that takes the groups' fill
 };
 
 struct ShapeSource {

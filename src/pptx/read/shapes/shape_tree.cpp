@@ -1,5 +1,6 @@
 #include "pptx/read/shapes/shape_tree.h"
 
+#include "pptx/read/footprint.h"
 #include "pptx/read/attributes.h"
 #include "pptx/read/element_index.h"
 #include "pptx/read/ink/ink.h"
@@ -12,21 +13,6 @@
 
 namespace korvelin::pptx {
 namespace {
-
-// Counts what many elements can repeat from one place in the package: a layout, a theme, a group, a relationship.
-std::size_t footprint(const Element& element) {
-  std::size_t bytes = sizeof element + element.id.size() + (element.group_id ? element.group_id->size() : 0);
-  if (const auto* figure = element.as<Figure>()) {
-    for (const ShapePath& path : figure->paths) bytes += sizeof path + path.d.size();
-  }
-  if (const auto* shape = element.as<TextShape>()) {
-    if (shape->gradient) bytes += shape->gradient->stops.size() * sizeof(GradientStop);
-    if (shape->picture_fill) bytes += shape->picture_fill->media_id.size();
-  }
-  if (const auto* text = element.as<TextElement>()) bytes += text->style.font_family.size();
-  if (const auto* picture = element.as<PictureElement>()) bytes += picture->media_id.size();
-  return bytes;
-}
 
 xml::Node find_ink(xml::Node alternate_content) {
   for (const xml::Node choice : alternate_content.children(mc::Choice)) {
@@ -54,20 +40,25 @@ std::optional<Element> read_element(const ShapeSource& shape) {
 // Kept apart so that an element does not lie on the stack at every level of nested groups.
 [[gnu::noinline]] void read_leaf(const ShapeSource& shape, Elements& elements) {
   const LossReport& report = *shape.context.report;
-  const auto record_count = [&] { return report.skipped.size() + report.approximated.size(); };
-  const std::size_t records_before = record_count();
+  const std::size_t skipped = report.skipped.size();
+  const std::size_t approximated = report.approximated.size();
+  if (shape.group && shape.node.child(p::spPr).child_named("grpFill")) shape.context.reserve(shape.group->fill_markup);
   if (auto element = read_element(shape)) append_element(shape.context, std::move(*element), elements);
-  shape.context.reserve((record_count() - records_before) * (sizeof(LossRecord) + shape.name.size()));
+  shape.context.reserve(footprint(std::span(report.skipped).subspan(skipped)) +
+                        footprint(std::span(report.approximated).subspan(approximated)));
 }
 
 void read_branch(const ShapeSource& shape, Elements& elements) {
   if (shape.context.state->budget.content.has_refused()) return;
   if (shape.node.local_name() != "grpSp") return read_leaf(shape, elements);
 
-  const auto frame = shape.frame(shape.node.child(p::grpSpPr));
+  const xml::Node properties = shape.node.child(p::grpSpPr);
+  const auto frame = shape.frame(properties);
   if (!frame) return shape.context.skip("group-without-geometry", shape.name);
   const std::string own_id = group_id_of(shape.context.location, shape.id);
-  const EnclosingGroup group{*frame, shape.group ? shape.group->id : own_id};
+  EnclosingGroup group = shape.group ? *shape.group : EnclosingGroup{.id = own_id};
+  group.transform = *frame;
+  group.fill_markup += properties.span().end - shape.node.span().begin;
   for (const xml::Node child : shape.node.children()) read_branch(ShapeSource(shape.context, child, &group), elements);
 }
 

@@ -15,17 +15,17 @@ namespace {
 std::optional<std::string> find_drawing_part(const ShapeSource& frame) {
   ReadState& state = *frame.context.state;
   const std::string_view data_part =
-      TRY_OPTIONAL(frame.context.links->target_part(frame.node.find(dgm::relIds).attribute(r::dm)));
+      TRY_OPTIONAL(frame.context.relationships->target_part(frame.node.find(dgm::relIds).attribute(r::dm)));
   const xml::Document data = TRY_OPTIONAL(state.parse_embedded(data_part));
   const auto id = data.root().find_named("dataModelExt").attribute("relId");
 
-  const auto drawing_among = [&](const PartRelationships& relationships) {
+  const auto drawing_among = [&](const opc::RelationshipIndex& relationships) {
     const opc::Relationship* found = relationships.find(id);
     const bool is_drawing = found && found->rel_type == opc::rel_type::diagram_drawing;
     return is_drawing ? std::optional<std::string>(found->part()) : std::nullopt;
   };
-  if (auto part = drawing_among(*frame.context.links)) return part;
-  return drawing_among(TRY_OPTIONAL(PartRelationships::read(state.package, data_part, state.budget.embedded_markup)));
+  if (auto part = drawing_among(*frame.context.relationships)) return part;
+  return drawing_among(TRY_OPTIONAL(read_relationships(state.package, data_part, state.budget.embedded_markup)));
 }
 
 std::optional<Element> read_diagram_shape(const PartContext& context, xml::Node node, std::string_view name) {
@@ -53,8 +53,8 @@ Elements read_smartart_shapes(const ShapeSource& frame) {
   }
 
   // The pictures and links of a drawing are named by its own relationships.
-  const PartRelationships links =
-      PartRelationships::read(state.package, *part, state.budget.embedded_markup).value_or(PartRelationships{});
+  const opc::RelationshipIndex links =
+      read_relationships(state.package, *part, state.budget.embedded_markup).value_or(opc::RelationshipIndex{});
   const PartContext context(state, frame.context.location, links, *frame.context.theme_record,
                             *frame.context.color_map);
   const std::string frame_id = element_id_of(context.location, frame.id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pptx/read/footprint.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "pptx/read/read_state.h"
@@ -10,8 +11,6 @@
 
 namespace korvelin::pptx {
 namespace {
-
-std::size_t size_of(const std::optional<std::string>& text) { return text ? text->size() : 0; }
 
 class RunReader {
  public:
@@ -113,11 +112,6 @@ void record_paragraph_runs(const PartContext& context, xml::Node text_body, List
   std::vector<RunFormat> formats;
   for (const xml::Node paragraph : paragraphs) formats.push_back(ParagraphBase(list_styles, paragraph).to_format());
   context.state->result.inherited.paragraph_runs.insert_or_assign(std::string(element_id), std::move(formats));
-}
-
-std::size_t footprint(const RunFormat& format) {
-  return sizeof(TextRun) + size_of(format.font) + size_of(format.east_asian_font) + size_of(format.complex_font) +
-         size_of(format.lang) + (format.color_theme ? format.color_theme->ops.size() * sizeof(ColorOp) : 0);
 }
 
 }  // namespace korvelin::pptx

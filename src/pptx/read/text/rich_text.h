@@ -23,7 +23,4 @@ RichText read_rich_text(const PartContext& context, const RunSummary& runs, cons
 void record_paragraph_runs(const PartContext& context, xml::Node text_body, ListStyles list_styles,
                            std::string_view element_id);
 
-// The memory that a run takes.
-std::size_t footprint(const RunFormat& format);
-
 }  // namespace korvelin::pptx

@@ -8,6 +8,7 @@
 #include "model/text/run_list.h"
 #include "pptx/read/attributes.h"
 #include "pptx/read/hyperlinks.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -49,8 +50,7 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
   const std::string_view font = context.part.resolve_font(*stated.latin);
   if (context.style && font == context.style->font_family) return;
   format.font = font;
-  if (stated.latin == "+mj-lt") format.font_theme = ThemeFontSlot::major;
-  if (stated.latin == "+mn-lt") format.font_theme = ThemeFontSlot::minor;
+  format.font_theme = from_stored_name<ThemeFontSlot>(stated.latin);
 }
 
 void read_colors(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
@@ -104,7 +104,7 @@ RunFormat read_run_format(const RunContext& context, xml::Node element, const Dm
   read_fonts(context, element, stated, format);
   read_colors(context, element, stated, format);
   read_lines(context, element, stated, format);
-  if (const auto baseline = element.integer("baseline").value_or(0)) format.baseline = drawingml::to_percent(baseline);
+  if (const auto baseline = element.percentage("baseline").value_or(0)) format.baseline = drawingml::to_percent(baseline);
   if (const auto hundredths = element.integer("spc").value_or(0))
     format.spacing = static_cast<double>(hundredths) / 100;
   if (const auto language = element.attribute("lang"); language != usual_language) format.lang = language;

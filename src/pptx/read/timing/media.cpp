@@ -32,12 +32,18 @@ std::vector<MediaBookmark> read_media_bookmarks(xml::Node extension) {
 std::vector<CaptionTrack> read_caption_tracks(const PartContext& context, xml::Node extension) {
   std::vector<CaptionTrack> tracks;
   for (const xml::Node track : extension.descendants(p173::track)) {
-    const auto part = context.links->target_part(track.attribute(r::embed));
+    const auto part = context.relationships->target_part(track.attribute(r::embed));
     if (!part || !context.reserve(sizeof(CaptionTrack) + part->size())) continue;
     tracks.push_back({track.string("id").value_or(""), track.string("label").value_or(""),
                       track.string("lang").value_or(""), std::string(*part)});
   }
   return tracks;
+}
+
+std::optional<std::uint32_t> read_volume(xml::Node media) {
+  const auto volume = media.percentage("vol");
+  if (!volume || !std::in_range<std::uint32_t>(*volume)) return std::nullopt;
+  return static_cast<std::uint32_t>(*volume);
 }
 
 void apply_media_node(xml::Node node, ElementIndex& elements) {
@@ -48,7 +54,7 @@ void apply_media_node(xml::Node node, ElementIndex& elements) {
   if (!picture || !picture->media) return;
 
   MediaLink& link = picture->media.edit();
-  link.volume = media.attribute<std::uint32_t>("vol");
+  link.volume = read_volume(media);
   link.full_screen = only_if_true(node.is_true("fullScrn"));
   link.show_when_stopped = is_false(media, "showWhenStopped") ? std::optional(false) : std::nullopt;
   link.loop_play = only_if_true(media.child(p::cTn).attribute("repeatCount") == "indefinite");
@@ -66,7 +72,7 @@ std::optional<MediaLink> read_media_link(const PartContext& context, xml::Node a
 
   const xml::Node extension = application_properties.find(p14::media);
   const auto embedded = extension.attribute(r::embed);
-  const auto part = context.links->target_part(context.links->find(embedded) ? embedded : file.attribute(r::link));
+  const auto part = context.relationships->target_part(context.relationships->find(embedded) ? embedded : file.attribute(r::link));
   if (!part) {
     context.approximate("media-linked", name);
     return std::nullopt;

@@ -121,7 +121,7 @@ class PathInterpreter {
 };
 
 double share(xml::Node element, xml::AttributeName name) {
-  return drawingml::to_fraction(element.integer(name).value_or(0));
+  return drawingml::to_fraction(element.percentage(name).value_or(0));
 }
 
 }  // namespace
