@@ -16,7 +16,7 @@ struct Context {
   const ColorMap* color_map = nullptr;
   ColorResolver resolver = resolve_scheme_color;
   const opc::RelationshipIndex* relationships = nullptr;
-  std::string_view location;                         // Of the loss records.
+  std::string_view location;  // Of the loss records.
   LossReport* report = nullptr;
 
   ColorResult resolve(const Color& color) const { return resolver(theme->colors, color, *color_map); }

@@ -41,7 +41,8 @@ TEST_F(ColorTest, AColourTooLargeToHandToEveryShapeIsUnsupported) {
   for (int i = 0; i < 65; ++i) transforms += "<inv/>";
   const std::string name(65, 'F');
   for (const std::string& rest : {"000000'>" + transforms, name + "'>", "000000'><" + name + "/>"}) {
-    EXPECT_EQ(context_.resolve(read_color(parse("<srgbClr val='" + rest + "</srgbClr>"))), ColorResult(fail(std::string("color-oversized"))));
+    EXPECT_EQ(context_.resolve(read_color(parse("<srgbClr val='" + rest + "</srgbClr>"))),
+              ColorResult(fail(std::string("color-oversized"))));
   }
 }
 

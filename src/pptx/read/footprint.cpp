@@ -5,7 +5,9 @@ namespace {
 
 std::size_t size_of(const std::optional<std::string>& text) { return text ? text->size() : 0; }
 
-std::size_t size_of(const std::optional<ThemeColorRef>& color) { return color ? color->ops.size() * sizeof(ColorOp) : 0; }
+std::size_t size_of(const std::optional<ThemeColorRef>& color) {
+  return color ? color->ops.size() * sizeof(ColorOp) : 0;
+}
 
 std::size_t size_of(const TextStyle& style) {
   return style.font_family.size() + size_of(style.color_theme) + (style.outline ? style.outline->dash.size() : 0);

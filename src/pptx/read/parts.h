@@ -19,7 +19,8 @@ ReadResult<xml::Document> parse_part_xml(const opc::Package& package, std::strin
 // The error of a read whose budget ran out at this part.
 ReadError too_large(std::string_view part);
 
-ReadResult<opc::RelationshipIndex> read_relationships(const opc::Package& package, std::string_view part, Allowance& allowance);
+ReadResult<opc::RelationshipIndex> read_relationships(const opc::Package& package, std::string_view part,
+                                                      Allowance& allowance);
 
 struct SourcePart {
   static ReadResult<SourcePart> read(const opc::Package& package, std::string_view part, Allowance& allowance);

@@ -1,26 +1,34 @@
 #include "pptx/read/slide_list.h"
-#include "support/base64.h"
 #include "reading.h"
+#include "support/base64.h"
 
 namespace korvelin::test {
 namespace {
 
 std::string refusal_of(DeckBuilder& builder) {
-  return Host::with_new_deck().refusal("deck_open", json::Object{{"name", "a.pptx"}, {"data", base64_encode(builder.bytes())}});
+  return Host::with_new_deck().refusal("deck_open",
+                                       json::Object{{"name", "a.pptx"}, {"data", base64_encode(builder.bytes())}});
 }
 
 TEST(Opening, ChecksItsParametersInOrder) {
   auto host = Host::with_new_deck();
-  EXPECT_EQ(host.refusal("deck_open", R"({"name":1,"data":"","now":""})"_json), "invalid-params: name and data must be strings");
-  EXPECT_EQ(host.refusal("deck_open", R"({"name":"a","data":"?","now":"2024-02-30T10:00:00"})"_json), "invalid-params: now must be local time YYYY-MM-DDTHH:MM:SS");
-  EXPECT_THAT(host.refusal("deck_open", R"({"name":"a","data":"?"})"_json), testing::StartsWith("invalid-params: data: "));
-  EXPECT_THAT(host.refusal("deck_open", R"({"name":"x/a","data":"AAAA"})"_json), testing::StartsWith("open-unreadable: x/a: "));
+  EXPECT_EQ(host.refusal("deck_open", R"({"name":1,"data":"","now":""})"_json),
+            "invalid-params: name and data must be strings");
+  EXPECT_EQ(host.refusal("deck_open", R"({"name":"a","data":"?","now":"2024-02-30T10:00:00"})"_json),
+            "invalid-params: now must be local time YYYY-MM-DDTHH:MM:SS");
+  EXPECT_THAT(host.refusal("deck_open", R"({"name":"a","data":"?"})"_json),
+              testing::StartsWith("invalid-params: data: "));
+  EXPECT_THAT(host.refusal("deck_open", R"({"name":"x/a","data":"AAAA"})"_json),
+              testing::StartsWith("open-unreadable: x/a: "));
 }
 
 TEST(Opening, ADeckWithoutATitleIsNamedAfterItsFile) {
   const std::string data = base64_encode(DeckBuilder().bytes());
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"reports/Q3.final.pptx", "Q3.final"}, {"", "presentation"}, {"a/..", "presentation"}, {".hidden", ".hidden"}, {"dot./.", "dot"}};
+  const std::pair<std::string_view, std::string_view> cases[] = {{"reports/Q3.final.pptx", "Q3.final"},
+                                                                 {"", "presentation"},
+                                                                 {"a/..", "presentation"},
+                                                                 {".hidden", ".hidden"},
+                                                                 {"dot./.", "dot"}};
   for (const auto& [name, title] : cases) {
     EXPECT_EQ(Host().ok("deck_open", json::Object{{"name", name}, {"data", data}})["deck"]["title"], title);
   }
@@ -29,7 +37,9 @@ TEST(Opening, ADeckWithoutATitleIsNamedAfterItsFile) {
 TEST(Opening, RefreshesADateFieldButNotTheBreakAfterIt) {
   DeckBuilder builder;
   builder.add_slide(text_box(R"(<a:p><a:fld type="datetime1"><a:t>old</a:t></a:fld><a:br/>)" + run("x") + "</a:p>"));
-  const auto answer = Host().ok("deck_open", json::Object{{"name", "a"}, {"data", base64_encode(builder.bytes())}, {"now", "2024-03-05T10:00:00"}});
+  const auto answer =
+      Host().ok("deck_open",
+                json::Object{{"name", "a"}, {"data", base64_encode(builder.bytes())}, {"now", "2024-03-05T10:00:00"}});
   EXPECT_EQ(answer["deck"]["slides"][0]["elements"][0]["text"], "3/5/24\nx");
 }
 
@@ -38,10 +48,13 @@ TEST(Opening, SaysWhatMakesAPackageUnreadable) {
   const struct {
     std::string part, from, to, refusal;
   } cases[] = {
-      {"/_rels/.rels", "relationships/officeDocument", "relationships/other", "пакет не презентация: нет связи officeDocument"},
-      {"/ppt/presentation.xml", "presentationml/2006", "other/2006", "пакет не презентация: /ppt/presentation.xml не p:presentation"},
+      {"/_rels/.rels", "relationships/officeDocument", "relationships/other",
+       "пакет не презентация: нет связи officeDocument"},
+      {"/ppt/presentation.xml", "presentationml/2006", "other/2006",
+       "пакет не презентация: /ppt/presentation.xml не p:presentation"},
       {"/ppt/presentation.xml", "rId1", "rId9", "пакет не презентация: в презентации нет мастера"},
-      {opc::rels_part_name(master), "relationships/theme", "relationships/other", "пакет не презентация: у " + master + " нет темы"},
+      {opc::rels_part_name(master), "relationships/theme", "relationships/other",
+       "пакет не презентация: у " + master + " нет темы"},
       {master, "<p:spTree>", R"(<p:spTree xmlns:p="other">)", "пакет не презентация: у " + master + " нет p:spTree"},
       {"/ppt/theme/theme1.xml", R"(<a:latin typeface="Body"/>)", "", "в теме нет узла a:minorFont/a:latin"},
       {"/ppt/theme/theme1.xml", "</a:theme>", "", "тема не XML: "},
@@ -61,8 +74,11 @@ TEST(Opening, RefusesAPackageThatMultipliesItsContentBeyondTheBudget) {
   std::string runs;
   for (int i = 0; i < 500; ++i) runs += run("x", "", R"(<a:hlinkClick r:id="rId2"/>)");
   const std::string slide = builder.add_slide(text_box("<a:p>" + runs + "</a:p>"));
-  builder.package().add_external_relationship(slide, opc::standard_relationship_type("hyperlink"), std::string(1 << 20, 'x')).value();
-  EXPECT_EQ(refusal_of(builder), "open-unreadable: a.pptx: часть /ppt/slides/slide1.xml повреждена: содержимое слишком велико");
+  builder.package()
+      .add_external_relationship(slide, opc::standard_relationship_type("hyperlink"), std::string(1 << 20, 'x'))
+      .value();
+  EXPECT_EQ(refusal_of(builder),
+            "open-unreadable: a.pptx: часть /ppt/slides/slide1.xml повреждена: содержимое слишком велико");
 }
 
 TEST(Opening, ChargesAGroupsFillToEveryMemberThatTakesIt) {
@@ -84,10 +100,14 @@ TEST(Opening, ReportsLossesInTheOrderOfTheWalkWithTheSkippedFirst) {
   builder.replace(builder.presentation, R"(cx="12192000")", R"(cx="1,5")");
   builder.replace(builder.presentation, "</p:sldIdLst>", R"(<p:sldId id="300" r:id="gone"/></p:sldIdLst>)");
   const Reading read(builder);
-  EXPECT_EQ(read.warnings, (Lines{"skipped slide45: slide-unresolved gone", "approximated presentation: page-size-default ",
-                                  "approximated slide1: slide-without-layout ", "approximated slide1: notes-unreadable /ppt/notesSlides/n.xml",
-                                  "approximated /docProps/core.xml: title-unreadable ", "approximated /ppt/presProps.xml: show-settings-unreadable ",
-                                  "approximated /ppt/nm.xml: notes-header-footer-unreadable ", "approximated /ppt/nm.xml: notes-master-unreadable "}));
+  EXPECT_EQ(read.warnings,
+            (Lines{"skipped slide45: slide-unresolved gone", "approximated presentation: page-size-default ",
+                   "approximated slide1: slide-without-layout ",
+                   "approximated slide1: notes-unreadable /ppt/notesSlides/n.xml",
+                   "approximated /docProps/core.xml: title-unreadable ",
+                   "approximated /ppt/presProps.xml: show-settings-unreadable ",
+                   "approximated /ppt/nm.xml: notes-header-footer-unreadable ",
+                   "approximated /ppt/nm.xml: notes-master-unreadable "}));
   EXPECT_THAT(read.deck, Fits(R"({"slides":[{"id":"slide1","layoutId":""}],"pageSize":{"width":12192000}})"_json));
 }
 
@@ -106,10 +126,13 @@ TEST(Opening, KeepsSectionsOnlyWhenTheyListTheDeckInOrder) {
     DeckBuilder builder;
     builder.add_slide("");
     builder.add_slide("");
-    builder.replace(builder.presentation, "</p:presentation>", fmt::format(
-        R"(<p:extLst><p:ext uri="{{521415D9-36F7-43E2-AB2F-B90AF26B5E84}}"><p14:sectionLst><p14:section id="s" name="All">)"
-        R"(<p14:sldIdLst><p14:sldId id="{}"/><p14:sldId id="999"/><p14:sldId id="{}"/></p14:sldIdLst></p14:section>)"
-        R"(</p14:sectionLst></p:ext></p:extLst></p:presentation>)", first, second));
+    builder.replace(
+        builder.presentation, "</p:presentation>",
+        fmt::format(
+            R"(<p:extLst><p:ext uri="{{521415D9-36F7-43E2-AB2F-B90AF26B5E84}}"><p14:sectionLst><p14:section id="s" name="All">)"
+            R"(<p14:sldIdLst><p14:sldId id="{}"/><p14:sldId id="999"/><p14:sldId id="{}"/></p14:sldIdLst></p14:section>)"
+            R"(</p14:sectionLst></p:ext></p:extLst></p:presentation>)",
+            first, second));
     return Reading(builder);
   };
   EXPECT_EQ(read(256, 257).deck["sections"], R"([{"id":"s","name":"All","slideIds":["slide1","slide2"]}])"_json);
@@ -120,14 +143,22 @@ TEST(Opening, ReadsHowTheDeckIsShownAndPrinted) {
   DeckBuilder builder;
   builder.add_slide("");
   const std::string bindings = bind(xml::Ns::p) + bind(xml::Ns::a) + bind(xml::Ns::p1710);
-  builder.add_part(builder.presentation, {"/ppt/presProps.xml", "presProps", "<p:presentationPr" + bindings +
-      R"(><p:showPr loop="1" useTimings="no"><p:sldRg st="2" end="5"/><p:custShow id="0"/></p:showPr>)"
-      R"(<p:ext uri="{1BD7E111-0CB8-44D6-8891-C1BB2F81B7CC}"><p1710:readonlyRecommended val="1"/></p:ext></p:presentationPr>)"});
-  builder.add_part(builder.presentation, {"/ppt/nm.xml", "notesMaster", "<p:notesMaster" + bindings + "><p:cSld><p:spTree>" +
-      shape({2, R"(<p:ph type="ftr"/>)", frame(1, 2, 3, 4), text_body("<a:p>" + run("Foot") + "</a:p>")}) +
-      shape({3, R"(<p:ph type="hdr"/>)", "", text_body("<a:p>" + run("Head") + "</a:p>")}) + R"(</p:spTree></p:cSld><p:hf hdr="0"/></p:notesMaster>)"});
+  builder.add_part(
+      builder.presentation,
+      {"/ppt/presProps.xml", "presProps",
+       "<p:presentationPr" + bindings +
+           R"(><p:showPr loop="1" useTimings="no"><p:sldRg st="2" end="5"/><p:custShow id="0"/></p:showPr>)"
+           R"(<p:ext uri="{1BD7E111-0CB8-44D6-8891-C1BB2F81B7CC}"><p1710:readonlyRecommended val="1"/></p:ext></p:presentationPr>)"});
+  builder.add_part(
+      builder.presentation,
+      {"/ppt/nm.xml", "notesMaster",
+       "<p:notesMaster" + bindings + "><p:cSld><p:spTree>" +
+           shape({2, R"(<p:ph type="ftr"/>)", frame(1, 2, 3, 4), text_body("<a:p>" + run("Foot") + "</a:p>")}) +
+           shape({3, R"(<p:ph type="hdr"/>)", "", text_body("<a:p>" + run("Head") + "</a:p>")}) +
+           R"(</p:spTree></p:cSld><p:hf hdr="0"/></p:notesMaster>)"});
   builder.replace(builder.presentation, "<p:presentation ", R"(<p:presentation firstSlideNum="1" )");
-  builder.replace(builder.presentation, "</p:presentation>",
+  builder.replace(
+      builder.presentation, "</p:presentation>",
       R"(<p:custShowLst><p:custShow name="Short"><p:sldLst><p:sld r:id="rId2"/><p:sld r:id="x"/></p:sldLst></p:custShow></p:custShowLst></p:presentation>)");
   const Reading read(builder);
   EXPECT_THAT(read.deck, Fits(R"({"firstSlideNumber":null, "notesSize":null, "readOnlyRecommended":true,

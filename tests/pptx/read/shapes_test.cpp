@@ -1,22 +1,27 @@
-#include "support/text.h"
 #include "reading.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
 
 std::string group(int id, std::string_view transform, std::string_view members) {
-  return fmt::format(R"(<p:grpSp><p:nvGrpSpPr><p:cNvPr id="{}" name="Group"/></p:nvGrpSpPr><p:grpSpPr>{}</p:grpSpPr>{}</p:grpSp>)", id, transform, members);
+  return fmt::format(
+      R"(<p:grpSp><p:nvGrpSpPr><p:cNvPr id="{}" name="Group"/></p:nvGrpSpPr><p:grpSpPr>{}</p:grpSpPr>{}</p:grpSp>)", id,
+      transform, members);
 }
 
 std::string picture(std::string_view blip_fill, std::string_view application = "") {
-  return fmt::format(R"(<p:pic><p:nvPicPr><p:cNvPr id="2" name="Picture"/><p:nvPr>{}</p:nvPr></p:nvPicPr><p:blipFill>{}</p:blipFill><p:spPr>{}</p:spPr></p:pic>)",
-                     application, blip_fill, frame(0, 0, 10, 10));
+  return fmt::format(
+      R"(<p:pic><p:nvPicPr><p:cNvPr id="2" name="Picture"/><p:nvPr>{}</p:nvPr></p:nvPicPr><p:blipFill>{}</p:blipFill><p:spPr>{}</p:spPr></p:pic>)",
+      application, blip_fill, frame(0, 0, 10, 10));
 }
 
 TEST(ReadShapes, ADrawnShapeCarriesWhatItsTextInheritsInItsRuns) {
-  const std::string properties = frame(0, 0, 200, 100) + R"(<a:prstGeom prst="roundRect"/><a:ln>)" + solid("accent2") + R"(<a:tailEnd type="arrow" w="huge"/></a:ln>)";
-  const std::string rest = R"(<p:style><a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:fontRef idx="minor"><a:schemeClr val="bg1"/></a:fontRef></p:style>)" +
-                           text_body(R"(<a:p><a:pPr algn="r"/>)" + run("a") + run("b", "", solid("accent3")) + "</a:p>");
+  const std::string properties = frame(0, 0, 200, 100) + R"(<a:prstGeom prst="roundRect"/><a:ln>)" + solid("accent2") +
+                                 R"(<a:tailEnd type="arrow" w="huge"/></a:ln>)";
+  const std::string rest =
+      R"(<p:style><a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:fontRef idx="minor"><a:schemeClr val="bg1"/></a:fontRef></p:style>)" +
+      text_body(R"(<a:p><a:pPr algn="r"/>)" + run("a") + run("b", "", solid("accent3")) + "</a:p>");
   const Reading read(shape({2, "", properties, rest}));
   EXPECT_THAT(read.element(), Fits(R"({"kind":"shape","preset":"roundRect","paths":[{}],"align":"right",
       "fill":"#4472C4","fillTheme":{"slot":"accent1"},"lineTheme":{"slot":"accent2"},"lineTail":{"kind":"arrow","width":"med"},
@@ -24,20 +29,29 @@ TEST(ReadShapes, ADrawnShapeCarriesWhatItsTextInheritsInItsRuns) {
 }
 
 TEST(ReadShapes, NonVisualPropertiesAreRead) {
-  const Reading read(replace_all(text_box("<a:p/>"), R"(name="Shape 2"/><p:cNvSpPr/>)",
+  const Reading read(replace_all(
+      text_box("<a:p/>"), R"(name="Shape 2"/><p:cNvSpPr/>)",
       R"(descr="Alt" hidden="1"><a:extLst><a:ext><adec:decorative val="1")" + bind(xml::Ns::adec) +
-      R"(/></a:ext></a:extLst></p:cNvPr><p:cNvSpPr><a:spLocks noSelect="1" noChangeAspect="true"/></p:cNvSpPr>)"));
-  EXPECT_THAT(read.element(), Fits(R"({"id":"slide1-2","kind":"text","altText":"Alt","hidden":true,"decorative":true,"noSelect":true,"lockAspect":true})"_json));
+          R"(/></a:ext></a:extLst></p:cNvPr><p:cNvSpPr><a:spLocks noSelect="1" noChangeAspect="true"/></p:cNvSpPr>)"));
+  EXPECT_THAT(
+      read.element(),
+      Fits(
+          R"({"id":"slide1-2","kind":"text","altText":"Alt","hidden":true,"decorative":true,"noSelect":true,"lockAspect":true})"_json));
 }
 
 TEST(ReadShapes, APlaceholderInheritsFromItsLayoutAndThenItsMaster) {
   DeckBuilder builder;
-  builder.add_slide(shape({5, R"(<p:ph type="ctrTitle"/>)", "", R"(<p:txBody><a:bodyPr tIns="5"/><a:p>)" + run("a") + run("b", R"(b="0")") + "</a:p></p:txBody>"}));
-  builder.replace(builder.master, "<a:bodyPr/>", R"(<a:bodyPr anchor="b" lIns="1" rIns="2"><a:normAutofit fontScale="62.5%"/></a:bodyPr>)");
-  builder.replace(builder.layout, "<a:bodyPr/><a:lstStyle/>", R"(<a:bodyPr lIns="3"/><a:lstStyle><a:lvl1pPr><a:defRPr b="1" sz="3000"/></a:lvl1pPr></a:lstStyle>)");
+  builder.add_slide(
+      shape({5, R"(<p:ph type="ctrTitle"/>)", "",
+             R"(<p:txBody><a:bodyPr tIns="5"/><a:p>)" + run("a") + run("b", R"(b="0")") + "</a:p></p:txBody>"}));
+  builder.replace(builder.master, "<a:bodyPr/>",
+                  R"(<a:bodyPr anchor="b" lIns="1" rIns="2"><a:normAutofit fontScale="62.5%"/></a:bodyPr>)");
+  builder.replace(builder.layout, "<a:bodyPr/><a:lstStyle/>",
+                  R"(<a:bodyPr lIns="3"/><a:lstStyle><a:lvl1pPr><a:defRPr b="1" sz="3000"/></a:lvl1pPr></a:lstStyle>)");
   builder.replace(builder.layout, "</p:spPr>", solid("accent4") + "</p:spPr>");
   const Reading read(builder);
-  EXPECT_THAT(read.element(), Fits(R"({"placeholder":"title","placeholderIdx":0,"inherited":true,"transform":{"x":838200,"y":365125},
+  EXPECT_THAT(read.element(),
+              Fits(R"({"placeholder":"title","placeholderIdx":0,"inherited":true,"transform":{"x":838200,"y":365125},
       "align":"center","anchor":"bottom","fill":"#FFC000","style":{"fontFamily":"Heading","fontSize":30,"bold":true,"colorTheme":null},
       "body":{"insets":{"left":3,"top":5,"right":2,"bottom":45720},"autofit":"shrink","fontScale":62500},
       "runs":[{"bold":true},{"bold":false}]})"_json));
@@ -47,20 +61,26 @@ TEST(ReadShapes, APlaceholderInheritsFromItsLayoutAndThenItsMaster) {
 TEST(ReadShapes, WhatCannotBePlacedIsReported) {
   DeckBuilder builder;
   builder.replace(builder.layout, "</p:spTree>", shape({4, R"(<p:ph type="title"/>)", "", ""}) + "</p:spTree>");
-  builder.add_slide(shape({2, R"(<p:ph type="title"/>)", "", ""}) + shape({3, R"(<p:ph type="chart"/>)", "", ""}) + shape({4, R"(<p:ph type="dt"/>)", "", ""}) +
-                    shape({5, "", solid("accent1"), ""}) + group(6, "", text_box("")) + picture(R"(<a:blip r:link="rId1"/>)") +
-                    "<mc:AlternateContent><mc:Choice/></mc:AlternateContent>" + shape({7, R"(<p:ph type="title"/>)", frame(0, 0, 1, 1), ""}));
-  EXPECT_EQ(Reading(builder).warnings, (Lines{
-      "skipped slide1: placeholder-ambiguous Shape 2", "skipped slide1: placeholder-chart Shape 3", "skipped slide1: placeholder-without-geometry Shape 4",
-      "skipped slide1: shape-without-preset Shape 5", "skipped slide1: group-without-geometry Group", "skipped slide1: picture-without-media Picture",
-      "skipped slide1: AlternateContent ", "approximated slide1: placeholder-style-ambiguous Shape 7",
-      "approximated slide1: text-size-default Shape 7", "approximated slide1: text-color-default Shape 7"}));
+  builder.add_slide(shape({2, R"(<p:ph type="title"/>)", "", ""}) + shape({3, R"(<p:ph type="chart"/>)", "", ""}) +
+                    shape({4, R"(<p:ph type="dt"/>)", "", ""}) + shape({5, "", solid("accent1"), ""}) +
+                    group(6, "", text_box("")) + picture(R"(<a:blip r:link="rId1"/>)") +
+                    "<mc:AlternateContent><mc:Choice/></mc:AlternateContent>" +
+                    shape({7, R"(<p:ph type="title"/>)", frame(0, 0, 1, 1), ""}));
+  EXPECT_EQ(
+      Reading(builder).warnings,
+      (Lines{"skipped slide1: placeholder-ambiguous Shape 2", "skipped slide1: placeholder-chart Shape 3",
+             "skipped slide1: placeholder-without-geometry Shape 4", "skipped slide1: shape-without-preset Shape 5",
+             "skipped slide1: group-without-geometry Group", "skipped slide1: picture-without-media Picture",
+             "skipped slide1: AlternateContent ", "approximated slide1: placeholder-style-ambiguous Shape 7",
+             "approximated slide1: text-size-default Shape 7", "approximated slide1: text-color-default Shape 7"}));
 }
 
 TEST(ReadShapes, GroupsAreFlattenedUnderTheOutermostId) {
-  const std::string doubling = R"(<a:xfrm flipH="1"><a:off x="0" y="0"/><a:ext cx="400" cy="400"/><a:chOff x="0" y="0"/><a:chExt cx="200" cy="200"/></a:xfrm>)";
+  const std::string doubling =
+      R"(<a:xfrm flipH="1"><a:off x="0" y="0"/><a:ext cx="400" cy="400"/><a:chOff x="0" y="0"/><a:chExt cx="200" cy="200"/></a:xfrm>)";
   const Reading read(group(7, doubling, text_box("")));
-  EXPECT_THAT(read.element(), Fits(R"({"groupId":"slide1-g7","transform":{"x":200,"y":0,"width":200,"height":200}})"_json));
+  EXPECT_THAT(read.element(),
+              Fits(R"({"groupId":"slide1-g7","transform":{"x":200,"y":0,"width":200,"height":200}})"_json));
   EXPECT_EQ(read.warnings, Lines{"approximated slide1: flip Shape 2"});
 
   std::string nested = text_box("");
@@ -71,28 +91,33 @@ TEST(ReadShapes, GroupsAreFlattenedUnderTheOutermostId) {
 TEST(ReadShapes, AVideoTakesItsSettingsFromItsPictureAndFromTheTiming) {
   DeckBuilder builder;
   const std::string slide = builder.add_slide(
-      picture(R"(<a:blip r:embed="rId2"><a:alphaModFix amt="45.5%"/><a:lum contrast="20000"/></a:blip><a:srcRect l="25%" r="-10000"/>)",
-              R"(<a:videoFile r:link="gone"/><p14:media r:embed="rId3"><p14:trim st="0" end="1500.6"/><p14:bmkLst>)"
-              R"(<p14:bmk name="B" time="2500"/><p14:bmk name="X" time="1e999"/><p14:bmk name="A" time="10.5"/></p14:bmkLst></p14:media>)"),
+      picture(
+          R"(<a:blip r:embed="rId2"><a:alphaModFix amt="45.5%"/><a:lum contrast="20000"/></a:blip><a:srcRect l="25%" r="-10000"/>)",
+          R"(<a:videoFile r:link="gone"/><p14:media r:embed="rId3"><p14:trim st="0" end="1500.6"/><p14:bmkLst>)"
+          R"(<p14:bmk name="B" time="2500"/><p14:bmk name="X" time="1e999"/><p14:bmk name="A" time="10.5"/></p14:bmkLst></p14:media>)"),
       R"(<p:timing><p:video fullScrn="1"><p:cMediaNode vol="50%"><p:cTn repeatCount="indefinite"/><p:spTgt spid="2"/></p:cMediaNode></p:video></p:timing>)");
   builder.add_part(slide, {"/ppt/media/poster.png", "image", "", "image/png"});
   builder.add_part(slide, {"/ppt/media/clip.mp4", opc::rel_type::media, "", "video/mp4"});
-  EXPECT_THAT(Reading(builder).element(), Fits(R"({"mediaId":"/ppt/media/poster.png","alpha":46,"crop":{"left":0.25,"right":-0.1},
+  EXPECT_THAT(Reading(builder).element(),
+              Fits(R"({"mediaId":"/ppt/media/poster.png","alpha":46,"crop":{"left":0.25,"right":-0.1},
       "recolor":{"contrast":20,"brightness":null},
       "media":{"kind":"video","mediaId":"/ppt/media/clip.mp4","trimStart":null,"trimEnd":1501,"volume":50000,"fullScreen":true,"loopPlay":true,
                "bookmarks":[{"name":"A","time":10.5},{"name":"B"}]}})"_json));
 }
 
 TEST(ReadShapes, ATableIsMadeRectangular) {
-  const Reading read(graphic_frame(xml::table_graphic_uri,
+  const Reading read(graphic_frame(
+      xml::table_graphic_uri,
       R"(<a:tbl><a:tblPr bandRow="1"><a:tableStyleId> {X} </a:tableStyleId></a:tblPr><a:tblGrid><a:gridCol w="100"/><a:gridCol/></a:tblGrid>)"
       R"(<a:tr h="30"><a:tc gridSpan="3"><a:tcPr marL="0" anchor="ctr"><a:lnL><a:noFill/></a:lnL><a:lnR><a:gradFill/></a:lnR><a:pattFill/></a:tcPr></a:tc></a:tr>)"
       R"(<a:tr h="20"><a:tc rowSpan="2"/><a:tc/><a:tc/></a:tr></a:tbl>)"));
-  EXPECT_THAT(read.element(), Fits(R"({"columns":[100,1],"transform":{"width":101,"height":50},"style":"{X}","bandRow":true,"rows":[
+  EXPECT_THAT(read.element(),
+              Fits(R"({"columns":[100,1],"transform":{"width":101,"height":50},"style":"{X}","bandRow":true,"rows":[
       {"cells":[{"gridSpan":2,"anchor":"middle","insets":{"left":0,"top":45720},"borders":{"left":{"width":9525},"right":null}},{"text":""}]},
       {"cells":[{"rowSpan":null},{}]}]})"_json));
-  EXPECT_EQ(read.warnings, (Lines{"approximated slide1: fill-pattFill Frame", "approximated slide1: table-merge Frame",
-                                  "approximated slide1: table-border Frame", "approximated slide1: table-style Frame"}));
+  EXPECT_EQ(read.warnings,
+            (Lines{"approximated slide1: fill-pattFill Frame", "approximated slide1: table-merge Frame",
+                   "approximated slide1: table-border Frame", "approximated slide1: table-style Frame"}));
 }
 
 TEST(ReadShapes, ATableOfMillionsOfImpliedCellsIsSkipped) {
@@ -102,28 +127,38 @@ TEST(ReadShapes, ATableOfMillionsOfImpliedCellsIsSkipped) {
     columns += "<a:gridCol/>";
     rows += "<a:tr/>";
   }
-  const Reading read(graphic_frame(xml::table_graphic_uri, "<a:tbl><a:tblGrid>" + columns + "</a:tblGrid>" + rows + "</a:tbl>"));
+  const Reading read(
+      graphic_frame(xml::table_graphic_uri, "<a:tbl><a:tblGrid>" + columns + "</a:tblGrid>" + rows + "</a:tbl>"));
   EXPECT_EQ(read.warnings, Lines{"skipped slide1: table-without-grid Frame"});
 }
 
 TEST(ReadShapes, ADiagramFindsItsDrawingOnTheSlideOrOnItsData) {
-  const std::string box = "<sp><spPr>" + frame(1, 2, 3, 4) + R"(<a:prstGeom prst="rect"/></spPr><txBody><a:p>)" + run("Step") + "</a:p></txBody></sp>";
+  const std::string box = "<sp><spPr>" + frame(1, 2, 3, 4) + R"(<a:prstGeom prst="rect"/></spPr><txBody><a:p>)" +
+                          run("Step") + "</a:p></txBody></sp>";
   const std::string drawing = "<drawing" + bind(xml::Ns::a) + "><spTree>" + box + "<sp/>" + box + "</spTree></drawing>";
-  const std::pair<std::string_view, std::string_view> cases[] = {{"/ppt/slides/slide1.xml", "rId3"}, {"/ppt/data.xml", "rId1"}};
+  const std::pair<std::string_view, std::string_view> cases[] = {{"/ppt/slides/slide1.xml", "rId3"},
+                                                                 {"/ppt/data.xml", "rId1"}};
   for (const auto& [source, id] : cases) {
     DeckBuilder builder;
-    const std::string slide = builder.add_slide(graphic_frame(xml::uri_of(xml::Ns::dgm), R"(<dgm:relIds r:dm="rId2")" + bind(xml::Ns::dgm) + "/>"));
-    builder.add_part(slide, {"/ppt/data.xml", "diagramData", fmt::format(R"(<data><dataModelExt relId="{}"/></data>)", id)});
+    const std::string slide = builder.add_slide(
+        graphic_frame(xml::uri_of(xml::Ns::dgm), R"(<dgm:relIds r:dm="rId2")" + bind(xml::Ns::dgm) + "/>"));
+    builder.add_part(slide,
+                     {"/ppt/data.xml", "diagramData", fmt::format(R"(<data><dataModelExt relId="{}"/></data>)", id)});
     EXPECT_THAT(Reading(builder).element(), Fits(R"({"part":"smartart","reason":{"kind":"noDrawing"}})"_json));
     builder.add_part(source, {"/ppt/drawing.xml", opc::rel_type::diagram_drawing, drawing});
-    EXPECT_THAT(Reading(builder).element(), Fits(R"({"reason":null,"shapes":[{"id":"slide1-2-1","text":"Step"},{"id":"slide1-2-3"}]})"_json));
+    EXPECT_THAT(Reading(builder).element(),
+                Fits(R"({"reason":null,"shapes":[{"id":"slide1-2-1","text":"Step"},{"id":"slide1-2-3"}]})"_json));
   }
 }
 
 TEST(ReadShapes, AnEquationTakesItsTextFromTheChoiceAndItsFrameFromTheFallback) {
   const std::string math = "<m:oMath" + bind(xml::Ns::m) + "><m:t>x</m:t><m:t>=1</m:t></m:oMath>";
-  const Reading read("<mc:AlternateContent><mc:Choice>" + shape({2, "", "", math}) + "</mc:Choice><mc:Fallback>" + text_box("") + "</mc:Fallback></mc:AlternateContent>");
-  EXPECT_THAT(read.element(), Fits(R"({"part":"equation","equation":"x=1","title":"Shape 2","transform":{"width":100},"reason":{"kind":"noPreview"}})"_json));
+  const Reading read("<mc:AlternateContent><mc:Choice>" + shape({2, "", "", math}) + "</mc:Choice><mc:Fallback>" +
+                     text_box("") + "</mc:Fallback></mc:AlternateContent>");
+  EXPECT_THAT(
+      read.element(),
+      Fits(
+          R"({"part":"equation","equation":"x=1","title":"Shape 2","transform":{"width":100},"reason":{"kind":"noPreview"}})"_json));
 }
 
 }  // namespace

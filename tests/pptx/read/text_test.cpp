@@ -5,27 +5,37 @@ namespace {
 
 TEST(ReadText, RunsKeepOnlyWhatSetsThemApartFromTheElement) {
   const std::pair<std::string, json::Value> cases[] = {
-      {run("a", R"(sz="2400" lang="en-US")", solid("accent1")), R"({"style":{"fontSize":24,"color":"#4472C4","colorTheme":{"slot":"accent1"}},"runs":null})"_json},
-      {run("a", R"(sz="2400")") + run("b", R"(sz="1800")"), R"({"style":{"fontSize":18},"runs":[{"size":24},{"size":null}]})"_json},
+      {run("a", R"(sz="2400" lang="en-US")", solid("accent1")),
+       R"({"style":{"fontSize":24,"color":"#4472C4","colorTheme":{"slot":"accent1"}},"runs":null})"_json},
+      {run("a", R"(sz="2400")") + run("b", R"(sz="1800")"),
+       R"({"style":{"fontSize":18},"runs":[{"size":24},{"size":null}]})"_json},
       {run("a", R"(b="1" u="dbl" strike="sngStrike" baseline="30%" spc="-150" cap="small" lang="de")"),
        R"({"style":{"bold":null},"runs":[{"bold":true,"underlineStyle":"dbl","strike":true,"strikeStyle":null,"baseline":30,"spacing":-1.5,"cap":"small","lang":"de"}]})"_json},
       {run("a") + run("b", "", solid("accent2", R"(<a:alpha val="50000"/>)") + R"(<a:latin typeface="+mj-lt"/>)"),
        R"({"style":{"fontFamily":"Body","color":"#101010"},"runs":[{},{"color":"#ED7D31","colorAlpha":50,"colorTheme":{"slot":"accent2"},"font":"Heading","fontTheme":"major"}]})"_json},
-      {run("a", R"(i="1")") + "<a:br/>" + run("") + run("b", R"(i="1")"), R"({"text":"a\nb","runs":[{"text":"a\nb","italic":true}]})"_json},
-      {run("a") + R"(<a:endParaRPr b="1"/></a:p><a:p>)" + run("b"), R"({"runs":[{"text":"a"},{"text":"\n","bold":true},{"text":"b"}]})"_json},
+      {run("a", R"(i="1")") + "<a:br/>" + run("") + run("b", R"(i="1")"),
+       R"({"text":"a\nb","runs":[{"text":"a\nb","italic":true}]})"_json},
+      {run("a") + R"(<a:endParaRPr b="1"/></a:p><a:p>)" + run("b"),
+       R"({"runs":[{"text":"a"},{"text":"\n","bold":true},{"text":"b"}]})"_json},
       {R"(<a:endParaRPr sz="900"/>)", R"({"text":"","runs":[{"text":"","size":9}]})"_json},
-      {"<a:x>" + run("hidden", R"(b="1")") + "</a:x>" + run("a", R"(i="1")"), R"({"runs":[{"text":"a","bold":null,"italic":true}]})"_json},
+      {"<a:x>" + run("hidden", R"(b="1")") + "</a:x>" + run("a", R"(i="1")"),
+       R"({"runs":[{"text":"a","bold":null,"italic":true}]})"_json},
   };
-  for (const auto& [content, expected] : cases) EXPECT_THAT(Reading(text_box("<a:p>" + content + "</a:p>")).element(), Fits(expected));
+  for (const auto& [content, expected] : cases)
+    EXPECT_THAT(Reading(text_box("<a:p>" + content + "</a:p>")).element(), Fits(expected));
 }
 
 TEST(ReadText, ParagraphsKeepOnlyWhatTheirLevelAndBulletDoNotImply) {
   const std::pair<std::string, json::Value> cases[] = {
       {R"(lvl="12" marL="3657600">)", R"({"level":8,"marginLeft":null})"_json},
-      {R"(marL="342900" indent="-342900"><a:buChar/><a:buAutoNum type="alphaLcParenR" startAt="3"/>)", R"({"marginLeft":null,"indent":null,"bullet":{"kind":"number","startAt":3}})"_json},
-      {R"(marL="342900"><a:buClr><a:schemeClr val="accent2"/></a:buClr><a:buSzPct val="75%"/><a:buChar char="-"/>)", R"({"marginLeft":342900,"bulletColor":"accent2","bulletSize":0.75})"_json},
-      {R"(><a:lnSpc><a:spcPct val="12500"/></a:lnSpc><a:spcBef><a:spcPts val="0"/></a:spcBef><a:spcAft><a:spcPts val="1e999"/></a:spcAft>)", R"({"lineSpacing":0.13,"spaceBefore":{"points":0},"spaceAfter":null})"_json},
-      {R"(rtl="1"><a:tabLst><a:tab pos="x" algn="dec"/></a:tabLst>)", R"({"rtl":true,"tabs":[{"position":0,"align":"decimal"}]})"_json},
+      {R"(marL="342900" indent="-342900"><a:buChar/><a:buAutoNum type="alphaLcParenR" startAt="3"/>)",
+       R"({"marginLeft":null,"indent":null,"bullet":{"kind":"number","startAt":3}})"_json},
+      {R"(marL="342900"><a:buClr><a:schemeClr val="accent2"/></a:buClr><a:buSzPct val="75%"/><a:buChar char="-"/>)",
+       R"({"marginLeft":342900,"bulletColor":"accent2","bulletSize":0.75})"_json},
+      {R"(><a:lnSpc><a:spcPct val="12500"/></a:lnSpc><a:spcBef><a:spcPts val="0"/></a:spcBef><a:spcAft><a:spcPts val="1e999"/></a:spcAft>)",
+       R"({"lineSpacing":0.13,"spaceBefore":{"points":0},"spaceAfter":null})"_json},
+      {R"(rtl="1"><a:tabLst><a:tab pos="x" algn="dec"/></a:tabLst>)",
+       R"({"rtl":true,"tabs":[{"position":0,"align":"decimal"}]})"_json},
   };
   for (const auto& [properties, expected] : cases) {
     const Reading read(text_box("<a:p><a:pPr " + properties + "</a:pPr><a:br/></a:p>"));
@@ -35,20 +45,28 @@ TEST(ReadText, ParagraphsKeepOnlyWhatTheirLevelAndBulletDoNotImply) {
 
 TEST(ReadText, TheFirstParagraphGivesTheElementItsAlignment) {
   const Reading read(text_box(R"(<a:p><a:pPr algn="ctr"/></a:p><a:p/><a:p><a:pPr algn="ctr"/></a:p>)"));
-  EXPECT_THAT(read.element(), Fits(R"({"align":"center","paragraphs":[{"align":null},{"align":"left"},{"align":null}]})"_json));
+  EXPECT_THAT(read.element(),
+              Fits(R"({"align":"center","paragraphs":[{"align":null},{"align":"left"},{"align":null}]})"_json));
 }
 
 TEST(ReadText, LinksThatTheModelLacksAreReported) {
   DeckBuilder builder;
   std::string runs;
-  for (const std::string_view link : {R"(r:id="rId2")", R"(action="ppaction://hlinkshowjump?jump=lastslide")", R"(action="ppaction://macro?name=Go")",
-                                      R"(r:id="")", R"(action="ppaction://hlinkshowjump?jump=endshow")", R"(r:id="rId1" action="ppaction://hlinksldjump")"}) {
+  for (const std::string_view link :
+       {R"(r:id="rId2")", R"(action="ppaction://hlinkshowjump?jump=lastslide")", R"(action="ppaction://macro?name=Go")",
+        R"(r:id="")", R"(action="ppaction://hlinkshowjump?jump=endshow")",
+        R"(r:id="rId1" action="ppaction://hlinksldjump")"}) {
     runs += run("x", "", fmt::format("<a:hlinkClick {}/>", link));
   }
   const std::string slide = builder.add_slide(text_box("<a:p>" + runs + "</a:p>"));
-  builder.package().add_external_relationship(slide, opc::standard_relationship_type("hyperlink"), "https://example.org").value();
+  builder.package()
+      .add_external_relationship(slide, opc::standard_relationship_type("hyperlink"), "https://example.org")
+      .value();
   const Reading read(builder);
-  EXPECT_THAT(read.element()["runs"], Fits(R"([{"link":{"url":"https://example.org"}},{"link":{"jump":"last"}},{"link":{"name":"Go"}},{"text":"xxx","link":null}])"_json));
+  EXPECT_THAT(
+      read.element()["runs"],
+      Fits(
+          R"([{"link":{"url":"https://example.org"}},{"link":{"jump":"last"}},{"link":{"name":"Go"}},{"text":"xxx","link":null}])"_json));
   EXPECT_EQ(read.warnings, Lines(2, "approximated slide1: link-action Shape 2"));
 }
 

@@ -22,8 +22,7 @@ constexpr auto greys = name_table("#616161", "#B3B3B3", "#818181");
 constexpr double accent_spread = 0.4;
 
 std::optional<ThemeColors> read_theme_override(ReadState& state, std::string_view chart_part) {
-  const auto relationships =
-      TRY_OPTIONAL(read_relationships(state.package, chart_part, state.budget.embedded_markup));
+  const auto relationships = TRY_OPTIONAL(read_relationships(state.package, chart_part, state.budget.embedded_markup));
   const auto all = relationships.all();
   const auto found = std::ranges::find_if(
       all, [](const opc::Relationship& each) { return each.rel_type.ends_with("/themeOverride"); });

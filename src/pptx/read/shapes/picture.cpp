@@ -26,7 +26,8 @@ Found<Transform> inherited_transform(const ShapeSource& source) {
 }
 
 Found<std::string_view> image_part(const ShapeSource& source) {
-  const opc::Relationship* relationship = source.context.relationships->find(source.node.find(a::blip).attribute(r::embed));
+  const opc::Relationship* relationship =
+      source.context.relationships->find(source.node.find(a::blip).attribute(r::embed));
   if (!relationship) return fail("picture-without-media");
   if (const auto part = relationship->part()) return *part;
   return fail(relationship->is_external() ? "picture-linked" : "picture-media-outside-package");

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "pptx/read/footprint.h"
 #include "drawingml/effects.h"
 #include "drawingml/geometry/shape_geometry.h"
 #include "drawingml/value_sets.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "pptx/read/attributes.h"
+#include "pptx/read/footprint.h"
 #include "pptx/read/hyperlinks.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"

@@ -1,8 +1,8 @@
 #include "pptx/read/shapes/shape_tree.h"
 
-#include "pptx/read/footprint.h"
 #include "pptx/read/attributes.h"
 #include "pptx/read/element_index.h"
+#include "pptx/read/footprint.h"
 #include "pptx/read/ink/ink.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/graphic_frame.h"

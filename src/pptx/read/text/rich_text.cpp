@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "pptx/read/footprint.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
+#include "pptx/read/footprint.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "xml/names.h"

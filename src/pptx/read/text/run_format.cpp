@@ -104,7 +104,8 @@ RunFormat read_run_format(const RunContext& context, xml::Node element, const Dm
   read_fonts(context, element, stated, format);
   read_colors(context, element, stated, format);
   read_lines(context, element, stated, format);
-  if (const auto baseline = element.percentage("baseline").value_or(0)) format.baseline = drawingml::to_percent(baseline);
+  if (const auto baseline = element.percentage("baseline").value_or(0))
+    format.baseline = drawingml::to_percent(baseline);
   if (const auto hundredths = element.integer("spc").value_or(0))
     format.spacing = static_cast<double>(hundredths) / 100;
   if (const auto language = element.attribute("lang"); language != usual_language) format.lang = language;

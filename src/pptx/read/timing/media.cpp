@@ -72,7 +72,8 @@ std::optional<MediaLink> read_media_link(const PartContext& context, xml::Node a
 
   const xml::Node extension = application_properties.find(p14::media);
   const auto embedded = extension.attribute(r::embed);
-  const auto part = context.relationships->target_part(context.relationships->find(embedded) ? embedded : file.attribute(r::link));
+  const auto part =
+      context.relationships->target_part(context.relationships->find(embedded) ? embedded : file.attribute(r::link));
   if (!part) {
     context.approximate("media-linked", name);
     return std::nullopt;
