@@ -61,10 +61,13 @@ CLAIM_RATIO("VBA: an arithmetic loop against python3", "macro/loop/30000", "pyth
 CLAIM_LINEAR(append, "appends to a string", R"(s = "": For i = 1 To n: s = s & "ab" & ",": Next)");
 CLAIM_LINEAR(characters, "characters read with Mid and Len",
              "s = Space(n * 4): For i = 1 To n: c = Mid(s, Len(s) - i, 1): Next");
-CLAIM_LINEAR(overwrite, "characters written with Mid", R"(s = Space(n * 4): For i = 1 To n: Mid(s, i * 4) = "x": Next)");
+CLAIM_LINEAR(overwrite, "characters written with Mid",
+             R"(s = Space(n * 4): For i = 1 To n: Mid(s, i * 4) = "x": Next)");
 CLAIM_LINEAR(split, "pieces through Replace and Split", R"(a = Split(Replace(Space(n), " ", "ab,"), ","))");
 CLAIM_LINEAR(fill, "elements of an array asked for its UBound", "ReDim a(n): For i = 0 To n: a(i) = UBound(a): Next");
 CLAIM_LINEAR(grow, "elements added by ReDim Preserve", "For i = 0 To n: ReDim Preserve a(i): a(i) = i: Next");
+CLAIM_LINEAR(grow_table, "columns added by ReDim Preserve",
+             "For i = 0 To n: ReDim Preserve a(2, i): a(1, i) = i: Next");
 CLAIM_LINEAR(record, "elements of a record's array, through With",
              "Dim t As Table: ReDim t.Cells(n): For i = 0 To n: With t: .Cells(i) = i: End With: Next");
 CLAIM_LINEAR(by_reference, "elements swapped in a ByRef array", "ReDim a(n): For i = 1 To n: Swap a, i, 0: Next");

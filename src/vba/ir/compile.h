@@ -10,8 +10,8 @@
 
 namespace korvelin::vba {
 
-// Bounds the memory that compiling takes; it is room for some 200,000 lines. Comments and blanks do not count.
-inline constexpr std::size_t max_project_tokens = 2'000'000;
+// Compiling needs no grant and takes up to 300 bytes a token. This is room for some 100,000 lines of code.
+inline constexpr std::size_t max_project_tokens = 1'000'000;
 
 struct ModuleSource {
   std::string_view name;

@@ -108,10 +108,9 @@ class RunError {
   RunError& operator=(RunError other) noexcept;
   ~RunError();
 
-  // Each is null unless the error has that form.
+  // Each is null unless the error has that form, so both are for EndRun.
   const VbaError* vba() const;
   const RunFailure* failure() const;
-  bool ends_run() const { return !cause_; }
 
  private:
   struct Cause;

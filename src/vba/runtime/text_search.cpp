@@ -3,6 +3,7 @@
 #include "support/ascii.h"
 #include "support/unicode.h"
 #include "support/utf.h"
+#include "vba/runtime/values/heap.h"
 
 namespace korvelin::vba {
 namespace {
@@ -32,6 +33,7 @@ Folded fold(char32_t character) {
 
 std::u32string characters_of(std::u16string_view text, CompareMode mode) {
   std::u32string characters;
+  characters.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const char32_t character = next_code_point(text, at);
     const Folded folded = mode == CompareMode::text ? fold(character) : Folded{character};
@@ -135,6 +137,7 @@ std::optional<TextSpan> TextFinder::find_last(std::u16string_view text, std::siz
 }
 
 Fallible<bool> like_match(std::u16string_view text, std::u16string_view pattern, CompareMode mode) {
+  TRY(require_memory((text.size() + pattern.size()) * sizeof(char32_t)));
   return match_characters(characters_of(text, mode), characters_of(pattern, mode));
 }
 

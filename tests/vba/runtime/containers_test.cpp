@@ -3,7 +3,10 @@
 #include <random>
 
 #include "harness/small_stack.h"
+#include "vba/runtime/builtins/builtin.h"
 #include "vba/runtime/expressions.h"
+#include "vba/runtime/operators.h"
+#include "vba/runtime/sandbox/object_path.h"
 #include "vba/runtime/values/array.h"
 #include "vba/runtime/values/collection.h"
 #include "vba/runtime/values/dictionary.h"
@@ -132,6 +135,16 @@ TEST(Memory, TheAllowanceComesBackWhenValuesDie) {
     EXPECT_GT(collection.as_collection().count(), 100);
     EXPECT_LT(collection.as_collection().count(), 250);
   }
+}
+
+TEST(Memory, WorkingCopiesOfATextAreBounded) {
+  const RunHeap heap(1 << 20);
+  const Variant text = Variant::string(std::u16string(400'000, u'x'));
+  EXPECT_EQ(shown(binary_op(BinaryOp::like, text, Variant::string("*"), locale)), "error 7");
+  const Variant arguments[] = {text, Variant::string(">")};
+  EXPECT_EQ(shown(call_builtin(*find_builtin("format"), arguments, {}, CompareMode::binary)), "error 7");
+  const ObjectPath path = {PathStep::root("F"), PathStep::call(std::vector(100, text))};
+  EXPECT_LT(render_object_path(path).size(), 2'000'000U);
 }
 
 TEST(Memory, ArraysNestToAFixedDepthAndCompareInLinearTime) {

@@ -16,6 +16,7 @@ TEST(Collation, OrdersByLettersThenAccentsThenHyphens) {
           {R"("e" < "É" And "é" < "è" And "è" < "f")", "True"},
           {R"("coop" < "co-op" And "a'b" < "ab'" And "co-op" < "cop")", "True"},
           {R"("â" < "0" And "9" < "a" And "е" < "Ё" And "ё" < "ж")", "True"},
+          {R"("İx" = "i" & ChrW(&H307) & "X" And "ﬁ-" & ChrW(&H307) = "fİ-" And "ß'" > "s's" And "a'" < "A-")", "True"},
           {R"("ą" = "5" Or ChrW(513) = "b")", "False"},
       },
       text_mode);
@@ -121,6 +122,7 @@ TEST(RegExp, SearchesAndReplaces) {
           {R"(Swap("[\D]", ""))", R"(pending regexp-negated-class-escape-inside-brackets: [\D])"},
           {R"(Swap("\q", ""))", R"(pending regexp-escape-not-modelled: \q in \q)"},
           {R"(Swap("[a", ""))", "pending regexp-pattern-not-modelled: [a"},
+          {R"(Swap("[\uD800-\uDFFF]", "😀"))", R"(pending regexp-pattern-not-modelled: [\uD800-\uDFFF])"},
           {R"(Swap("(ab", ""))", "error 5020"},
           {R"(Swap("*a", ""))", "error 5018"},
           {R"(Swap("a", "ab") & Swap("b", "ab"))", R"("-ba-")"},

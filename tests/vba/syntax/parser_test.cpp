@@ -6,8 +6,8 @@
 
 #include "support/text.h"
 #include "vba/syntax/compile_checks.h"
-#include "vba/syntax/tokens/lexer.h"
 #include "vba/syntax/module_parser.h"
+#include "vba/syntax/tokens/lexer.h"
 
 namespace korvelin::vba {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using Case = std::pair<std::string_view, std::string_view>;
 
 ParsedModule parse(std::string_view source) {
-  std::size_t allowance = source.size();
+  std::size_t allowance = 2 * source.size();
   return parse_module(group_logical_lines(source, allowance).value());
 }
 
@@ -23,7 +23,8 @@ std::string show(const ExprPtr& expression);
 
 std::string show(const std::vector<Argument>& arguments) {
   std::vector<std::string> shown;
-  for (const auto& argument : arguments) shown.push_back(argument.name + (argument.name.empty() ? "" : ":=") + show(argument.value));
+  for (const auto& argument : arguments)
+    shown.push_back(argument.name + (argument.name.empty() ? "" : ":=") + show(argument.value));
   return '[' + join(shown, ",") + ']';
 }
 
@@ -184,8 +185,13 @@ TEST(Parser, ConditionalCompilationChoosesTheProcedures) {
     return names;
   };
   const Case cases[] = {
-      {"Win64 And Not Mac", "A"}, {"LEVEL = 3 Or (Win16)", "A"}, {"Mac", "B"}, {"Undefined", "B"},
-      {"1.5", "A"},               {"x = y = z", "A"},            {"(Mac", "A"},
+      {"Win64 And Not Mac", "A"},
+      {"LEVEL = 3 Or (Win16)", "A"},
+      {"Mac", "B"},
+      {"Undefined", "B"},
+      {"1.5", "A"},
+      {"x = y = z", "A"},
+      {"(Mac", "A"},
   };
   for (const auto& [condition, names] : cases) EXPECT_EQ(procedures(condition), names) << condition;
   EXPECT_EQ(notes("#If Mac Then\n#If Win64 Then\nx = )\n#End If\n#End If"),
@@ -209,7 +215,8 @@ End Sub
 Option Base 2)");
   std::vector<std::string> findings;
   for (const auto& found : check_compile_rules(module)) {
-    findings.push_back(fmt::format("{}:{} {} [{}] {}", found.line, found.column, found.procedure, found.source, found.message));
+    findings.push_back(
+        fmt::format("{}:{} {} [{}] {}", found.line, found.column, found.procedure, found.source, found.message));
   }
   EXPECT_EQ(findings, (std::vector<std::string>{
                           "2:16  [Option Compare Database] Expected: Text or Binary",

@@ -43,11 +43,12 @@ std::vector<Loan> lend_arrays(Frame& caller, Frame& callee, const CallArguments&
 }
 
 // The binding leaves the values of a ParamArray in `arguments`, to compare with.
-Fallible<void> write_back_param_array(Frame& caller, const CallArguments& arguments, std::size_t first, const Variant& list) {
+Fallible<void> write_back_param_array(Frame& caller, const CallArguments& arguments, std::size_t first,
+                                      const Variant& list) {
   if (!list.is_array()) return {};
   const auto& array = list.as_array();
   for (auto position = first; position < std::min(arguments.values.size(), first + array.elements.size()); ++position) {
-    const auto& item = array_for_each_item(array, position - first);
+    const auto& item = array.elements[position - first];
     if (!item.is_copy_of(arguments.values[position])) TRY(write_back(caller, arguments, position, item));
   }
   return {};

@@ -60,10 +60,10 @@ Fallible<Variant> delete_setting(Interpreter& interpreter, Texts texts) {
 }
 
 Fallible<Variant> get_all_settings(Interpreter& interpreter, Texts texts) {
+  const auto entries = entries_under(*interpreter.settings_store, texts, 2);
   std::vector<Variant> cells;
-  for (const auto& [path, setting] : entries_under(*interpreter.settings_store, texts, 2)) {
-    cells.insert(cells.end(), {Variant::string(setting.key), Variant::string(setting.value)});
-  }
+  for (const auto& entry : entries) cells.push_back(Variant::string(entry.second.key));
+  for (const auto& entry : entries) cells.push_back(Variant::string(entry.second.value));
   if (cells.empty()) return Variant();
   const auto last_row = static_cast<std::int32_t>(cells.size() / 2) - 1;
   return array_from_values(ElementKind::variant, {{0, last_row}, {0, 1}}, std::move(cells));

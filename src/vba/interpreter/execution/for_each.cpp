@@ -66,7 +66,8 @@ Fallible<Variant> items_of_path(Frame& frame, Path& path) {
   const bool starts_at_collection = path.root() && path.root()->is(VariantKind::collection);
   if (!TRY(walk(path))) return host_items(frame, path, path.object_path());
   if (auto items = TRY(items_of(frame, path.result))) return std::move(*items);
-  if (path.result.is(VariantKind::host_object)) return host_items(frame, path, ObjectPath{PathStep::root_value(path.result)});
+  if (path.result.is(VariantKind::host_object))
+    return host_items(frame, path, ObjectPath{PathStep::root_value(path.result)});
   if (!starts_at_collection) return host_items(frame, path, whole);
   return fail(feature_pending("enumeration of a non-collection value at " + render_object_path(whole)));
 }
@@ -75,7 +76,7 @@ std::optional<Variant> next_item(Enumeration& enumeration) {
   const auto& source = enumeration.source;
   if (source.is(VariantKind::collection)) return source.as_collection().for_each_next(enumeration.cursor);
   if (!source.is_array() || enumeration.position == source.as_array().elements.size()) return std::nullopt;
-  return array_for_each_item(source.as_array(), enumeration.position++);
+  return source.as_array().elements[enumeration.position++];
 }
 
 }  // namespace

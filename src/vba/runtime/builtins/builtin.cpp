@@ -17,15 +17,16 @@ constexpr auto names_with_dollar_form =
 constexpr Builtin format_builtins[] = {{"format", one_to_four_arguments, format_value}};
 
 StringMap<Builtin> make_registry() {
-  const std::pair<BuiltinFamily, std::span<const Builtin>> tables[] = {
-      {BuiltinFamily::general, conversion_builtins()}, {BuiltinFamily::general, inspection_builtins()},
-      {BuiltinFamily::general, format_builtins},       {BuiltinFamily::string, character_builtins()},
-      {BuiltinFamily::string, search_builtins()},      {BuiltinFamily::string, substring_builtins()},
-      {BuiltinFamily::number, number_builtins()},      {BuiltinFamily::date, date_builtins()},
-  };
+  const std::span<const Builtin> tables[] = {conversion_builtins(), inspection_builtins(), format_builtins,
+                                             character_builtins(),  search_builtins(),     substring_builtins(),
+                                             number_builtins()};
   StringMap<Builtin> registry;
-  for (const auto& [family, builtins] : tables) {
-    for (const Builtin& builtin : builtins) registry.emplace(builtin.name, builtin).first->second.family = family;
+  for (const auto table : tables) {
+    for (const Builtin& builtin : table) registry.emplace(builtin.name, builtin);
+  }
+  for (Builtin builtin : date_builtins()) {
+    builtin.family = BuiltinFamily::date;
+    registry.emplace(builtin.name, builtin);
   }
   return registry;
 }

@@ -10,7 +10,7 @@ namespace korvelin::vba {
 
 class BuiltinCall;
 
-enum class BuiltinFamily : std::uint8_t { general, string, number, date };
+enum class BuiltinFamily : std::uint8_t { general, date };
 
 struct Arity {
   std::size_t least = 1;

@@ -114,8 +114,9 @@ Fallible<Variant> join(const BuiltinCall& call) {
   const Text delimiter = TRY(call.text_or(1, u" "));
   Text result;
   std::u16string_view before;
-  for (const Variant& element : call[0].as_array().elements) {
-    const Text text = TRY(element.to_text(call.locale()));
+  const VbaArray& array = call[0].as_array();
+  for (std::size_t step = 0; step < array.elements.size(); ++step) {
+    const Text text = TRY(array_item_by_rows(array, step).to_text(call.locale()));
     result = TRY(result.followed_by(std::exchange(before, delimiter)));
     result = TRY(result.followed_by(text));
   }

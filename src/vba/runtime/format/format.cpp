@@ -16,6 +16,8 @@ using Formatted = Fallible<std::u16string>;
 
 // A bound on the working memory for one character of a picture: its token and the longest text of a field.
 constexpr std::size_t bytes_per_picture_unit = 128;
+// The same for one character of a text that goes through a text picture.
+constexpr std::size_t bytes_per_text_unit = 16;
 
 // The sections of a number picture.
 enum Section : std::size_t { positive, negative, zero, null };
@@ -128,10 +130,16 @@ class Formatter {
     TRY(require_memory(picture.size() * bytes_per_picture_unit));
     const PictureMode mode = classify_picture(picture);
     const auto tokens = tokenize_picture(picture, mode);
-    if (mode == PictureMode::text) return format_text_picture(tokens, TRY(general_format_text(value_, locale_)));
+    if (mode == PictureMode::text) return as_text(tokens);
     if (mode == PictureMode::date) return as_date(picture_section(tokens, 0));
     if (is_blank()) return format_number_section(picture_section(tokens, null), locale_, 0);
     return with_number([&](double number) { return as_number(tokens, number); });
+  }
+
+  Formatted as_text(std::span<const PictureToken> tokens) const {
+    const std::u16string text = TRY(general_format_text(value_, locale_));
+    TRY(require_memory(text.size() * bytes_per_text_unit));
+    return format_text_picture(tokens, text);
   }
 
   Formatted as_date(PictureSection section) const {

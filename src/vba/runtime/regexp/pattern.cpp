@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <re2/re2.h>
 
-#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <utility>
 
 #include "support/ascii.h"
 #include "support/unicode.h"
@@ -80,12 +82,14 @@ class Translator {
     return {};
   }
 
+  // The engine sees whole characters, so half of a surrogate pair would silently never match.
   Fallible<void> unicode_escape() {
     constexpr std::size_t length = 4;
     const std::string_view digits = rest_.substr(0, length);
-    if (digits.size() < length || !std::ranges::all_of(digits, is_hex_digit<char>)) {
+    std::uint16_t unit = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+    if (std::cmp_not_equal(end - digits.data(), length) || is_surrogate(unit))
       return refusal("regexp-pattern-not-modelled", pattern_);
-    }
     output_ += fmt::format("\\x{{{}}}", digits);
     rest_.remove_prefix(length);
     return {};

@@ -1,37 +1,39 @@
 #include "vba/runtime/sandbox/object_path.h"
 
-#include "support/text.h"
+#include <string_view>
 
 namespace korvelin::vba {
 namespace {
 
-std::string render_arguments(const PathStep& step) {
-  std::vector<std::string> texts;
-  for (const Variant& argument : step.arguments) texts.push_back(argument.describe());
-  for (const auto& [name, value] : step.named) texts.push_back(name + ":=" + value.describe());
-  return concat({"(", join(texts, ", "), ")"});
+// Values are shared, so a path can hold one huge text any number of times.
+constexpr std::size_t max_path_text = std::size_t{1} << 20;
+
+void append_value(std::string& text, const Variant& value) {
+  text += text.size() < max_path_text ? value.describe() : "…";
 }
 
-std::string render_step(const PathStep& step) {
-  switch (step.kind) {
-    case StepKind::root_name:
-      return step.name;
-    case StepKind::value:
-      return step.value.describe();
-    case StepKind::member:
-      return '.' + step.name;
-    case StepKind::bang:
-      return '!' + step.name;
-    default:
-      return render_arguments(step);
+void append_arguments(std::string& text, const PathStep& step) {
+  std::string_view separator;
+  text += '(';
+  for (const Variant& argument : step.arguments) append_value(text.append(std::exchange(separator, ", ")), argument);
+  for (const auto& [name, value] : step.named) {
+    append_value(text.append(std::exchange(separator, ", ")).append(name).append(":="), value);
   }
+  text += ')';
+}
+
+void append_step(std::string& text, const PathStep& step) {
+  if (step.kind == StepKind::value) return append_value(text, step.value);
+  if (step.kind == StepKind::arguments || step.kind == StepKind::named_arguments) return append_arguments(text, step);
+  if (step.kind != StepKind::root_name) text += step.kind == StepKind::member ? '.' : '!';
+  text += step.name;
 }
 
 }  // namespace
 
 std::string render_object_path(PathView path) {
   std::string text;
-  for (const PathStep& step : path) text += render_step(step);
+  for (const PathStep& step : path) append_step(text, step);
   return text;
 }
 

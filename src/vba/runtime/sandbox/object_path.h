@@ -41,7 +41,7 @@ struct PathStep {
 using ObjectPath = std::vector<PathStep>;
 using PathView = std::span<const PathStep>;
 
-// The path as source text, with values in their diagnostic form.
+// The path as source text, with values in their diagnostic form. Those after the first mebibyte are left out.
 std::string render_object_path(PathView path);
 
 struct SplitCall {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "vba/runtime/values/copy_on_write.h"
@@ -51,34 +52,20 @@ Fallible<Ref<VbaArray>> dimensioned(Ref<VbaArray> array, Bounds bounds) {
   return array;
 }
 
-// Growing one element at a time is how programs build lists, so a single row grows in place.
-Fallible<void> resize_single_row(Variant& value, Bounds bounds, std::size_t count) {
+// Only the last dimension may change, and that one varies slowest, so the elements stay where they are.
+Fallible<void> redim_preserve(Variant& value, Bounds bounds) {
+  const std::size_t count = TRY(element_count(bounds));
+  const Bounds& old = value.as_array().bounds;
+  if (bounds.size() != old.size() || !std::equal(bounds.begin(), bounds.end() - 1, old.begin()) ||
+      bounds.back().lower != old.back().lower) {
+    return fail(ErrorNumber::subscript_out_of_range);
+  }
   VbaArray* array = TRY(storage_for_write(value, value.as_array(), 0));
   TRY(array->charge.resize(bytes_for(count, bounds)));
   array->elements.resize(count, element_default(*array));
-  if (count < array->elements.capacity() / 2) array->elements.shrink_to_fit();
+  // Well below half, or a stack that hovers at one size would move with every push and pop.
+  if (count < array->elements.capacity() / 3) array->elements.shrink_to_fit();
   array->bounds = std::move(bounds);
-  return {};
-}
-
-Fallible<void> redim_preserve(Variant& value, Bounds bounds) {
-  const std::size_t count = TRY(element_count(bounds));
-  const VbaArray& old = value.as_array();
-  if (bounds.size() != old.bounds.size() || !std::equal(bounds.begin(), bounds.end() - 1, old.bounds.begin()) ||
-      bounds.back().lower != old.bounds.back().lower) {
-    return fail(ErrorNumber::subscript_out_of_range);
-  }
-  if (bounds.size() == 1) return resize_single_row(value, std::move(bounds), count);
-
-  const auto old_width = static_cast<std::size_t>(old.bounds.back().extent());
-  const auto new_width = static_cast<std::size_t>(bounds.back().extent());
-  const auto array = TRY(dimensioned(undimensioned_like(old), std::move(bounds)));
-  const std::size_t kept = std::min(old_width, new_width);
-  for (std::size_t row = 0; kept > 0 && row < count / new_width; ++row) {
-    std::copy_n(&old.elements[row * old_width], kept, &array->elements[row * new_width]);
-  }
-  array->nesting = old.nesting;
-  value = Variant(array);
   return {};
 }
 
@@ -129,10 +116,12 @@ Fallible<Dimension> array_dimension_bounds(const VbaArray& array, std::int32_t d
 Fallible<std::size_t> array_flat_index(const VbaArray& array, Indices indices) {
   if (indices.empty() || indices.size() != array.bounds.size()) return fail(ErrorNumber::subscript_out_of_range);
   std::uint64_t position = 0;
+  std::uint64_t stride = 1;
   for (std::size_t i = 0; i < indices.size(); ++i) {
     const Dimension& dimension = array.bounds[i];
     if (indices[i] < dimension.lower || indices[i] > dimension.upper) return fail(ErrorNumber::subscript_out_of_range);
-    position = position * dimension.extent() + static_cast<std::uint64_t>(std::int64_t{indices[i]} - dimension.lower);
+    position += stride * static_cast<std::uint64_t>(std::int64_t{indices[i]} - dimension.lower);
+    stride *= dimension.extent();
   }
   return static_cast<std::size_t>(position);
 }
@@ -141,9 +130,9 @@ Fallible<Variant> array_get(const VbaArray& array, Indices indices) {
   return array.elements[TRY(array_flat_index(array, indices))];
 }
 
-const Variant& array_for_each_item(const VbaArray& array, std::size_t step) {
+const Variant& array_item_by_rows(const VbaArray& array, std::size_t step) {
   std::size_t position = 0;
-  for (const Dimension& dimension : array.bounds) {
+  for (const Dimension& dimension : std::views::reverse(array.bounds)) {
     const auto extent = static_cast<std::size_t>(dimension.extent());
     position = position * extent + step % extent;
     step /= extent;

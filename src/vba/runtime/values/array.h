@@ -34,7 +34,7 @@ struct RecordTemplate {
 };
 
 struct VbaArray final : Cell {
-  std::vector<Variant> elements;  // The last index varies fastest.
+  std::vector<Variant> elements;  // The first index varies fastest, as For Each visits them.
   Bounds bounds;                  // Empty until the array is dimensioned.
   std::optional<RecordTemplate> record_type;
   ElementKind element_kind = ElementKind::variant;
@@ -62,9 +62,8 @@ Variant array_new_records_dynamic(RecordTemplate type);
 Fallible<Dimension> array_dimension_bounds(const VbaArray& array, std::int32_t dimension);
 Fallible<std::size_t> array_flat_index(const VbaArray& array, Indices indices);
 Fallible<Variant> array_get(const VbaArray& array, Indices indices);
-// The element that For Each visits at `step` (below the element count): the first index varies fastest. A loop
-// keeps a copy of the array value, which later writes then leave alone.
-const Variant& array_for_each_item(const VbaArray& array, std::size_t step);
+// The element at `step` (below the element count) when the last index varies fastest.
+const Variant& array_item_by_rows(const VbaArray& array, std::size_t step);
 
 // These change the array value in place, cloning it first while it is shared. A failure leaves it as it was.
 Fallible<void> array_set(Variant& array, Indices indices, Variant value, const RunLocale& locale);

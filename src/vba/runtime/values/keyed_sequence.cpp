@@ -33,9 +33,7 @@ bool is_blank(const Variant& key) {
 }
 
 bool keys_match(const Variant& left, const Variant& right, CompareMode mode) {
-  if (left.is_string() && right.is_string()) {
-    return left.as_string() == right.as_string() || compare_texts(left.as_string(), right.as_string(), mode) == 0;
-  }
+  if (left.is_string() && right.is_string()) return compare_texts(left.as_string(), right.as_string(), mode) == 0;
   if (left.is_empty() || right.is_empty()) return is_blank(left) && is_blank(right);
   if (const auto number = numeric_key(left)) return number == numeric_key(right);
   return left == right;

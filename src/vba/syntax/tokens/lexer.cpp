@@ -208,8 +208,9 @@ std::optional<std::vector<LogicalLine>> group_logical_lines(std::string_view sou
     current.last_line = token->line;
     if (token->kind == TokenKind::line_end) close_line();
     if (token->is_trivia()) continue;
-    if (token_allowance == 0) return std::nullopt;
-    --token_allowance;
+    const std::size_t cost = current.tokens.empty() ? 2 : 1;
+    if (token_allowance < cost) return std::nullopt;
+    token_allowance -= cost;
     current.tokens.push_back(*token);
   }
   close_line();

@@ -58,7 +58,8 @@ class Lexer {
   mutable std::size_t unmatched_brackets_end_ = 0;
 };
 
-// The logical lines that hold any token. Each token kept is taken off `token_allowance`; none when that runs out.
+// The logical lines that hold any token. Each of them and each of their tokens takes one off `token_allowance`; none
+// when that runs out.
 std::optional<std::vector<LogicalLine>> group_logical_lines(std::string_view source, std::size_t& token_allowance);
 
 }  // namespace korvelin::vba
