@@ -1,6 +1,7 @@
 #include "model/lookup.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/text/paragraph_list.h"
 
@@ -31,9 +32,14 @@ bool has_element_or_group(const Slide& slide, std::string_view id) {
 }
 
 void retain_animations(Slide& slide) {
+  if (slide.animations.empty()) return;
+  std::unordered_set<std::string_view> ids;
+  for (const Shared<Element>& element : slide.elements) {
+    ids.insert(element->id);
+    if (element->group_id) ids.insert(*element->group_id);
+  }
   std::erase_if(slide.animations, [&](const Animation& animation) {
-    return !has_element_or_group(slide, animation.element_id) ||
-           (animation.triggered_by && !has_element_or_group(slide, *animation.triggered_by));
+    return !ids.contains(animation.element_id) || (animation.triggered_by && !ids.contains(*animation.triggered_by));
   });
 }
 

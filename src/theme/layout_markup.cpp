@@ -15,8 +15,9 @@ namespace {
 using xml::element;
 
 constexpr auto& levels = drawingml::list_level_elements;
-constexpr Emu level_step = 457200;
 constexpr Emu bullet_hang = 228600;
+
+Emu level_margin(std::size_t level) { return standard_margin_left({.level = static_cast<std::uint8_t>(level)}); }
 
 xml::Element scheme_fill(std::string_view color) {
   return element(a::solidFill, xml::val_element(a::schemeClr, color));
@@ -39,17 +40,15 @@ xml::Element title_level(const Design& design) {
 // Each of the first four levels is two points smaller than the one above.
 xml::Element body_level(const Design& design, std::size_t level) {
   const double size = design.body_size - 2 * static_cast<double>(std::min<std::size_t>(level, 3));
-  return element(
-      levels[level],
-      {{"marL", bullet_hang + level_step * static_cast<Emu>(level)}, {"indent", -bullet_hang}, {"algn", "l"}},
-      line_spacing(100), element(a::spcBef, xml::val_element(a::spcPts, level == 0 ? 1000 : 500)),
-      element(a::buClr, xml::val_element(a::schemeClr, "accent1")), element(a::buFont, {{"typeface", "Arial"}}),
-      element(a::buChar, {{"char", "•"}}), run_defaults(size, "+mn"));
+  return element(levels[level], {{"marL", bullet_hang + level_margin(level)}, {"indent", -bullet_hang}, {"algn", "l"}},
+                 line_spacing(100), element(a::spcBef, xml::val_element(a::spcPts, level == 0 ? 1000 : 500)),
+                 element(a::buClr, xml::val_element(a::schemeClr, "accent1")),
+                 element(a::buFont, {{"typeface", "Arial"}}), element(a::buChar, {{"char", "•"}}),
+                 run_defaults(size, "+mn"));
 }
 
 xml::Element other_level(std::size_t level) {
-  return element(levels[level], {{"marL", level_step * static_cast<Emu>(level)}, {"algn", "l"}},
-                 run_defaults(default_font_size, "+mn"));
+  return element(levels[level], {{"marL", level_margin(level)}, {"algn", "l"}}, run_defaults(default_font_size, "+mn"));
 }
 
 }  // namespace

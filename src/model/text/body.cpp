@@ -73,9 +73,8 @@ Result<TextBody, std::string> TextBody::from_params(const json::Value& body) {
   TRY(take(body.find("autofit"), result.autofit, enumerator_of<TextAutofit>,
            "autofit must be one of none, shrink, resize"));
   TRY(take(body.find("wrap"), result.wrap, std::mem_fn(&json::Value::as_bool), "wrap must be true or false"));
-  if (result == TextBody{})
-    return fail(std::string("body names no property: insets, columns, vertical, autofit, wrap"));
-  return result;
+  if (result != TextBody{}) return result;
+  return fail(std::string("body names no property: insets, columns, vertical, autofit, wrap"));
 }
 
 std::optional<TextBody> TextBody::merged_over(const std::optional<TextBody>& base, const TextBody& update) {

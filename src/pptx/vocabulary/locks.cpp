@@ -5,29 +5,14 @@
 namespace korvelin::pptx {
 namespace {
 
-constexpr std::string_view all_locks[] = {"noGrp",
-                                          "noUngrp",
-                                          "noDrilldown",
-                                          "noSelect",
-                                          "noRot",
-                                          "noChangeAspect",
-                                          "noMove",
-                                          "noResize",
-                                          "noEditPoints",
-                                          "noAdjustHandles",
-                                          "noChangeArrowheads",
-                                          "noChangeShapeType",
-                                          "noTextEdit",
-                                          "noCrop"};
-constexpr std::string_view picture_locks[] = {"noGrp",
-                                              "noRot",
-                                              "noMove",
-                                              "noResize",
-                                              "noEditPoints",
-                                              "noAdjustHandles",
-                                              "noChangeArrowheads",
-                                              "noChangeShapeType",
-                                              "noCrop"};
+// clang-format off
+constexpr std::string_view all_locks[] = {
+    "noGrp", "noUngrp", "noDrilldown", "noSelect", "noRot", "noChangeAspect", "noMove", "noResize", "noEditPoints",
+    "noAdjustHandles", "noChangeArrowheads", "noChangeShapeType", "noTextEdit", "noCrop"};
+constexpr std::string_view picture_locks[] = {
+    "noGrp", "noRot", "noMove", "noResize", "noEditPoints", "noAdjustHandles", "noChangeArrowheads",
+    "noChangeShapeType", "noCrop"};
+// clang-format on
 constexpr auto shape_locks = std::span(picture_locks).first(std::size(picture_locks) - 1);
 constexpr std::string_view group_locks[] = {"noGrp", "noUngrp", "noRot", "noMove", "noResize"};
 constexpr std::string_view frame_locks[] = {"noGrp", "noDrilldown", "noMove", "noResize"};

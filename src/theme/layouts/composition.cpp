@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/deck.h"
+#include "model/inheritance.h"
 
 namespace korvelin::theme {
 namespace {
@@ -52,17 +53,8 @@ constexpr std::array<Pairing, 6> covers{{
     {{{0, 8}, {8, 23}, TextAnchor::bottom}, {{8, 12}, {14, 23}, TextAnchor::bottom}, left},
 }};
 
-struct Footer {
-  std::uint32_t idx;
-  Kind kind;
-  Span columns;
-};
-
-constexpr std::array<Footer, 3> footers{{
-    {10, Kind::date, {0, 3}},
-    {11, Kind::footer, {3, 9}},
-    {12, Kind::number, {9, 12}},
-}};
+// In the order of footer_slots.
+constexpr std::array<Span, footer_slots.size()> footer_columns{{{0, 3}, {3, 9}, {9, 12}}};
 
 // The start and length of a span of `count` tracks that share `length` with gutters between them.
 std::pair<Emu, Emu> track(Span span, Emu start, Emu length, int count, Emu gutter, Emu page_length) {
@@ -89,9 +81,10 @@ class Composer {
   std::vector<Placeholder> master() const {
     std::vector<Placeholder> places{{0, Kind::title, frame(heading_.title), design_.title_size},
                                     {1, Kind::body, frame(heading_.text), design_.body_size}};
-    for (const Footer& footer : footers) {
-      const Transform box = on_grid(page_, footer.columns, {});
-      places.push_back({footer.idx, footer.kind, Transform{box.x, footer_top, box.width, footer_height}, footer_size});
+    for (std::size_t i = 0; i < footer_slots.size(); ++i) {
+      const auto [idx, kind] = footer_slots[i];
+      const Transform box = on_grid(page_, footer_columns[i], {});
+      places.push_back({idx, kind, Transform{box.x, footer_top, box.width, footer_height}, footer_size});
     }
     return places;
   }
@@ -167,7 +160,7 @@ std::vector<Placeholder> compose_layout(const Design& design, const Recipe& reci
     footers_covered |= cell.rows.to == bleed;
   }
   if (!footers_covered) {
-    for (const Footer& footer : footers) places.push_back({footer.idx, footer.kind});
+    for (const auto [idx, kind] : footer_slots) places.push_back({idx, kind});
   }
   return places;
 }

@@ -97,97 +97,34 @@ constexpr Recipe empty_page{"Empty", "blank", master, {}};
 constexpr Recipe conclusion{"Conclusion", "", feature, {{{cover_title}, {cover_subtitle}}}};
 constexpr Recipe conclusion_2{"Conclusion 2", "", master, {{
     {poster_title, page, {0, 6}, {4, 14}}, {caption, page, {0, 6}, {15, 22}}, {picture, page, {7, 12}, {1, 23}}}}};
+
+constexpr std::array<const Recipe*, 11> list_of_11{
+    &title_slide, &title_and_content, &section_header, &two_content, &comparison, &title_only, &blank,
+    &content_with_caption, &picture_with_caption, &title_and_vertical_text, &vertical_title_and_text};
+
+constexpr std::array<const Recipe*, 14> list_of_14{
+    &title_slide, &title_and_content, &section_header, &two_content, &comparison, &title_only, &blank,
+    &content_with_caption, &picture_with_caption, &panoramic_picture_with_caption, &quote_with_caption, &name_card,
+    &title_and_vertical_text, &vertical_title_and_text};
+
+constexpr std::array<const Recipe*, 16> list_of_16{
+    &title_slide, &title_and_content, &section_header, &two_content, &comparison, &title_only, &blank,
+    &content_with_caption, &picture_with_caption, &title_and_caption, &quote_with_caption, &name_card, &quote_name_card,
+    &true_or_false, &title_and_vertical_text, &vertical_title_and_text};
+
+constexpr std::array<const Recipe*, 17> list_of_17{
+    &title_slide, &title_and_content, &section_header, &two_content, &comparison, &title_only, &blank,
+    &content_with_caption, &picture_with_caption, &panoramic_picture_with_caption, &title_and_caption,
+    &quote_with_caption, &name_card, &three_column, &three_picture_column, &title_and_vertical_text,
+    &vertical_title_and_text};
+
+constexpr std::array<const Recipe*, 27> list_of_27{
+    &cover, &title_2, &title_with_picture, &title_with_picture_2, &agenda, &agenda_with_picture, &section_header,
+    &one_content, &content_2, &content_3, &content_with_picture, &content_with_picture_2, &content_with_picture_3,
+    &content_with_picture_4, &content_with_picture_5, &content_with_picture_6, &content_with_picture_7,
+    &content_with_picture_8, &two_content, &comparison, &title_only, &number_large, &big_statement, &quote, &empty_page,
+    &conclusion, &conclusion_2};
 // clang-format on
-
-constexpr std::array<const Recipe*, 11> list_of_11{&title_slide,
-                                                   &title_and_content,
-                                                   &section_header,
-                                                   &two_content,
-                                                   &comparison,
-                                                   &title_only,
-                                                   &blank,
-                                                   &content_with_caption,
-                                                   &picture_with_caption,
-                                                   &title_and_vertical_text,
-                                                   &vertical_title_and_text};
-
-constexpr std::array<const Recipe*, 14> list_of_14{&title_slide,
-                                                   &title_and_content,
-                                                   &section_header,
-                                                   &two_content,
-                                                   &comparison,
-                                                   &title_only,
-                                                   &blank,
-                                                   &content_with_caption,
-                                                   &picture_with_caption,
-                                                   &panoramic_picture_with_caption,
-                                                   &quote_with_caption,
-                                                   &name_card,
-                                                   &title_and_vertical_text,
-                                                   &vertical_title_and_text};
-
-constexpr std::array<const Recipe*, 16> list_of_16{&title_slide,
-                                                   &title_and_content,
-                                                   &section_header,
-                                                   &two_content,
-                                                   &comparison,
-                                                   &title_only,
-                                                   &blank,
-                                                   &content_with_caption,
-                                                   &picture_with_caption,
-                                                   &title_and_caption,
-                                                   &quote_with_caption,
-                                                   &name_card,
-                                                   &quote_name_card,
-                                                   &true_or_false,
-                                                   &title_and_vertical_text,
-                                                   &vertical_title_and_text};
-
-constexpr std::array<const Recipe*, 17> list_of_17{&title_slide,
-                                                   &title_and_content,
-                                                   &section_header,
-                                                   &two_content,
-                                                   &comparison,
-                                                   &title_only,
-                                                   &blank,
-                                                   &content_with_caption,
-                                                   &picture_with_caption,
-                                                   &panoramic_picture_with_caption,
-                                                   &title_and_caption,
-                                                   &quote_with_caption,
-                                                   &name_card,
-                                                   &three_column,
-                                                   &three_picture_column,
-                                                   &title_and_vertical_text,
-                                                   &vertical_title_and_text};
-
-constexpr std::array<const Recipe*, 27> list_of_27{&cover,
-                                                   &title_2,
-                                                   &title_with_picture,
-                                                   &title_with_picture_2,
-                                                   &agenda,
-                                                   &agenda_with_picture,
-                                                   &section_header,
-                                                   &one_content,
-                                                   &content_2,
-                                                   &content_3,
-                                                   &content_with_picture,
-                                                   &content_with_picture_2,
-                                                   &content_with_picture_3,
-                                                   &content_with_picture_4,
-                                                   &content_with_picture_5,
-                                                   &content_with_picture_6,
-                                                   &content_with_picture_7,
-                                                   &content_with_picture_8,
-                                                   &two_content,
-                                                   &comparison,
-                                                   &title_only,
-                                                   &number_large,
-                                                   &big_statement,
-                                                   &quote,
-                                                   &empty_page,
-                                                   &conclusion,
-                                                   &conclusion_2};
 
 constexpr auto substitution_rows = std::to_array<Substitution>({
     {"archway", &cover, &cover, "Title", ""},
