@@ -32,7 +32,10 @@ Object new_element(Dice& dice) {
       dice.all_of(R"({"kind": ["shape", "shape", "text"], "preset": ["ellipse", "roundRect", "flowChartData"]})"_json);
   element["fill"] = color(dice);
   element["text"] = dice.text();
-  if (dice.one_in(8)) {
+  if (dice.one_in(6)) {
+    element = dice.all_of(R"({"kind": ["shape"], "preset": ["line", "bentConnector3", "custGeom"], "fill": [null],
+      "text": [""], "paths": [[{"d": "M 0 0 L 100 50 L 0 100 Z", "fill": true, "stroke": true}]]})"_json);
+  } else if (dice.one_in(8)) {
     element = dice.all_of(R"({"kind": ["ink"], "color": ["accent2", "#102030"], "width": [9000],
       "path": [{"width": 90, "height": 70}], "points": [[{"x": 0, "y": 0}, {"x": 90, "y": 70}]]})"_json);
   }
@@ -124,7 +127,7 @@ Object text_body(Dice& dice) {
 
 Object cell_format(Dice& dice) {
   return on_table(dice, dice.some_of(R"({
-    "fill": ["#ABCDEF", "accent4", null], "anchor": ["top", "middle"],
+    "cells": [[{"row": 0, "column": 1}]], "fill": ["#ABCDEF", "accent4", null], "anchor": ["top", "middle"],
     "borders": [{"top": {"color": "#010203", "width": 12700, "dash": "solid"}},
                 {"left": {"color": null, "width": 12700, "dash": "dash"}}]})"_json));
 }
@@ -147,24 +150,26 @@ Object new_clip(Dice& dice) {
 const bool registered = add_generators({
     {"element_insert", new_element, 4},
     {"element_paste", [](Dice& dice) { return dice.on_slide(with_two(dice, "elements", std::identity())); }, 2},
-    {"element_update", [](Dice& dice) { return on_text(dice, {{"text", dice.one_in(5) ? "" : dice.text()}}); }, 2},
+    {"element_update", [](Dice& dice) { return on_text(dice, {{"text", dice.text_or_empty()}}); }, 2},
     {"element_update", [](Dice& dice) { return on_text(dice, {{"fill", color(dice)}}); }},
     {"element_update", [](Dice& dice) { return on_table(dice, {{"cell", cell(dice)}, {"text", dice.text()}}); }},
     {"element_update", [](Dice& dice) { return dice.on_element({}, {{"transform", box(dice)}}); }},
     {"element_update", figure_patch, 2},
     {"element_update", shape_patch},
+    {"element_update", [](Dice& dice) { return dice.on_element({"picture", "opaque"}, {{"flipV", dice.flip()}}); }},
     {"elements_update", [](Dice& dice) {
        return with_two(dice, "updates", [&](const Value& element) {
          return Object{{"elementId", element["id"]}, {"transform", box(dice)}}; }); }},
     {"element_remove", [](Dice& dice) { return dice.on_element({}); }},
     {"elements_remove", [](Dice& dice) { return with_two_ids(dice); }},
-    {"element_arrange", [](Dice& dice) { return dice.on_element({}, {{"to", dice.one_of({"front", "backward"})}}); }},
+    {"element_arrange", [](Dice& dice) {
+       return dice.on_element({}, {{"to", dice.one_of({"front", "back", "forward", "backward"})}}); }},
     {"element_group", [](Dice& dice) { return with_two_ids(dice); }, 2},
     {"element_ungroup", on_group},
     {"element_lock", [](Dice& dice) { return dice.on_element({}, {{"noSelect", dice.flip()}}); }},
     {"element_visibility", [](Dice& dice) { return dice.on_element({}, {{"hidden", dice.flip()}}); }},
     {"element_decorative", [](Dice& dice) { return dice.on_element({}, {{"decorative", dice.flip()}}); }},
-    {"element_alt_text", [](Dice& dice) { return dice.on_element({}, {{"altText", dice.text()}}); }},
+    {"element_alt_text", [](Dice& dice) { return dice.on_element({}, {{"altText", dice.text_or_empty()}}); }},
 
     {"text_format", run_format, 4},
     {"paragraph_format", paragraph_format, 2},
@@ -175,16 +180,18 @@ const bool registered = add_generators({
     {"table_row_insert", [](Dice& dice) { return on_table(dice, {{"index", dice.below(3)}}); }},
     {"table_column_insert", [](Dice& dice) { return on_table(dice, {{"index", dice.below(3)}}); }},
     {"table_cell_size", [](Dice& dice) {
-       return on_table(dice, {{"rowHeights", Array{Object{{"index", 0}, {"size", dice.below(500000)}}}}}); }},
-    {"table_distribute", [](Dice& dice) { return on_table(dice, {{"axis", dice.one_of({"rows", "columns"})}}); }},
+       return on_table(dice, {{dice.flip() ? "rowHeights" : "columnWidths",
+                               Array(1, Object{{"index", 0}, {"size", dice.below(500000)}})}}); }, 2},
+    {"table_distribute", [](Dice& dice) { return on_table(dice, {{"axis", dice.one_of({"rows", "columns"})}}); }, 2},
     {"table_cells_merge", [](Dice& dice) { return on_table(dice, {{"from", cell(dice)}, {"to", cell(dice)}}); }, 2},
     {"table_cell_split", [](Dice& dice) {
        return on_table(dice, {{"cell", cell(dice)}, {"rows", 1 + dice.below(2)}, {"columns", 2}}); }},
     {"table_cell_format", cell_format},
     {"table_text_format", cell_text_format},
-    {"table_style_options", [](Dice& dice) { return on_table(dice, {{"lastRow", dice.flip()}}); }},
+    {"table_style_options", [](Dice& dice) {
+       return on_table(dice, {{"lastRow", dice.flip()}, {"firstRow", dice.flip()}, {"bandCol", dice.flip()}}); }},
 
-    {"picture_insert", [](Dice& dice) { return dice.on_slide({{"name", "p"}, {"data", png_data(8, 8)}}); }, 2},
+    {"picture_insert", [](Dice& dice) { return dice.on_slide({{"name", "p"}, {"data", png_data(8, 8 + dice.below(2))}}); }, 2},
     {"media_insert", new_clip, 2},
     {"chart_insert", [](Dice& dice) { return dice.on_slide(); }},
     {"equation_insert", [](Dice& dice) { return dice.on_slide({{"text", dice.text()}}); }},

@@ -37,14 +37,25 @@ Object any_bookmark(Dice& dice) {
 
 Object transparency(Dice& dice) { return {{"transparency", 50 * dice.below(3)}}; }
 Object picture() { return {{"name", "p"}, {"data", png_data(2, 2)}}; }
-Object crop() { return {{"crop", Object{{"left", 0.25}, {"top", 0}, {"right", 0}, {"bottom", 0.5}}}}; }
+
+Object crop(Dice& dice) {
+  return dice.all_of(R"({"crop": [null, {"left": 0.25, "top": 0, "right": 0, "bottom": 0.5}]})"_json);
+}
+
 Value trigger(Dice& dice) { return dice.one_of({"on-click", "with-previous", "after-previous"}); }
 
 Object gradient(Dice& dice) {
   const Array stops{Object{{"position", 0}, {"color", "accent1"}},
                     Object{{"position", 99.5}, {"color", "#fff"}, {"alpha", 5}}};
-  return {
-      {"gradient", dice.one_in(4) ? Value() : Object{{"angle", dice.below(360)}, {"scaled", true}, {"stops", stops}}}};
+  if (dice.one_in(4)) return {{"gradient", nullptr}};
+  Object gradient{{"angle", dice.below(360)}, {"scaled", dice.flip()}, {"stops", stops}};
+  if (dice.one_in(6)) {
+    gradient = {{"angle", 0},
+                {"scaled", false},
+                {"stops", stops},
+                {"path", R"({"kind": "circle", "left": 50, "top": 50, "right": 50, "bottom": 50})"_json}};
+  }
+  return {{"gradient", gradient}};
 }
 
 const auto& row_of(Dice& dice, const auto& table) { return table[dice.below(table.size())]; }
@@ -80,18 +91,19 @@ Object font_replacement(Dice& dice) {
 // clang-format off
 const bool registered = add_generators({
     {"shape_fill_alpha", [](Dice& dice) { return dice.on_element({"shape", "text"}, transparency(dice)); }},
-    {"shape_line_alpha", [](Dice& dice) { return dice.on_element({"shape"}, transparency(dice)); }},
+    {"shape_line_alpha", [](Dice& dice) { return dice.on_element({}, transparency(dice)); }},
     {"shape_geometry", [](Dice& dice) {
-       return dice.on_element({"shape"}, {{"preset", dice.one_of({"rightArrow", "rect", "star5"})}}); }},
+       return dice.on_element({"shape", "text", "picture"}, {{"preset", dice.one_of({"rightArrow", "rect", "star5"})}}); }},
     {"shape_gradient_fill", [](Dice& dice) { return dice.on_element({"shape", "text"}, gradient(dice)); }},
-    {"shape_gradient_line", [](Dice& dice) { return dice.on_element({"shape"}, gradient(dice)); }},
+    {"shape_gradient_line", [](Dice& dice) { return dice.on_element({}, gradient(dice)); }},
     {"shape_picture_fill", [](Dice& dice) { return dice.on_elements({"shape", "text"}, picture()); }},
     {"shape_style", [](Dice& dice) { return dice.on_elements({"shape", "text"}, {{"style", 1 + dice.below(theme::shape_style_count)}}); }},
     {"text_effects", [](Dice& dice) {
-       return dice.on_element({"text"}, {{"effects", Object{{"softEdges", Object{{"radius", dice.below(9)}}}}}}); }},
-    {"text_outline", [](Dice& dice) { return dice.on_element({"text"}, {{"line", Object{{"width", 19050}}}}); }},
+       return dice.on_element({"text"}, dice.all_of(R"({"effects": [null, {"softEdges": {"radius": 8}}]})"_json)); }},
+    {"text_outline", [](Dice& dice) {
+       return dice.on_element({"text"}, dice.all_of(R"({"line": [null, {"width": 19050}, {"dash": "dash"}]})"_json)); }},
     {"text_gradient_fill", [](Dice& dice) { return dice.on_element({"text"}, gradient(dice)); }},
-    {"picture_crop", [](Dice& dice) { return dice.on_element({"picture"}, crop()); }},
+    {"picture_crop", [](Dice& dice) { return dice.on_element({"picture"}, crop(dice)); }},
     {"picture_transparency", [](Dice& dice) { return dice.on_element({"picture"}, transparency(dice)); }},
     {"picture_compress", [](Dice& dice) { return Object{{"ppi", 96}, {"discardCropped", dice.flip()}}; }},
     {"slide_set_background", [](Dice& dice) {
@@ -112,11 +124,13 @@ const bool registered = add_generators({
        return dice.on_slide({{"kind", row_of(dice, pptx::transition_variants()).kind}}); }, 2},
     {"transition_options", transition_option},
     {"transition_duration", [](Dice& dice) { return dice.on_slide({{"duration", 10 + dice.below(999)}}); }},
-    {"transition_sound", [](Dice& dice) { return dice.on_slide({{"sound", dice.one_of({"chime", nullptr})}}); }},
+    {"transition_sound", [](Dice& dice) {
+       return dice.on_slide({{"sound", dice.one_of({"chime", "stop-previous-sound", nullptr})}}); }},
     {"transition_apply_all", [](Dice& dice) { return dice.on_slide(); }},
     {"slide_advance", [](Dice& dice) { return dice.on_slide({{"onClick", dice.flip()}, {"after", dice.below(9)}}); }},
 
     {"animation_add", new_animation, 3},
+    {"animation_add", [](Dice& dice) { return on_clip(dice, {{"effect", dice.one_of({"play", "pause", "stop"})}}); }},
     {"animation_remove", [](Dice& dice) { return on_animation(dice); }},
     {"animation_start", [](Dice& dice) { return on_animation(dice, {{"trigger", trigger(dice)}}); }},
     {"animation_duration", [](Dice& dice) { return on_animation(dice, {{"duration", 10 + dice.below(999)}}); }},
@@ -125,10 +139,10 @@ const bool registered = add_generators({
        return on_animation(dice, {{"direction", dice.one_of({"from-top", nullptr})}}); }},
     {"animation_trigger", [](Dice& dice) {
        const auto target = dice.from_slides("animations");
-       return on_member(target, "animationId", {{"elementId", target.item["elementId"]}}); }},
+       return on_member(target, "animationId", {{"elementId", dice.one_in(4) ? Value() : target.item["elementId"]}}); }},
 
     {"media_start", [](Dice& dice) {
-       return on_clip(dice, {{"start", dice.one_of({"automatically", "when-clicked-on"})}}); }},
+       return on_clip(dice, {{"start", dice.one_of({"automatically", "when-clicked-on", "in-click-sequence"})}}); }},
     {"media_trim", [](Dice& dice) { return on_clip(dice, {{"trimStart", dice.below(999)}}); }},
     {"media_options", playback_options},
     {"media_bookmark_add", [](Dice& dice) { return on_clip(dice, {{"time", dice.below(999)}}); }, 2},

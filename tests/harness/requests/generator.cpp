@@ -14,6 +14,8 @@ std::multimap<std::string_view, Generator>& registry() {
 
 }  // namespace
 
+Value Dice::text_or_empty() { return one_in(4) ? "" : text(); }
+
 Value Dice::text() {
   return one_of({"a", "b", "aa", "word ", "\n", "one\ntwo", "ж", "😀", "😃", "<&>", " \t", "_x0041_", "\v", "\r\n"});
 }

@@ -42,6 +42,7 @@ class Dice {
   Value slide_id() { return slide()["id"]; }
   Value text();  // Short, and now and then with a line feed or a character outside the Basic Multilingual Plane.
 
+  Value text_or_empty();
   Value color();  // In any of its spellings.
 
   // A member of a slide's "elements", "animations" or "comments", chosen from all slides.

@@ -10,7 +10,7 @@ Value text_or_null(Dice& dice) { return dice.one_in(3) ? Value() : dice.text(); 
 Value kind(Dice& dice) { return dice.one_of({"title", "subtitle", "body", "picture", "footer"}); }
 
 Object post(Dice& dice, Object params) {
-  params["text"] = "Why?";
+  params["text"] = dice.one_of({"Why?", "One\n\n<two>"});
   params["author"] = dice.one_of({"Ann", "Bob"});
   params["created"] = "2024-05-01T09:30:00Z";
   return params;
@@ -29,7 +29,8 @@ Object placeholder_change(Dice& dice) {
   const Value& page = dice.item_of(dice.deck[on_master ? "masters" : "layouts"]);
   return {{"target", Object{{"kind", on_master ? "master" : "layout"}, {"id", page["id"]}}},
           {"kind", dice.item_of(page["placeholders"])["kind"]},
-          {"transform", Object{{"x", dice.below(3000000)}}},
+          {"transform", !on_master && dice.one_in(4) ? Value() : Object{{"x", dice.below(3000000)}}},
+          {"anchor", dice.one_of({"top", "bottom", nullptr})},
           {"fontSize", 10 + dice.below(40)},
           {"align", dice.one_of({"left", "right", nullptr})}};
 }
@@ -47,7 +48,7 @@ const bool registered = add_generators({
     {"slide_reorder", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"index", dice.below(3)}}; }},
     {"slide_hide", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"hidden", dice.flip()}}; }},
     {"slide_number_start", [](Dice& dice) { return Object{{"from", dice.below(3)}}; }},
-    {"notes_set", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"notes", dice.text()}}; }},
+    {"notes_set", [](Dice& dice) { return Object{{"slideId", dice.slide_id()}, {"notes", dice.text_or_empty()}}; }},
     {"slide_apply_layout", [](Dice& dice) {
        return Object{{"slideId", dice.slide_id()}, {"layoutId", layout_id(dice)}};
      }},
@@ -73,13 +74,16 @@ const bool registered = add_generators({
     {"placeholder_update", placeholder_change, 2},
 
     {"page_size_set", [](Dice& dice) {
-       return Object{{"width", dice.one_of({9144000, 12192000})}, {"height", 6858000}};
+       return Object{{"width", dice.one_of({9144000, 12192000, 900000})}, {"height", 6858000}};
      }},
     {"page_orientation_set", [](Dice& dice) {
        return Object{{"slides", orientation(dice)}, {"notes", orientation(dice)}};
      }},
     {"show_settings", [](Dice& dice) {
        return Object{{"loop", dice.flip()}, {"customShow", dice.item_of(dice.deck["customShows"])["id"]}};
+     }},
+    {"show_settings", [](Dice& dice) {
+       return Object{{"showMediaControls", dice.flip()}, {"range", Object{{"from", 1}, {"to", 1 + dice.below(2)}}}};
      }},
     {"custom_shows_set", [](Dice& dice) {
        const Object show{{"id", dice.below(2)}, {"name", "Short"}, {"slideIds", Array{dice.slide_id(), dice.slide_id()}}};

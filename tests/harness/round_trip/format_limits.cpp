@@ -8,6 +8,7 @@
 #include "harness/host.h"
 #include "json/writer.h"
 #include "model/paint/color_text.h"
+#include "pptx/vocabulary/animations.h"
 #include "support/names.h"
 #include "support/text.h"
 
@@ -81,9 +82,15 @@ void drop_hidden_paint(const Site& site) {
   }
 }
 
+bool is_instant(const Value& effect) {
+  const auto* known = pptx::find_animation_effect(*effect.as_string());
+  return known && known->preset && known->preset->base_duration == 0;
+}
+
 // Settings that a file has no place for, since they have no effect.
 void drop_idle_settings(const Site& site) {
   if (site.key == "transition" && site["kind"] == "none") site.erase({"duration"});
+  if (site.key == "animations" && is_instant(site["effect"])) site.erase({"duration"});
   if (site.key == "media" && site["kind"] == "audio") site.erase({"fullScreen"});
   if (site.key == "cells" && site["anchor"] == "top") site.erase({"anchor"});
   if (site.key == "placeholders" && site["align"] == "left") site.erase({"align"});
@@ -232,6 +239,15 @@ bool FormatLimits::comes_from_layout(const Difference& it) const {
     return false;
   }
   if (it.path == ".align" || it.path == ".anchor") return true;
+  // It may stand in a slot of a kind that no snapshot lists, and then stays there.
+  if (it.path.starts_with(".transform.") && element["inherited"] == true) {
+    return it.reopened == element_at(first_, it)["transform"][it.path.substr(it.path.rfind('.') + 1)];
+  }
+  // The runs of a placeholder as it was read repeat the emphasis of their list level.
+  if (it.touches("].bold ].italic ].cap") && it.reopened.is_null()) {
+    const std::string member = concat({it.path.substr(it.path.rfind('.') + 1), "\":", json::to_text(it.edited)});
+    if (json::to_text(element_at(first_, it)["runs"]).contains(member)) return true;
+  }
   const Value inherited = run_format(Object(), element["style"], edited_["theme"]["colors"]);
   return std::ranges::any_of(name_table("color", "font", "size", "bold", "italic", "cap"), [&](std::string_view key) {
     return it.path.ends_with(concat({"].", key})) && it.edited == inherited[key];

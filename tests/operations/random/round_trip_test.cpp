@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
 
 #include "harness/host.h"
 #include "harness/requests/generator.h"
@@ -24,6 +23,14 @@ constexpr std::string_view authors[] = {"ann", "bob"};
 
 // Short sequences leave most of a file as it was, long ones pile edit upon edit.
 constexpr std::size_t sequence_lengths[] = {6, 15, 10, 25, 90};
+
+std::vector<std::string_view> editing_operations() {
+  std::vector<std::string_view> names;
+  for (const OperationEntry& operation : operation_table()) {
+    if (operation.flags.replicable) names.push_back(operation.name);
+  }
+  return names;
+}
 
 class RoundTrips {
  public:
@@ -65,7 +72,7 @@ class RoundTrips {
 
   std::size_t edit_count = 0;
   std::size_t save_count = 0;
-  std::set<std::string, std::less<>> effective_operations;
+  std::vector<std::string_view> idle_operations = editing_operations();  // Have not changed a deck yet.
 
  private:
   static std::string difference(const Value& from, const Value& to) { return json::to_text(diff_snapshots(from, to)); }
@@ -97,7 +104,7 @@ class RoundTrips {
     if (!answer.find("changed")) return;
     ++edit_count;
     typist_ = op == "text_splice" ? host_.author() : "";
-    effective_operations.emplace(op);
+    std::erase(idle_operations, op);
     requests_.push_back(fmt::format("{} {} {}", host_.author(), op, json::to_text(params)));
   }
 
@@ -119,35 +126,33 @@ class RoundTrips {
   std::vector<PackageToCheck> unchecked_;
 };
 
-std::pair<unsigned, unsigned> seeds() {
-  const char* chosen = std::getenv("KORVELIN_ROUND_TRIPS");
-  if (!chosen) return {0, 139};
-  const auto bounds = split(chosen, '-');
-  return {parse_integer<unsigned>(bounds.front()).value(), parse_integer<unsigned>(bounds.back()).value()};
+// The seeds go round the sample decks, with a new deck now and then, whose saved file is edited in turn.
+void play_seed(RoundTrips& trips, unsigned seed) {
+  constexpr unsigned new_deck_every = 7;
+  static const std::vector<std::string> samples = sample_decks();
+  if (seed % new_deck_every == 0 || samples.empty()) {
+    const auto saved = trips.play("a new deck", seed, std::nullopt);
+    if (saved) trips.play("a saved deck", seed + 1, saved);
+  } else {
+    const std::string& name = samples[(seed - seed / new_deck_every) % samples.size()];
+    trips.play(name, seed, read_deck(name));
+  }
 }
 
 TEST(RandomRoundTrip, NothingIsLostSilentlyAndNoFileNeedsRepair) {
-  constexpr unsigned new_deck_every = 7;
-  const std::vector<std::string> samples = sample_decks();
-  const auto [first, last] = seeds();
   RoundTrips trips;
-  for (unsigned seed = first; seed <= last; ++seed) {
-    if (seed % new_deck_every == 0 || samples.empty()) {
-      const auto saved = trips.play("a new deck", seed, std::nullopt);
-      if (saved) trips.play("a saved deck", seed + 1, saved);
-    } else {
-      const std::string& name = samples[(seed - seed / new_deck_every) % samples.size()];
-      trips.play(name, seed, read_deck(name));
-    }
+  if (const char* chosen = std::getenv("KORVELIN_ROUND_TRIPS")) {
+    const auto bounds = split(chosen, '-');
+    const unsigned last = parse_integer<unsigned>(bounds.back()).value();
+    for (unsigned seed = parse_integer<unsigned>(bounds.front()).value(); seed <= last; ++seed) play_seed(trips, seed);
+  } else {
+    // Enough to meet every sample deck, and then on until every operation has changed one.
+    constexpr unsigned fewest = 140, most = 600;
+    for (unsigned seed = 0; seed < (trips.idle_operations.empty() ? fewest : most); ++seed) play_seed(trips, seed);
+    EXPECT_EQ(join(trips.idle_operations, " "), "");
   }
   trips.check_packages();
   fmt::print("{} edits, {} saves\n", trips.edit_count, trips.save_count);
-
-  constexpr std::size_t enough_to_meet_all = 3000;
-  for (const OperationEntry& operation : operation_table()) {
-    if (!operation.flags.replicable || trips.edit_count < enough_to_meet_all) continue;
-    EXPECT_TRUE(trips.effective_operations.contains(operation.name)) << operation.name << " never changed a deck";
-  }
 }
 
 }  // namespace
