@@ -82,12 +82,20 @@ struct ShapeElement : TextShape, Flips {
   bool operator==(const ShapeElement&) const = default;
 };
 
+// Something that only the save needs to know. It has no JSON form and makes no two elements differ.
+struct SaveHint {
+  bool holds = false;
+  bool operator==(const SaveHint&) const { return true; }
+};
+
 // A text box, or a placeholder that a slide fills.
 struct TextElement : TextShape {
   std::optional<PlaceholderKind> placeholder;
   std::optional<std::uint32_t> placeholder_idx;
   bool inherited = false;  // The frame is that of the layout's placeholder.
   TextStyle style;
+  // Tells a placeholder that was set to the default body from one that has none in order to inherit its layout's.
+  SaveHint body_was_set;
   bool operator==(const TextElement&) const = default;
 };
 

@@ -93,6 +93,7 @@ class LayoutChange {
     if (!takes_frame) {
       text.inherited = false;
       text.body.reset();
+      text.body_was_set = {};
     }
     text.style = place.look;
     text.style.color = old_text.style.color;

@@ -29,8 +29,9 @@ void adopt_cell_colors(TableElement& source, const TableElement& model) {
   for (std::size_t row = 0; row < std::min(source.rows.size(), model.rows.size()); ++row) {
     auto& source_cells = source.rows[row].cells;
     const auto& cells = model.rows[row].cells;
-    for (std::size_t i = 0; i < std::min(source_cells.size(), cells.size()); ++i)
+    for (std::size_t i = 0; i < std::min(source_cells.size(), cells.size()); ++i) {
       adopt_run_colors(source_cells[i], cells[i]);
+    }
   }
 }
 

@@ -35,7 +35,7 @@ void patch_geometry(const ElementSite& site, const Element& source, const Elemen
       !(paths_count && differ(source, model, &Figure::paths))) {
     return;
   }
-  if (site.node.child(p::spPr) && lacks_drawn_outline(*model.as<Figure>())) site.record_loss("preset");
+  if (site.node.child(p::spPr) && has_stand_in_geometry(*model.as<Figure>())) site.record_loss("preset");
   put_property(site, a::prstGeom, geometry_markup(model), "preset");
 }
 

@@ -61,8 +61,9 @@ void patch_non_visual(const ElementSite& site, const Element& source, const Elem
 }
 
 void patch_alternative_text(const ElementSite& site, const Element& source, const Element& model) {
-  if (source.alt_text != model.alt_text)
+  if (source.alt_text != model.alt_text) {
     set_identity_attribute(site, "descr", when(model.alt_text != "", model.alt_text));
+  }
 }
 
 void patch_aspect_lock(const ElementSite& site, const Element& source, const Element& model) {

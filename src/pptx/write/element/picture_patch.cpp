@@ -19,8 +19,9 @@ void patch_crop(const ElementSite& site, const std::optional<Crop>& crop) {
 void patch_alpha(const ElementSite& site, Alpha alpha) {
   const xml::Node blip = find_fill(site).child(a::blip);
   if (!blip) return site.record_loss("picture-alpha");
-  if (const xml::Node existing = blip.child(a::alphaModFix))
+  if (const xml::Node existing = blip.child(a::alphaModFix)) {
     return site.editor.replace(existing, blip_alpha_markup(alpha));
+  }
   site.editor.prepend_child(blip, blip_alpha_markup(alpha));
 }
 

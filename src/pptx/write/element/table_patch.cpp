@@ -60,8 +60,9 @@ void patch_row(const ElementSite& site, xml::Node row, const TableRow& source, c
   if (source.height != model.height) site.editor.set_attribute(row, "h", model.height);
   const std::vector<xml::Node> cells = row.children(a::tc).to_vector();
   for (std::size_t i = 0; i < std::min(cells.size(), model.cells.size()); ++i) {
-    if (source.cells[i] != model.cells[i])
+    if (source.cells[i] != model.cells[i]) {
       patch_cell({site.slide, site.editor, cells[i], site.name}, source.cells[i], model.cells[i]);
+    }
   }
 }
 

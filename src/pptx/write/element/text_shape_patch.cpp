@@ -22,14 +22,14 @@ bool style_change_is_written(const TextStyle& source, const TextElement& model) 
 }
 
 // A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
-// the style, the runs must stop stating the old one.
+// the style, the runs must stop stating the old one. A theme colour that they state follows a new theme by itself.
 ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, const TextElement& model) {
   if (!model.placeholder) return {};
   const xml::Node first_run = site.node.child(p::txBody).find(a::r).child(a::rPr);
   const double size = model.style.font_size;
   return {.size = first_run.attribute("sz") && size != source.font_size &&
                   size == resolve_placeholder(site.slide, model).font_size(),
-          .color = first_run.child(a::solidFill) && model.style.color != source.color};
+          .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme};
 }
 
 }  // namespace
@@ -49,6 +49,7 @@ WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherite
 WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
                                  const Element& model) {
   const TextElement &from = *source.as<TextElement>(), &to = *model.as<TextElement>();
+  BodyPatch body = TRY(text_body_patch(site, from, to));
   write_text_body(site, {.source = from,
                          .model = to,
                          .formats_paragraphs = true,
@@ -56,7 +57,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .style = &to.style,
                          .released = released_style(site, from.style, to),
                          .inherited = {.paragraphs = inherited.paragraphs},
-                         .body = text_body_patch(site, from, to)});
+                         .body = std::move(body)});
   if (!to.placeholder && !style_change_is_written(from.style, to)) site.record_loss("text-style");
   patch_geometry(site, source, model);
   TRY(patch_fill(site, source, model));

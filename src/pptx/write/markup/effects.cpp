@@ -37,7 +37,8 @@ xml::Element fill_overlay_markup(const FillOverlay& overlay) {
 }
 
 xml::Value scale_value(std::optional<std::int64_t> percent) {
-  return when(percent && *percent != 100, stored_percent(percent.value_or(0)));
+  const std::int64_t scale = percent ? stored_percent(*percent) : hundred_percent;
+  return when(scale != hundred_percent, scale);
 }
 
 xml::Element shadow_markup(const ShapeShadow& shadow) {
@@ -53,8 +54,9 @@ xml::Element shadow_markup(const ShapeShadow& shadow) {
   xml::Element markup =
       element(is_inner ? a::innerShdw : a::outerShdw,
               {{"blurRad", shadow.blur}, {"dist", shadow.distance}, {"dir", direction}}, std::move(color));
-  if (!is_inner)
+  if (!is_inner) {
     markup.set("sx", scale_value(shadow.scale_x)).set("sy", scale_value(shadow.scale_y)).set("rotWithShape", false);
+  }
   return markup;
 }
 

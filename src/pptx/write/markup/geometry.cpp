@@ -74,6 +74,10 @@ bool is_hand_drawn(const Figure& figure) {
   return preset && preset->hand_drawn;
 }
 
+bool is_known_preset(std::string_view name) {
+  return name == drawingml::custom_preset || drawingml::find_shape_preset(name) || drawingml::find_preset_geometry(name);
+}
+
 xml::Markup frame_markup(xml::Name offset, xml::Name extent, const Transform& frame) {
   return {element(offset, {{"x", frame.x}, {"y", frame.y}}),
           element(extent, {{"cx", drawingml::stored_coordinate(frame.width)},
@@ -100,10 +104,11 @@ xml::Element preset_geometry_markup(std::string_view shape_type) {
 
 xml::Element geometry_markup(const Element& figure) {
   const Figure& look = *figure.as<Figure>();
-  if (look.preset == drawingml::custom_preset || (is_hand_drawn(look) && !look.paths.empty()))
+  if (!is_known_preset(look.preset)) return preset_geometry_markup("rect");
+  if (look.preset == drawingml::custom_preset || (is_hand_drawn(look) && !look.paths.empty())) {
     return custom_geometry_markup(look.paths);
+  }
   const auto preset = drawingml::find_shape_preset(look.preset);
-  if (!preset && !drawingml::find_preset_geometry(look.preset)) return preset_geometry_markup("rect");
   xml::Element geometry = preset_geometry_markup(preset ? preset->shape_type : look.preset);
   if (const auto* shape = figure.as<ShapeElement>()) {
     for (const auto& [name, formula] : shape->adjust) {
@@ -113,6 +118,8 @@ xml::Element geometry_markup(const Element& figure) {
   return geometry;
 }
 
-bool lacks_drawn_outline(const Figure& figure) { return figure.paths.empty() && is_hand_drawn(figure); }
+bool has_stand_in_geometry(const Figure& figure) {
+  return is_hand_drawn(figure) ? figure.paths.empty() : !figure.preset.empty() && !is_known_preset(figure.preset);
+}
 
 }  // namespace korvelin::pptx

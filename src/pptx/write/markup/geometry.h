@@ -18,7 +18,7 @@ xml::Element group_properties_markup(const Transform& frame);
 xml::Element preset_geometry_markup(std::string_view shape_type);
 // The geometry of a shape, a text element or a picture; a rectangle when it names no preset.
 xml::Element geometry_markup(const Element& figure);
-// Whether `geometry_markup` can only write a stand-in: a hand-drawn preset has no outline without its paths.
-bool lacks_drawn_outline(const Figure& figure);
+// Whether `geometry_markup` can only write a stand-in: for an unknown preset, or a hand-drawn one without its paths.
+bool has_stand_in_geometry(const Figure& figure);
 
 }  // namespace korvelin::pptx

@@ -40,8 +40,9 @@ xml::Element source_markup(const PathSpace& space) {
 
 xml::Element brush_markup(const InkElement& ink, const ThemeColors& theme) {
   xml::Element brush(inkml::brush, {{xml_id, "br0"}});
-  if (is_theme_slot(ink.color))
+  if (is_theme_slot(ink.color)) {
     brush.add(element(inkml::annotation, {{"type", "themeColor"}}, xml::Element::text(ink.color)));
+  }
   for (const char* name : {"width", "height"}) {
     brush.add(element(inkml::brushProperty, {{"name", name}, {"value", centimetres_text(ink.width)}, {"units", "cm"}}));
   }

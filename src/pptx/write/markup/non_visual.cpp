@@ -1,9 +1,6 @@
 #include "pptx/write/markup/non_visual.h"
 
-#include "model/paint/color_text.h"
-#include "model/theme/theme.h"
 #include "pptx/vocabulary/locks.h"
-#include "pptx/write/markup/geometry.h"
 #include "support/names.h"
 #include "support/text.h"
 
@@ -39,28 +36,6 @@ xml::Element non_visual_locks_markup(xml::Name kind, LockSelection locks) {
                           (locks.selection && contains(names.select_locks, name))));
   }
   return element({p::ns, names.drawing_properties}, chosen.has_attributes() ? std::move(chosen) : xml::Element());
-}
-
-xml::Element shape_tree_markup(xml::Markup shapes) {
-  return element(p::spTree, element(p::nvGrpSpPr, cnvpr_markup(1, ""), element(p::cNvGrpSpPr), element(p::nvPr)),
-                 group_properties_markup({}), std::move(shapes));
-}
-
-xml::Element page_root_markup(xml::Name name) {
-  return element(name, {xml::xmlns(a::ns), xml::xmlns(r::ns), xml::xmlns(p::ns)});
-}
-
-xml::Element color_map_markup(xml::Name name, const ColorMapping& mapping) {
-  xml::Element map(name);
-  for (const auto& [alias, slot] : scheme_aliases) map.set(alias, mapping.*slot);
-  // The slots after the four that have aliases always stand for themselves.
-  for (const ThemeSlot& slot : std::span(theme_slots).subspan(scheme_aliases.size())) map.set(slot.name, slot.name);
-  return map;
-}
-
-xml::Element color_map_override_markup(const std::optional<ColorMapping>& mapping) {
-  return element(p::clrMapOvr,
-                 mapping ? color_map_markup(a::overrideClrMapping, *mapping) : element(a::masterClrMapping));
 }
 
 }  // namespace korvelin::pptx

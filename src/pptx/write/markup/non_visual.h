@@ -1,12 +1,11 @@
-// The markup of what identifies a drawing element and locks it, and of the frame that every shape tree has.
+// The markup of what identifies a drawing element and locks it.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/element/element.h"
-#include "model/paint/color.h"
 #include "xml/markup.h"
 
 namespace korvelin::pptx {
@@ -27,16 +26,5 @@ struct LockSelection {
 
 // The `p:cNvSpPr`, or its like for `kind` (`p::sp`, `p::pic`, `p::graphicFrame`, `p::grpSp`), holding the locks.
 xml::Element non_visual_locks_markup(xml::Name kind, LockSelection locks);
-
-// A `p:spTree` of the shapes. The tree itself has shape id 1.
-xml::Element shape_tree_markup(xml::Markup shapes);
-
-// The root of a new slide-like part, which declares the three usual namespaces.
-xml::Element page_root_markup(xml::Name name);
-
-// A `p:clrMap` or `a:overrideClrMapping`.
-xml::Element color_map_markup(xml::Name name, const ColorMapping& mapping);
-// A `p:clrMapOvr` with the mapping, or one that follows the master.
-xml::Element color_map_override_markup(const std::optional<ColorMapping>& mapping);
 
 }  // namespace korvelin::pptx

@@ -56,8 +56,9 @@ xml::Markup bullet_markup(const ParagraphBullet& bullet) {
 
 xml::Element tabs_markup(const std::vector<TabStop>& tabs) {
   xml::Markup stops;
-  for (const TabStop& tab : tabs)
+  for (const TabStop& tab : tabs) {
     stops += element(a::tab, {{"pos", saturating_cast<std::int32_t>(tab.position)}, {"algn", stored_name(tab.align)}});
+  }
   return xml::wrap(a::tabLst, std::move(stops));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
@@ -129,8 +130,7 @@ class RunWriter {
   std::size_t field_count_ = 0;
 };
 
-}  // namespace
-
+// For a text that has no source: every line is a paragraph.
 ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments& alignments) {
   ParagraphLayout layout;
   for (const ParagraphFormat& format : paragraph_formats_for_text(rich.text, rich.paragraphs)) {
@@ -139,6 +139,8 @@ ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments&
   }
   return layout;
 }
+
+}  // namespace
 
 xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
                               const RunPropertiesTemplate& base, const HyperlinkIds& links,
@@ -170,8 +172,8 @@ xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const Pa
   return std::move(paragraphs).finish(layout.last_end);
 }
 
-xml::Markup text_paragraphs_markup(std::string_view text, xml::Element run_properties, const ParagraphLayout& layout) {
-  return plain_paragraphs_markup(std::array{PlainPiece{text, std::move(run_properties)}}, layout);
+xml::Markup text_paragraphs_markup(std::string_view text) {
+  return plain_paragraphs_markup(std::array{PlainPiece{text, {}}}, {});
 }
 
 xml::Element text_body_markup(xml::Name name, xml::Element body_properties, xml::Markup paragraphs) {
@@ -182,7 +184,7 @@ xml::Markup new_paragraphs_markup(const RichText& rich, const LineAlignments& al
                                   const RunPropertiesTemplate& base) {
   const ParagraphLayout layout = new_paragraph_layout(rich, alignments);
   if (!rich.runs.empty()) return paragraphs_markup(rich.runs, layout, base, links);
-  return text_paragraphs_markup(rich.text, run_properties_markup(a::rPr, {}, base), layout);
+  return plain_paragraphs_markup(std::array{PlainPiece{rich.text, run_properties_markup(a::rPr, {}, base)}}, layout);
 }
 
 }  // namespace korvelin::pptx

@@ -25,9 +25,6 @@ struct ParagraphLayout {
   xml::Element last_end = {};  // The `a:endParaRPr` of the last paragraph.
 };
 
-// For a text that has no source: every line is a paragraph.
-ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments& alignments);
-
 // `fonts` has an entry for each Unicode scalar value of the text, or is empty; a run is cut where it changes.
 xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
                               const RunPropertiesTemplate& base, const HyperlinkIds& links,
@@ -41,8 +38,8 @@ struct PlainPiece {
 
 // An empty line holds an empty run when its end has properties; those of the last piece count for the last line.
 xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const ParagraphLayout& layout);
-xml::Markup text_paragraphs_markup(std::string_view text, xml::Element run_properties = {},
-                                   const ParagraphLayout& layout = {});
+// A paragraph without any properties for each line.
+xml::Markup text_paragraphs_markup(std::string_view text);
 
 // A whole new text body: `name` is `p::txBody`, or `a::txBody` in a table cell.
 xml::Element text_body_markup(xml::Name name, xml::Element body_properties, xml::Markup paragraphs);

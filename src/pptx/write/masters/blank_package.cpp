@@ -5,7 +5,6 @@
 
 #include "drawingml/paint_markup.h"
 #include "model/notes_defaults.h"
-#include "pptx/write/markup/non_visual.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/theme_part.h"
@@ -13,6 +12,7 @@
 #include "support/hash.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
+#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

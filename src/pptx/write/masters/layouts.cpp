@@ -5,7 +5,6 @@
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
-#include "pptx/write/markup/non_visual.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
@@ -15,6 +14,7 @@
 #include "support/names.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
+#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

@@ -17,6 +17,7 @@
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
+#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

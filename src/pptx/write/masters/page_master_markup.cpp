@@ -7,6 +7,7 @@
 #include "pptx/write/markup/paragraphs.h"
 #include "pptx/write/masters/master_markup.h"
 #include "support/names.h"
+#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

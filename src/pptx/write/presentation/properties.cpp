@@ -4,7 +4,7 @@
 
 #include "drawingml/paint_markup.h"
 #include "pptx/read/deck/show.h"
-#include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

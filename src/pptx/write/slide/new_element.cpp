@@ -2,7 +2,6 @@
 
 #include "drawingml/paint_markup.h"
 #include "model/inheritance.h"
-#include "pptx/read/shapes/nodes.h"
 #include "pptx/vocabulary/actions.h"
 #include "pptx/write/frames/opaque_frame.h"
 #include "pptx/write/markup/body_properties.h"
@@ -15,25 +14,12 @@
 #include "pptx/write/markup/table.h"
 #include "pptx/write/slide/relationships.h"
 #include "pptx/write/text/body_patch.h"
-#include "support/hash.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
 
 using xml::element;
-using xml::when;
-
-// The layout's placeholder of that kind and index, else its first of the kind.
-xml::Node find_layout_placeholder(xml::Node layout, PlaceholderSlot slot) {
-  xml::Node first;
-  for (const xml::Node candidate : layout.descendants(p::ph)) {
-    if (placeholder_kind_of(placeholder_type(candidate)) != slot.kind) continue;
-    if (placeholder_index(candidate).value_or(0) == slot.idx) return candidate;
-    if (!first) first = candidate;
-  }
-  return first;
-}
 
 // A copied placeholder may have a style that its source stated on every run; the rest is left to the layout.
 RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const ResolvedPlaceholder& place) {
@@ -133,7 +119,7 @@ class ElementWriter {
   }
 
   xml::Element geometry() const {
-    if (lacks_drawn_outline(*model_.as<Figure>())) site_.record_loss("preset", model_.id);
+    if (has_stand_in_geometry(*model_.as<Figure>())) site_.record_loss("preset", model_.id);
     return geometry_markup(model_);
   }
 
@@ -158,7 +144,7 @@ class ElementWriter {
   }
 
   WriteResult<xml::Element> placeholder(const TextElement& text, xml::Element fill) const {
-    xml::Element mark = TRY(placeholder_mark({text.placeholder_idx.value_or(any_placeholder_idx), *text.placeholder}));
+    xml::Element mark = TRY(site_.layout.placeholder_mark(slot_of(text, any_placeholder_idx)));
     const InheritedLayout inherited = inherited_layout(site_, text);
     const RunPropertiesTemplate base = placeholder_run_properties(text.style, resolve_placeholder(site_, text));
     return element(
@@ -170,16 +156,6 @@ class ElementWriter {
             p::txBody,
             body_properties_markup(text.body, {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),
             new_paragraphs_markup(text, stated_alignments(text, inherited.align), site_.links, base)));
-  }
-
-  // The layout's own type and index, since the model folds several types into one kind.
-  WriteResult<xml::Element> placeholder_mark(PlaceholderSlot slot) const {
-    const std::string* layout_part = find_value(site_.context.layout_parts, site_.slide.layout_id);
-    if (layout_part && !site_.layout) site_.layout = TRY(parse_part_for_save(site_.context.output(), *layout_part));
-    if (const xml::Node own = site_.layout ? find_layout_placeholder(site_.layout->root(), slot) : xml::Node()) {
-      return element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
-    }
-    return element(p::ph, {{"type", name_of(placeholder_type_of(slot.kind))}, {"idx", when(slot.idx != 0, slot.idx)}});
   }
 
   // Empty for a plain picture, and for one whose clip the package lacks.

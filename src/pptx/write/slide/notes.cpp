@@ -5,6 +5,7 @@
 #include "pptx/write/markup/paragraphs.h"
 #include "pptx/write/masters/page_masters.h"
 #include "pptx/write/text/text_body.h"
+#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "pptx/write/markup/hyperlink.h"
 #include "pptx/write/markup/picture_fill.h"
 #include "pptx/write/save_context.h"
+#include "pptx/write/slide/layout_markup.h"
 
 namespace korvelin::pptx {
 
@@ -20,7 +20,7 @@ struct SlideSite {
   std::string_view part;
   const Slide& slide;
   HyperlinkIds links = {};
-  std::optional<xml::Document> layout = {};  // Parsed when a new placeholder first needs it.
+  LayoutMarkup layout{context, slide.layout_id};
   // The source slides that frames are copied from, by part name.
   std::map<std::string_view, std::shared_ptr<const OriginSlide>> origin_slides = {};
   ShapeIdAllocator* shape_ids = nullptr;  // While elements are being placed.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/slide/notes.h"
 #include "pptx/write/slide/placement.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ranges>
+#include <vector>
 
 #include "drawingml/coordinates.h"
 #include "drawingml/geometry/transform.h"
@@ -100,12 +101,23 @@ bool patch_box(xml::Editor& editor, xml::Node xfrm, const Transform& transform) 
 }
 
 // Without `flips` the source's stay as they are.
-bool patch_xfrm(xml::Editor& editor, xml::Node xfrm, const Transform& transform, const Flips* flips) {
+bool patch_shape_xfrm(xml::Editor& editor, xml::Node xfrm, const Transform& transform, const Flips* flips) {
   if (!patch_box(editor, xfrm, transform)) return false;
   const std::int32_t rotation = drawingml::stored_angle(transform.rotation);
   if (xfrm.integer("rot").value_or(0) != rotation) editor.set_attribute(xfrm, "rot", when(rotation != 0, rotation));
-  if (!flips) return true;
-  for (const auto& [name, is_flipped] : {std::pair("flipH", flips->flip_h), std::pair("flipV", flips->flip_v)}) {
+  if (flips) {
+    editor.set_attribute(xfrm, "flipH", when(flips->flip_h));
+    editor.set_attribute(xfrm, "flipV", when(flips->flip_v));
+  }
+  return true;
+}
+
+// Unlike a shape's, a frame's rotation is always spelled anew, and a flip that still holds never is.
+bool patch_frame_xfrm(xml::Editor& editor, xml::Node xfrm, const Transform& transform, Flips flips) {
+  if (!patch_box(editor, xfrm, transform)) return false;
+  const std::int32_t rotation = drawingml::stored_angle(transform.rotation);
+  editor.set_attribute(xfrm, "rot", when(rotation != 0, rotation));
+  for (const auto& [name, is_flipped] : {std::pair("flipH", flips.flip_h), std::pair("flipV", flips.flip_v)}) {
     if (xfrm.is_true(name) != is_flipped) editor.set_attribute(xfrm, name, when(is_flipped));
   }
   return true;
@@ -117,7 +129,7 @@ void patch_element_xfrm(const ElementSite& site, const Element& model) {
   if (!placed) return site.record_loss(unplaceable_in_group);
   const xml::Node properties = site.node.child(p::spPr);
   const xml::Node xfrm = (site.node.is(p::contentPart) ? site.node : properties).child_named("xfrm");
-  if (patch_xfrm(site.editor, xfrm, *placed, model.as<Flips>())) return;
+  if (patch_shape_xfrm(site.editor, xfrm, *placed, model.as<Flips>())) return;
   if (!properties) return site.record_loss(no_transform);
   site.editor.set_child(properties, xfrm_markup(a::xfrm, *placed, flips_of(model)));
 }
@@ -161,7 +173,7 @@ bool patch_frame_xfrms(xml::Editor& editor, xml::Node frame, const Transform& tr
     const std::string_view parent = node.parent().local_name();
     if (node.local_name() != "xfrm" || (parent != "spPr" && parent != "graphicFrame")) continue;
     if (node.ancestor(p::grpSp) != frame.ancestor(p::grpSp)) continue;
-    found = patch_xfrm(editor, node, transform, &flips) || found;
+    found = patch_frame_xfrm(editor, node, transform, flips) || found;
   }
   return found;
 }

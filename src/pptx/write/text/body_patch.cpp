@@ -3,6 +3,7 @@
 #include "model/text/paragraph_list.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
+#include "pptx/read/shapes/nodes.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -21,22 +22,15 @@ BodyPatch anchor_and_body_patch(const TextShape& source, const TextShape& model,
 }
 
 void patch_layout(xml::Editor& editor, xml::Node properties, const BodyProperties& body,
-                  const std::optional<BodyProperties>& placeholder_body) {
+                  const BodyProperties& inherited) {
   const BodyAttributes wanted = body_attributes(body), defaults = body_attributes({});
-  const BodyAttributes shown = body_attributes(placeholder_body.value_or(BodyProperties{}));
+  const BodyAttributes behind = body_attributes(inherited);
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const auto& [name, value] = wanted[i];
-    if (value != defaults[i].value || value != shown[i].value) {
-      editor.set_attribute(properties, name, value);
-    } else if (!placeholder_body) {
-      editor.set_attribute(properties, name, std::nullopt);
-    }
+    editor.set_attribute(properties, name, xml::when(value != defaults[i].value || value != behind[i].value, value));
   }
   xml::Element autofit = autofit_markup(body);
-  if (!autofit && placeholder_body) {
-    if (placeholder_body->autofit == TextAutofit::none) return;
-    autofit = xml::element(a::noAutofit);
-  }
+  if (!autofit && inherited.autofit != TextAutofit::none) autofit = xml::element(a::noAutofit);
   editor.put_or_remove_child(properties, a::noAutofit, std::move(autofit));
 }
 
@@ -49,9 +43,7 @@ InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text)
 }
 
 ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder) {
-  return {site.context.deck,
-          site.slide.layout_id,
-          {placeholder.placeholder_idx.value_or(any_placeholder_idx), *placeholder.placeholder}};
+  return {site.context.deck, site.slide.layout_id, slot_of(placeholder, any_placeholder_idx)};
 }
 
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited) {
@@ -79,10 +71,12 @@ BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, 
   return patch;
 }
 
-BodyPatch text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
+WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
   const InheritedLayout inherited = inherited_layout(site.slide, model);
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
-  if (model.placeholder) patch.placeholder_body = source.body.value_or(TextBody{}).filled();
+  if (patch.body && (model.body || model.body_was_set.holds)) {
+    patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
+  }
   const ParagraphAlign align = list_style_alignment(site, inherited.align);
   if (LineAlignments alignments = stated_alignments(model, align); alignments != stated_alignments(source, align)) {
     patch.alignments = std::move(alignments);
@@ -98,7 +92,7 @@ void patch_body_properties(xml::Editor& editor, xml::Node text_body, const BodyP
   const xml::Node properties = text_body.child(a::bodyPr);
   if (!properties) return editor.set_child(text_body, new_body_properties(patch));
   if (patch.anchor) editor.set_attribute(properties, "anchor", anchor_value(*patch.anchor));
-  if (patch.body) patch_layout(editor, properties, patch.body->filled(), patch.placeholder_body);
+  if (patch.body) patch_layout(editor, properties, patch.body->filled(), patch.inherited_body);
 }
 
 void patch_paragraph_alignments(xml::Editor& editor, xml::Node text_body, const LineAlignments& alignments) {

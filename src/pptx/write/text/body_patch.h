@@ -29,14 +29,13 @@ LineAlignments stated_alignments(const TextElement& text, ParagraphAlign inherit
 struct BodyPatch {
   std::optional<StatedAnchor> anchor;
   std::optional<TextBody> body;
-  // For a placeholder, what its body showed before. It inherits what it leaves out, so it must state a default that
-  // it changes to, and must go on stating those that it did.
-  std::optional<BodyProperties> placeholder_body;
+  // A default of the body is left out, except where a placeholder would inherit something else in its place.
+  BodyProperties inherited_body;
   std::optional<LineAlignments> alignments;
 };
 
 BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, const ShapeElement& model);
-BodyPatch text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model);
+WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model);
 
 // The `a:bodyPr` of a text body that has none.
 xml::Element new_body_properties(const BodyPatch& patch);

@@ -40,8 +40,9 @@ class FormattedCharacters {
  public:
   explicit FormattedCharacters(StyledText text)
       : characters(to_utf32(text.rich.text)), runs_(runs_or_plain_run(text.rich)), style_(text.style) {
-    for (std::size_t run = 0; run < runs_.size(); ++run)
+    for (std::size_t run = 0; run < runs_.size(); ++run) {
       run_of_.insert(run_of_.end(), code_point_count(runs_[run].text), run);
+    }
     run_of_.resize(characters.size());
   }
 

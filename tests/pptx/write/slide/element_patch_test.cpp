@@ -30,6 +30,12 @@ TEST_F(ElementPatch, SeveralEditsOfOneSelfClosingElementAllTakeEffect) {
                    R"(<a:glow rad="5"><a:schemeClr val="accent1"></a:schemeClr></a:glow></a:effectLst></p:spPr>)"})));
 }
 
+TEST_F(ElementPatch, AMovedShapeSpellsItsFlipsAnew) {
+  open(replace_all(rectangle(2), "<a:xfrm>", R"(<a:xfrm rot="0" flipH="true" flipV="0">)"));
+  edit("element_update", 2, R"("transform":{"x":7})");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:xfrm rot="0" flipH="1"><a:off x="7" y="200"/>)"));
+}
+
 TEST_F(ElementPatch, AnEffectListInAnExtensionIsNotTheShapes) {
   const std::string_view hidden = R"(<a:extLst><a:ext uri="x"><h xmlns="urn:h"><a:effectLst/></h></a:ext></a:extLst>)";
   open(rectangle(2, "", hidden));

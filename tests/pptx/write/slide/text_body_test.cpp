@@ -85,13 +85,22 @@ TEST_F(TextBodyRewrite, AResetPlaceholderInheritsItsSizeAndColourAgain) {
 }
 
 TEST_F(TextBodyRewrite, ADefaultIsLeftOutExceptWhereAPlaceholderWouldInheritOverIt) {
-  const std::string_view body =
-      R"(<p:txBody><a:bodyPr wrap="none" rtlCol="0"><a:spAutoFit/></a:bodyPr><a:p/></p:txBody>)";
-  open(body_placeholder(body) + rectangle(3, body));
+  const auto with_body = [](std::string_view properties) {
+    return concat({"<p:txBody>", properties, "<a:p/></p:txBody>"});
+  };
+  const std::string body = with_body(R"(<a:bodyPr wrap="none" lIns="91440" tIns="45720"><a:spAutoFit/></a:bodyPr>)");
+  const auto placeholder = [](std::string_view text) { return shape({2, R"(<p:ph idx="5"/>)", frame(1, 2, 3, 4), text}); };
+  builder_.add_slide(placeholder(body) + rectangle(3, body));
+  builder_.replace(DeckBuilder::layout, "</p:spTree>",
+                   placeholder(with_body(R"(<a:bodyPr lIns="0"><a:normAutofit/></a:bodyPr>)")) + "</p:spTree>");
+  open();
   for (const int id : {2, 3}) edit("text_body_set", id, R"("body":{"wrap":true,"autofit":"none"})");
   const std::string slide = save();
-  EXPECT_THAT(slide, HasSubstr(R"(<a:bodyPr wrap="square" rtlCol="0"><a:noAutofit/></a:bodyPr>)"));
-  EXPECT_THAT(slide, HasSubstr(R"(<a:bodyPr rtlCol="0"></a:bodyPr>)"));
+  EXPECT_THAT(slide, HasSubstr(R"(<a:bodyPr lIns="91440"><a:noAutofit/></a:bodyPr>)"));
+  EXPECT_THAT(slide, HasSubstr("<a:bodyPr></a:bodyPr>"));
+
+  edit("slide_reset", 0, R"("slideIds":["slide1"])");
+  EXPECT_THAT(save(), Not(HasSubstr("<a:noAutofit/>")));
 }
 
 TEST_F(TextBodyRewrite, NotesAreCreatedOnceAndThenPatched) {

@@ -1,0 +1,64 @@
+#include "pptx/write/slide/layout_markup.h"
+
+#include "pptx/read/shapes/nodes.h"
+#include "pptx/read/text/body_settings.h"
+#include "support/hash.h"
+
+namespace korvelin::pptx {
+namespace {
+
+// The page's first `p:ph` of the kind that has the index, else its first of the kind.
+xml::Node find_mark(xml::Node page, PlaceholderSlot slot) {
+  xml::Node first;
+  for (const xml::Node candidate : page.descendants(p::ph)) {
+    if (placeholder_kind_of(placeholder_type(candidate)) != slot.kind) continue;
+    if (placeholder_index(candidate).value_or(0) == slot.idx) return candidate;
+    if (!first) first = candidate;
+  }
+  return first;
+}
+
+// An index decides whatever the type, as it does for the reader.
+xml::Node find_inherited_mark(xml::Node page, PlaceholderKind kind, std::optional<std::uint32_t> idx) {
+  for (const xml::Node candidate : page.descendants(p::ph)) {
+    if (idx && placeholder_index(candidate) == idx) return candidate;
+  }
+  return find_mark(page, {idx.value_or(0), kind});
+}
+
+BodySettings body_settings_of(xml::Node mark) { return read_body_settings(mark.ancestor(p::sp).child(p::txBody)); }
+
+}  // namespace
+
+LayoutMarkup::LayoutMarkup(const SaveContext& context, std::string_view layout_id) : package_(context.output()) {
+  if (const std::string* part = find_value(context.layout_parts, layout_id)) layout_part_ = *part;
+}
+
+WriteResult<xml::Element> LayoutMarkup::placeholder_mark(PlaceholderSlot slot) {
+  const xml::Node layout = TRY(root_of(layout_part_));
+  if (const xml::Node own = find_mark(layout, slot)) {
+    return xml::element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
+  }
+  return xml::element(p::ph,
+                      {{"type", name_of(placeholder_type_of(slot.kind))}, {"idx", xml::when(slot.idx != 0, slot.idx)}});
+}
+
+WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
+  const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
+  if (!mark || !kind || !layout_part_) return BodyProperties{};
+  const auto master_part = TRY(package_.find_relationship_target(*layout_part_, "/slideMaster"));
+  const xml::Node layout = TRY(root_of(layout_part_));
+  const xml::Node master = TRY(root_of(master_part));
+  BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, placeholder_index(mark)));
+  settings.inherit(body_settings_of(find_mark(master, {0, *kind})));
+  return settings.to_text_body().value_or(TextBody{}).filled();
+}
+
+WriteResult<xml::Node> LayoutMarkup::root_of(const std::optional<std::string>& part) {
+  if (!part) return xml::Node();
+  if (const xml::Document* known = find_value(parsed_, *part)) return known->root();
+  xml::Document document = TRY(parse_part_for_save(package_, *part));
+  return parsed_.emplace(*part, std::move(document)).first->second.root();
+}
+
+}  // namespace korvelin::pptx
