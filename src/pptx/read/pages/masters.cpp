@@ -24,6 +24,14 @@ std::string page_name(const SourcePart& part) {
   return unless_empty(text_attribute(part.root().child(p::cSld), "name")).value_or(std::string(part_stem(part.name)));
 }
 
+// Masters and layouts stay parsed until the read ends, at several times the size of their text.
+std::size_t parsed_size(xml::Node root) {
+  constexpr std::size_t bytes_per_item = 96;  // An element or an attribute, with the slack of its array.
+  std::size_t items = 0;
+  for (const xml::Node element : root.descendants()) items += 1 + element.attributes().size();
+  return root.source().size() + items * bytes_per_item;
+}
+
 // Placeholders are slots for slides to fill. All other shapes are drawn.
 Elements read_own_shapes(const PartContext& context, xml::Node root) {
   Elements elements;
@@ -43,7 +51,7 @@ ReadResult<> read_layout(ReadState& state, const MasterRecord& master, std::stri
 
   PartContext context(state, part_stem(name), record.part.relationships, master.theme, record.color_map);
   context.master = &master;
-  context.reserve(sizeof(Layout) + sizeof record + root.source().size());
+  context.reserve(sizeof(Layout) + sizeof record + parsed_size(root));
 
   Layout layout;
   layout.id = context.location;
@@ -128,7 +136,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   MasterRecord& record = *TRY(add_master_record(state, name));
   const xml::Node root = record.part.root();
   const PartContext context(state, part_stem(name), record.part.relationships, record.theme, record.color_map);
-  context.reserve(sizeof(Master) + sizeof record + root.source().size());
+  context.reserve(sizeof(Master) + sizeof record + parsed_size(root));
 
   Master master;
   master.id = context.location;

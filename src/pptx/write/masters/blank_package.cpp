@@ -8,6 +8,7 @@
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/theme_part.h"
+#include "pptx/write/presentation/presentation_part.h"
 #include "support/ascii.h"
 #include "support/hash.h"
 #include "support/text.h"
@@ -53,10 +54,10 @@ std::string presentation_part_xml(const Deck& deck, xml::Markup master_ids) {
   const auto size_markup = [](xml::Name name, PageSize size) {
     return element(name, {{"cx", size.width}, {"cy", size.height}});
   };
-  return xml::to_part(
-      page_root_markup(p::presentation)
-          .add({with_end_tag(element(p::sldMasterIdLst, std::move(master_ids))), element(p::sldIdLst),
-                size_markup(p::sldSz, deck.page_size), size_markup(p::notesSz, notes_page_size(deck))}));
+  return xml::to_part(page_root_markup(p::presentation)
+                          .add({with_end_tag(element(p::sldMasterIdLst, std::move(master_ids))), element(p::sldIdLst),
+                                size_markup(p::sldSz, storable_slide_size(deck.page_size)),
+                                size_markup(p::notesSz, notes_page_size(deck))}));
 }
 
 std::string core_properties_xml(std::string_view title) {

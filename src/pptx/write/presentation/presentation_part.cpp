@@ -1,5 +1,6 @@
 #include "pptx/write/presentation/presentation_part.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
@@ -14,10 +15,10 @@ using xml::element;
 using OutcomesById = StringMap<const SlideOutcome*>;
 
 void write_slide_size(SaveContext& context, xml::Editor& editor) {
-  const PageSize size = context.deck.page_size;
-  if (size == context.source_deck.page_size) return;
+  if (context.deck.page_size == context.source_deck.page_size) return;
+  const PageSize size = storable_slide_size(context.deck.page_size);
   const xml::Node node = editor.root().child(p::sldSz);
-  if (!node) return context.record_loss(whole_presentation, "page-size");
+  if (!node || size != context.deck.page_size) context.record_loss(whole_presentation, "page-size");
   if (node.attribute("cx")) editor.set_attribute(node, "cx", size.width);
   if (node.attribute("cy")) editor.set_attribute(node, "cy", size.height);
   editor.set_attribute(node, "type", std::nullopt);
@@ -92,6 +93,12 @@ void write_custom_shows(xml::Editor& editor, const std::vector<CustomShow>& show
 }
 
 }  // namespace
+
+PageSize storable_slide_size(PageSize size) {
+  constexpr Emu shortest = 914'400;
+  constexpr Emu longest = 51'206'400;
+  return {std::clamp(size.width, shortest, longest), std::clamp(size.height, shortest, longest)};
+}
 
 WriteResult<> write_presentation_part(SaveContext& context, std::span<const SlideEntry> entries,
                                       std::span<const SlideOutcome> outcomes) {

@@ -57,6 +57,15 @@ TEST(PresentationPart, WritesAndRemovesSizesSectionsAndShows) {
   EXPECT_THAT(saved.save().text(presentation_xml), EndsWith(R"(cy="6858000"/><p:extLst></p:extLst></p:presentation>)"));
 }
 
+TEST(PresentationPart, HoldsTheNearestSlideSizeThatTheFormatAllows) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  opened.deck.page_size = {9'144'000'000'000, 74};
+  for (const OpenedDeck& saved : {opened.save(), OpenedDeck::saved_from(opened.deck)}) {
+    EXPECT_EQ(saved.deck.page_size, (PageSize{51'206'400, 914'400}));
+    EXPECT_THAT(saved.losses, ElementsAre(HasSubstr("page-size")));
+  }
+}
+
 TEST(Properties, ShowSettingsOfANewDeckCreateTheirPart) {
   Deck deck = OpenedDeck::new_deck(2);
   deck.show = ShowSettings{.loop = true, .show_media_controls = false, .range = ShowRange{1, 2}};
