@@ -1,0 +1,38 @@
+// A session, driven through the C interface, that ends the process when an answer breaks what every answer keeps to.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "json/value.h"
+#include "korvelin.h"
+#include "support/bytes.h"
+#include "support/result.h"
+
+namespace korvelin::fuzz {
+
+class CheckedSession {
+ public:
+  // The answer must be a JSON object with "ok", and a refusal must leave the deck as it was.
+  json::Value request_text(std::string_view text);
+  json::Value request(const json::Value& envelope);
+  json::Value send(std::string_view op, const json::Value& params = json::Object());
+
+  bool open(ByteView package);
+  json::Value deck();
+
+  // The package or the reason why there is none. A package must open again.
+  Result<Bytes, std::string> save();
+
+ private:
+  std::string call(std::string_view text);
+  const std::string& snapshot();
+
+  std::unique_ptr<KorvelinSession, decltype(&korvelin_session_free)> session_{korvelin_session_open(),
+                                                                              korvelin_session_free};
+  std::optional<std::string> snapshot_;  // Since the last accepted request.
+};
+
+}  // namespace korvelin::fuzz

@@ -1,0 +1,92 @@
+// Sends each line of the input as a request to a new deck, then saves the deck.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/harness/checked_session.h"
+#include "fuzz/harness/json_mutator.h"
+#include "fuzz/harness/libfuzzer.h"
+#include "fuzz/harness/random_requests.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "operations/table.h"
+#include "support/text.h"
+#include "support/utf.h"
+
+namespace korvelin::fuzz {
+namespace {
+
+constexpr std::size_t most_requests = 24;
+
+using Lines = std::vector<std::string>;
+
+Lines lines_of(ByteView input) {
+  const std::string text = utf8_lossy(input);
+  const auto lines = split(text, '\n');
+  return {lines.begin(), lines.end()};
+}
+
+CheckedSession play(const Lines& lines) {
+  CheckedSession session;
+  session.send("deck_new");
+  for (const std::string& line : lines) session.request_text(line);
+  return session;
+}
+
+void mutate_request(json::Object& request, test::Dice& dice) {
+  const auto operations = operation_table();
+  if (dice.one_in(20)) request["op"] = operations[dice.below(operations.size())].name;
+  const std::string op(request["op"].as_string().value_or(""));
+  do mutate_json(request["params"], op, dice);
+  while (dice.one_in(3));
+}
+
+void mutate_line(std::string& line, test::Dice& dice) {
+  auto request = json::parse(line);
+  if (!request || !request->is_object() || dice.one_in(30)) {
+    line = mutate_bytes(line);
+  } else {
+    mutate_request(*request->as_object(), dice);
+    line = json::to_text(*request);
+  }
+}
+
+// The lines are played first, so that the new requests name what is in the deck by then.
+void add_requests(Lines& lines, test::Dice& dice) {
+  dice.deck = play(lines).deck();
+  for (std::size_t left = 1 + dice.below(most_requests / 2); left > 0 && lines.size() < most_requests; --left) {
+    lines.push_back(json::to_text(random_request(dice)));
+    if (!dice.one_in(3)) mutate_line(lines.back(), dice);
+  }
+}
+
+void mutate_lines(Lines& lines, test::Dice& dice) {
+  const auto any_line = [&] { return lines.begin() + static_cast<std::ptrdiff_t>(dice.below(lines.size())); };
+  if (lines.size() >= most_requests) lines.resize(1 + dice.below(most_requests - 1));
+  if (dice.one_in(3)) return add_requests(lines, dice);
+  if (dice.one_in(8)) lines.insert(any_line(), std::string(*any_line()));
+  if (dice.one_in(8) && lines.size() > 1) lines.erase(any_line());
+  do mutate_line(*any_line(), dice);
+  while (!dice.one_in(3));
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
+                                               unsigned seed) {
+  test::Dice dice(seed);
+  Lines lines = lines_of(view_of(data, size));
+  mutate_lines(lines, dice);
+  return hand_back(join(lines, "\n"), data, max_size);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Lines lines = lines_of(view_of(data, size));
+  if (lines.size() > most_requests) return rejected;
+  const auto saved = play(lines).save();
+  require(saved.has_value(), "a deck built from accepted requests can be saved", saved ? "" : saved.error());
+  return 0;
+}
+
+}  // namespace korvelin::fuzz

@@ -1,0 +1,174 @@
+// write_seeds FOLDER: writes the first inputs of each fuzzer into a subfolder named after it. They are made from the
+// tests, and from the sample decks when those are there.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "fuzz/harness/checked_session.h"
+#include "fuzz/harness/random_requests.h"
+#include "fuzz/harness/test_literals.h"
+#include "harness/deck_builder.h"
+#include "harness/sample_media.h"
+#include "harness/samples.h"
+#include "harness/vba_builder.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "opc/package.h"
+#include "support/base64.h"
+#include "support/hash.h"
+#include "support/text.h"
+
+namespace korvelin::fuzz {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::size_t small_seed = 2048;
+constexpr std::size_t largest_sample = 1 << 20;
+
+class Seeds {
+ public:
+  explicit Seeds(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  void add(std::string_view fuzzer, ByteView seed) const {
+    std::filesystem::create_directories(folder_ / fuzzer);
+    test::write_file(folder_ / fuzzer / sha256_hex(seed), seed);
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Leaves out what costs time in every run and takes no paths of its own, and passes the parts on to other fuzzers.
+void add_package(const Seeds& seeds, const Bytes& archive) {
+  auto package = opc::Package::open(archive);
+  if (!package) return seeds.add("zip", archive);
+  for (const opc::Package whole = *package; const std::string_view name : whole.part_names()) {
+    const Bytes contents(whole.get(name).value().view());
+    if (name.ends_with("vbaProject.bin")) {
+      seeds.add("vba_project", contents);
+    } else if (!whole.parse(name)) {
+      if (name.contains("/media/")) seeds.add("media", contents.substr(0, small_seed));
+      package->put(name, contents.substr(0, small_seed));
+    } else if (contents.size() < small_seed && !name.ends_with(".rels")) {
+      seeds.add("xml", contents);
+    }
+  }
+  seeds.add("package", package->save().value());
+}
+
+// The first slide and each of its elements, pasted into a new deck.
+void add_pastes(const Seeds& seeds, const json::Value& deck) {
+  const auto line = [](std::string_view op, const json::Object& params) {
+    return json::to_text(json::Object{{"op", op}, {"params", params}});
+  };
+  const json::Value& slide = deck["slides"][0];
+  seeds.add("request", line("slide_paste", {{"slides", json::Array(1, slide)}}));
+  for (const json::Value& element : slide["elements"].items()) {
+    seeds.add("request", line("element_paste", {{"slideId", "slide2"}, {"elements", json::Array(1, element)}}));
+  }
+}
+
+// Keeps the first few slides with their layouts.
+Result<Bytes, std::string> save_shortened(CheckedSession& session) {
+  constexpr std::size_t kept_slides = 3;
+  const json::Value deck = session.deck();
+  json::Array removals;
+  const auto remove = [&](std::string_view op, std::string_view key, const json::Value& id) {
+    removals.emplace_back(json::Object{{"op", op}, {"params", json::Object{{std::string(key), id}}}});
+  };
+  const json::Array& slides = deck["slides"].items();
+  const auto kept_end = slides.begin() + static_cast<std::ptrdiff_t>(std::min(kept_slides, slides.size()));
+  for (auto slide = kept_end; slide != slides.end(); ++slide) remove("slide_remove", "slideId", (*slide)["id"]);
+  for (const json::Value& layout : deck["layouts"].items()) {
+    const auto uses_it = [&](const json::Value& slide) { return slide["layoutId"] == layout["id"]; };
+    if (std::none_of(slides.begin(), kept_end, uses_it)) remove("layout_remove", "layoutId", layout["id"]);
+  }
+  session.send("history_batch", json::Object{{"steps", removals}});
+  return session.save();
+}
+
+void add_samples(const Seeds& seeds) {
+  for (const std::string& name : test::sample_decks()) {
+    const Bytes archive = test::read_deck(name);
+    CheckedSession session;
+    if (archive.size() > largest_sample || !session.open(archive)) continue;
+    add_pastes(seeds, session.deck());
+    add_package(seeds, save_shortened(session).value_or(archive));
+  }
+  for (const std::string& name : test::damaged_decks()) seeds.add("zip", test::read_deck(name));
+}
+
+void add_random_edits(const Seeds& seeds) {
+  constexpr unsigned script_count = 40;
+  constexpr std::size_t script_length = 16;
+  constexpr unsigned scripts_per_package = 4;
+  constexpr std::size_t further_edits = 60;
+  for (unsigned seed = 0; seed < script_count; ++seed) {
+    test::Dice dice(seed);
+    CheckedSession session;
+    session.send("deck_new");
+    std::vector<std::string> lines;
+    for (const json::Value& request : edit_at_random(session, dice, script_length))
+      lines.push_back(json::to_text(request));
+    seeds.add("request", join(lines, "\n"));
+    if (seed % scripts_per_package != 0) continue;
+    edit_at_random(session, dice, further_edits);
+    add_package(seeds, save_shortened(session).value());
+  }
+}
+
+void add_macros(const Seeds& seeds) {
+  for (const char* folder : {"vba", "macro"}) {
+    for (const std::string& text : test_literals(folder)) {
+      if (!text.contains(' ')) continue;
+      if (text.contains("\nEnd ")) seeds.add("vba", concat({text, "\f", text, "\f", text}));
+      seeds.add("vba", concat({"Sub Main()\nOn Error Resume Next\n", text, "\nEnd Sub\n"}));
+      if (!text.contains('\n')) seeds.add("vba", concat({"Sub Main()\nx = ", text, "\nEnd Sub\n"}));
+    }
+  }
+  for (const std::uint16_t code_page : {932, 936, 949, 950, 1251, 54'936, 65'001}) {
+    const test::ProjectText project{{{"M", "Sub Main()\nEnd Sub ' ж"}, {"C", "Dim x", "Class"}}, {"stdole"}, code_page};
+    seeds.add("vba_project", test::compound_file(test::project_streams(project)));
+    seeds.add("vba_project", test::dir_stream(project));
+    seeds.add("vba_project", test::compress_container(test::dir_stream(project)));
+  }
+}
+
+void add_small_files(const Seeds& seeds) {
+  for (const std::string& data : {test::png_data(9, 7), test::gif_data(2, 2), test::wav_data(1), test::mp4_data()}) {
+    seeds.add("media", base64_decode(data).value());
+  }
+  seeds.add("media",
+            "\0\0\0\x0c"
+            "ftypisom\0\0\0\x2cmoov\0\0\0\x24mvhd"s +
+                Bytes(small_seed, '\1'));
+  for (const std::string& text : test_literals("xml")) seeds.add("xml", text);
+
+  opc::Package package = opc::Package::create();
+  seeds.add("zip", package.save().value());
+  package.put("/é/a.xml", "<a/>");
+  package.add_relationship("/", opc::standard_relationship_type("officeDocument"), "/é/a.xml").value();
+  seeds.add("zip", package.save().value());
+  seeds.add("zip", test::DeckBuilder().bytes());
+}
+
+}  // namespace
+}  // namespace korvelin::fuzz
+
+int main(int argc, char** argv) {
+  using namespace korvelin::fuzz;
+  if (argc != 2) {
+    fmt::print(stderr, "usage: write_seeds FOLDER\n");
+    return 2;
+  }
+  const Seeds seeds(argv[1]);
+  add_small_files(seeds);
+  add_macros(seeds);
+  add_pastes(seeds, full_deck());
+  add_random_edits(seeds);
+  add_samples(seeds);
+}
