@@ -36,6 +36,7 @@ constexpr Account accounts[] = {
     {"link-slide", Reach::page, ".link .runs"},
     {"notes-body-missing", Reach::page, ".notes"},
     {"opaque-origin", Reach::page, ".elements"},
+    {"page-size", Reach::page, ".pageSize"},
     {"select-lock", Reach::named_element, ".noSelect"},
     {"table-cell-fill", Reach::named_element, ".fill"},
     {"table-style", Reach::named_element, ".first .last .band"},
@@ -45,9 +46,13 @@ constexpr Account accounts[] = {
     {"transition-sound", Reach::page, ".transition.sound"},
 };
 
+// A loss of the whole presentation is about members of the deck, which have no page.
+constexpr std::string_view whole_presentation = "presentation";
+
 bool accounts_for(const Value& loss, const Difference& difference) {
   const Account* account = find_row(accounts, &Account::kind, *loss["kind"].as_string());
-  if (!account || loss["location"] != difference.page) return false;
+  const std::string_view location = *loss["location"].as_string();
+  if (!account || (location == whole_presentation ? "" : location) != difference.page) return false;
   if (account->reach == Reach::named_element && loss["name"] != difference.element) return false;
   return difference.touches(account->members);
 }
