@@ -91,11 +91,11 @@ Object font_replacement(Dice& dice) {
 // clang-format off
 const bool registered = add_generators({
     {"shape_fill_alpha", [](Dice& dice) { return dice.on_element({"shape", "text"}, transparency(dice)); }},
-    {"shape_line_alpha", [](Dice& dice) { return dice.on_element({}, transparency(dice)); }},
+    {"shape_line_alpha", [](Dice& dice) { return dice.on_element({"shape"}, transparency(dice)); }},
     {"shape_geometry", [](Dice& dice) {
        return dice.on_element({"shape", "text", "picture"}, {{"preset", dice.one_of({"rightArrow", "rect", "star5"})}}); }},
     {"shape_gradient_fill", [](Dice& dice) { return dice.on_element({"shape", "text"}, gradient(dice)); }},
-    {"shape_gradient_line", [](Dice& dice) { return dice.on_element({}, gradient(dice)); }},
+    {"shape_gradient_line", [](Dice& dice) { return dice.on_element({"shape"}, gradient(dice)); }},
     {"shape_picture_fill", [](Dice& dice) { return dice.on_elements({"shape", "text"}, picture()); }},
     {"shape_style", [](Dice& dice) { return dice.on_elements({"shape", "text"}, {{"style", 1 + dice.below(theme::shape_style_count)}}); }},
     {"text_effects", [](Dice& dice) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "harness/deck_builder.h"
 #include "harness/host.h"
 #include "harness/samples.h"
 #include "operations/format/outline_line.h"
@@ -79,6 +80,28 @@ TEST(Themes, ReplacingAThemeFontReachesTheThemeAndTheText) {
   EXPECT_EQ(theme["fonts"], R"({"major":"Lora","minor":"Calibri"})"_json);
   EXPECT_EQ(theme["fontsId"], "");
   EXPECT_EQ(title_style(host)["fontFamily"], "Lora");
+}
+
+// A master that maps the text colour to lt1, as dark decks from other programs do.
+TEST(Themes, OnlyANewBackgroundResetsTheColourMappingOfAMaster) {
+  test::DeckBuilder builder;
+  builder.replace(test::DeckBuilder::master, R"(bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2")",
+                  R"(bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2")");
+  builder.add_slide(
+      test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(builder.bytes());
+  const json::Value opened = without_revisions(host.deck());
+  ASSERT_EQ(title_style(host)["color"], "#FEFEFE");
+
+  const json::Value fonts = host.ok("theme_fonts", R"({"fontsId":"georgia"})"_json)["deck"];
+  EXPECT_EQ(fonts["masters"][0]["colorMap"], opened["masters"][0]["colorMap"]);
+  EXPECT_EQ(title_style(host)["color"], "#FEFEFE");
+  EXPECT_EQ(title_style(host)["fontFamily"], "Georgia");
+
+  EXPECT_FALSE(host.ok("theme_apply", R"({"themeId":"pebble"})"_json)["deck"]["masters"][0].find("colorMap"));
+  host.ok("history_undo");
+  host.ok("history_undo");
+  EXPECT_EQ(without_revisions(host.deck()), opened);
 }
 
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {
