@@ -70,11 +70,23 @@ TEST_F(HistoryTest, UndoNeverOverwritesAnotherAuthor) {
 }
 
 TEST_F(HistoryTest, NothingIsTypedBeneathAStepWhoseUndoWouldEraseIt) {
-  type(ann(), 0, "a");
-  bob().ok("slide_hide", R"({"slideId":"slide2","hidden":true})"_json);
-  type(ann(), 1, "b");
-  EXPECT_EQ(undo_depth(ann()), 2);
-  EXPECT_EQ(bob().refusal("history_undo"), conflict);
+  const std::tuple<Object, int> cases[] = {
+      {step("slide_hide", R"({"slideId":"slide2","hidden":true})"_json), 2},
+      {step("element_alt_text", on_title(R"({"altText":"x"})"_json)), 2},
+      {step("element_alt_text", R"({"slideId":"slide2","elementId":"slide2-3","altText":"x"})"_json), 1},
+      {step("text_splice", R"({"slideId":"slide2","elementId":"slide2-3","at":0,"insert":"x"})"_json), 1},
+  };
+  for (const auto& [between, ann_steps] : cases) {
+    SCOPED_TRACE(json::Value(between));
+    host = Host::with_new_deck();
+    type(ann(), 0, "a");
+    bob().ok(*between.find("op")->as_string(), *between.find("params"));
+    type(ann(), 1, "b");
+    EXPECT_EQ(undo_depth(ann()), ann_steps);
+    // Bob's step is undone unchecked only when it lies on top, and then it spares the typing.
+    EXPECT_EQ(bob().send("history_undo")["ok"], ann_steps == 1);
+    EXPECT_EQ(title(host), "ab");
+  }
 }
 
 TEST_F(HistoryTest, UndoingAStepDoesNotBringBackWhatWasUndoneBeneathIt) {
@@ -106,6 +118,12 @@ TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {
   EXPECT_EQ(answer["answers"][2]["slide"]["id"], "slide3");
   EXPECT_FALSE(answer["answers"][2].find("rev"));
   EXPECT_EQ(host.ok("history_undo")["changed"]["removed"], R"(["slide3"])"_json);
+  EXPECT_EQ(title(host), "a");
+
+  // A backspace in a batch does not cancel the typing before it.
+  host.ok("history_batch", Object{{"steps", Array{step("text_splice", splice(0, 1, "")), step("slide_add")}}});
+  EXPECT_EQ(undo_depth(host), 2);
+  host.ok("history_undo");
   EXPECT_EQ(title(host), "a");
 }
 
