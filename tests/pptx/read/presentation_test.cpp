@@ -1,3 +1,4 @@
+#include "harness/samples.h"
 #include "pptx/read/slide_list.h"
 #include "reading.h"
 #include "support/base64.h"
@@ -109,6 +110,18 @@ TEST(Opening, ReportsLossesInTheOrderOfTheWalkWithTheSkippedFirst) {
                    "approximated /ppt/nm.xml: notes-header-footer-unreadable ",
                    "approximated /ppt/nm.xml: notes-master-unreadable "}));
   EXPECT_THAT(read.deck, Fits(R"({"slides":[{"id":"slide1","layoutId":""}],"pageSize":{"width":12192000}})"_json));
+}
+
+TEST(Opening, KeepsASlideWithoutALayoutAndSavesItAfterAnEdit) {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(text_box("<a:p>" + run("hello") + "</a:p>", 4));
+  builder.replace(opc::rels_part_name(slide), "relationships/slideLayout", "relationships/other");
+  Host host = Host::with_package(builder.bytes());
+  host.ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-4","at":0,"insert":"A"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_THAT(Host::with_package(saved).slide("slide1"),
+              Fits(R"({"layoutId":"","elements":[{"text":"Ahello"}]})"_json));
+  EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
 }
 
 TEST(Opening, GivesEverySlideAKeyOfItsOwn) {
