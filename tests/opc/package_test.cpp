@@ -124,6 +124,32 @@ TEST(Relationships, EditsKeepTheRestOfThePartAndItsPrefix) {
                 "Target=\"x?a&amp;b\" TargetMode=\"External\"/></x:Relationships>");
 }
 
+TEST(ContentTypes, TheFirstOfTwoOverridesGoesFirst) {
+  Package package = Package::create();
+  package.put(content_types_part, concat({"<Types xmlns='", xml::uri_of(xml::Ns::ct), "'><Override PartName='/a' ",
+                                          "ContentType='one'/><Override PartName='/A' ContentType='two'/></Types>"}));
+  ASSERT_TRUE(package.set_override("/b", "three"));
+  ASSERT_TRUE(package.set_override("/c", "four"));
+  EXPECT_EQ(package.remove_override("/b"), true);
+  for (const char* expected : {"one", "two"}) {
+    EXPECT_EQ(package.content_type("/a"), expected);
+    EXPECT_EQ(package.remove_override("/a"), true);
+  }
+  EXPECT_EQ(package.content_type("/a").value(), std::nullopt);
+  EXPECT_EQ(package.content_type("/c"), "four");
+}
+
+TEST(Relationships, ASelfClosingRootKeepsEveryAddedRelationship) {
+  Package package;
+  package.put("/_rels/.rels", concat({"<x:Relationships xmlns:x='", xml::uri_of(xml::Ns::rels), "'/>"}));
+  for (const char* target : {"/a.xml", "/b.xml"}) ASSERT_TRUE(package.add_relationship("/", "t", target));
+  package = Package::open(package.save().value()).value();
+  ASSERT_TRUE(package.add_relationship("/", "t", "/c.xml"));
+  EXPECT_THAT(text_of(package, "/_rels/.rels"),
+              EndsWith(R"(><x:Relationship Id="rId1" Type="t" Target="a.xml"/><x:Relationship Id="rId2" Type="t" )"
+                       R"(Target="b.xml"/><x:Relationship Id="rId3" Type="t" Target="c.xml"/></x:Relationships>)"));
+}
+
 TEST(Relationships, ReachOnlyExistingPartsAndSurviveCycles) {
   Package package = with_relationships("<Relationship Target='a'/><Relationship Target='missing'/>", "/");
   for (const char* name : {"/a", "/b", "/orphan"}) package.put(name, "");
