@@ -58,6 +58,10 @@ TEST(Strict, RewritesNamespacesAndTypesButNotTextOrTargets) {
 TEST(ContentTypes, OverridesWinAndIgnoreCase) {
   Package package = Package::create();
   const std::string before = text_of(package, content_types_part);
+  EXPECT_EQ(before, concat({R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)", "\n<Types xmlns=\"",
+                            xml::uri_of(xml::Ns::ct), R"("><Default Extension="rels" ContentType="application/)",
+                            R"(vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" )",
+                            R"(ContentType="application/xml"/></Types>)"}));
   EXPECT_EQ(package.content_type("/a&b.XML"), "application/xml");
   EXPECT_EQ(package.content_type("/a.xml/b").value(), std::nullopt);
   ASSERT_TRUE(package.set_override("/a&b.xml", "one"));
@@ -124,10 +128,16 @@ TEST(Relationships, EditsKeepTheRestOfThePartAndItsPrefix) {
                 "Target=\"x?a&amp;b\" TargetMode=\"External\"/></x:Relationships>");
 }
 
-TEST(ContentTypes, TheFirstOfTwoOverridesGoesFirst) {
+TEST(ContentTypes, TheFirstOfTwoOverridesCountsAndGoesFirst) {
   Package package = Package::create();
-  package.put(content_types_part, concat({"<Types xmlns='", xml::uri_of(xml::Ns::ct), "'><Override PartName='/a' ",
-                                          "ContentType='one'/><Override PartName='/A' ContentType='two'/></Types>"}));
+  package.put(content_types_part,
+              concat({"<Types xmlns='", xml::uri_of(xml::Ns::ct), "'><Default Extension='xml' ContentType='xml'/>",
+                      "<Override PartName='/a' ContentType='one'/><Override PartName='/A' ContentType='two'/>",
+                      "<Override PartName='/d.xml'/></Types>"}));
+  // An override without a type hides the default, so the type is set on it rather than on a new one behind it.
+  EXPECT_EQ(package.content_type("/d.xml").value(), std::nullopt);
+  ASSERT_TRUE(package.set_override("/d.xml", "five"));
+  EXPECT_EQ(package.content_type("/d.xml"), "five");
   ASSERT_TRUE(package.set_override("/b", "three"));
   ASSERT_TRUE(package.set_override("/c", "four"));
   EXPECT_EQ(package.remove_override("/b"), true);
