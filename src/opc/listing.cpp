@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "support/ascii.h"
 #include "support/names.h"
@@ -42,23 +43,28 @@ Listing::Listing(xml::Document document) : document_(std::move(document)) {
   }
 }
 
-Listing::Key Listing::key_for(xml::Name kind, std::string_view text) {
-  return {kind_of(kind)->name, kind == rels::Relationship ? std::string(text) : ascii_lowercase(text)};
+std::string Listing::key_for(xml::Name kind, std::string_view text) {
+  std::string key(1, static_cast<char>(kind_of(kind) - entry_kinds));
+  if (kind == rels::Relationship) return key.append(text);
+  return key.append(ascii_lowercase(text));
 }
 
-std::optional<Listing::Key> Listing::key_of(const Entry& entry) {
+std::optional<std::string> Listing::key_of(const Entry& entry) {
   return key_for(entry.name(), TRY_OPTIONAL(entry.attribute(kind_of(entry.name())->key)));
 }
 
 void Listing::append(Entry entry) {
-  if (auto key = key_of(entry)) index_.emplace(std::move(*key), entries_.size());
+  const std::size_t position = entries_.size();
+  if (auto key = key_of(entry)) {
+    const auto [alike, is_first] = index_.try_emplace(std::move(*key), Alike{position, position});
+    if (!is_first) entries_[std::exchange(alike->second.last, position)].next_alike_ = position;
+  }
   entries_.push_back(std::move(entry));
 }
 
 const Listing::Entry* Listing::find(xml::Name kind, std::string_view text) const {
-  const Key key = key_for(kind, text);
-  const auto first = index_.lower_bound(key);
-  return first != index_.end() && first->first == key ? &entries_[first->second] : nullptr;
+  const Alike* alike = find_value(index_, key_for(kind, text));
+  return alike ? &entries_[alike->first] : nullptr;
 }
 
 void Listing::add(xml::Element element) {
@@ -69,8 +75,19 @@ void Listing::add(xml::Element element) {
 }
 
 void Listing::remove(const Entry& entry) {
-  index_.erase(index_.lower_bound(*key_of(entry)));
-  entries_[&entry - entries_.data()].removed_ = true;
+  const auto alike = index_.find(*key_of(entry));
+  const auto position = static_cast<std::size_t>(&entry - entries_.data());
+  if (alike->second.first == position && entry.next_alike_ == no_entry) {
+    index_.erase(alike);
+  } else if (alike->second.first == position) {
+    alike->second.first = entry.next_alike_;
+  } else {
+    std::size_t before = alike->second.first;
+    while (entries_[before].next_alike_ != position) before = entries_[before].next_alike_;
+    entries_[before].next_alike_ = entry.next_alike_;
+    if (alike->second.last == position) alike->second.last = before;
+  }
+  entries_[position].removed_ = true;
   highest_id_.reset();
 }
 
@@ -97,16 +114,18 @@ std::string Listing::free_relationship_id() {
 
 std::string Listing::render() const {
   xml::Editor editor(document_);
+  xml::Markup added;
   for (const Entry& entry : entries_) {
     if (entry.removed_) {
       editor.remove(entry.source_);
     } else if (!entry.source_) {
-      editor.append_child(editor.root(), entry.changes_);
+      added += entry.changes_;
     } else if (entry.changes_.has_attributes()) {
       const std::string_view name = kind_of(entry.name())->value;
       editor.set_attribute(entry.source_, name, entry.attribute(name));
     }
   }
+  editor.append_child(editor.root(), std::move(added));
   return editor.render();
 }
 

@@ -3,13 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "support/hash.h"
 #include "xml/document.h"
 #include "xml/markup.h"
 
@@ -28,9 +27,12 @@ class Listing {
     friend class Listing;
 
     xml::Node source_;
-    xml::Element changes_;  // The whole of a new entry; of a source entry, the attribute that was set.
+    xml::Element changes_;               // The whole of a new entry; of a source entry, the attribute that was set.
+    std::size_t next_alike_ = no_entry;  // The next entry of the same kind and key.
     bool removed_ = false;
   };
+
+  static constexpr std::size_t no_entry = static_cast<std::size_t>(-1);
 
   explicit Listing(xml::Document document);
 
@@ -47,16 +49,22 @@ class Listing {
   std::string render() const;
 
  private:
-  using Key = std::pair<xml::Name, std::string>;
+  // The first and the last entry of one kind and key.
+  struct Alike {
+    std::size_t first;
+    std::size_t last;
+  };
 
-  static Key key_for(xml::Name kind, std::string_view text);
-  static std::optional<Key> key_of(const Entry& entry);
+  // The kind's row, then the id as it stands or the part name or extension in lower case.
+  static std::string key_for(xml::Name kind, std::string_view text);
+  static std::optional<std::string> key_of(const Entry& entry);
   void append(Entry entry);
   void note_id(const Entry& entry);
 
   xml::Document document_;
   std::vector<Entry> entries_;
-  std::multimap<Key, std::size_t> index_;
+  // Hashed, since a deck adds thousands of entries with long names in common, and each is looked up first.
+  StringMap<Alike> index_;
   std::optional<std::uint64_t> highest_id_;  // Worked out when first needed, and again after a removal.
 };
 

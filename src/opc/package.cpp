@@ -20,6 +20,8 @@ constexpr std::string_view compressed_formats[] = {"docx", "gif", "jpeg", "jpg",
                                                    "mp4",  "png", "webm", "webp", "wma", "wmv", "xlsx"};
 // Both headers of an entry, without the name that each holds.
 constexpr std::size_t zip_header_size = 80;
+// What Deflate may add to a small entry; underestimating it would copy the whole archive as it grows.
+constexpr std::size_t deflate_slack = 16;
 
 std::string_view extension_of(std::string_view name) {
   const auto dot = name.rfind('.');
@@ -111,7 +113,7 @@ OpcResult<std::string> Package::save() const {
   PartNames irregular;  // The entry names of parts whose names do not begin with exactly one slash.
   for (const auto& [name, part] : parts_) {
     const std::size_t size = part->entry ? part->entry->data.size() : TRY(part->contents()).size();
-    expected_size += zip_header_size + 2 * name.size() + size + size / 1000;
+    expected_size += zip_header_size + 2 * name.size() + size + size / 1000 + deflate_slack;
     const std::string_view entry = without_leading_slashes(name);
     if (entry.size() + 1 != name.size() && (contains("/" + std::string(entry)) || !irregular.emplace(entry).second)) {
       return fail(OpcError::unreadable("invalid Zip archive: two entries are named " + std::string(entry)));

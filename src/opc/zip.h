@@ -50,6 +50,9 @@ class ZipWriter {
   OpcResult<std::string> finish() &&;
 
  private:
+  // Writes the local header in the room left for it at `header_at`, which the data follows, and the central header.
+  void describe_entry(std::string_view name, std::size_t header_at, Fingerprint contents);
+
   std::string archive_;
   std::string directory_;
   std::uint64_t entry_count_ = 0;

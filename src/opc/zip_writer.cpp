@@ -18,6 +18,7 @@ constexpr std::uint16_t made_on_unix = 3 << 8;
 constexpr std::uint16_t first_of_january_1980 = 0x0021;
 constexpr std::uint32_t regular_file_mode = 0100644;
 constexpr std::uint64_t zip64_end_record_rest = 44;
+constexpr std::size_t local_header_size = 30;  // Without the name.
 
 // Appends little-endian fields, each as wide as its type.
 template <class... Numbers>
@@ -52,27 +53,39 @@ void ZipWriter::add(std::string_view name, std::string_view contents, Effort eff
   if (effort == Effort::store || !compressor_) {
     return add_deflated(name, stored_blocks(contents), fingerprint_of(contents));
   }
-  std::string stream(libdeflate_deflate_compress_bound(compressor_.get(), contents.size()), '\0');
-  stream.resize(
-      libdeflate_deflate_compress(compressor_.get(), contents.data(), contents.size(), stream.data(), stream.size()));
-  add_deflated(name, stream, fingerprint_of(contents));
+  // Straight into the archive, behind the room that the local header takes.
+  const std::size_t header_at = archive_.size();
+  const std::size_t data_at = header_at + local_header_size + name.size();
+  archive_.resize(data_at + libdeflate_deflate_compress_bound(compressor_.get(), contents.size()));
+  archive_.resize(data_at + libdeflate_deflate_compress(compressor_.get(), contents.data(), contents.size(),
+                                                        archive_.data() + data_at, archive_.size() - data_at));
+  describe_entry(name, header_at, fingerprint_of(contents));
 }
 
 void ZipWriter::add_deflated(std::string_view name, std::string_view deflated, Fingerprint contents) {
+  const std::size_t header_at = archive_.size();
+  archive_.append(local_header_size + name.size(), '\0').append(deflated);
+  describe_entry(name, header_at, contents);
+}
+
+void ZipWriter::describe_entry(std::string_view name, std::size_t header_at, Fingerprint contents) {
+  const std::size_t deflated_size = archive_.size() - header_at - local_header_size - name.size();
   too_large_ |= name.size() > full_16 || contents.size >= full_32;
   const std::uint16_t flags = is_ascii(name) ? 0 : flag_utf8;
   const auto append_description = [&](std::string& header) {
     append_fields(header, version_deflate, flags, method_deflate, u16(0), first_of_january_1980, contents.crc,
-                  u32(deflated.size()), u32(contents.size), u16(name.size()), u16(0));
+                  u32(deflated_size), u32(contents.size), u16(name.size()), u16(0));
   };
   append_fields(directory_, central_header, u16(made_on_unix | version_deflate));
   append_description(directory_);
-  append_fields(directory_, u16(0), u16(0), u16(0), regular_file_mode << 16, u32(archive_.size()));
+  append_fields(directory_, u16(0), u16(0), u16(0), regular_file_mode << 16, u32(header_at));
   directory_ += name;
 
-  append_fields(archive_, local_header);
-  append_description(archive_);
-  archive_.append(name).append(deflated);
+  std::string header;
+  append_fields(header, local_header);
+  append_description(header);
+  header += name;
+  archive_.replace(header_at, header.size(), header);
   ++entry_count_;
 }
 

@@ -92,21 +92,34 @@ Span Editor::open(Node element) {
   return {inside, inside};
 }
 
-Element* Editor::insert_at(Node parent, std::uint32_t offset, Element child) {
-  Edit edit{.kind = Kind::content, .span = {offset, offset}, .owner = parent};
-  if (const auto slot = slot_of(parent.name(), child.ordering_name(parent.name()))) {
-    edit.rank = slot->rank;
-  } else if (const auto after = by_owner_.upper_bound(key_of(parent)); after != by_owner_.begin()) {
-    // What the schemas do not place stays behind the insertion before it.
+int Editor::rank_at(Node parent, Span span, const Element& child) const {
+  if (const auto slot = slot_of(parent.name(), child.ordering_name(parent.name()))) return slot->rank;
+  // What the schemas do not place stays behind the insertion before it.
+  if (const auto after = by_owner_.upper_bound(key_of(parent)); after != by_owner_.begin()) {
     const Edit& previous = edits_[std::prev(after)->second];
-    if (previous.span == edit.span) edit.rank = previous.rank;
+    if (previous.span == span) return previous.rank;
   }
-  edit.markup = std::move(child);
-  return record(std::move(edit)).markup.elements_.data();
+  return 0;
 }
 
+Element* Editor::insert_at(Node parent, std::uint32_t offset, Element child) {
+  const Span span{offset, offset};
+  const int rank = rank_at(parent, span, child);
+  return record({.kind = Kind::content, .span = span, .owner = parent, .markup = std::move(child), .rank = rank})
+      .markup.elements_.data();
+}
+
+// Neighbours that share a place in the schema's order make one edit, so that a long list costs one.
 void Editor::insert_all_at(Node parent, std::uint32_t offset, Markup markup) {
-  for (Element& child : markup.elements_) insert_at(parent, offset, std::move(child));
+  Edit* group = nullptr;
+  for (Element& child : markup.elements_) {
+    if (group && rank_at(parent, group->span, child) == group->rank) {
+      group->markup.elements_.push_back(std::move(child));
+    } else {
+      insert_at(parent, offset, std::move(child));
+      group = &edits_.back();
+    }
+  }
 }
 
 Element* Editor::insert_in_order(Node parent, Element child) {

@@ -104,6 +104,7 @@ class Editor {
   std::vector<Edit*> edits_of(Node owner, Kind kind);
   Edit* replacement_of(Node node);
   void replace_once(std::uint32_t key, Edit edit);
+  int rank_at(Node parent, Span span, const Element& child) const;
   Element* insert_at(Node parent, std::uint32_t offset, Element child);
   void insert_all_at(Node parent, std::uint32_t offset, Markup markup);
   Element* insert_in_order(Node parent, Element child);

@@ -2,6 +2,7 @@
 #include "drawingml/geometry/shape_geometry.h"
 #include "drawingml/geometry/transform.h"
 #include "fixture.h"
+#include "support/number_text.h"
 
 namespace korvelin::drawingml {
 namespace {
@@ -58,6 +59,103 @@ TEST_F(GeometryTest, EveryOfferedPresetIsStoredAsAShapeTypeThatDraws) {
   EXPECT_FALSE(find_shape_preset("lineInv"));
   EXPECT_TRUE(find_shape_preset("curve")->stroke_only);
   EXPECT_FALSE(find_shape_preset("freeform")->stroke_only);
+}
+
+struct PresetRow {
+  std::string_view name;
+  bool depends_on_aspect;
+  std::string_view statements;
+};
+
+constexpr PresetRow preset_rows[] = {
+#include "data/preset_geometries.inc"
+};
+
+struct Xy {
+  double x = 0;
+  double y = 0;
+
+  Xy operator+(Xy other) const { return {x + other.x, y + other.y}; }
+  Xy operator-(Xy other) const { return {x - other.x, y - other.y}; }
+  Xy operator*(double factor) const { return {x * factor, y * factor}; }
+};
+
+using Segment = std::pair<Xy, Xy>;
+
+// The outline as short straight segments, each curve cut into sixteen.
+std::vector<Segment> flattened(const std::vector<ShapePath>& paths) {
+  std::vector<Segment> segments;
+  for (const ShapePath& path : paths) {
+    std::vector<double> numbers;
+    char command = 0;
+    Xy start, at;
+    const auto draw = [&] {
+      const auto point = [&](std::size_t i) { return Xy{numbers[2 * i], numbers[2 * i + 1]}; };
+      const auto curve = [&](auto position) {
+        for (int step = 1; step <= 16; ++step) segments.push_back({position((step - 1) / 16.0), position(step / 16.0)});
+      };
+      if (command == 'M') start = point(0);
+      if (command == 'L') segments.push_back({at, point(0)});
+      if (command == 'Q') {
+        curve([&, p0 = at](double t) {
+          return p0 * ((1 - t) * (1 - t)) + point(0) * (2 * t * (1 - t)) + point(1) * (t * t);
+        });
+      }
+      if (command == 'C') {
+        curve([&, p0 = at](double t) {
+          const double u = 1 - t;
+          return p0 * (u * u * u) + point(0) * (3 * u * u * t) + point(1) * (3 * u * t * t) + point(2) * (t * t * t);
+        });
+      }
+      if (command == 'Z') segments.push_back({at, start});
+      if (!numbers.empty()) at = point(numbers.size() / 2 - 1);
+      if (command == 'Z') at = start;
+      numbers.clear();
+    };
+    for (std::string_view word : split(path.d, ' ')) {
+      if (std::isalpha(static_cast<unsigned char>(word.front()))) {
+        draw();
+        command = word.front();
+        word.remove_prefix(1);
+      }
+      if (!word.empty()) numbers.push_back(parse_double(word).value());
+    }
+    draw();
+  }
+  return segments;
+}
+
+double distance_to(Xy point, const Segment& segment) {
+  const Xy along = segment.second - segment.first;
+  const double length = along.x * along.x + along.y * along.y;
+  const Xy from = point - segment.first;
+  const double t = length == 0 ? 0 : std::clamp((from.x * along.x + from.y * along.y) / length, 0.0, 1.0);
+  const Xy off = from - along * t;
+  return std::hypot(off.x, off.y);
+}
+
+// Whether each outline lies within a fifth of a percent of the box from the other: further than rounding or cutting
+// an arc into more curves moves it, and nearer than any change of shape.
+bool same_outline(const std::vector<ShapePath>& one, const std::vector<ShapePath>& other) {
+  const auto lies_on = [](const std::vector<Segment>& points, const std::vector<Segment>& outline) {
+    return std::ranges::all_of(points, [&](const Segment& segment) {
+      return std::ranges::any_of(outline, [&](const Segment& near) { return distance_to(segment.first, near) < 0.2; });
+    });
+  };
+  const auto a = flattened(one), b = flattened(other);
+  return one.size() == other.size() && lies_on(a, b) && lies_on(b, a);
+}
+
+TEST_F(GeometryTest, EveryPresetDrawsAndChangesWithTheAspectExactlyWhenItSaysSo) {
+  EXPECT_EQ(std::size(preset_rows), 187u);
+  std::vector<std::string_view> wrong;
+  for (const PresetRow& row : preset_rows) {
+    const auto square = preset_geometry_path(row.name, {}, {1000, 1000});
+    const auto wide = preset_geometry_path(row.name, {}, {3000, 1000});
+    EXPECT_FALSE(square.empty()) << row.name;
+    if (same_outline(square, wide) == preset_depends_on_aspect(row.name)) wrong.push_back(row.name);
+  }
+  EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 TEST_F(GeometryTest, AGroupScalesMirrorsAndTurnsItsChildren) {

@@ -58,6 +58,10 @@ TEST(Strict, RewritesNamespacesAndTypesButNotTextOrTargets) {
 TEST(ContentTypes, OverridesWinAndIgnoreCase) {
   Package package = Package::create();
   const std::string before = text_of(package, content_types_part);
+  EXPECT_EQ(before, concat({R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)", "\n<Types xmlns=\"",
+                            xml::uri_of(xml::Ns::ct), R"("><Default Extension="rels" ContentType="application/)",
+                            R"(vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" )",
+                            R"(ContentType="application/xml"/></Types>)"}));
   EXPECT_EQ(package.content_type("/a&b.XML"), "application/xml");
   EXPECT_EQ(package.content_type("/a.xml/b").value(), std::nullopt);
   ASSERT_TRUE(package.set_override("/a&b.xml", "one"));
@@ -122,6 +126,38 @@ TEST(Relationships, EditsKeepTheRestOfThePartAndItsPrefix) {
             root +
                 " <x:Relationship Id='a' Target='new.xml'/>  <x:Relationship Id=\"rId1\" Type=\"t\" "
                 "Target=\"x?a&amp;b\" TargetMode=\"External\"/></x:Relationships>");
+}
+
+TEST(ContentTypes, TheFirstOfTwoOverridesCountsAndGoesFirst) {
+  Package package = Package::create();
+  package.put(content_types_part,
+              concat({"<Types xmlns='", xml::uri_of(xml::Ns::ct), "'><Default Extension='xml' ContentType='xml'/>",
+                      "<Override PartName='/a' ContentType='one'/><Override PartName='/A' ContentType='two'/>",
+                      "<Override PartName='/d.xml'/></Types>"}));
+  // An override without a type hides the default, so the type is set on it rather than on a new one behind it.
+  EXPECT_EQ(package.content_type("/d.xml").value(), std::nullopt);
+  ASSERT_TRUE(package.set_override("/d.xml", "five"));
+  EXPECT_EQ(package.content_type("/d.xml"), "five");
+  ASSERT_TRUE(package.set_override("/b", "three"));
+  ASSERT_TRUE(package.set_override("/c", "four"));
+  EXPECT_EQ(package.remove_override("/b"), true);
+  for (const char* expected : {"one", "two"}) {
+    EXPECT_EQ(package.content_type("/a"), expected);
+    EXPECT_EQ(package.remove_override("/a"), true);
+  }
+  EXPECT_EQ(package.content_type("/a").value(), std::nullopt);
+  EXPECT_EQ(package.content_type("/c"), "four");
+}
+
+TEST(Relationships, ASelfClosingRootKeepsEveryAddedRelationship) {
+  Package package;
+  package.put("/_rels/.rels", concat({"<x:Relationships xmlns:x='", xml::uri_of(xml::Ns::rels), "'/>"}));
+  for (const char* target : {"/a.xml", "/b.xml"}) ASSERT_TRUE(package.add_relationship("/", "t", target));
+  package = Package::open(package.save().value()).value();
+  ASSERT_TRUE(package.add_relationship("/", "t", "/c.xml"));
+  EXPECT_THAT(text_of(package, "/_rels/.rels"),
+              EndsWith(R"(><x:Relationship Id="rId1" Type="t" Target="a.xml"/><x:Relationship Id="rId2" Type="t" )"
+                       R"(Target="b.xml"/><x:Relationship Id="rId3" Type="t" Target="c.xml"/></x:Relationships>)"));
 }
 
 TEST(Relationships, ReachOnlyExistingPartsAndSurviveCycles) {

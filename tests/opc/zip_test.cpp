@@ -38,6 +38,96 @@ Bytes with_central_field(Bytes archive, std::size_t offset, std::uint32_t value)
   return archive.replace(archive.find("PK\1\2") + offset, field.size(), field);
 }
 
+Bytes deflate_with_zlib(std::string_view contents, int level) {
+  Bytes output(compressBound(static_cast<uLong>(contents.size())), '\0');
+  z_stream stream{.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(contents.data())),
+                  .avail_in = static_cast<uInt>(contents.size()),
+                  .next_out = reinterpret_cast<Bytef*>(output.data()),
+                  .avail_out = static_cast<uInt>(output.size())};
+  deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  deflateEnd(&stream);
+  return output.substr(0, stream.total_out);
+}
+
+// An archive as other writers lay it out: each entry Deflate-compressed by zlib, its sizes and CRC in a data descriptor
+// behind the data, or in the ZIP64 extra field of its central header.
+Bytes foreign_zip(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
+  constexpr std::uint16_t descriptor_flag = 1 << 3, deflate = 8, zip64_field = 1, zip64_field_size = 16;
+  Bytes archive, directory;
+  bool zip64 = false;
+  for (const auto& [name, contents] : entries) {
+    const Bytes data = deflate_with_zlib(contents, zip64 ? 1 : 9);
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(contents.data()), static_cast<uInt>(contents.size())));
+    const auto offset = static_cast<std::uint32_t>(archive.size());
+    const auto describe = [&](Bytes& out, std::uint32_t sizes) {
+      append_le(out, std::uint16_t{20});
+      append_le(out, zip64 ? std::uint16_t{0} : descriptor_flag);
+      append_le(out, deflate);
+      append_le(out, std::uint32_t{0});  // Time and date.
+      append_le(out, out.starts_with("PK\3\4") && !zip64 ? 0 : crc);
+      for (const std::uint32_t size : {sizes ? sizes : static_cast<std::uint32_t>(data.size()),
+                                       sizes ? sizes : static_cast<std::uint32_t>(contents.size())}) {
+        append_le(out, out.starts_with("PK\3\4") && !zip64 ? 0 : size);
+      }
+      append_le(out, static_cast<std::uint16_t>(name.size()));
+    };
+    archive += "PK\3\4";
+    describe(archive, 0);
+    append_le(archive, std::uint16_t{0});
+    archive.append(name).append(data);
+    if (!zip64) {
+      archive += "PK\7\10";
+      for (const std::uint32_t field :
+           {crc, static_cast<std::uint32_t>(data.size()), static_cast<std::uint32_t>(contents.size())}) {
+        append_le(archive, field);
+      }
+    }
+    directory += "PK\1\2";
+    append_le(directory, std::uint16_t{20});
+    describe(directory, zip64 ? 0xffffffff : 0);
+    append_le(directory, static_cast<std::uint16_t>(zip64 ? 4 + zip64_field_size : 0));
+    append_le(directory, std::uint16_t{0});  // Comment size.
+    append_le(directory, std::uint64_t{0});  // Disk number and attributes.
+    append_le(directory, offset);
+    directory.append(name);
+    if (zip64) {
+      append_le(directory, zip64_field);
+      append_le(directory, zip64_field_size);
+      append_le(directory, static_cast<std::uint64_t>(contents.size()));
+      append_le(directory, static_cast<std::uint64_t>(data.size()));
+    }
+    zip64 = !zip64;
+  }
+  const auto count = static_cast<std::uint16_t>(entries.size());
+  const auto directory_offset = static_cast<std::uint32_t>(archive.size());
+  archive += directory + "PK\5\6";
+  for (const std::uint16_t field : {std::uint16_t{0}, std::uint16_t{0}, count, count}) append_le(archive, field);
+  append_le(archive, static_cast<std::uint32_t>(directory.size()));
+  append_le(archive, directory_offset);
+  append_le(archive, std::uint16_t{0});
+  return archive;
+}
+
+TEST(Zip, ReadsForeignLayoutsAndCopiesTheirCompressedBytes) {
+  const std::string slide = "<p:sld>" + std::string(5000, ' ') + "</p:sld>";
+  const Bytes archive = foreign_zip({{"[Content_Types].xml", "<Types/>"},
+                                     {"ppt/media/image1.png", Bytes(3000, 'x')},
+                                     {"ppt/slides/slide1.xml", slide}});
+  const auto package = Package::open(archive);
+  ASSERT_TRUE(package) << package.error().display();
+  EXPECT_EQ(package->get("/ppt/slides/slide1.xml")->view(), slide);
+  EXPECT_EQ(package->get("/ppt/media/image1.png")->view(), Bytes(3000, 'x'));
+  const auto before = read_zip_directory(archive).value();
+  const auto after = read_zip_directory(package->save().value()).value();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].name, before[i].name);
+    EXPECT_EQ(after[i].data.view(), before[i].data.view()) << after[i].name;
+  }
+}
+
 TEST(Zip, WritesContentTypesFirstAndEveryEntryAsDeflate) {
   Package package = Package::create();
   package.put("/A.xml", "");

@@ -21,11 +21,8 @@ std::optional<std::string> content_by_expat(std::string_view text) {
       parser,
       [](void* out, const char* name, const char** attributes) {
         auto& content = static_cast<std::string*>(out)->append("<").append(name);
-        for (; *attributes; attributes += 2) {
-          const std::string_view attribute = attributes[0];
-          const auto local = attribute.rfind(separator) + 1;
-          content.append(local ? " :" : " ").append(attribute.substr(local)).append("=").append(attributes[1]);
-        }
+        for (; *attributes; attributes += 2)
+          content.append(" ").append(attributes[0]).append("=").append(attributes[1]);
         content += '>';
       },
       [](void* out, const char*) { static_cast<std::string*>(out)->append("</>"); });
@@ -34,6 +31,16 @@ std::optional<std::string> content_by_expat(std::string_view text) {
   const bool accepted = XML_Parse(parser, text.data(), static_cast<int>(text.size()), true) == XML_STATUS_OK;
   XML_ParserFree(parser);
   return accepted ? std::optional(content) : std::nullopt;
+}
+
+// Looked up by the prefix as written, which tells whether the reader resolved the namespace it names.
+std::string_view namespace_of(Node element, const SourceAttribute& attribute) {
+  const std::string_view written = element.source().substr(attribute.span.begin - element.span().begin);
+  const std::string_view prefix = written.substr(0, written.find(':'));
+  for (const Binding& binding : element.bindings()) {
+    if (binding.prefix == prefix) return binding.uri;
+  }
+  return prefix == "xml" ? uri_of(Ns::xml) : "?";
 }
 
 void describe(Node node, std::string& content) {
@@ -45,8 +52,13 @@ void describe(Node node, std::string& content) {
   if (node.ns() != Ns::none) content += separator;
   content += node.local_name();
   for (const SourceAttribute& attribute : node.attributes()) {
-    content.append(attribute.name.ns == Ns::none ? " " : " :").append(attribute.name.local);
-    content.append("=").append(attribute.value);
+    content += ' ';
+    if (attribute.name.ns != Ns::none) {
+      const std::string_view uri = namespace_of(node, attribute);
+      EXPECT_TRUE(attribute.name.ns == Ns::other || uri == uri_of(attribute.name.ns)) << uri;
+      content.append(uri) += separator;
+    }
+    content.append(attribute.name.local).append("=").append(attribute.value);
   }
   content += '>';
   for (const Node child : node.content()) describe(child, content);
