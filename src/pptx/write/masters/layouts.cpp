@@ -1,10 +1,13 @@
 #include "pptx/write/masters/layouts.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
@@ -14,7 +17,6 @@
 #include "support/names.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -85,6 +87,7 @@ class LayoutWriter {
     }
     for (const Layout* layout : removed_) TRY(detach(*layout));
     for (const Layout* layout : unplaced) TRY(create(*layout));
+    note_reordered_masters();
     placed_.merge(parts_.layouts);
     context_.layout_parts = std::move(placed_);
     return rewrite_layout_id_lists(context_, parts_.masters, changed_masters_);
@@ -179,6 +182,25 @@ class LayoutWriter {
     removed_.erase(twin);
     lose(layout);
     return true;
+  }
+
+  // The parts of a master's layouts in the order of the deck's list; in the model, as this save placed them.
+  std::vector<std::string_view> layout_order(const Deck& deck, std::string_view master_id) const {
+    std::vector<std::string_view> order;
+    for (const auto& layout : deck.layouts) {
+      if (layout->master_id != master_id) continue;
+      const std::string* part = &deck == &deck_ ? find_value(placed_, layout->id) : nullptr;
+      if (!part) part = find_value(parts_.layouts, layout->id);
+      if (part) order.push_back(*part);
+    }
+    return order;
+  }
+
+  // A layout that took over a removed one's part would otherwise stand where that one stood.
+  void note_reordered_masters() {
+    for (const auto& [master_id, master_part] : parts_.masters) {
+      if (layout_order(deck_, master_id) != layout_order(source_, master_id)) note_changed(master_part);
+    }
   }
 
   void note_changed(const std::string& master_part) {
