@@ -105,6 +105,7 @@ WriteResult<std::string> new_slide_xml(SlideSite& site) {
 WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, std::string_view part,
                                const Slide& source, const Slide& slide) {
   SlideSite site{context, part, slide};
+  site.has_new_layout = slide.layout_id != source.layout_id;
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
   return content_of(slide) == content_of(source) ? WriteResult<>() : patch_content(site, inherited, source);
