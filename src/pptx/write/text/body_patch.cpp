@@ -74,12 +74,12 @@ BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, 
 WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
   const InheritedLayout inherited = inherited_layout(site.slide, model);
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
-  const bool has_new_layout = site.slide.has_new_layout && model.placeholder;
-  if (has_new_layout) {
+  const bool inherits_anew = site.slide.inherits_anew && model.placeholder;
+  if (inherits_anew) {
     patch.anchor = stated_anchor(model.anchor, inherited.anchor);
     patch.body = model.body.value_or(TextBody{});
   }
-  if (patch.body && (model.body || model.body_was_set.holds || has_new_layout)) {
+  if (patch.body && (model.body || model.body_was_set.holds || inherits_anew)) {
     patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
   }
   const ParagraphAlign align = list_style_alignment(site, inherited.align);
