@@ -118,6 +118,16 @@ TEST_F(TextBodyRewrite, NotesAreCreatedOnceAndThenPatched) {
   EXPECT_EQ(save(notes_part), replace_all(created, "three", "four"));
 }
 
+TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) {
+  const std::string_view white = R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)";
+  const std::string end =
+      concat({"<a:endParaRPr>", white, R"(<a:effectLst><a:softEdge rad="8"/></a:effectLst>)", "</a:endParaRPr>"});
+  open(body_placeholder(concat({"<p:txBody><a:bodyPr/><a:p>", end, "</a:p></p:txBody>"})));
+  edit("text_splice", 2, R"("at":0,"remove":0,"insert":"typed")");
+  EXPECT_THAT(save(),
+              HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", white, "</a:rPr>"})), end, "</a:p>"})));
+}
+
 TEST(TextBodyOnAnotherLayout, KeepsWhatTheFormerLayoutGaveIt) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
