@@ -43,6 +43,14 @@ bool can_be_copy_of(const Layout& layout, const Layout& original) {
   return same_structure(layout, original) && same_form(layout.placeholders, original.placeholders);
 }
 
+// The same slots in the same order, whatever their look, which a patch can change.
+bool can_be_patched_copy_of(const Layout& layout, const Layout& original) {
+  return same_structure(layout, original) &&
+         std::ranges::equal(layout.placeholders, original.placeholders, [](const Placeholder& a, const Placeholder& b) {
+           return a.kind == b.kind && a.idx == b.idx;
+         });
+}
+
 bool has_bulleted_body(xml::Node master) {
   const xml::Node level = master.child(p::txStyles, p::bodyStyle, a::lvl1pPr);
   return level.child(a::buChar) || level.child(a::buAutoNum) || level.child(a::buBlip);
@@ -241,13 +249,21 @@ class LayoutWriter {
       lose(layout);
       return {};
     }
-    const auto original =
+    // A copy whose placeholders have since been moved, as a change of page size does, is copied and then patched.
+    auto original =
         std::ranges::find_if(source_.layouts, [&](const auto& other) { return can_be_copy_of(layout, *other); });
+    if (original == source_.layouts.end()) {
+      original = std::ranges::find_if(source_.layouts,
+                                      [&](const auto& other) { return can_be_patched_copy_of(layout, *other); });
+    }
     const std::string* original_part =
         original == source_.layouts.end() ? nullptr : find_value(parts_.layouts, (*original)->id);
     const std::string part = context_.new_part_name(part_kind::layout.name_prefix);
     if (original_part) {
       TRY(copy(**original, *original_part, layout, part));
+      if (!same_form((*original)->placeholders, layout.placeholders)) {
+        TRY(patch_placeholders(context_, part, {layout.id, (*original)->placeholders, layout.placeholders}));
+      }
     } else {
       if (!layout.elements.empty()) lose(layout, "elements");
       TRY(build(part, layout));
