@@ -69,6 +69,8 @@ inline constexpr PartKind comments{"/ppt/comments/modernComment_", "application/
                                    opc::rel_type::comments};
 inline constexpr PartKind comment_authors{"/ppt/authors", "application/vnd.ms-powerpoint.authors+xml",
                                           opc::rel_type::authors};
+inline constexpr PartKind table_styles{
+    "/ppt/tableStyles", "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml", "tableStyles"};
 
 }  // namespace part_kind
 }  // namespace korvelin::pptx

@@ -5,6 +5,8 @@
 
 #include "drawingml/paint_markup.h"
 #include "model/notes_defaults.h"
+#include "model/theme/table_style.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/theme_part.h"
@@ -13,7 +15,6 @@
 #include "support/hash.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -82,6 +83,11 @@ class BlankPackage {
       master_ids += element(p::sldMasterId, {{"id", list_id}, {r::id, relationship}});
     }
     TRY(relate(presentation, part_kind::theme, theme));
+    // Only names the default; readers that do not know its look by heart would draw tables without one.
+    const PartKind& table_styles = part_kind::table_styles;
+    TRY(add(table_styles.only_name(), table_styles,
+            xml::to_part(element(a::tblStyleLst, {{"def", default_table_style_id}}))));
+    TRY(relate(presentation, table_styles, table_styles.only_name()));
     TRY(add(presentation, part_kind::presentation, presentation_part_xml(deck_, std::move(master_ids))));
     TRY(relate("/", part_kind::presentation, presentation));
     const PartKind& core = part_kind::core_properties;

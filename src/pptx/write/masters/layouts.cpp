@@ -1,10 +1,13 @@
 #include "pptx/write/masters/layouts.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
@@ -14,7 +17,6 @@
 #include "support/names.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -39,6 +41,14 @@ bool same_background(const Layout& a, const Layout& b) {
 
 bool can_be_copy_of(const Layout& layout, const Layout& original) {
   return same_structure(layout, original) && same_form(layout.placeholders, original.placeholders);
+}
+
+// The same slots in the same order, whatever their look, which a patch can change.
+bool can_be_patched_copy_of(const Layout& layout, const Layout& original) {
+  return same_structure(layout, original) &&
+         std::ranges::equal(layout.placeholders, original.placeholders, [](const Placeholder& a, const Placeholder& b) {
+           return a.kind == b.kind && a.idx == b.idx;
+         });
 }
 
 bool has_bulleted_body(xml::Node master) {
@@ -85,6 +95,7 @@ class LayoutWriter {
     }
     for (const Layout* layout : removed_) TRY(detach(*layout));
     for (const Layout* layout : unplaced) TRY(create(*layout));
+    note_reordered_masters();
     placed_.merge(parts_.layouts);
     context_.layout_parts = std::move(placed_);
     return rewrite_layout_id_lists(context_, parts_.masters, changed_masters_);
@@ -181,6 +192,25 @@ class LayoutWriter {
     return true;
   }
 
+  // The parts of a master's layouts in the order of the deck's list; in the model, as this save placed them.
+  std::vector<std::string_view> layout_order(const Deck& deck, std::string_view master_id) const {
+    std::vector<std::string_view> order;
+    for (const auto& layout : deck.layouts) {
+      if (layout->master_id != master_id) continue;
+      const std::string* part = &deck == &deck_ ? find_value(placed_, layout->id) : nullptr;
+      if (!part) part = find_value(parts_.layouts, layout->id);
+      if (part) order.push_back(*part);
+    }
+    return order;
+  }
+
+  // A layout that took over a removed one's part would otherwise stand where that one stood.
+  void note_reordered_masters() {
+    for (const auto& [master_id, master_part] : parts_.masters) {
+      if (layout_order(deck_, master_id) != layout_order(source_, master_id)) note_changed(master_part);
+    }
+  }
+
   void note_changed(const std::string& master_part) {
     if (!contains(changed_masters_, master_part)) changed_masters_.push_back(master_part);
   }
@@ -219,13 +249,21 @@ class LayoutWriter {
       lose(layout);
       return {};
     }
-    const auto original =
+    // A copy whose placeholders have since been moved, as a change of page size does, is copied and then patched.
+    auto original =
         std::ranges::find_if(source_.layouts, [&](const auto& other) { return can_be_copy_of(layout, *other); });
+    if (original == source_.layouts.end()) {
+      original = std::ranges::find_if(source_.layouts,
+                                      [&](const auto& other) { return can_be_patched_copy_of(layout, *other); });
+    }
     const std::string* original_part =
         original == source_.layouts.end() ? nullptr : find_value(parts_.layouts, (*original)->id);
     const std::string part = context_.new_part_name(part_kind::layout.name_prefix);
     if (original_part) {
       TRY(copy(**original, *original_part, layout, part));
+      if (!same_form((*original)->placeholders, layout.placeholders)) {
+        TRY(patch_placeholders(context_, part, {layout.id, (*original)->placeholders, layout.placeholders}));
+      }
     } else {
       if (!layout.elements.empty()) lose(layout, "elements");
       TRY(build(part, layout));

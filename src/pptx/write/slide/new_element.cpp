@@ -143,6 +143,7 @@ class ElementWriter {
                                                           style_run_properties(text.style))));
   }
 
+  // Its geometry is the layout's unless the source slide stated one of its own.
   WriteResult<xml::Element> placeholder(const TextElement& text, xml::Element fill) const {
     xml::Element mark = TRY(site_.layout.placeholder_mark(slot_of(text, any_placeholder_idx)));
     const InheritedLayout inherited = inherited_layout(site_, text);
@@ -151,7 +152,8 @@ class ElementWriter {
         p::sp,
         element(p::nvSpPr, identity("Placeholder"), non_visual_locks_markup(p::sp, ungroupable(locks())),
                 element(p::nvPr, std::move(mark))),
-        shape_properties(text.inherited ? xml::Element() : xfrm_markup(a::xfrm, model_.transform), {}, std::move(fill)),
+        shape_properties(text.inherited ? xml::Element() : xfrm_markup(a::xfrm, model_.transform),
+                         text.preset.empty() ? xml::Element() : geometry(), std::move(fill)),
         text_body_markup(
             p::txBody,
             body_properties_markup(text.body, {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),

@@ -24,6 +24,8 @@ struct SlideSite {
   // The source slides that frames are copied from, by part name.
   std::map<std::string_view, std::shared_ptr<const OriginSlide>> origin_slides = {};
   ShapeIdAllocator* shape_ids = nullptr;  // While elements are being placed.
+  // The slide's layout or master is not the source's, so what its placeholders inherit may have changed.
+  bool inherits_anew = false;
 
   void record_loss(std::string_view kind, std::string_view name = "") const {
     context.record_loss(slide.id, kind, name);

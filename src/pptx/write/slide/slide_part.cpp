@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "model/lookup.h"
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/slide/notes.h"
@@ -26,6 +27,18 @@ auto background_of(const Slide& slide) {
 auto content_of(const Slide& slide) {
   return std::tuple_cat(background_of(slide), std::tie(slide.hidden, slide.hides_master_shapes, slide.color_map,
                                                        slide.elements, slide.animations, slide.transition));
+}
+
+bool inherits_anew(const SaveContext& context, const Slide& source, const Slide& slide) {
+  if (slide.layout_id != source.layout_id) return true;
+  const Layout* before = find_by_id(context.source_deck.layouts, source.layout_id);
+  const Layout* after = find_by_id(context.deck.layouts, slide.layout_id);
+  if (!before || !after || before == after) return before != after;
+  if (*before != *after) return true;
+  const Master* old_master = find_by_id(context.source_deck.masters, before->master_id);
+  const Master* new_master = find_by_id(context.deck.masters, after->master_id);
+  if (!old_master || !new_master || old_master == new_master) return old_master != new_master;
+  return *old_master != *new_master;
 }
 
 // A gradient or a picture counts only beside a background colour.
@@ -105,6 +118,7 @@ WriteResult<std::string> new_slide_xml(SlideSite& site) {
 WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, std::string_view part,
                                const Slide& source, const Slide& slide) {
   SlideSite site{context, part, slide};
+  site.inherits_anew = inherits_anew(context, source, slide);
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
   return content_of(slide) == content_of(source) ? WriteResult<>() : patch_content(site, inherited, source);

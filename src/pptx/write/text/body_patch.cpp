@@ -1,9 +1,9 @@
 #include "pptx/write/text/body_patch.h"
 
 #include "model/text/paragraph_list.h"
+#include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
-#include "pptx/read/shapes/nodes.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -74,7 +74,12 @@ BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, 
 WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
   const InheritedLayout inherited = inherited_layout(site.slide, model);
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
-  if (patch.body && (model.body || model.body_was_set.holds)) {
+  const bool inherits_anew = site.slide.inherits_anew && model.placeholder;
+  if (inherits_anew) {
+    patch.anchor = stated_anchor(model.anchor, inherited.anchor);
+    patch.body = model.body.value_or(TextBody{});
+  }
+  if (patch.body && (model.body || model.body_was_set.holds || inherits_anew)) {
     patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
   }
   const ParagraphAlign align = list_style_alignment(site, inherited.align);

@@ -45,7 +45,8 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   drop_inherited_toggles(change.inherited.paragraphs);
 
   regenerate_ = first_run_.child(a::ln) || first_run_.child(a::effectLst) || first_run_.child(a::gradFill);
-  if (const TextStyle* style = change.style; style && (first_run_ || change.changes_decorations())) {
+  // A paragraph end's decorations are no run's, so they must not reach the text typed before it either.
+  if (const TextStyle* style = change.style; style && (first_run_ || last_end || change.changes_decorations())) {
     apply_style_decorations(base_, *style);
     regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
   }

@@ -102,6 +102,32 @@ TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   EXPECT_EQ(saved.deck.slides[0]->layout_id, "slideLayout1");
 }
 
+TEST(Layouts, ACopyWithMovedPlaceholdersIsCopiedAndThenPatched) {
+  OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
+  Layout copy = *opened.deck.layouts[0];
+  copy.id = "copy";
+  copy.placeholders[0].transform = Transform{100, 200, 300, 400, 0};
+  opened.deck.layouts.push_back(copy);
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.losses, IsEmpty());
+  EXPECT_THAT(saved.text("/ppt/slideLayouts/slideLayout1.xml"), HasSubstr("original"));
+  EXPECT_EQ(saved.deck.layouts.back()->placeholders[0].transform, copy.placeholders[0].transform);
+}
+
+TEST(Layouts, AReusedPartStandsWhereTheNewLayoutDoes) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  auto& layouts = opened.deck.layouts;
+  auto twin = layouts[1];
+  twin.edit().id = "twin";
+  layouts.erase(layouts.begin() + 1);
+  layouts.push_back(std::move(twin));
+  const OpenedDeck saved = opened.save();
+  EXPECT_THAT(saved.losses, ElementsAre("twin layouts"));
+  ASSERT_EQ(saved.deck.layouts.size(), layouts.size());
+  for (std::size_t i = 0; i < layouts.size(); ++i) EXPECT_EQ(saved.deck.layouts[i]->name, layouts[i]->name);
+}
+
 TEST(Layouts, ARebuiltSubtitleDoesNotTakeTheMastersBullet) {
   const auto rebuilt_under = [](std::string_view body_level) {
     OpenedDeck opened = OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", "<p:bodyStyle><a:lvl1pPr>",

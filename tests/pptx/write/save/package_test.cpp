@@ -36,7 +36,9 @@ TEST(Save, ANewDeckNamesItsPartsAfterItsIdsAndSavesTheSameTwice) {
                             "/ppt/slideLayouts/slideLayout1.xml"}));
   EXPECT_THAT(saved.text(presentation_xml),
               HasSubstr(R"(<p:sldMasterId id="2147483648" r:id="rId1"/></p:sldMasterIdLst><p:sldIdLst>)"
-                        R"(<p:sldId id="256" r:id="rId3"/><p:sldId id="257" r:id="rId4"/></p:sldIdLst>)"));
+                        R"(<p:sldId id="256" r:id="rId4"/><p:sldId id="257" r:id="rId5"/></p:sldIdLst>)"));
+  // Readers that do not know the built-in table styles by heart would draw inserted tables without one.
+  EXPECT_THAT(saved.text("/ppt/tableStyles.xml"), HasSubstr(R"( def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"/>)"));
   EXPECT_EQ(saved.deck.title, "Title");
   EXPECT_EQ(saved.bytes, OpenedDeck::saved_from(deck).bytes);
   EXPECT_EQ(saved.faults(), "");

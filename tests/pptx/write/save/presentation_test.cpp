@@ -24,8 +24,8 @@ TEST(SlideList, KeepsEntriesAsTheyWereAndNeverReusesAnId) {
   add_slide(opened.deck, "slide7");
   add_slide(opened.deck, "pasted");
   EXPECT_THAT(opened.save().text(presentation_xml),
-              HasSubstr(R"(<p:sldIdLst><p:sldId id="258" r:id="rId5"/><p:sldId  id='256' r:id="rId3"/>)"
-                        R"(<p:sldId id="262" r:id="rId6"/><p:sldId id="301" r:id="rId7"/>)"
+              HasSubstr(R"(<p:sldIdLst><p:sldId id="258" r:id="rId6"/><p:sldId  id='256' r:id="rId4"/>)"
+                        R"(<p:sldId id="262" r:id="rId7"/><p:sldId id="301" r:id="rId8"/>)"
                         R"(<p:sldId id="300" r:id="none"/></p:sldIdLst>)"));
 }
 

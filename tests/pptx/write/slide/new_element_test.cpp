@@ -65,6 +65,14 @@ TEST_F(NewElement, APlaceholderOfANewSlideTakesTheLayoutsMarkAndStatesNothingInh
                                R"(</p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p></a:p></p:txBody>)"));
 }
 
+TEST_F(NewElement, ACopiedPlaceholderKeepsAGeometryOfItsOwn) {
+  open(shape({4, R"(<p:ph idx="1"/>)", concat({frame(100, 200, 300, 400), R"(<a:prstGeom prst="chevron"/>)"}),
+              R"(<p:txBody><a:bodyPr/><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody>)"}));
+  host_.ok("slide_duplicate", json::Object{{"slideId", "slide2"}});
+  EXPECT_THAT(save("/ppt/slides/slide3.xml"),
+              HasSubstr(R"(<a:off x="100" y="200"/><a:ext cx="300" cy="400"/></a:xfrm><a:prstGeom prst="chevron">)"));
+}
+
 TEST(NewPlaceholder, FollowsEveryThemeWithoutStatingItsLook) {
   Host host = Host::with_new_deck();
   const auto expect_nothing_stated = [&](std::string_view op, const json::Value& params) {

@@ -89,7 +89,9 @@ TEST_F(TextBodyRewrite, ADefaultIsLeftOutExceptWhereAPlaceholderWouldInheritOver
     return concat({"<p:txBody>", properties, "<a:p/></p:txBody>"});
   };
   const std::string body = with_body(R"(<a:bodyPr wrap="none" lIns="91440" tIns="45720"><a:spAutoFit/></a:bodyPr>)");
-  const auto placeholder = [](std::string_view text) { return shape({2, R"(<p:ph idx="5"/>)", frame(1, 2, 3, 4), text}); };
+  const auto placeholder = [](std::string_view text) {
+    return shape({2, R"(<p:ph idx="5"/>)", frame(1, 2, 3, 4), text});
+  };
   builder_.add_slide(placeholder(body) + rectangle(3, body));
   builder_.replace(DeckBuilder::layout, "</p:spTree>",
                    placeholder(with_body(R"(<a:bodyPr lIns="0"><a:normAutofit/></a:bodyPr>)")) + "</p:spTree>");
@@ -114,6 +116,25 @@ TEST_F(TextBodyRewrite, NotesAreCreatedOnceAndThenPatched) {
   host_ = Host::with_package(saved_.save().value());
   edit("notes_set", 0, R"("notes":"one\n\nfour")");
   EXPECT_EQ(save(notes_part), replace_all(created, "three", "four"));
+}
+
+TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) {
+  const std::string_view white = R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)";
+  const std::string end =
+      concat({"<a:endParaRPr>", white, R"(<a:effectLst><a:softEdge rad="8"/></a:effectLst>)", "</a:endParaRPr>"});
+  open(body_placeholder(concat({"<p:txBody><a:bodyPr/><a:p>", end, "</a:p></p:txBody>"})));
+  edit("text_splice", 2, R"("at":0,"remove":0,"insert":"typed")");
+  EXPECT_THAT(save(),
+              HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", white, "</a:rPr>"})), end, "</a:p>"})));
+}
+
+TEST(TextBodyOnAnotherLayout, KeepsWhatTheFormerLayoutGaveIt) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
+  host.ok("slide_apply_layout", json::Object{{"slideId", "slide11"}, {"layoutId", "slideLayout60"}});
+  const json::Value body = host.element("slide11-5")["body"];
+  ASSERT_FALSE(body.is_null());
+  EXPECT_EQ(Host::with_package(host.save()).element("slide11-5")["body"], body);
 }
 
 }  // namespace
