@@ -75,6 +75,10 @@ CLAIM_LINEAR(dictionary, "Dictionary keys added and read",
              R"(Set d = New Dictionary: For i = 1 To n: d.Add "k" & i, i: x = d("k" & i): Next)");
 CLAIM_LINEAR(collection, "Collection keys added and read",
              R"(Set c = New Collection: For i = 1 To n: c.Add i, "k" & i: x = c("k" & i): Next)");
+CLAIM_LINEAR(array_keys, "Dictionary keys that are arrays",
+             "Set d = New Dictionary: For i = 1 To n: d.Add Array(i, i), i: Next");
+CLAIM_LINEAR(visit, "Collection items visited by For Each",
+             "Set c = New Collection: For i = 1 To n: c.Add i: Next: For Each v In c: x = v: Next");
 
 }  // namespace
 }  // namespace korvelin::vba

@@ -111,6 +111,20 @@ TEST(MacroRun, NeedsBothConsents) {
             "DRAVENHOL_MACROS=on");
 }
 
+TEST(MacroRun, TheSwitchLastsAsLongAsTheSession) {
+  MacroDeck enabled("MsgBox \"ran\"");
+  const Bytes saved = enabled.host.save();
+  ASSERT_EQ(enabled.host.open(saved)["ok"], true);
+  EXPECT_EQ(enabled.run()["messages"], R"(["ran"])"_json);
+
+  test::Host disabled = open_with_switch(saved, "off");
+  setenv("DRAVENHOL_MACROS", "on", 1);
+  const json::Value reopened = disabled.open(saved);
+  unsetenv("DRAVENHOL_MACROS");
+  ASSERT_EQ(reopened["ok"], true);
+  EXPECT_THAT(disabled.refusal("macro_run", enabled.params), StartsWith("macro-not-granted: macro execution is off"));
+}
+
 TEST(MacroRun, BuildsADeckThatOneUndoTakesBack) {
   MacroDeck deck(R"(
     For i = 1 To 2

@@ -110,6 +110,12 @@ TEST(Dictionary, KeysMatchByValueAndEmptyTakesTheEarliest) {
           {"d.Remove(2)", "error 32811"},
       },
       keys);
+
+  const Context records{.options = "Type Pair\n  Left As Variant\n  Right As Long\nEnd Type", .statements = R"(
+    Dim p As Pair, q As Pair: Set d = CreateObject("Scripting.Dictionary")
+    For i = 1 To 3: p.Left = Array(i, "x"): p.Right = i: d.Add p, i: d.Add p.Left, -i: Next
+    q.Left = Array(2, "x"): q.Right = 2)"};
+  expect_values({{"d(q) & d(q.Left) & d.Exists(Array(2&, \"x\")) & d.Count", R"("2-2False6")"}}, records);
 }
 
 TEST(Memory, TextGrowsInPlaceWithoutDisturbingItsPrefixes) {

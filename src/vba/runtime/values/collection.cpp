@@ -31,6 +31,9 @@ Fallible<void> VbaCollection::add(Variant value, const Variant& key, const Varia
 }
 
 Fallible<Variant> VbaCollection::item(const Variant& index, const RunLocale& locale) const {
+  if (index.is_string()) {
+    if (const Entry* entry = find(index)) return entry->value;
+  }
   return entries()[TRY(locate(index, locale))]->value;
 }
 
@@ -42,12 +45,13 @@ Fallible<void> VbaCollection::remove(const Variant& index, const RunLocale& loca
 std::optional<Variant> VbaCollection::for_each_next(CollectionCursor& cursor) const {
   std::size_t position = cursor.started ? entries().size() : 0;
   if (const auto current = cursor.current.lock()) {
-    position = position_of(*current) + 1;
+    const bool in_place = cursor.position < entries().size() && entries()[cursor.position] == current;
+    position = (in_place ? cursor.position : position_of(*current)) + 1;
   } else if (const auto next = cursor.next.lock()) {
     position = position_of(*next);
   }
   if (position >= entries().size()) return std::nullopt;
-  cursor = {true, entries()[position], position + 1 < entries().size() ? entries()[position + 1] : nullptr};
+  cursor = {true, entries()[position], position + 1 < entries().size() ? entries()[position + 1] : nullptr, position};
   return entries()[position]->value;
 }
 

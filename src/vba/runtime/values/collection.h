@@ -14,6 +14,7 @@ struct CollectionCursor {
   bool started = false;
   std::weak_ptr<const KeyedSequence::Entry> current{};
   std::weak_ptr<const KeyedSequence::Entry> next{};
+  std::size_t position = 0;  // Of the current item, unless items before it were added or removed.
 };
 
 // An index is a key when it is a String, and a position from 1 otherwise.

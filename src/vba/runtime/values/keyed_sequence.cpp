@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "vba/runtime/collation.h"
 #include "vba/runtime/values/array.h"
+#include "vba/runtime/values/record.h"
 
 namespace korvelin::vba {
 namespace {
@@ -39,21 +43,46 @@ bool keys_match(const Variant& left, const Variant& right, CompareMode mode) {
   return left == right;
 }
 
+// Alike for values that are equal as elements of arrays and records are. One array or record inside another counts
+// only by its size, so that a part that many elements share is not hashed over and over.
+std::size_t hash_part(const Variant& part) {
+  switch (part.kind()) {
+    case VariantKind::single:
+    case VariantKind::double_precision:
+    case VariantKind::date:
+      return std::hash<double>()(part.as_real());
+    case VariantKind::string:
+      return std::hash<std::u16string_view>()(part.as_string());
+    case VariantKind::form_controls:
+    case VariantKind::form_control:
+      return std::hash<std::string>()(part.as_control().name);
+    case VariantKind::array:
+      return part.as_array().elements.size();
+    case VariantKind::record:
+      return part.as_record().fields.size();
+    default:
+      return part.identity();
+  }
+}
+
+std::size_t hash_parts(std::span<const Variant> parts) {
+  std::size_t hash = parts.size();
+  for (const Variant& part : parts) hash = hash * 1'000'003 ^ hash_part(part);
+  return hash;
+}
+
 std::size_t hash_key(const Variant& key, CompareMode mode) {
   if (is_blank(key)) return 0;
   if (const auto number = numeric_key(key)) return std::hash<double>()(*number);
   switch (key.kind()) {
     case VariantKind::string:
       return hash_text(key.as_string(), mode);
-    case VariantKind::form_controls:
-    case VariantKind::form_control:
-      return std::hash<std::string>()(key.as_control().name);
     case VariantKind::array:
-      return key.as_array().elements.size();
+      return hash_parts(key.as_array().elements);
     case VariantKind::record:
-      return std::to_underlying(key.kind());
+      return hash_parts(key.as_record().fields);
     default:
-      return key.identity();
+      return hash_part(key);
   }
 }
 
