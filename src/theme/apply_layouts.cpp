@@ -175,11 +175,12 @@ std::optional<std::string> apply_theme_layouts(Deck& deck, std::string_view them
 
   std::erase_if(deck.masters,
                 [&](const auto& master) { return master->id != target && contains(replaced, master->id); });
-  std::ranges::stable_partition(deck.masters, [&](const auto& master) { return master->id != target; });
-  adopt_places(deck.masters.back().edit(), set.master);
+  // The masters that stay follow the one with the new theme, since a file's first master names the deck's theme.
+  std::ranges::stable_partition(deck.masters, [&](const auto& master) { return master->id == target; });
+  adopt_places(deck.masters.front().edit(), set.master);
 
   const auto layouts = merge.take_layouts(target);
-  const auto position = deck.masters.size() > 1 ? deck.layouts.end() : deck.layouts.begin() + first_replaced;
+  const auto position = deck.layouts.begin() + (deck.masters.size() > 1 ? 0 : first_replaced);
   deck.layouts.insert(position, layouts.begin(), layouts.end());
   for (auto& slide : deck.slides) merge.redirect(slide);
   return target;

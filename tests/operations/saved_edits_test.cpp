@@ -27,6 +27,15 @@ TEST(SavedEdits, AMasterKeepsItsLookUnderTheTextStylesOfANewTheme) {
   EXPECT_EQ(title, host.deck()["masters"][0]["placeholders"][0]);
 }
 
+TEST(SavedEdits, ANewThemeStaysTheDecksAndMastersThatKeepTheirOwnKeepIt) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
+  host.ok("theme_apply", R"({"themeId":"facet"})"_json);
+  const json::Value deck = reopened(host).deck();
+  EXPECT_EQ(deck["theme"]["name"], "Facet");
+  EXPECT_EQ(deck["masterThemes"][0]["name"], "Antwerpen_pag3");
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

@@ -62,11 +62,12 @@ TEST(ApplyThemeLayouts, MastersInUseMergeAndTheOthersStay) {
   for (const char* id : {"two-content", "own", "own-too", "bare"}) deck.slides.emplace_back().edit().layout_id = id;
 
   EXPECT_EQ(apply_theme_layouts(deck, "wisp", slide_layout_ids(deck)), "master1");
-  EXPECT_THAT(ids_of(deck.masters), ElementsAre("unused", "master1"));
+  EXPECT_THAT(ids_of(deck.masters), ElementsAre("master1", "unused"));
   EXPECT_THAT(slide_layout_ids(deck), ElementsAre("bare", "own", "two-content"));
-  EXPECT_EQ(deck.layouts.front()->master_id, "unused");
-  EXPECT_EQ(deck.layouts.back()->id, "own");
-  EXPECT_EQ(deck.layouts.back()->master_id, "master1");
+  EXPECT_EQ(deck.layouts.front()->master_id, "master1");
+  EXPECT_EQ(deck.layouts.back()->id, "name-card");
+  EXPECT_EQ(deck.layouts.rbegin()[1]->id, "own");
+  EXPECT_EQ(deck.layouts.rbegin()[1]->master_id, "master1");
   EXPECT_EQ(find_by_id(deck.layouts, "bare")->name, "Blank");
   EXPECT_EQ(find_by_id(deck.layouts, "name-card-2")->name, "Name Card");
 }

@@ -30,12 +30,23 @@ struct ThemeOutcome {
   xml::Element text_styles;  // Only when another built-in theme took the place of the source's.
 };
 
+// The theme part of the first master that shows the deck's theme. Masters keep their order, so a reader finds it
+// there again; the part of any other master may hold a theme of its own.
+WriteResult<std::optional<std::string>> deck_theme_part(const SaveContext& context,
+                                                        const std::vector<std::string>& master_parts) {
+  const Deck& deck = context.deck;
+  const auto master = std::ranges::find(deck.masters, deck.theme->id, [](const auto& it) { return it->theme_id; });
+  if (master == deck.masters.end()) return std::nullopt;
+  const auto part = std::ranges::find(master_parts, (*master)->id, part_stem);
+  if (part == master_parts.end()) return std::nullopt;
+  return TRY(context.output().find_relationship_target(*part, "/theme"));
+}
+
 WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<std::string>& master_parts) {
   const Theme& theme = *context.deck.theme;
-  ThemeOutcome outcome{.variant = theme::find_catalog_theme_variant(theme.id, theme.variant),
+  ThemeOutcome outcome{.part = TRY(deck_theme_part(context, master_parts)),
+                       .variant = theme::find_catalog_theme_variant(theme.id, theme.variant),
                        .changed = context.deck.theme != context.source_deck.theme};
-  if (!master_parts.empty())
-    outcome.part = TRY(context.output().find_relationship_target(master_parts.front(), "/theme"));
   const bool replaced = outcome.variant && theme.id != context.source_deck.theme->id;
   xml::Element format_scheme;
   if (replaced) {
