@@ -34,8 +34,12 @@ WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<st
   const Theme& theme = *context.deck.theme;
   ThemeOutcome outcome{.variant = theme::find_catalog_theme_variant(theme.id, theme.variant),
                        .changed = context.deck.theme != context.source_deck.theme};
-  if (!master_parts.empty())
-    outcome.part = TRY(context.output().find_relationship_target(master_parts.front(), "/theme"));
+  // The relationships need not list the masters in the presentation's order, so the part is found by the master.
+  const auto& masters = context.deck.masters;
+  const auto first = std::ranges::find(masters, theme.id, [](const auto& master) { return master->theme_id; });
+  auto part = first == masters.end() ? master_parts.begin() : std::ranges::find(master_parts, (*first)->id, part_stem);
+  if (part == master_parts.end()) part = master_parts.begin();
+  if (part != master_parts.end()) outcome.part = TRY(context.output().find_relationship_target(*part, "/theme"));
   const bool replaced = outcome.variant && theme.id != context.source_deck.theme->id;
   xml::Element format_scheme;
   if (replaced) {

@@ -1,6 +1,8 @@
 // Themes, masters, layouts, and the notes and handout masters.
 #include <gmock/gmock.h>
 
+#include "harness/host.h"
+#include "harness/samples.h"
 #include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "pptx/write/save/opened_deck.h"
@@ -25,6 +27,21 @@ TEST(ThemePart, GetsOnlyTheColoursAndFontsThatChanged) {
   EXPECT_EQ(saved.deck.theme->colors, theme.colors);
   EXPECT_EQ(saved.deck.theme->fonts, theme.fonts);
   EXPECT_THAT(saved.text(theme_xml), HasSubstr("windowText"));
+}
+
+TEST(ThemePart, IsTheOneOfTheMasterThatTakesTheTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  // Its presentation relates the second master before the first.
+  test::Host host = test::Host::with_package(test::read_deck("field-samples/bug68703.pptx"));
+  host.ok("theme_apply", json::Object{{"themeId", "film-burn"}});
+  const auto saved = opc::Package::open(host.save()).value();
+  const auto theme_name = [&](std::string_view master) {
+    const std::string part = saved.find_relationship_target(master, "/theme").value().value();
+    const auto theme = xml::Document::parse_owned(std::string(saved.get(part)->view())).value();
+    return std::string(theme.root().attribute("name").value_or(""));
+  };
+  EXPECT_EQ(theme_name("/ppt/slideMasters/slideMaster1.xml"), "Film burn");
+  EXPECT_EQ(theme_name("/ppt/slideMasters/slideMaster2.xml"), "Antwerpen_pag3");
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {
