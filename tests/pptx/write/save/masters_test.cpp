@@ -87,6 +87,23 @@ TEST(Layouts, PlaceholdersArePatchedInPlace) {
   EXPECT_EQ(back.placeholders.back().kind, PlaceholderKind::picture);
 }
 
+TEST(Layouts, ANewPlaceholderTakesItsPlaceAmongThoseThatStay) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  auto& placeholders = opened.deck.layouts[1].edit().placeholders;
+  const Placeholder title = placeholders.front();
+  placeholders.erase(placeholders.begin());
+  OpenedDeck saved = opened.save();
+  auto& again = saved.deck.layouts[1].edit().placeholders;
+  again.insert(again.begin(), title);
+  const std::vector<Placeholder> wanted = again;
+  const OpenedDeck resaved = saved.save();
+  EXPECT_EQ(resaved.faults(), "");
+  ASSERT_EQ(resaved.deck.layouts[1]->placeholders.size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    EXPECT_EQ(resaved.deck.layouts[1]->placeholders[i].kind, wanted[i].kind) << i;
+  }
+}
+
 TEST(Layouts, APlaceholderThatStaysKeepsItsIndexWhenAnEarlierOneGoes) {
   OpenedDeck opened = OpenedDeck::with_slides();
   const std::size_t two_content = *index_by_id(opened.deck.layouts, "two-content");
