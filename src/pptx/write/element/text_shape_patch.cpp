@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "model/inheritance.h"
+#include "pptx/read/shapes/nodes.h"
 #include "pptx/write/element/figure_patch.h"
 #include "pptx/write/element/kind_patches.h"
 #include "pptx/write/text/text_body.h"
@@ -32,6 +34,18 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
           .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme};
 }
 
+// Another layout may give the placeholder another slot, which its mark must name for it to inherit from there.
+WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement& source, const TextElement& model) {
+  if (source.placeholder == model.placeholder && source.placeholder_idx == model.placeholder_idx) return {};
+  const xml::Node mark = find_placeholder_mark(site.node);
+  if (!model.placeholder || !mark) {
+    site.record_loss("placeholder");
+    return {};
+  }
+  site.editor.replace(mark, TRY(site.slide.layout.placeholder_mark(slot_of(model, any_placeholder_idx))));
+  return {};
+}
+
 }  // namespace
 
 WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
@@ -49,6 +63,7 @@ WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherite
 WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
                                  const Element& model) {
   const TextElement &from = *source.as<TextElement>(), &to = *model.as<TextElement>();
+  TRY(patch_placeholder_mark(site, from, to));
   BodyPatch body = TRY(text_body_patch(site, from, to));
   write_text_body(site, {.source = from,
                          .model = to,

@@ -78,6 +78,24 @@ std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& ch
   return found;
 }
 
+// What a new placeholder follows so that the part lists the placeholders in the model's order: the shape of the nearest
+// one before it that stays, else what precedes the first that stays. Null when none stays.
+xml::Node insertion_point(xml::Node tree, std::span<const PlaceholderShape> shapes,
+                          std::span<const std::optional<std::size_t>> continued, std::size_t next) {
+  for (std::size_t earlier = next; earlier-- > 0;) {
+    if (continued[earlier]) return shapes[*continued[earlier]].node;
+  }
+  const auto later = std::ranges::find_if(continued.subspan(next), [](const auto& old) { return old.has_value(); });
+  if (later == continued.end()) return xml::Node();
+  const std::uint32_t first_kept = shapes[**later].node.span().begin;
+  xml::Node previous;
+  for (const xml::Node child : tree.children()) {
+    if (child.span().begin == first_kept) return previous;
+    previous = child;
+  }
+  return xml::Node();
+}
+
 void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const PlaceholderShape> shapes,
                   const PlaceholderChange& change) {
   const auto continued = predecessors(change);
@@ -91,7 +109,12 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
       continue;
     }
     if (wanted.idx != 0 && !indexes.take(wanted.idx)) wanted.idx = indexes.next();
-    editor.insert_child(tree, placeholder_shape_markup(shape_ids.next(), wanted));
+    xml::Element shape = placeholder_shape_markup(shape_ids.next(), wanted);
+    if (const xml::Node after = insertion_point(tree, shapes, continued, next)) {
+      editor.insert_after(after, std::move(shape));
+    } else {
+      editor.insert_child(tree, std::move(shape));
+    }
   }
   const std::set kept(continued.begin(), continued.end());
   for (std::size_t old = 0; old < shapes.size(); ++old) {

@@ -30,14 +30,16 @@ struct ThemeOutcome {
   xml::Element text_styles;  // Only when another built-in theme took the place of the source's.
 };
 
-// The theme part of the first master that shows the deck's theme. Masters keep their order, so a reader finds it
-// there again; the part of any other master may hold a theme of its own.
+// The theme part of the first master that shows the deck's theme, else of the first master. Masters keep their order,
+// so a reader finds it there again; the part of any other master may hold a theme of its own. The relationships need
+// not list the masters in the presentation's order, so the part is found by the master.
 WriteResult<std::optional<std::string>> deck_theme_part(const SaveContext& context,
                                                         const std::vector<std::string>& master_parts) {
   const Deck& deck = context.deck;
   const auto master = std::ranges::find(deck.masters, deck.theme->id, [](const auto& it) { return it->theme_id; });
-  if (master == deck.masters.end()) return std::nullopt;
-  const auto part = std::ranges::find(master_parts, (*master)->id, part_stem);
+  auto part =
+      master == deck.masters.end() ? master_parts.end() : std::ranges::find(master_parts, (*master)->id, part_stem);
+  if (part == master_parts.end()) part = master_parts.begin();
   if (part == master_parts.end()) return std::nullopt;
   return TRY(context.output().find_relationship_target(*part, "/theme"));
 }

@@ -1,6 +1,8 @@
 // Themes, masters, layouts, and the notes and handout masters.
 #include <gmock/gmock.h>
 
+#include "harness/host.h"
+#include "harness/samples.h"
 #include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "pptx/write/save/opened_deck.h"
@@ -25,6 +27,21 @@ TEST(ThemePart, GetsOnlyTheColoursAndFontsThatChanged) {
   EXPECT_EQ(saved.deck.theme->colors, theme.colors);
   EXPECT_EQ(saved.deck.theme->fonts, theme.fonts);
   EXPECT_THAT(saved.text(theme_xml), HasSubstr("windowText"));
+}
+
+TEST(ThemePart, IsTheOneOfTheMasterThatTakesTheTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  // Its presentation relates the second master before the first.
+  test::Host host = test::Host::with_package(test::read_deck("field-samples/bug68703.pptx"));
+  host.ok("theme_apply", json::Object{{"themeId", "film-burn"}});
+  const auto saved = opc::Package::open(host.save()).value();
+  const auto theme_name = [&](std::string_view master) {
+    const std::string part = saved.find_relationship_target(master, "/theme").value().value();
+    const auto theme = xml::Document::parse_owned(std::string(saved.get(part)->view())).value();
+    return std::string(theme.root().attribute("name").value_or(""));
+  };
+  EXPECT_EQ(theme_name("/ppt/slideMasters/slideMaster1.xml"), "Film burn");
+  EXPECT_EQ(theme_name("/ppt/slideMasters/slideMaster2.xml"), "Antwerpen_pag3");
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {
@@ -68,6 +85,23 @@ TEST(Layouts, PlaceholdersArePatchedInPlace) {
   EXPECT_EQ(back.placeholders[0].anchor, TextAnchor::middle);
   EXPECT_EQ(back.placeholders.size(), layout.placeholders.size());
   EXPECT_EQ(back.placeholders.back().kind, PlaceholderKind::picture);
+}
+
+TEST(Layouts, ANewPlaceholderTakesItsPlaceAmongThoseThatStay) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  auto& placeholders = opened.deck.layouts[1].edit().placeholders;
+  const Placeholder title = placeholders.front();
+  placeholders.erase(placeholders.begin());
+  OpenedDeck saved = opened.save();
+  auto& again = saved.deck.layouts[1].edit().placeholders;
+  again.insert(again.begin(), title);
+  const std::vector<Placeholder> wanted = again;
+  const OpenedDeck resaved = saved.save();
+  EXPECT_EQ(resaved.faults(), "");
+  ASSERT_EQ(resaved.deck.layouts[1]->placeholders.size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    EXPECT_EQ(resaved.deck.layouts[1]->placeholders[i].kind, wanted[i].kind) << i;
+  }
 }
 
 TEST(Layouts, APlaceholderThatStaysKeepsItsIndexWhenAnEarlierOneGoes) {

@@ -128,6 +128,21 @@ TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) 
               HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", white, "</a:rPr>"})), end, "</a:p>"})));
 }
 
+TEST(PlaceholderOnAnotherLayout, NamesItsNewSlot) {
+  Host first = Host::with_new_deck();
+  first.ok("slide_apply_layout", json::Object{{"slideId", "slide2"}, {"layoutId", "title-and-content"}});
+  const json::Value body = first.slide("slide2")["elements"][1]["id"];
+  first.ok("element_update", json::Object{{"slideId", "slide2"}, {"elementId", body}, {"text", "Kept"}});
+  Host host = Host::with_package(first.save());
+  // Its picture placeholder takes the body's index.
+  host.ok("slide_apply_layout", json::Object{{"slideId", "slide2"}, {"layoutId", "picture-with-caption"}});
+  const json::Value element = host.element(*body.as_string());
+  ASSERT_NE(element["placeholderIdx"], 1);
+  const json::Value reread = Host::with_package(host.save()).element(*body.as_string());
+  EXPECT_EQ(reread["placeholder"], element["placeholder"]);
+  EXPECT_EQ(reread["placeholderIdx"], element["placeholderIdx"]);
+}
+
 TEST(TextBodyOnAnotherLayout, KeepsWhatTheFormerLayoutGaveIt) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
