@@ -5,6 +5,7 @@
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
@@ -14,7 +15,6 @@
 #include "support/names.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -168,15 +168,18 @@ class LayoutWriter {
     return {};
   }
 
-  // A new layout that is a removed one in all but its id gets that one's part; the id is what is lost.
+  // A new layout that is a removed one in all but its id gets that one's part, in its own place in the list; the id is
+  // what is lost.
   bool take_over_removed_part(const Layout& layout) {
     const auto twin = std::ranges::find_if(removed_, [&](const Layout* removed) {
       return removed->name == layout.name && same_background(*removed, layout) && can_be_copy_of(layout, *removed);
     });
     const std::string* part = twin == removed_.end() ? nullptr : find_value(parts_.layouts, (*twin)->id);
-    if (!part) return false;
+    const std::string* master = find_value(parts_.masters, layout.master_id);
+    if (!part || !master) return false;
     placed_[layout.id] = *part;
     removed_.erase(twin);
+    note_changed(*master);
     lose(layout);
     return true;
   }

@@ -102,6 +102,20 @@ TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   EXPECT_EQ(saved.deck.slides[0]->layout_id, "slideLayout1");
 }
 
+TEST(Layouts, ARemovedLayoutThatComesBackUnderAnotherIdTakesItsNewPlace) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  auto& layouts = opened.deck.layouts;
+  Shared<Layout> twin = layouts[1];
+  twin.edit().id = "twin";
+  layouts.erase(layouts.begin() + 1);
+  layouts.push_back(std::move(twin));
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_THAT(saved.losses, ElementsAre("twin layouts"));
+  ASSERT_EQ(saved.deck.layouts.size(), layouts.size());
+  for (std::size_t i = 0; i < layouts.size(); ++i) EXPECT_EQ(saved.deck.layouts[i]->name, layouts[i]->name);
+}
+
 TEST(Layouts, ARebuiltSubtitleDoesNotTakeTheMastersBullet) {
   const auto rebuilt_under = [](std::string_view body_level) {
     OpenedDeck opened = OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", "<p:bodyStyle><a:lvl1pPr>",
