@@ -83,16 +83,25 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
   const auto continued = predecessors(change);
   RisingIds shape_ids = RisingIds::of_shapes(tree);
   RisingIds indexes = RisingIds(1).note(tree, p::ph, "idx");
+  // New ones go in front of the kept one that follows them, and those after the last at the end, so that the part
+  // lists them in their order.
+  xml::Markup waiting;
+  xml::Node last_kept = tree.child(p::grpSpPr);
   for (std::size_t next = 0; next < change.after.size(); ++next) {
     Placeholder wanted = change.after[next];
     if (const auto old = continued[next]) {
-      if (change.before[*old].transform != wanted.transform) patch_frame(editor, shapes[*old].node, wanted.transform);
-      patch_text_body(editor, shapes[*old].node, change.before[*old], wanted);
+      const xml::Node shape = shapes[*old].node;
+      if (change.before[*old].transform != wanted.transform) patch_frame(editor, shape, wanted.transform);
+      patch_text_body(editor, shape, change.before[*old], wanted);
+      if (!last_kept) continue;
+      if (!waiting.empty()) editor.insert_after(last_kept, std::exchange(waiting, {}));
+      if (shape.span().begin > last_kept.span().begin) last_kept = shape;
       continue;
     }
     if (wanted.idx != 0 && !indexes.take(wanted.idx)) wanted.idx = indexes.next();
-    editor.insert_child(tree, placeholder_shape_markup(shape_ids.next(), wanted));
+    waiting += placeholder_shape_markup(shape_ids.next(), wanted);
   }
+  editor.insert_child(tree, std::move(waiting));
   const std::set kept(continued.begin(), continued.end());
   for (std::size_t old = 0; old < shapes.size(); ++old) {
     if (!kept.contains(old)) editor.remove(shapes[old].node);

@@ -78,6 +78,17 @@ TEST(Layouts, APlaceholderThatStaysKeepsItsIndexWhenAnEarlierOneGoes) {
   EXPECT_TRUE(same_form(opened.save().deck.layouts[two_content]->placeholders, placeholders));
 }
 
+TEST(Layouts, NewPlaceholdersTakeTheirPlaceAmongTheKeptOnes) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  const std::size_t two_content = *index_by_id(opened.deck.layouts, "two-content");
+  auto& placeholders = opened.deck.layouts[two_content].edit().placeholders;
+  placeholders.insert(placeholders.begin(), {.idx = 20, .kind = PlaceholderKind::picture});
+  placeholders.insert(placeholders.begin() + 2, {.idx = 21, .kind = PlaceholderKind::picture});
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_TRUE(same_form(saved.deck.layouts[two_content]->placeholders, placeholders));
+}
+
 TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
   auto& layouts = opened.deck.layouts;
