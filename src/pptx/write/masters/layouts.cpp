@@ -179,15 +179,18 @@ class LayoutWriter {
     return {};
   }
 
-  // A new layout that is a removed one in all but its id gets that one's part; the id is what is lost.
+  // A new layout that is a removed one in all but its id gets that one's part, in its own place in the list; the id is
+  // what is lost.
   bool take_over_removed_part(const Layout& layout) {
     const auto twin = std::ranges::find_if(removed_, [&](const Layout* removed) {
       return removed->name == layout.name && same_background(*removed, layout) && can_be_copy_of(layout, *removed);
     });
     const std::string* part = twin == removed_.end() ? nullptr : find_value(parts_.layouts, (*twin)->id);
-    if (!part) return false;
+    const std::string* master = find_value(parts_.masters, layout.master_id);
+    if (!part || !master) return false;
     placed_[layout.id] = *part;
     removed_.erase(twin);
+    note_changed(*master);
     lose(layout);
     return true;
   }
