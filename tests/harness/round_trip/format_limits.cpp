@@ -232,15 +232,13 @@ bool FormatLimits::comes_from_layout(const Difference& it) const {
   if (it.path.starts_with(".placeholders")) return it.touches(".align .levels") && it.edited.is_null();
   const Value& element = element_at(edited_, it);
   if (!element["placeholder"].is_string()) return false;
-  if (it.touches(".body .fill .preset") && it.edited.is_null()) return true;
+  if (it.touches(".body .fill .preset")) return it.edited.is_null();
   if (!differ(first_, edited_, {"theme", "masters", "layouts"}) &&
       !differ(element_at(first_, it), element, {"style"}) &&
       !differ(with_id(first_["slides"], it.page), with_id(edited_["slides"], it.page), {"layoutId"})) {
     return false;
   }
   if (it.path == ".align" || it.path == ".anchor") return true;
-  // Its text area too, unless an edit gave it one of its own.
-  if (it.path.starts_with(".body") && element["body"] == element_at(first_, it)["body"]) return true;
   // It may stand in a slot of a kind that no snapshot lists, and then stays there.
   if (it.path.starts_with(".transform.") && element["inherited"] == true) {
     return it.reopened == element_at(first_, it)["transform"][it.path.substr(it.path.rfind('.') + 1)];
