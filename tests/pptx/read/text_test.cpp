@@ -25,24 +25,6 @@ TEST(ReadText, RunsKeepOnlyWhatSetsThemApartFromTheElement) {
     EXPECT_THAT(Reading(text_box("<a:p>" + content + "</a:p>")).element(), Fits(expected));
 }
 
-TEST(ReadText, TheLookOfTheWholeTextComesFromTheRunsThatShowIt) {
-  const std::string gradient =
-      R"(<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FF0000"/></a:gs><a:gs pos="100000"><a:srgbClr )"
-      R"(val="0000FF"/></a:gs></a:gsLst><a:lin ang="0" scaled="0"/></a:gradFill>)";
-  const std::pair<std::string, json::Value> cases[] = {
-      {run("a", "", solid("accent1")) + run("b", "", gradient),
-       R"({"style":{"gradient":{"stops":[{"color":"#FF0000"},{"color":"#0000FF"}]}},
-           "runs":[{"text":"a","color":"#4472C4"},{"text":"b","color":null}]})"_json},
-      {R"(<a:endParaRPr><a:effectLst><a:softEdge rad="8"/></a:effectLst></a:endParaRPr>)",
-       R"({"style":{"effects":{"softEdges":{"radius":8}}}})"_json},
-  };
-  for (const auto& [content, expected] : cases) {
-    const Reading read(text_box("<a:p>" + content + "</a:p>"));
-    EXPECT_THAT(read.element(), Fits(expected));
-    EXPECT_THAT(read.warnings, testing::IsEmpty());
-  }
-}
-
 TEST(ReadText, ParagraphsKeepOnlyWhatTheirLevelAndBulletDoNotImply) {
   const std::pair<std::string, json::Value> cases[] = {
       {R"(lvl="12" marL="3657600">)", R"({"level":8,"marginLeft":null})"_json},

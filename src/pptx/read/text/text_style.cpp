@@ -65,29 +65,17 @@ TextStyle unreported_defaults(const PartContext& context, const StyleRequest& re
   return text_defaults(context.reporting_to(ignored), request, {});
 }
 
-// A run with a fill of its own shows that in place of the text's gradient.
-bool shows_text_gradient(const RunSummary::Run& run) {
-  return !run.properties.child(a::solidFill) && !run.properties.child(a::noFill);
-}
-
-// The model has one set of effects and one gradient for the whole text: those of the first run, and the gradient of
-// the first that shows one. Text without runs has them from its end mark, which typing follows.
+// The model has one set of effects and one gradient for the whole text: those of the first run.
 void read_first_run_look(const PartContext& context, const RunSummary& runs, std::string_view name, TextStyle& style) {
   const auto markup_differs = [&](xml::Name child) {
     return runs.differ_in([child](const RunSummary::Run& run) { return run.properties.child(child).source(); });
   };
-  const xml::Node first = runs.runs().empty() ? runs.text_body().child(a::p, a::endParaRPr) : runs.first().properties;
+  const xml::Node first = runs.first().properties;
   if (markup_differs(a::effectLst)) context.approximate("text-effects-run", name);
   style.effects = drawingml::read_effects(context, first, std::nullopt, name);
 
-  const auto painted = std::ranges::find_if(runs.runs(), shows_text_gradient);
-  const xml::Node gradient_fill = (painted == runs.runs().end() ? first : painted->properties).child(a::gradFill);
-  if (std::ranges::any_of(runs.runs(), [&](const RunSummary::Run& run) {
-        return shows_text_gradient(run) && run.properties.child(a::gradFill).source() != gradient_fill.source();
-      })) {
-    context.approximate("text-gradient-run", name);
-  }
-  if (const auto gradient = drawingml::parse_grad_fill(gradient_fill)) {
+  if (markup_differs(a::gradFill)) context.approximate("text-gradient-run", name);
+  if (const auto gradient = drawingml::parse_grad_fill(first.child(a::gradFill))) {
     style.gradient = drawingml::read_gradient_fill(context, *gradient, "text", name);
   }
   if (style.gradient) style.color = style.gradient->stops.front().color;
