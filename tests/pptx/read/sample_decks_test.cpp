@@ -37,20 +37,23 @@ TEST(SampleDecks, OpenWithAllTheirSlides) {
 TEST(SampleDecks, LoseOnlyWhatTheModelLacks) {
   SKIP_WITHOUT_SAMPLES();
   const std::set<std::string> expected = {
-      "animation-subtype", "chart-3d-flat", "chart-exploded-slice", "chart-smooth-line", "fill-pattFill", "ink-points", "ink-traces", "link-action",
-      "picture-without-media", "placeholder-chart", "placeholder-clipArt", "placeholder-dgm", "placeholder-media", "placeholder-tbl", "shape-3d",
-      "table-style", "text-outline-run"};
+      "animation-subtype",   "chart-3d-flat",   "chart-exploded-slice", "chart-smooth-line",     "fill-pattFill",
+      "ink-points",          "ink-traces",      "link-action",          "picture-without-media", "placeholder-chart",
+      "placeholder-clipArt", "placeholder-dgm", "placeholder-media",    "placeholder-tbl",       "shape-3d",
+      "table-style",         "text-outline-run"};
   for (const std::string& name : test::sample_decks()) {
     const LossReport report = open_presentation(test::read_deck(name), "sample").value().report;
     for (const auto* records : {&report.skipped, &report.approximated}) {
-      for (const LossRecord& record : *records) EXPECT_TRUE(expected.contains(record.kind)) << name << ": " << record.kind;
+      for (const LossRecord& record : *records)
+        EXPECT_TRUE(expected.contains(record.kind)) << name << ": " << record.kind;
     }
   }
 }
 
 // Gives a third of the numeric attributes of a part a value at or beyond the edge of its type.
 Bytes with_extreme_numbers(const xml::Document& document, std::minstd_rand& random) {
-  constexpr std::string_view extremes[] = {"9223372036854775807", "-9223372036854775808", "4294967295", "0", "-1", "1e308", "1e999", "NaN"};
+  constexpr std::string_view extremes[] = {
+      "9223372036854775807", "-9223372036854775808", "4294967295", "0", "-1", "1e308", "1e999", "NaN"};
   Bytes text;
   std::size_t copied = 0;
   for (const xml::Node element : document.root().descendants()) {

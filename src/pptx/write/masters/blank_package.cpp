@@ -5,6 +5,7 @@
 
 #include "drawingml/paint_markup.h"
 #include "model/notes_defaults.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/theme_part.h"
@@ -13,7 +14,6 @@
 #include "support/hash.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

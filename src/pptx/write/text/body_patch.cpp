@@ -1,9 +1,9 @@
 #include "pptx/write/text/body_patch.h"
 
 #include "model/text/paragraph_list.h"
+#include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
-#include "pptx/read/shapes/nodes.h"
 
 namespace korvelin::pptx {
 namespace {

@@ -89,7 +89,9 @@ TEST_F(TextBodyRewrite, ADefaultIsLeftOutExceptWhereAPlaceholderWouldInheritOver
     return concat({"<p:txBody>", properties, "<a:p/></p:txBody>"});
   };
   const std::string body = with_body(R"(<a:bodyPr wrap="none" lIns="91440" tIns="45720"><a:spAutoFit/></a:bodyPr>)");
-  const auto placeholder = [](std::string_view text) { return shape({2, R"(<p:ph idx="5"/>)", frame(1, 2, 3, 4), text}); };
+  const auto placeholder = [](std::string_view text) {
+    return shape({2, R"(<p:ph idx="5"/>)", frame(1, 2, 3, 4), text});
+  };
   builder_.add_slide(placeholder(body) + rectangle(3, body));
   builder_.replace(DeckBuilder::layout, "</p:spTree>",
                    placeholder(with_body(R"(<a:bodyPr lIns="0"><a:normAutofit/></a:bodyPr>)")) + "</p:spTree>");
