@@ -35,11 +35,15 @@ std::string slide_shapes(std::size_t number) {
   for (int bullet = 1; bullet <= 5; ++bullet) {
     bullets += paragraph(fmt::format("Point {} of part {} deserves a sentence of about this length", bullet, number));
   }
-  std::string shapes = shape({2, R"(<p:ph type="title"/>)", "", text_body(paragraph(fmt::format("Part {} of the talk", number)))}) +
-                       shape({3, R"(<p:ph idx="1"/>)", "", text_body(bullets)});
+  std::string shapes =
+      shape({2, R"(<p:ph type="title"/>)", "", text_body(paragraph(fmt::format("Part {} of the talk", number)))}) +
+      shape({3, R"(<p:ph idx="1"/>)", "", text_body(bullets)});
   for (int box = 0; box < 8; ++box) {
-    const std::string properties = frame(400000 + box * 1420000, 5600000, 1200000 + box * 9000, 600000 + static_cast<long>(number) * 37).append(box_geometry);
-    const std::string label = text_body(paragraph(fmt::format("Step {}.{}", number, box + 1), R"(<a:pPr algn="ctr"/>)"));
+    const std::string properties =
+        frame(400000 + box * 1420000, 5600000, 1200000 + box * 9000, 600000 + static_cast<long>(number) * 37)
+            .append(box_geometry);
+    const std::string label =
+        text_body(paragraph(fmt::format("Step {}.{}", number, box + 1), R"(<a:pPr algn="ctr"/>)"));
     shapes += shape({4 + box, "", properties, std::string(box_style) + label});
   }
   return shapes;

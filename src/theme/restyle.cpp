@@ -65,7 +65,8 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
   }
   TextStyle look = free_text_look(deck);
   const Layout* layout = find_by_id(deck.layouts, layout_id);
-  return {std::move(look.font_family), layout && layout->text_color ? *layout->text_color : std::move(look.color)};
+  return {std::move(look.font_family),
+          layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color)};
 }
 
 // Restyles the elements of one slide, given the deck before and after its masters and layouts took the new theme.

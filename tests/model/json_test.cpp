@@ -39,7 +39,9 @@ const std::string box = R"("id":"e","transform":[0,0,1,1,0])";
 
 std::string opaque(const std::string& members) { return R"({"kind":"opaque",)" + box + "," + members + "}"; }
 
-json::Value full_deck() { return json::parse(test::read_file(test::project_path("tests/model/full_deck.json"))).value(); }
+json::Value full_deck() {
+  return json::parse(test::read_file(test::project_path("tests/model/full_deck.json"))).value();
+}
 
 TEST(ModelJson, DeckWithEveryMemberIsWrittenBackUnchangedWithSortedKeys) {
   const auto deck = json::read<Deck>(full_deck());
@@ -111,7 +113,8 @@ TEST(ModelJson, ErrorsNameWhatWasFoundAndWhatWasExpected) {
       {reread<Element>, "[]", "missing field `kind`"},
       {reread<Element>, "true", "invalid type: boolean `true`, expected internally tagged enum Element"},
       {reread<BackgroundGradient>, "[0,true,[]]", "invalid type: sequence, expected struct BackgroundGradient"},
-      {reread<BackgroundGradient>, R"({"angle":"","path":1})", "invalid type: integer `1`, expected struct GradientPath"},
+      {reread<BackgroundGradient>, R"({"angle":"","path":1})",
+       "invalid type: integer `1`, expected struct GradientPath"},
       {reread<OpaqueReason>, R"({"kind":"chartKind"})", "missing field `value`"},
       {reread<OpaqueReason>, R"(["noDrawing"])", "invalid length 1, expected adjacently tagged enum OpaqueReason"},
       {reread<OpaqueReason>, R"({"kind":"noPreview","value":0})",

@@ -35,7 +35,7 @@ CellPosition leading_cell(const TableElement& table, CellPosition cell) {
 void lay_block(TableElement& table, const CellBlock& block, TableCell leading) {
   for (const auto position : block.positions()) {
     auto& cell = cell_at(table, position);
-    cell = position == block.corner() ? std::move(leading) : TableCell{};
+    cell = position == block.corner() ? std::exchange(leading, {}) : TableCell{};
     cell.h_merge = position.column > block.columns.first;
     cell.v_merge = position.row > block.rows.first;
     cell.grid_span = cell.h_merge ? std::nullopt : stored_span(block.columns);

@@ -17,7 +17,8 @@ namespace {
 
 Result<const LinkedProcedure*, RunFailure> find_entry(const Program& program, const MacroCall& call) {
   const auto* module = program.find_module(call.module);
-  if (!module) return fail(RunFailure{RuntimeErrorKind::unknown_procedure, fmt::format("{}.{}", call.module, call.procedure)});
+  if (!module)
+    return fail(RunFailure{RuntimeErrorKind::unknown_procedure, fmt::format("{}.{}", call.module, call.procedure)});
   for (const auto& compiled : program.compiled()) {
     if (compiled.ir.diagnostics.empty()) continue;
     const auto& first = compiled.ir.diagnostics.front();
@@ -54,7 +55,8 @@ RunResult run_program(const Program& program, MacroCall& call, const RunSettings
   RunHeap heap(settings.memory_allowance);
   Interpreter interpreter(program, settings, host);
   auto outcome = outcome_of(run_entry(interpreter, **entry, call.arguments));
-  return {std::move(outcome), std::move(interpreter.err), std::move(interpreter.settings_store), std::move(interpreter.audit)};
+  return {std::move(outcome), std::move(interpreter.err), std::move(interpreter.settings_store),
+          std::move(interpreter.audit)};
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "vba/ir/module_lowering.h"
-#include "vba/syntax/tokens/lexer.h"
 #include "vba/syntax/module_parser.h"
+#include "vba/syntax/tokens/lexer.h"
 
 namespace korvelin::vba {
 namespace {

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "support/ascii.h"
-
 #include "support/text.h"
 #include "vba/ir/expression_lowering.h"
 #include "vba/ir/folding.h"
@@ -208,7 +207,8 @@ class StatementLowering {
     if (!arguments[1].value) return builder_.stop("mid-statement-without-start");
     const IrArgument text{value(target), IrArgument::Target::variable, builder_.name(target->text).slot};
     const auto start = value(arguments[1].value);
-    const auto length = arguments.size() > 2 ? expressions_.argument_value(arguments[2]) : expressions_.argument_value({});
+    const auto length =
+        arguments.size() > 2 ? expressions_.argument_value(arguments[2]) : expressions_.argument_value({});
     store(target->text, expressions_.intrinsic(mid_assign_intrinsic, {text, {start}, {length}, {value(replacement)}}));
   }
 

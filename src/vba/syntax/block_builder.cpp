@@ -17,10 +17,17 @@ struct BlockWords {
 
 // In the order of BlockKind.
 constexpr BlockWords block_words[] = {
-    {"If", "End If"},   {"Select Case", "End Select"}, {"For", "Next"},
-    {"Do", "Loop"},     {"While", "Wend"},             {"With", "End With"},
-    {"Sub", "End Sub"}, {"Function", "End Function"},  {"Property", "End Property"},
-    {"Enum", "End Enum"}, {"Type", "End Type"},
+    {"If", "End If"},
+    {"Select Case", "End Select"},
+    {"For", "Next"},
+    {"Do", "Loop"},
+    {"While", "Wend"},
+    {"With", "End With"},
+    {"Sub", "End Sub"},
+    {"Function", "End Function"},
+    {"Property", "End Property"},
+    {"Enum", "End Enum"},
+    {"Type", "End Type"},
 };
 
 const BlockWords& words_of(BlockKind kind) { return block_words[std::to_underlying(kind)]; }

@@ -46,9 +46,15 @@ constexpr Operator operators[] = {
 
 // Date, Input and String are reserved, yet name functions.
 constexpr std::pair<std::string_view, ExprKind> keyword_operands[] = {
-    {"Me", ExprKind::me},           {"True", ExprKind::true_literal},   {"False", ExprKind::false_literal},
-    {"Null", ExprKind::null_literal}, {"Empty", ExprKind::empty_literal}, {"Nothing", ExprKind::nothing_literal},
-    {"Date", ExprKind::name},       {"Input", ExprKind::name},          {"String", ExprKind::name},
+    {"Me", ExprKind::me},
+    {"True", ExprKind::true_literal},
+    {"False", ExprKind::false_literal},
+    {"Null", ExprKind::null_literal},
+    {"Empty", ExprKind::empty_literal},
+    {"Nothing", ExprKind::nothing_literal},
+    {"Date", ExprKind::name},
+    {"Input", ExprKind::name},
+    {"String", ExprKind::name},
 };
 
 const Operator* find_operator(const Token& token) {

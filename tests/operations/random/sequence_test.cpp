@@ -5,8 +5,8 @@
 #include <set>
 
 #include "harness/host.h"
-#include "harness/samples.h"
 #include "harness/requests/generator.h"
+#include "harness/samples.h"
 #include "operations/random/oracle.h"
 
 namespace korvelin::test {

@@ -7,10 +7,12 @@ namespace {
 
 TEST(ErrorHandling, ResumeNextGoesOnWhereEachConstructSays) {
   Project{}.expect({
-      {"On Error Resume Next\nx = 1 / 0 + 2: Debug.Print Err.Number, Err.Description\nErr.Clear: Debug.Print Err", "11 Division by zero|0"},
+      {"On Error Resume Next\nx = 1 / 0 + 2: Debug.Print Err.Number, Err.Description\nErr.Clear: Debug.Print Err",
+       "11 Division by zero|0"},
       {"On Error Resume Next\nIf 1 / 0 Then Debug.Print \"then\" Else Debug.Print \"else\"", "then"},
       {"On Error Resume Next\nSelect Case 1 / 0\nCase Else: Debug.Print 1\nEnd Select: Debug.Print 2", "2"},
-      {"On Error Resume Next\nDo While 1 / 0: Debug.Print 1: Exit Do: Loop\nDo: Debug.Print 2: Loop While 1 / 0", "1|2"},
+      {"On Error Resume Next\nDo While 1 / 0: Debug.Print 1: Exit Do: Loop\nDo: Debug.Print 2: Loop While 1 / 0",
+       "1|2"},
       {"On Error Resume Next\nFor i = 1 To 1 / 0: Debug.Print 1: Next: Debug.Print 2", "1|2"},
       {"On Error Resume Next\nv = Empty: For Each x In v: Debug.Print Err.Number: Next", "13"},
       {"On Error Resume Next\nWith Array(1 / 0)\n.X = 1: Debug.Print Err.Number\nEnd With", "91"},
@@ -37,12 +39,16 @@ Handler:
 End Sub)"}
       .expect({
           {"On Error GoTo H\nd = 0: Debug.Print 6 / d: Debug.Print Err.Number: Exit Sub\nH: d = 3: Resume", "2|0"},
-          {"On Error GoTo H\nInner\nDebug.Print \"on\": Exit Sub\nH: Debug.Print Err.Source, Err.Description: Resume Next", "deep text|on"},
+          {"On Error GoTo H\nInner\nDebug.Print \"on\": Exit Sub\nH: Debug.Print Err.Source, Err.Description: Resume "
+           "Next",
+           "deep text|on"},
           {"On Error GoTo H\nInner\nDone: Debug.Print 2: Exit Sub\nH: Debug.Print 1: Resume Done", "1|2"},
           {"On Error Resume Next\nFailsInHandler\nDebug.Print Err.Number\nSwallows\nDebug.Print Err.Number", "13|0"},
           {"On Error Resume Next\nOn Error GoTo 0\nInner", "error 1000: text"},
           {"On Error Resume Next\nResume", "error 20: Resume without error"},
-          {"Err.Description = \"a\": Err.Source = 1: Err.Number = 5: Debug.Print Err.Number & Err.Description & Err.Source", "51"},
+          {"Err.Description = \"a\": Err.Source = 1: Err.Number = 5: Debug.Print Err.Number & Err.Description & "
+           "Err.Source",
+           "51"},
           {"Err.Raise 0", "error 5: Invalid procedure call or argument"},
           {"Err.Raise 70000", "error 5: Invalid procedure call or argument"},
           {"Err.Raise 2147483648", "error 6: Overflow"},

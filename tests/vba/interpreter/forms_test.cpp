@@ -39,18 +39,20 @@ TEST(Forms, LoadOnceAndForgetEverythingOnUnload) {
 
 Project with_controls() {
   Project project{.modules = {form}};
-  const FormLayout layout{.controls = {{.name = "Group", .type = ControlType::frame},
-                                       {.name = "Box", .type = ControlType::text_box, .text = "start", .parent = "Group"},
-                                       {.name = "Tick", .type = ControlType::check_box},
-                                       {.name = "Items", .type = ControlType::list_box},
-                                       {.name = "Title", .type = ControlType::label, .caption = "Hello"}}};
+  const FormLayout layout{
+      .controls = {{.name = "Group", .type = ControlType::frame},
+                   {.name = "Box", .type = ControlType::text_box, .text = "start", .parent = "Group"},
+                   {.name = "Tick", .type = ControlType::check_box},
+                   {.name = "Items", .type = ControlType::list_box},
+                   {.name = "Title", .type = ControlType::label, .caption = "Hello"}}};
   project.settings.forms = {{"dialog", {"Group", "Box", "Tick", "Items", "Title"}, layout}};
   return project;
 }
 
 TEST(Forms, ControlsKeepTheirState) {
   with_controls().expect({
-      {"With Dialog.Box: Debug.Print .Text: .Value = 5: .Move 1, 2, 3, 4: Debug.Print .Text & .Width, .Font.Size: End With\n"
+      {"With Dialog.Box: Debug.Print .Text: .Value = 5: .Move 1, 2, 3, 4: Debug.Print .Text & .Width, .Font.Size: End "
+       "With\n"
        "Debug.Print Dialog.Title & \"\"",
        "init|start|53 8.25|Hello"},
       {R"(With Dialog.Items: .AddItem "a": .AddItem "b", 0: .ListIndex = 1: Debug.Print .Text, .List(0), .ListCount
@@ -71,7 +73,8 @@ TEST(Forms, ControlsKeepTheirState) {
 TEST(Forms, ShowTakesTheHostsAnswers) {
   struct : LoggingHost {
     HostAnswer<std::optional<FormAnswers>> form_controls(std::string_view) override { return given; }
-    FormAnswers given{{{"box", Variant::integer(7)}, {"Tick", Variant::string(" TRUE ")}, {"Free", Variant::integer(1)}}, "ok_click"};
+    FormAnswers given{
+        {{"box", Variant::integer(7)}, {"Tick", Variant::string(" TRUE ")}, {"Free", Variant::integer(1)}}, "ok_click"};
   } host;
   auto project = with_controls();
   project.host = &host;

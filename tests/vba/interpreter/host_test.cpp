@@ -12,8 +12,10 @@ using testing::StartsWith;
 
 TEST(Host, IsAskedForWhatTheProgramDoesNotDefine) {
   LoggingHost host;
-  host.answers = {{"Deck.Slides(1)", Variant::host_object(7)}, {"<object 7>.Name", Variant::string("first")},
-                  {"<object 7>.Move(1)(To:=2)", Variant()},    {"Answer", Variant::integer(42)}};
+  host.answers = {{"Deck.Slides(1)", Variant::host_object(7)},
+                  {"<object 7>.Name", Variant::string("first")},
+                  {"<object 7>.Move(1)(To:=2)", Variant()},
+                  {"Answer", Variant::integer(42)}};
   EXPECT_EQ(Project{.host = &host}.run(R"(With Deck.Slides(1)
   Debug.Print .Name, Answer: .Move 1, To:=2: .Tags("a") = 3: Set .Owner = Nothing
 End With
@@ -35,7 +37,9 @@ TEST(Host, ServesItsOptionalOperations) {
       return std::vector{Variant::host_object(1)};
     }
     std::optional<std::string> type_name(const Variant&) override { return "Slide"; }
-    std::optional<std::string> error_source(const VbaError&, const ErrorSite& site) override { return std::string(site.procedure); }
+    std::optional<std::string> error_source(const VbaError&, const ErrorSite& site) override {
+      return std::string(site.procedure);
+    }
     HostAnswer<void> on_time(const OnTimeRequest& request) override {
       debug_print(request.procedure + (request.schedule ? " on" : " off"));
       return {};
@@ -50,7 +54,8 @@ TEST(Host, ServesItsOptionalOperations) {
       {"For Each s In Deck.Slides(2): Next", "pending enumeration of Deck.Slides(2)"},
       {"On Error Resume Next: x = 1 / 0: Debug.Print Err.Source", "Main"},
       {"Application.OnTime 1, \"main\", Schedule:=False", "Module1.Main off"},
-      {"Application.OnTime 1, \"Tick\"", "error 1004: Application.OnTime cannot find a procedure named 'Tick' in this project"},
+      {"Application.OnTime 1, \"Tick\"",
+       "error 1004: Application.OnTime cannot find a procedure named 'Tick' in this project"},
       {"Application.OnTime Procedure:=\"Main\"", "error 450: Wrong number of arguments or invalid property assignment"},
       {"Sheet.Go", "error 70: denied"},
   });
@@ -105,7 +110,8 @@ End Sub)",
 }
 
 TEST(Host, ARunWithoutOneStopsWhereItIsNeeded) {
-  const ModuleSource source{"M", "Function Twice(n As Long)\nTwice = n * 2\nEnd Function\nSub Ask()\nx = Deck.Slides(3).Name\nEnd Sub"};
+  const ModuleSource source{
+      "M", "Function Twice(n As Long)\nTwice = n * 2\nEnd Function\nSub Ask()\nx = Deck.Slides(3).Name\nEnd Sub"};
   const Program program(compile_project({&source, 1}), {});
   const auto failure_of = [&](MacroCall call) {
     return describe_run_failure(std::get<RunFailure>(run_macro(program, call, {}, nullptr).outcome));

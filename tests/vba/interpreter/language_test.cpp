@@ -38,7 +38,8 @@ TEST(Language, DeclarationsConvertValuesAndSteerOperators) {
       {"s = \"abcdef\": Mid(s, 2, 3) = \"XYZW\": Debug.Print s: Mid$(s, 7) = \"x\"",
        "aXYZef|error 5: Invalid procedure call or argument"},
       {R"(s = Space(4): copy = s: Mid(s, 1) = "a": Mid(s, 2) = "😀b": Mid(s, 4) = s: Mid(s, 2, 1) = "cd"
-Debug.Print s, copy & ".")", "acba     ."},
+Debug.Print s, copy & ".")",
+       "acba     ."},
   });
 }
 
@@ -46,9 +47,13 @@ TEST(Language, ControlFlow) {
   Project{}.expect({
       {"For i = 10 To 1 Step -4: Debug.Print i: Next: Debug.Print i, TypeName(i)", "10|6|2|-2 Integer"},
       {"For i = 1 To 2.5: Next: Debug.Print TypeName(i)", "Double"},
-      {"For i = 1 To 3: For j = 1 To 3\nDo: If j = 2 Then Exit For\nExit Do: Loop\nDebug.Print i & j: Next j, i", "11|21|31"},
-      {"n = 0: Do Until n = 2: n = n + 1: Loop: Do: n = n * 3: Loop While n < 9\nWhile n > 16: n = n - 1: Wend: Debug.Print n", "16"},
-      {"For Each n In Array(1, 4, 9, 6)\nSelect Case n\nCase 1, 3 To 5: Debug.Print \"low\"\nCase Is > 7: Debug.Print \"high\"\n"
+      {"For i = 1 To 3: For j = 1 To 3\nDo: If j = 2 Then Exit For\nExit Do: Loop\nDebug.Print i & j: Next j, i",
+       "11|21|31"},
+      {"n = 0: Do Until n = 2: n = n + 1: Loop: Do: n = n * 3: Loop While n < 9\nWhile n > 16: n = n - 1: Wend: "
+       "Debug.Print n",
+       "16"},
+      {"For Each n In Array(1, 4, 9, 6)\nSelect Case n\nCase 1, 3 To 5: Debug.Print \"low\"\nCase Is > 7: Debug.Print "
+       "\"high\"\n"
        "Case Else: Debug.Print \"other\"\nEnd Select\nNext",
        "low|low|high|other"},
       {"If Null Then Debug.Print 1 Else If \"TRUE\" Then Debug.Print 2: Debug.Print 3 Else Debug.Print 4", "2|3"},
@@ -95,7 +100,9 @@ End Sub)"}
           {"Const Size = 5: Dim a(Size): Debug.Print UBound(a), LBound(table), UBound(table)", "5 -1 2"},
           {"table(2) = \"7\": Debug.Print table(2) + 1: Erase table: Debug.Print table(2)", "8|0"},
           {"ReDim spare(1): spare(1) = 5: ReDim Preserve spare(3): Debug.Print Join(spare, \"-\")", "-5--"},
-          {"Dim a(1, 1): a(1, 0) = 1: a(0, 1) = 2: b = a: b(0, 0) = 9\nFor Each v In a: a(1, 1) = 3: Debug.Print v: Next", "Empty|1|2|Empty"},
+          {"Dim a(1, 1): a(1, 0) = 1: a(0, 1) = 2: b = a: b(0, 0) = 9\nFor Each v In a: a(1, 1) = 3: Debug.Print v: "
+           "Next",
+           "Empty|1|2|Empty"},
           {"a = Array(Array(1, 2)): a(0)(1) = 5: Debug.Print a(0)(1), Split(\"x y\")(1)", "5 y"},
           {"a = Array(1): x = a(0)(0)", "pending index on a non-array element: a(1)"},
           {"x = Len(\"a\")(0)", "pending call-result-index: Len(1)"},
@@ -137,9 +144,13 @@ End Sub)"}
           {"Dim f As Figure, g As Figure: f.Corner.x = 2.5: f.Sizes(3) = \"7\": g = f: g.Corner.X = 9\n"
            "Debug.Print f.Corner.X, g.Corner.X, g.Sizes(3), Len(f.Corner), Origin().X",
            "2 9 7 12 4"},
-          {"Dim a(1) As Point\nWith a(1): .X = 1: .X = .X + 1: End With: Bump a(1).X: Debug.Print a(0).X, a(1).X", "0 3"},
-          {"Dim f As Figure: ReDim f.More(2): f.More(2) = 1: ReDim Preserve f.More(4): Debug.Print f.More(2), UBound(f.More)", "1 4"},
-          {"Dim f As Figure: Set f.Parts = New Collection: f.Parts.Add 5: Debug.Print f.Parts.Count, f.Parts(1)", "1 5"},
+          {"Dim a(1) As Point\nWith a(1): .X = 1: .X = .X + 1: End With: Bump a(1).X: Debug.Print a(0).X, a(1).X",
+           "0 3"},
+          {"Dim f As Figure: ReDim f.More(2): f.More(2) = 1: ReDim Preserve f.More(4): Debug.Print f.More(2), "
+           "UBound(f.More)",
+           "1 4"},
+          {"Dim f As Figure: Set f.Parts = New Collection: f.Parts.Add 5: Debug.Print f.Parts.Count, f.Parts(1)",
+           "1 5"},
           {"Dim f As Figure: x = f.Parts.Count", "error 91: Object variable or With block variable not set"},
           {"Dim p As Point: p.X = 1: On Error Resume Next: p.X = \"abc\": Debug.Print Err.Number, p.X", "13 1"},
           {"Dim a(1) As Point: a(0) = 5", "error 13: Type mismatch"},

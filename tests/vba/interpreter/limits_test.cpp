@@ -42,7 +42,8 @@ TEST(Limits, ATokenCancelsTheRun) {
 }
 
 TEST(Limits, EveryKindOfRecursionReachesTheDepthLimitOnASmallStack) {
-  Project project{.declarations = R"(
+  Project project{
+      .declarations = R"(
 Function Down(n)
   If n < 64 Then Down = Down(n + 1) Else Down = n
 End Function
@@ -52,7 +53,8 @@ End Sub
 Property Let Looped(v)
   Module1.Looped = v
 End Property)",
-                  .modules = {{"Node", R"(
+      .modules = {
+          {"Node", R"(
 Function ByName()
   x = VBA.CallByName(Me, "ByName", 1)
 End Function
@@ -64,13 +66,14 @@ Function Listed()
   Dim c As New Collection: c.Add Me
   For Each x In c(1).Listed: Next
 End Function)",
-                               ModuleKind::class_module},
-                              {"Chain", "Dim link As New Chain\nSub Class_Initialize()\nlink.Touch\nEnd Sub", ModuleKind::class_module},
-                              {"Dialog", "Sub UserForm_Initialize()\nUnload Me: x = Me.Tag\nEnd Sub", ModuleKind::form}}};
+           ModuleKind::class_module},
+          {"Chain", "Dim link As New Chain\nSub Class_Initialize()\nlink.Touch\nEnd Sub", ModuleKind::class_module},
+          {"Dialog", "Sub UserForm_Initialize()\nUnload Me: x = Me.Tag\nEnd Sub", ModuleKind::form}}};
   test::run_on_small_stack([&] {
     EXPECT_EQ(project.run("Debug.Print Down(1)"), "64");
-    for (const auto* body : {"x = Down(0)", "Again", "Looped = 1", "Set n = New Node: n.ByName", "Set n = New Node: x = n(1)",
-                             "Set n = New Node: n.Listed", "Set c = New Chain", "Load Dialog"}) {
+    for (const auto* body :
+         {"x = Down(0)", "Again", "Looped = 1", "Set n = New Node: n.ByName", "Set n = New Node: x = n(1)",
+          "Set n = New Node: n.Listed", "Set c = New Chain", "Load Dialog"}) {
       EXPECT_EQ(project.run(body), "call-depth: 64") << body;
     }
   });
@@ -84,7 +87,8 @@ TEST(Limits, MemoryIsBoundedFromTheSetUpOn) {
       {"Dim s As String * 4000000000", ""},
       {"", "Dim s As String * 4000000000"},
       {"", "Dim a(5000000)"},
-      {"Dim r As Big: ReDim a(99) As Big: For i = 0 To 99: a(i).Cells(1) = 1: Next", "Type Big\nCells(9999) As Long\nEnd Type"},
+      {"Dim r As Big: ReDim a(99) As Big: For i = 0 To 99: a(i).Cells(1) = 1: Next",
+       "Type Big\nCells(9999) As Long\nEnd Type"},
   };
   for (const auto& [body, declarations] : cases) {
     Project project{declarations, {{"Heavy", "Dim cells(999)", ModuleKind::class_module}}};

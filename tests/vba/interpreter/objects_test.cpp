@@ -46,7 +46,8 @@ TEST(Objects, InstancesHaveFieldsPropertiesAndMethods) {
       {"Set a = New Account: Set b = a: Set c = New Account: b.Total = \"5\": c.Rate = 3\n"
        "Debug.Print a.Total, c.Total, a.Rate, c(2), a Is b, a Is c, TypeName(a)",
        "5 0 1 6 True False Account"},
-      {"Dim a As New Account: Debug.Print a.Deposit(2).Deposit(amount:=3).Total: Set a = Nothing: Debug.Print a.Total", "5|0"},
+      {"Dim a As New Account: Debug.Print a.Deposit(2).Deposit(amount:=3).Total: Set a = Nothing: Debug.Print a.Total",
+       "5|0"},
       {"Dim a As New Account: Set a.Owner = New Account: a.Owner.Rate = 4: a.Notes.Add 7\n"
        "With a.Owner: Debug.Print .Rate, a.Notes(1): End With",
        "4 7"},
@@ -65,10 +66,12 @@ TEST(Objects, InstancesHaveFieldsPropertiesAndMethods) {
 TEST(Objects, InterfacesAreViews) {
   with_classes().expect({
       {"Dim s As IShape, a As Account: Set s = New Account: Set a = s\n"
-       "Debug.Print s.Area, a.Rate, AreaOf(a), s Is a, TypeOf a Is IShape, TypeOf a Is Collection, TypeOf Nothing Is Object",
+       "Debug.Print s.Area, a.Rate, AreaOf(a), s Is a, TypeOf a Is IShape, TypeOf a Is Collection, TypeOf Nothing Is "
+       "Object",
        "2 1 2 True True False False"},
       {"Dim a As Account: Set a = New IShape", "error 13: Type mismatch"},
-      {"Dim s As IShape: Set s = New Account: s.Rate", "error 438: Account реализует IShape, но члена IShape_Rate в нём нет: s.Rate"},
+      {"Dim s As IShape: Set s = New Account: s.Rate",
+       "error 438: Account реализует IShape, но члена IShape_Rate в нём нет: s.Rate"},
       {"x = TypeOf 5 Is Object", "error 424: Object required"},
   });
 }
@@ -79,7 +82,8 @@ TEST(Objects, CallByName) {
 Debug.Print CallByName(a, "Total", VbGet), VBA.CallByName(a, "Item", 1, 4), CallByName(a.Notes, "Count", 2))",
        "10 8 0"},
       {R"(CallByName New Account, "No", 1)", "error 438: the class has no member named No:  callbyname объект.No"},
-      {R"(CallByName New Account, "Rate", VbLet)", "error 450: Wrong number of arguments or invalid property assignment"},
+      {R"(CallByName New Account, "Rate", VbLet)",
+       "error 450: Wrong number of arguments or invalid property assignment"},
       {R"(CallByName New Account, "Rate", 3)", "error 438: Object doesn't support this property or method"},
       {R"(CallByName Nothing, "X", 2)", "error 5: Invalid procedure call or argument"},
   });
@@ -90,15 +94,19 @@ TEST(Objects, Collection) {
       {R"(Dim c As New Collection: x = 5: c.Add (x), "k": c.Add Before:=1, Item:=Array(1, 2): c.Add New Account, , , 2
 With c: Debug.Print c(2), .Item("k"), c!k, .Count, c(1)(1), c(3).Rate, c(3).Item(4): MsgBox .Count: End With)",
        "5 5 5 3 2 1 4|3/0/"},
-      {"Set c = New Collection: c.Add 1: c.Add 2: c.Add 3\nFor Each v In c: Debug.Print v: c.Remove Index:=1: Next: Debug.Print v", "1|2|3|Empty"},
+      {"Set c = New Collection: c.Add 1: c.Add 2: c.Add 3\nFor Each v In c: Debug.Print v: c.Remove Index:=1: Next: "
+       "Debug.Print v",
+       "1|2|3|Empty"},
       {"Set c = New Collection: x = c.Item", "argument-count: Collection.Item expects 1, got 0"},
       {"Set c = New Collection: c.Add", "argument-count: Collection.Add expects 1 to 4, got 0"},
       {"Set c = New Collection: x = c.Add(1)", "pending collection-method-as-value:Add"},
       {"Set c = New Collection: c.Add Foo:=1", "pending collection-named-argument:Foo"},
       {"Set c = New Collection: c.Clear", "error 438: Object doesn't support this property or method"},
       {"Set c = New Collection: c.Add 1: c(1) = 3", "error 424: Object required"},
-      {"Set c = New Collection: c.Add New Account: c(1).Total = 3", "pending class-instance-inside-a-collection: assignment to Total"},
-      {"Set c = New Collection: c.Add New Account: x = c(1).Notes.Count", "pending class-instance-inside-a-collection: longer member chain"},
+      {"Set c = New Collection: c.Add New Account: c(1).Total = 3",
+       "pending class-instance-inside-a-collection: assignment to Total"},
+      {"Set c = New Collection: c.Add New Account: x = c(1).Notes.Count",
+       "pending class-instance-inside-a-collection: longer member chain"},
       {"Dim c As Collection: For Each v In c: Next", "error 424: Object required"},
   });
 }
@@ -113,7 +121,8 @@ For Each k In d: Debug.Print k: Next)",
       {R"(Dim d As New Dictionary: Set d("a") = New Dictionary: Set d("a")("b") = New Account
 d("a")("b").Rate = 2: For Each v In d("a").Items: Debug.Print v.Rate: Next)",
        "2"},
-      {"Set d = New Dictionary: d(1) = New Collection", "error 450: Wrong number of arguments or invalid property assignment"},
+      {"Set d = New Dictionary: d(1) = New Collection",
+       "error 450: Wrong number of arguments or invalid property assignment"},
       {"Set d = New Dictionary: x = d.Keys(0)",
        "error 451: Property let procedure not defined and property get procedure did not return an object"},
       {"Set d = New Dictionary: x = d(1)(2)", "pending dictionary-value-index:d(1)"},

@@ -1,8 +1,8 @@
 // Runs whole VBA programs against a host that keeps a log, and describes how they ended.
 #pragma once
 
-#include <map>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>

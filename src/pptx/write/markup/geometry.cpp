@@ -75,7 +75,8 @@ bool is_hand_drawn(const Figure& figure) {
 }
 
 bool is_known_preset(std::string_view name) {
-  return name == drawingml::custom_preset || drawingml::find_shape_preset(name) || drawingml::find_preset_geometry(name);
+  return name == drawingml::custom_preset || drawingml::find_shape_preset(name) ||
+         drawingml::find_preset_geometry(name);
 }
 
 xml::Markup frame_markup(xml::Name offset, xml::Name extent, const Transform& frame) {

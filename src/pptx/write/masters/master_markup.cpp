@@ -11,13 +11,13 @@
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/markup/paragraph_properties.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

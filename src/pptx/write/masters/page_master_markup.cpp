@@ -4,10 +4,10 @@
 
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paragraphs.h"
 #include "pptx/write/masters/master_markup.h"
 #include "support/names.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/write/markup/non_visual.h"
+#include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paragraphs.h"
 #include "pptx/write/masters/page_masters.h"
 #include "pptx/write/text/text_body.h"
-#include "pptx/write/markup/page.h"
 
 namespace korvelin::pptx {
 namespace {

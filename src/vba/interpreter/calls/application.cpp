@@ -74,7 +74,8 @@ Fallible<const LinkedProcedure*> find_macro(Frame& frame, const Starter& starter
 Fallible<void> check_arity(const LinkedProcedure& procedure, std::size_t count, std::string_view name) {
   if (count > procedure.arity() && !procedure.has_param_array()) return fail(ErrorNumber::wrong_arguments);
   const auto required = std::ranges::count(procedure.ir->parameters, IrParameter::Kind::required, &IrParameter::kind);
-  if (std::cmp_less(count, required)) return fail(VbaError{argument_not_optional, fmt::format("Argument not optional: {}", name)});
+  if (std::cmp_less(count, required))
+    return fail(VbaError{argument_not_optional, fmt::format("Argument not optional: {}", name)});
   return {};
 }
 
@@ -84,7 +85,8 @@ Fallible<bool> events_enabled(Interpreter& interpreter) {
   const ObjectPath path{PathStep::root("Application"), PathStep::member("EnableEvents")};
   TRY(check_host_capability(interpreter, path));
   const auto enabled = TRY(host_read(interpreter, path));
-  if (!enabled.is(VariantKind::boolean)) return fail(feature_pending("Application.EnableEvents did not return Boolean"));
+  if (!enabled.is(VariantKind::boolean))
+    return fail(feature_pending("Application.EnableEvents did not return Boolean"));
   return enabled.as_boolean();
 }
 
@@ -92,7 +94,8 @@ Fallible<bool> events_enabled(Interpreter& interpreter) {
 Fallible<bool> fire_workbook_event(Frame& frame, const std::string& key, std::size_t argument_count) {
   auto& interpreter = frame.interpreter;
   const auto* workbook = interpreter.program.find_module("ThisWorkbook");
-  const auto* handler = workbook && workbook->kind() == ModuleKind::document ? workbook->find_procedures(key).any() : nullptr;
+  const auto* handler =
+      workbook && workbook->kind() == ModuleKind::document ? workbook->find_procedures(key).any() : nullptr;
   if (!handler || !TRY(events_enabled(interpreter))) return false;
   Frame callee(interpreter, {*handler});
   CallArguments arguments{.values = std::vector(argument_count, Variant::boolean(false))};

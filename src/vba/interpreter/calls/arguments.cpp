@@ -48,8 +48,8 @@ Fallible<void> write_back(Frame& caller, const CallArguments& arguments, std::si
   return place ? write_place(caller.interpreter, *place, value) : Fallible<void>{};
 }
 
-std::optional<UnboundArgument> bind_named_arguments(CallArguments& arguments, std::span<const std::string_view> parameters,
-                                                    Repeated repeated) {
+std::optional<UnboundArgument> bind_named_arguments(CallArguments& arguments,
+                                                    std::span<const std::string_view> parameters, Repeated repeated) {
   std::vector<std::size_t> positions;
   for (const auto& argument : arguments.named) {
     const auto& name = argument.written->name;
@@ -72,8 +72,8 @@ Fallible<void> bind_named_arguments(CallArguments& arguments, const LinkedProced
   for (const auto& parameter : procedure.ir->parameters) parameters.push_back(parameter.name.key);
   const auto unbound = bind_named_arguments(arguments, parameters, repeated);
   if (!unbound) return {};
-  return fail(feature_pending(fmt::format("named-argument-{}:{} in {}", unbound->is_repeated ? "already-specified" : "not-found",
-                                          unbound->name, callee)));
+  return fail(feature_pending(fmt::format(
+      "named-argument-{}:{} in {}", unbound->is_repeated ? "already-specified" : "not-found", unbound->name, callee)));
 }
 
 }  // namespace korvelin::vba

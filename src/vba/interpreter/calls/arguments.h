@@ -48,8 +48,8 @@ struct UnboundArgument {
 
 // Moves the named arguments to the positions of their parameters, whose names are given in lower case. After a
 // failure the arguments are as they were.
-std::optional<UnboundArgument> bind_named_arguments(CallArguments& arguments, std::span<const std::string_view> parameters,
-                                                    Repeated repeated);
+std::optional<UnboundArgument> bind_named_arguments(CallArguments& arguments,
+                                                    std::span<const std::string_view> parameters, Repeated repeated);
 
 // The same for a procedure of the program. `callee` is how messages name it.
 Fallible<void> bind_named_arguments(CallArguments& arguments, const LinkedProcedure& procedure, Repeated repeated,

@@ -33,7 +33,8 @@ Fallible<Variant> query_performance(Frame& frame, const CallArguments& arguments
 
 }  // namespace
 
-Fallible<std::optional<Variant>> call_declared_api(Frame& frame, const DeclareDecl& declare, const CallArguments& arguments) {
+Fallible<std::optional<Variant>> call_declared_api(Frame& frame, const DeclareDecl& declare,
+                                                   const CallArguments& arguments) {
   const auto library = ascii_lowercase(declare.library);
   const auto entry = ascii_lowercase(declare.entry);
   const bool in_kernel = library == "kernel32" || library == "kernel32.dll";
@@ -44,7 +45,8 @@ Fallible<std::optional<Variant>> call_declared_api(Frame& frame, const DeclareDe
   if (!in_kernel) return std::nullopt;
   if (entry == "sleep" && arguments.values.size() == 1) return TRY(sleep(frame, arguments.values.front()));
   const bool wants_counter = entry == "queryperformancecounter";
-  if (wants_counter || entry == "queryperformancefrequency") return TRY(query_performance(frame, arguments, wants_counter));
+  if (wants_counter || entry == "queryperformancefrequency")
+    return TRY(query_performance(frame, arguments, wants_counter));
   return std::nullopt;
 }
 

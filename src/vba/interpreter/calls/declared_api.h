@@ -8,6 +8,7 @@
 namespace korvelin::vba {
 
 // None for every other library or entry.
-Fallible<std::optional<Variant>> call_declared_api(Frame& frame, const DeclareDecl& declare, const CallArguments& arguments);
+Fallible<std::optional<Variant>> call_declared_api(Frame& frame, const DeclareDecl& declare,
+                                                   const CallArguments& arguments);
 
 }  // namespace korvelin::vba

@@ -7,7 +7,6 @@
 
 #include "support/ascii.h"
 #include "support/utf.h"
-
 #include "vba/runtime/values/coercion.h"
 
 namespace korvelin::vba {
@@ -90,7 +89,8 @@ Fallible<Variant> mid_assign(Frame& frame, CallArguments& arguments) {
   const bool holds_text = variable && values[0].is_string() && variable->slot->value.is_copy_of(values[0]);
   auto& holder = holds_text ? variable->slot->value : values[0];
   values[0] = holder = Variant();
-  auto replaced = text.replace(edit.position, edit.replaced_units, edit.replacement.view().substr(0, edit.inserted_units));
+  auto replaced =
+      text.replace(edit.position, edit.replaced_units, edit.replacement.view().substr(0, edit.inserted_units));
   holder = Variant::string(text);
   TRY(std::move(replaced));
   return holder;

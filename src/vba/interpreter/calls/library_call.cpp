@@ -44,7 +44,8 @@ Fallible<Variant> free_file(const Frame& frame, std::string_view spelling, Argum
 
 Fallible<Variant> environment_entry(const Frame& frame, std::string_view spelling, Arguments arguments) {
   const auto& settings = frame.interpreter.settings.library;
-  if (!settings.environment) return fail(RunFailure{RuntimeErrorKind::environment_source_pending, std::string(spelling)});
+  if (!settings.environment)
+    return fail(RunFailure{RuntimeErrorKind::environment_source_pending, std::string(spelling)});
   if (arguments.empty()) return fail(argument_count_failure(spelling, "1", 0));
   const auto& key = arguments.front();
   if (key.is_string()) return Variant::string(environ_lookup(settings, to_utf8(key.as_string())).value_or(""));
@@ -85,7 +86,7 @@ Served call_special(Frame& frame, Special function, std::string_view spelling, A
       return served(typeof_is(frame.interpreter.program, arguments));
     case Special::for_start:
       return served(for_start(arguments, frame.locale()));
-    
+
     case Special::len:
     case Special::len_b:
       return byte_length(frame, function, arguments);
@@ -106,7 +107,8 @@ Served call_special(Frame& frame, Special function, std::string_view spelling, A
     case Special::msgbox:
       return served(show_dialog(frame, "MsgBox", msgbox_arguments(arguments, frame.locale()), &RuntimeHost::msgbox));
     case Special::inputbox:
-      return served(show_dialog(frame, "InputBox", inputbox_arguments(arguments, frame.locale()), &RuntimeHost::inputbox));
+      return served(
+          show_dialog(frame, "InputBox", inputbox_arguments(arguments, frame.locale()), &RuntimeHost::inputbox));
     case Special::do_events:
       return Variant::integer(0);
     default:

@@ -19,7 +19,8 @@ namespace korvelin::vba {
 namespace {
 
 constexpr std::string_view msgbox_parameters[] = {"prompt", "buttons", "title", "helpfile", "context"};
-constexpr std::string_view inputbox_parameters[] = {"prompt", "title", "default", "xpos", "ypos", "helpfile", "context"};
+constexpr std::string_view inputbox_parameters[] = {"prompt", "title",    "default", "xpos",
+                                                    "ypos",   "helpfile", "context"};
 
 RunFailure named_arguments_failure(std::string_view problem, const Name& callee) {
   return feature_pending(fmt::format("named-arguments{}:{}", problem, callee.text));
@@ -30,7 +31,8 @@ Fallible<void> place_named_arguments(Frame& frame, const Name& callee, CallArgum
   const auto& symbol = frame.symbol(callee.slot);
   if (const auto* procedure = symbol.procedures.for_reading()) {
     if (procedure->has_param_array()) return fail(named_arguments_failure("-with-paramarray", callee));
-    if (arguments.values.size() > procedure->arity()) return fail(named_arguments_failure("-too-many-positional", callee));
+    if (arguments.values.size() > procedure->arity())
+      return fail(named_arguments_failure("-too-many-positional", callee));
     return bind_named_arguments(arguments, *procedure, Repeated::refused, callee.text);
   }
   std::span<const std::string_view> parameters;
@@ -45,7 +47,8 @@ Fallible<void> read_element(Frame& frame, const ir::CallNamed& statement, const 
   const auto* element = TRY(read_step(array.slot->value, step));
   if (!statement.dest) return {};
   frame.set_temp(*statement.dest, Variant(*element));
-  if (frame.tracks_source(*statement.dest)) frame.set_source(*statement.dest, {array.slot, array.type, {std::move(step)}});
+  if (frame.tracks_source(*statement.dest))
+    frame.set_source(*statement.dest, {array.slot, array.type, {std::move(step)}});
   return {};
 }
 
@@ -78,7 +81,8 @@ Fallible<bool> index_variable(Frame& frame, const ir::CallNamed& statement, Argu
   return item.has_value();
 }
 
-Fallible<Variant> call_host(Frame& frame, const Name& callee, const Variant* object, CallArguments& arguments, Wanted wanted) {
+Fallible<Variant> call_host(Frame& frame, const Name& callee, const Variant* object, CallArguments& arguments,
+                            Wanted wanted) {
   const RunFailure unknown{RuntimeErrorKind::unknown_procedure, callee.text};
   if (!frame.interpreter.host) return fail(unknown);
   const ObjectPath path{object ? PathStep::root_value(*object) : PathStep::root(callee.text),
@@ -104,7 +108,8 @@ Fallible<Variant> call_unknown_name(Frame& frame, const Name& callee, CallArgume
 Fallible<std::optional<Variant>> call_known_name(Frame& frame, const Name& callee, CallArguments& arguments) {
   const auto& symbol = frame.symbol(callee.slot);
   if (symbol.library.special == Special::mid_assign) return TRY(mid_assign(frame, arguments));
-  if (symbol.library.special == Special::create_object) return create_builtin_object(frame.interpreter, arguments.values);
+  if (symbol.library.special == Special::create_object)
+    return create_builtin_object(frame.interpreter, arguments.values);
   if (symbol.declare) {
     if (auto result = TRY(call_declared_api(frame, *symbol.declare, arguments))) return result;
   }
@@ -118,7 +123,8 @@ Fallible<Variant> call_by_name(Frame& frame, const Name& callee, CallArguments& 
   if (const auto* procedure = symbol.procedures.for_reading()) {
     return call_procedure(frame, frame.callee(*procedure), std::move(arguments));
   }
-  if (symbol.library.special == Special::call_by_name) return run_callbyname(frame, std::move(arguments.values), wanted);
+  if (symbol.library.special == Special::call_by_name)
+    return run_callbyname(frame, std::move(arguments.values), wanted);
   if (auto result = TRY(call_known_name(frame, callee, arguments))) return std::move(*result);
   return call_unknown_name(frame, callee, arguments, wanted);
 }

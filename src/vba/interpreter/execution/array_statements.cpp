@@ -90,11 +90,13 @@ Fallible<void> execute(Frame& frame, const ir::DimArray& statement) {
 
 Fallible<void> execute(Frame& frame, const ir::ReDimArray& statement) {
   const bool is_variable = statement.fields.empty();
-  if (is_variable && is_param_array(frame, statement.name.slot)) return fail(unsupported_redim("of-paramarray", statement));
+  if (is_variable && is_param_array(frame, statement.name.slot))
+    return fail(unsupported_redim("of-paramarray", statement));
   auto bounds = TRY(bounds_list(frame, statement.bounds));
   const auto variable = find_variable(frame, statement.name.slot);
   if (is_variable && (!variable || !variable.slot->bound)) return declare_by_redim(frame, statement, std::move(bounds));
-  const auto place = TRY(is_variable ? variable_to_redim(frame, statement, variable) : field_to_redim(frame, statement));
+  const auto place =
+      TRY(is_variable ? variable_to_redim(frame, statement, variable) : field_to_redim(frame, statement));
   auto* array = TRY(mutable_place(place));
   return array_redim(*array, std::move(bounds), Preserve{statement.preserve});
 }

@@ -18,7 +18,8 @@ Fallible<T> trappable(HostAnswer<T> answer) {
 RunFailure host_missing(std::string what);
 
 // A denial ends the run; no handler traps it.
-Fallible<void> require_capability(Interpreter& interpreter, const CapabilityRequest& request, std::string_view operation);
+Fallible<void> require_capability(Interpreter& interpreter, const CapabilityRequest& request,
+                                  std::string_view operation);
 Fallible<void> check_host_capability(Interpreter& interpreter, PathView path);
 
 enum class Wanted : bool { value, object };

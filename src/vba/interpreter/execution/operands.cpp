@@ -60,7 +60,8 @@ Fallible<Variant> resolve_other_name(Frame& frame, NameSlot name, std::string_vi
   if (auto object = symbol.library.special == Special::me ? me_value(frame) : form_name_value(frame, word, spelling)) {
     return std::move(*object);
   }
-  if (const auto* procedure = symbol.procedures.for_reading(0)) return call_procedure(frame, frame.callee(*procedure), {});
+  if (const auto* procedure = symbol.procedures.for_reading(0))
+    return call_procedure(frame, frame.callee(*procedure), {});
   const auto* constant = frame.interpreter.constants.find_public(word.key);
   if (!constant) return resolve_foreign_name(frame, name, spelling);
   if (!*constant) return fail(feature_pending(fmt::format("ambiguous-public-constant: {}", spelling)));

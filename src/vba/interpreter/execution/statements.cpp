@@ -70,7 +70,8 @@ Fallible<void> apply(Frame& frame, const ir::Binary& statement, const Variant& l
   const auto left_hints = operand_hints(frame, statement.left);
   const auto right_hints = operand_hints(frame, statement.right);
   const OperandFacts facts{left_hints.boolean, right_hints.boolean, left_hints.integral && right_hints.integral,
-                           left_hints.numeric, right_hints.numeric, left_hints.string, right_hints.string};
+                           left_hints.numeric, right_hints.numeric, left_hints.string,
+                           right_hints.string};
   auto result = binary_op(statement.op, left, right, frame.locale(), facts, frame.module.compare_mode());
   if (!result) return fail(std::move(result).error());
   const auto hints = result_hints(statement.op, left_hints, right_hints, *result);

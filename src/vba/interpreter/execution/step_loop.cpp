@@ -41,10 +41,11 @@ inline Fallible<void> count_step(Interpreter& interpreter) {
 }
 
 Fallible<bool> is_true(Frame& frame, IrValue condition) {
-  if (const auto* scalar = peek_scalar(frame, condition); scalar && scalar->is(VariantKind::boolean)) return scalar->as_boolean();
+  if (const auto* scalar = peek_scalar(frame, condition); scalar && scalar->is(VariantKind::boolean))
+    return scalar->as_boolean();
   if (condition.is_temp() && !frame.temp(condition.index).defined) return false;
   const auto value = TRY(evaluate_operand(frame, condition));
-  
+
   if (value.is_null()) return false;
   if (value.is_string()) return text_to_boolean(value.as_string(), frame.locale());
   return TRY(value.to_double(frame.locale())) != 0;
@@ -89,7 +90,7 @@ Transfer run_block(Frame& frame, Position at) {
 }  // namespace
 
 Fallible<void> run_steps(Frame& frame) {
-  for (std::optional at = Position{}; at; ) {
+  for (std::optional at = Position{}; at;) {
     TRY(count_step(frame.interpreter));
     at = TRY(run_block(frame, *at));
   }

@@ -48,7 +48,8 @@ bool has_caption(ControlKind kind) {
 std::optional<Variant> designed_value(const ControlLayout& layout, ControlKind kind, std::string_view member) {
   if (member == "name") return Variant::string(layout.name);
   if (member == "text" && holds_text(kind)) return Variant::string(layout.text);
-  if (member == "value" && kind == ControlKind::check_box && (layout.text.empty() || layout.text == "0" || layout.text == "1")) {
+  if (member == "value" && kind == ControlKind::check_box &&
+      (layout.text.empty() || layout.text == "0" || layout.text == "1")) {
     return Variant::boolean(layout.text == "1");
   }
   if (member == "listindex" && kind == ControlKind::list) return Variant::long_integer(-1);
@@ -138,7 +139,8 @@ class Control {
     const auto text = TRY((arguments.empty() ? Variant() : arguments.front()).to_text(locale()));
     const auto position = arguments.size() < 2 ? -1 : TRY(arguments[1].to_long(locale()));
     auto& list = items();
-    list.insert(position < 0 || position > std::ssize(list) ? list.end() : list.begin() + position, Variant::string(text));
+    list.insert(position < 0 || position > std::ssize(list) ? list.end() : list.begin() + position,
+                Variant::string(text));
     return {};
   }
 
@@ -194,12 +196,14 @@ std::optional<Variant> make_control_reference(const Interpreter& interpreter, Fo
   return Variant::form_control({form, std::string(name), control_kind(interpreter, form, name)});
 }
 
-std::optional<std::vector<std::string_view>> layout_control_names(const Interpreter& interpreter, const ControlRef& controls) {
+std::optional<std::vector<std::string_view>> layout_control_names(const Interpreter& interpreter,
+                                                                  const ControlRef& controls) {
   const auto& layout = form_design(interpreter, controls.form.module).layout;
   if (!layout) return std::nullopt;
   std::vector<std::string_view> names;
   for (const auto& control : layout->controls) {
-    if (controls.name.empty() || equal_ignoring_ascii_case(control.parent, controls.name)) names.push_back(control.name);
+    if (controls.name.empty() || equal_ignoring_ascii_case(control.parent, controls.name))
+      names.push_back(control.name);
   }
   return names;
 }
@@ -207,7 +211,8 @@ std::optional<std::vector<std::string_view>> layout_control_names(const Interpre
 std::vector<Variant> controls_in(const Interpreter& interpreter, const ControlRef& controls) {
   std::vector<Variant> references;
   for (const auto name : layout_control_names(interpreter, controls).value_or(std::vector<std::string_view>{})) {
-    if (auto reference = make_control_reference(interpreter, controls.form, name)) references.push_back(std::move(*reference));
+    if (auto reference = make_control_reference(interpreter, controls.form, name))
+      references.push_back(std::move(*reference));
   }
   return references;
 }
@@ -221,7 +226,8 @@ Fallible<std::optional<Variant>> select_control(const Interpreter& interpreter, 
   }
   const auto position = TRY(selector.to_double(interpreter.locale()));
   const auto names = layout_control_names(interpreter, controls).value_or(std::vector<std::string_view>{});
-  if (position < 0 || position >= static_cast<double>(names.size())) return fail(VbaError{invalid_argument, "Invalid argument."});
+  if (position < 0 || position >= static_cast<double>(names.size()))
+    return fail(VbaError{invalid_argument, "Invalid argument."});
   return make_control_reference(interpreter, controls.form, names[static_cast<std::size_t>(position)]);
 }
 
@@ -230,7 +236,8 @@ Fallible<Variant> read_control(Interpreter& interpreter, const ControlRef& contr
   return Control(interpreter, control).read(member, arguments);
 }
 
-Fallible<void> write_control(Interpreter& interpreter, const ControlRef& control, std::string_view member, Variant value) {
+Fallible<void> write_control(Interpreter& interpreter, const ControlRef& control, std::string_view member,
+                             Variant value) {
   return Control(interpreter, control).write(member, std::move(value));
 }
 

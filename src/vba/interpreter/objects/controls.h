@@ -17,7 +17,8 @@ ControlKind control_kind(const Interpreter& interpreter, FormKey form, std::stri
 std::optional<Variant> make_control_reference(const Interpreter& interpreter, FormKey form, std::string_view name);
 
 // These take a Controls collection. The first gives the names of its layouts, and none when the form has no layout.
-std::optional<std::vector<std::string_view>> layout_control_names(const Interpreter& interpreter, const ControlRef& controls);
+std::optional<std::vector<std::string_view>> layout_control_names(const Interpreter& interpreter,
+                                                                  const ControlRef& controls);
 std::vector<Variant> controls_in(const Interpreter& interpreter, const ControlRef& controls);
 // By position from 0, or by name.
 Fallible<std::optional<Variant>> select_control(const Interpreter& interpreter, const ControlRef& controls,
@@ -26,7 +27,8 @@ Fallible<std::optional<Variant>> select_control(const Interpreter& interpreter, 
 // `member` is in lower case, such as "text" or "font.size". Reading also calls the methods.
 Fallible<Variant> read_control(Interpreter& interpreter, const ControlRef& control, std::string_view member,
                                Arguments arguments = {});
-Fallible<void> write_control(Interpreter& interpreter, const ControlRef& control, std::string_view member, Variant value);
+Fallible<void> write_control(Interpreter& interpreter, const ControlRef& control, std::string_view member,
+                             Variant value);
 Fallible<Variant> control_default_value(Interpreter& interpreter, const ControlRef& control);
 
 }  // namespace korvelin::vba

@@ -41,13 +41,15 @@ Fallible<void> unload_form(Frame& frame, FormKey form) {
   if (!std::exchange(state.loaded, false)) return {};
   TRY(run_event(frame, form, "userform_terminate"));
   state = {};
-  return reset_module_storage(interpreter, module_of(interpreter, form), interpreter.storage_of(form.module, form.instance));
+  return reset_module_storage(interpreter, module_of(interpreter, form),
+                              interpreter.storage_of(form.module, form.instance));
 }
 
 Fallible<Variant> check_box_answer(Interpreter& interpreter, FormKey form, const NamedArgument& answer) {
   const auto given = TRY(answer.value.to_text(interpreter.locale())).utf8();
   const auto text = ascii_lowercase(trim(given));
-  if (contains(ticked_answers, text) || contains(unticked_answers, text)) return Variant::boolean(contains(ticked_answers, text));
+  if (contains(ticked_answers, text) || contains(unticked_answers, text))
+    return Variant::boolean(contains(ticked_answers, text));
   return fail(feature_pending(
       fmt::format("form-control-checkbox-answer: {}.{}={}", module_of(interpreter, form).name(), answer.name, given)));
 }
@@ -78,7 +80,8 @@ Fallible<void> show_form(Frame& frame, FormKey form) {
   for (const auto& answer : answers->controls) TRY(apply_answer(interpreter, form, answer));
   if (!answers->handler) return {};
   const auto* handler = module.find_procedures(ascii_lowercase(*answers->handler)).any();
-  if (!handler) return fail(feature_pending(fmt::format("form-handler-not-found: {}.{}", module.name(), *answers->handler)));
+  if (!handler)
+    return fail(feature_pending(fmt::format("form-handler-not-found: {}.{}", module.name(), *answers->handler)));
   return run_handler(frame, form, handler);
 }
 
@@ -122,7 +125,8 @@ std::optional<FormKey> form_of(const Program& program, const Variant& value) {
   if (value.is(VariantKind::user_form)) return value.as_form();
   if (!value.is(VariantKind::class_instance)) return std::nullopt;
   const auto instance = value.as_instance();
-  if (instance.interface_module || program.modules()[instance.class_module].kind() != ModuleKind::form) return std::nullopt;
+  if (instance.interface_module || program.modules()[instance.class_module].kind() != ModuleKind::form)
+    return std::nullopt;
   return FormKey{instance.class_module, instance.id};
 }
 
@@ -155,7 +159,8 @@ Fallible<Variant> form_member(Frame& frame, FormKey form, const Word& name, cons
   TRY(load_form(frame, form));
   auto& properties = interpreter.forms[form].properties;
   if (name.key == "hide") {
-    if (assigned) return fail(feature_pending(fmt::format("form-property-write: {}.Hide", module_of(interpreter, form).name())));
+    if (assigned)
+      return fail(feature_pending(fmt::format("form-property-write: {}.Hide", module_of(interpreter, form).name())));
     properties["visible"] = Variant::boolean(false);
   } else if (assigned) {
     properties[name.key] = *assigned;
@@ -173,7 +178,8 @@ Fallible<Variant> form_property(Interpreter& interpreter, FormKey form, const Wo
   const auto& form_name = module_of(interpreter, form).name();
   if (name.key == "name") return Variant::string(form_name);
   const auto& layout = form_design(interpreter, form.module).layout;
-  if (auto value = layout ? layout_property(*layout, name.key) : layout_property({}, name.key)) return std::move(*value);
+  if (auto value = layout ? layout_property(*layout, name.key) : layout_property({}, name.key))
+    return std::move(*value);
   return fail(feature_pending(fmt::format("form-property-from-layout-not-read: {}.{}", form_name, name.text)));
 }
 

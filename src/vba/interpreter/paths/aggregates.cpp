@@ -32,7 +32,8 @@ Advance walk_aggregate(Path& path) {
   for (std::size_t taken = 0; taken < steps.size(); ++taken) {
     const auto& step = steps[taken];
     if (value->is_object()) {
-      return path.continue_from(*value, steps[taken - 1].is_index() ? root_label::array_element : root_label::value, taken);
+      return path.continue_from(*value, steps[taken - 1].is_index() ? root_label::array_element : root_label::value,
+                                taken);
     }
     if (starts_at_array && taken == 1 && step.is_final_call && !value->is_array()) {
       return fail(path.pending("index on a non-array element: "));

@@ -23,7 +23,8 @@ struct MemberCall {
 };
 
 Fallible<const Variant*> only_key(Arguments arguments, std::string_view member) {
-  if (arguments.size() != 1) return fail(argument_count_failure(fmt::format("Dictionary.{}", member), "1", arguments.size()));
+  if (arguments.size() != 1)
+    return fail(argument_count_failure(fmt::format("Dictionary.{}", member), "1", arguments.size()));
   return &arguments.front();
 }
 

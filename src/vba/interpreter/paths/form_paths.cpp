@@ -44,11 +44,13 @@ Advance walk_form(Path& path, FormKey form) {
     return path.finish(TRY(form_member(path.frame, form, *name, path.assigned ? &*path.assigned : nullptr)));
   }
   auto& answers = interpreter.forms[form].answers;
-  if (const auto answer = answers.find(path.steps().front().word->key); answer != answers.end() && path.steps().size() == 1) {
+  if (const auto answer = answers.find(path.steps().front().word->key);
+      answer != answers.end() && path.steps().size() == 1) {
     if (path.assigned) answer->second = *path.assigned;
     return path.finish(answer->second);
   }
-  return is_out_of_reach(path, module) ? Progress::declined : walk_module_member(path, module, form.instance, Visibility::all);
+  return is_out_of_reach(path, module) ? Progress::declined
+                                       : walk_module_member(path, module, form.instance, Visibility::all);
 }
 
 Advance walk_controls(Path& path) {

@@ -18,7 +18,8 @@ bool is_workbook_save(Path& path) {
 
 bool passes_variable(Path& path) {
   if (!path.is_statement || path.steps().empty() || !path.steps().back().is_final_call) return false;
-  return std::ranges::count(path.steps().back().arguments.sources, IrArgument::Target::variable, &IrArgument::target) > 0;
+  return std::ranges::count(path.steps().back().arguments.sources, IrArgument::Target::variable, &IrArgument::target) >
+         0;
 }
 
 Fallible<Variant> call_by_reference(Frame& frame, PathView path, const CallArguments& arguments) {

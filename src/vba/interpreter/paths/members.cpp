@@ -79,10 +79,12 @@ Fallible<Variant> call_instance_member(Path& path, const InstanceRef& instance, 
                                        CallArguments arguments, bool assigns) {
   const auto& module = module_at(path, instance.class_module);
   const auto view = instance.interface_module;
-  const auto overloads = view ? module.find_procedures(ascii_lowercase(module_at(path, *view).name()) + '_' + member.key)
-                              : module.find_procedures(member.key);
+  const auto overloads = view
+                             ? module.find_procedures(ascii_lowercase(module_at(path, *view).name()) + '_' + member.key)
+                             : module.find_procedures(member.key);
   const auto* procedure = choose(path, overloads, arguments.count(), assigns);
-  if (!procedure) return fail(vba_error(ErrorNumber::unsupported_member, missing_member_text(path, instance, member.text)));
+  if (!procedure)
+    return fail(vba_error(ErrorNumber::unsupported_member, missing_member_text(path, instance, member.text)));
   return call_member(path, {*procedure, instance.id}, std::move(arguments), assigns);
 }
 
@@ -92,13 +94,15 @@ Advance walk_instance(Path& path) {
   const auto steps = path.steps();
   const bool names_member = steps.front().is_member();
   if (names_member) {
-    if (const auto* field = public_field(module, instance, steps.front().word->key)) return walk_field(path, instance, *field);
+    if (const auto* field = public_field(module, instance, steps.front().word->key))
+      return walk_field(path, instance, *field);
     const auto form = form_of(path.frame.interpreter.program, *path.root());
     if (form && walk_to_control(path, *form) == Progress::advanced) return Progress::advanced;
   }
   const auto length = names_member ? path.call_length() : 1;
   const bool goes_on = names_member && path.is_member_at(length) && module.kind() == ModuleKind::class_module;
-  const bool is_last = length == steps.size() && (names_member || (steps.front().is_index() && module.ir().default_member));
+  const bool is_last =
+      length == steps.size() && (names_member || (steps.front().is_index() && module.ir().default_member));
   if (!goes_on && !is_last) return fail(path.pending("class-instance-path:"));
   const auto& member = names_member ? *steps.front().word : *module.ir().default_member;
   auto arguments = path.take_arguments(names_member ? 1 : 0);

@@ -110,7 +110,8 @@ Advance walk_library_module(Path& path) {
   const std::size_t at = has_two_qualifiers ? 1 : 0;
   if (!is_last_call(path, at) || !steps.back().arguments.named.empty()) return Progress::declined;
   const auto& word = *steps[at].word;
-  if (auto constant = path.index_at(at + 1) ? std::nullopt : lookup_named_constant(word.key)) return path.finish(*constant);
+  if (auto constant = path.index_at(at + 1) ? std::nullopt : lookup_named_constant(word.key))
+    return path.finish(*constant);
   const LibraryName name(word.key);
   if (name.special == Special::call_by_name) {
     return path.finish(TRY(run_callbyname(path.frame, path.take_arguments(at + 1).values, path.wanted)));

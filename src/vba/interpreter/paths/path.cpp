@@ -31,7 +31,8 @@ Fallible<void> Path::find_root(const PathSegment& root) {
   const auto name = root.value.index;
   const auto variable = TRY(read_variable(frame, name));
   // A function's own name is its result, unless it is followed by the arguments of a recursive call.
-  const bool is_procedure = name == own_name_slot && (!variable.slot->bound || (index_at(0) && frame.procedure.arity() > 0));
+  const bool is_procedure =
+      name == own_name_slot && (!variable.slot->bound || (index_at(0) && frame.procedure.arity() > 0));
   if (!variable || is_procedure) {
     symbol_ = &frame.symbol(name);
   } else {

@@ -36,12 +36,13 @@ constexpr std::pair<std::string_view, Special> special_names[] = {
     {"application", Special::application},
 };
 
-constexpr std::string_view library_modules[] = {"vba",         "conversion",  "filesystem", "strings",
-                                                "information", "interaction", "datetime",   "math",
-                                                "colorconstants", "financial", "constants"};
+constexpr std::string_view library_modules[] = {
+    "vba",      "conversion", "filesystem",     "strings",   "information", "interaction",
+    "datetime", "math",       "colorconstants", "financial", "constants"};
 
-constexpr std::string_view numeric_functions[] = {"len",  "asc",  "sgn",   "cint",   "clng",   "csng",    "cdbl",    "ccur",
-                                                  "lenb", "ascw", "instr", "ubound", "lbound", "strcomp", "instrrev"};
+constexpr std::string_view numeric_functions[] = {"len",   "asc",    "sgn",    "cint",    "clng",
+                                                  "csng",  "cdbl",   "ccur",   "lenb",    "ascw",
+                                                  "instr", "ubound", "lbound", "strcomp", "instrrev"};
 
 Special special_of(std::string_view key) {
   for (const auto& [name, special] : special_names) {

@@ -43,9 +43,9 @@ struct Symbol {
 // One of the names that a procedure uses.
 struct Binding {
   const Symbol* symbol = nullptr;
-  VariableType type{};    // Of the local, or of the result.
-  Hints hints{};          // From the local declaration, or else from the module's.
-  Hints result_hints{};   // Of a call by this name.
+  VariableType type{};   // Of the local, or of the result.
+  Hints hints{};         // From the local declaration, or else from the module's.
+  Hints result_hints{};  // Of a call by this name.
   const std::string* auto_new_class = nullptr;
   const DeclaredType* unmodelled_elements = nullptr;  // Of a local array that the run cannot make.
   bool is_declared = false;

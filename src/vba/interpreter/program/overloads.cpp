@@ -25,7 +25,8 @@ const LinkedProcedure* Overloads::for_reading() const {
 }
 
 const LinkedProcedure* Overloads::for_reading(std::size_t argument_count) const {
-  const auto* exact = first(*this, [&](auto kind, auto arity) { return !is_assigning(kind) && arity == argument_count; });
+  const auto* exact =
+      first(*this, [&](auto kind, auto arity) { return !is_assigning(kind) && arity == argument_count; });
   return exact ? exact : for_reading();
 }
 

@@ -13,9 +13,9 @@ using Kind = VariableType::Kind;
 constexpr int max_record_nesting = 8;
 
 // In the order of TypeKind.
-constexpr Kind builtin_kinds[] = {Kind::variant, Kind::unmodelled,   Kind::object,           Kind::integer,
-                                  Kind::long_integer, Kind::single,  Kind::double_precision, Kind::string,
-                                  Kind::fixed_string, Kind::boolean, Kind::date};
+constexpr Kind builtin_kinds[] = {
+    Kind::variant,          Kind::unmodelled, Kind::object,       Kind::integer, Kind::long_integer, Kind::single,
+    Kind::double_precision, Kind::string,     Kind::fixed_string, Kind::boolean, Kind::date};
 
 Kind builtin_kind(const DeclaredType& type) {
   if (equal_ignoring_ascii_case(type.name, "Currency")) return Kind::currency;
@@ -89,7 +89,8 @@ Kind TypeRegistry::resolve_other_name(const std::string& key) const {
   if (!library_type) return Kind::unmodelled;
   return match(
       *library_type, [](LibraryObjectType) { return Kind::library_object; },
-      [](LibraryEnumType) { return Kind::long_integer; }, [](const DeclaredType& alias) { return builtin_kind(alias); });
+      [](LibraryEnumType) { return Kind::long_integer; },
+      [](const DeclaredType& alias) { return builtin_kind(alias); });
 }
 
 }  // namespace korvelin::vba

@@ -51,7 +51,9 @@ struct VariableType {
   // The kind of the values it holds; Variant for a record.
   ElementKind value_kind() const;
   // The same for the type as declared, where every name but Currency counts as Variant.
-  ElementKind element_kind() const { return is_named() && kind != Kind::currency ? ElementKind::variant : value_kind(); }
+  ElementKind element_kind() const {
+    return is_named() && kind != Kind::currency ? ElementKind::variant : value_kind();
+  }
 };
 
 }  // namespace korvelin::vba

@@ -8,7 +8,6 @@
 #include "support/ascii.h"
 #include "support/names.h"
 #include "support/number_text.h"
-
 #include "vba/runtime/values/coercion.h"
 
 namespace korvelin::vba {

@@ -1,8 +1,6 @@
 // What a declared type does to a value that is stored under it.
 #pragma once
 
-
-
 #include "vba/interpreter/program/program.h"
 
 namespace korvelin::vba {

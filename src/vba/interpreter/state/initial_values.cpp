@@ -21,7 +21,8 @@ Fallible<Bounds> array_bounds(const std::vector<FixedBound>& declared) {
   Bounds bounds;
   for (const auto [lower, upper] : declared) {
     if (lower > upper) return Bounds{};
-    if (!std::in_range<std::int32_t>(lower) || !std::in_range<std::int32_t>(upper)) return fail(ErrorNumber::out_of_memory);
+    if (!std::in_range<std::int32_t>(lower) || !std::in_range<std::int32_t>(upper))
+      return fail(ErrorNumber::out_of_memory);
     bounds.push_back({static_cast<std::int32_t>(lower), static_cast<std::int32_t>(upper)});
   }
   return bounds;
@@ -29,7 +30,8 @@ Fallible<Bounds> array_bounds(const std::vector<FixedBound>& declared) {
 
 std::optional<std::vector<FixedBound>> evaluate_bounds(const Interpreter& interpreter, const ModuleVariable& variable) {
   const auto limit = [&](const ConstExpr& expression) -> std::optional<std::int64_t> {
-    const auto number = TRY_OPTIONAL(interpreter.constants.evaluate(expression, variable.module)).to_double(interpreter.locale());
+    const auto number =
+        TRY_OPTIONAL(interpreter.constants.evaluate(expression, variable.module)).to_double(interpreter.locale());
     return number ? std::optional(saturating_cast<std::int64_t>(round_half_even(*number))) : std::nullopt;
   };
   std::vector<FixedBound> bounds;

@@ -12,7 +12,8 @@
 
 namespace korvelin::vba {
 
-// A buffer that never moves, and while it is shared only grows at its end. Every text that shares it is one of its prefixes.
+// A buffer that never moves, and while it is shared only grows at its end. Every text that shares it is one of its
+// prefixes.
 class TextBuffer final : public Cell {
  public:
   static Ref<TextBuffer> with_capacity(std::size_t units);

@@ -14,9 +14,9 @@ namespace {
 
 using rules::Outcome;
 
-constexpr std::string_view skipped_keywords[] = {"GoSub",   "LSet",   "RSet",    "Stop",   "Return", "AddressOf",
+constexpr std::string_view skipped_keywords[] = {"GoSub",   "LSet",    "RSet",   "Stop",    "Return", "AddressOf",
                                                  "DefBool", "DefByte", "DefCur", "DefDate", "DefDbl", "DefInt",
-                                                 "DefLng",  "DefObj", "DefSng",  "DefStr", "DefVar"};
+                                                 "DefLng",  "DefObj",  "DefSng", "DefStr",  "DefVar"};
 constexpr std::string_view skipped_file_keywords[] = {"Write", "Input", "Get", "Put", "Seek", "Lock", "Unlock"};
 
 std::optional<Outcome> skip_any_of(TokenCursor& cursor, std::span<const std::string_view> keywords) {
