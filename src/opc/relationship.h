@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "xml/namespaces.h"
+
 namespace korvelin::opc {
 
 struct RelationshipTarget {
@@ -43,18 +45,7 @@ const Relationship* find_relationship_to_part(std::span<const Relationship> rela
 // The type that the standard gives to "slide", "image" and the like.
 std::string standard_relationship_type(std::string_view last_segment);
 
-namespace rel_type {
-inline constexpr std::string_view core_properties =
-    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
-inline constexpr std::string_view media = "http://schemas.microsoft.com/office/2007/relationships/media";
-inline constexpr std::string_view diagram_drawing =
-    "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing";
-inline constexpr std::string_view track = "http://schemas.microsoft.com/office/2017/04/relationships/track";
-inline constexpr std::string_view comments = "http://schemas.microsoft.com/office/2018/10/relationships/comments";
-inline constexpr std::string_view authors = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
-inline constexpr std::string_view vba_project = "http://schemas.microsoft.com/office/2006/relationships/vbaProject";
-inline constexpr std::string_view ink = "http://schemas.microsoft.com/office/2011/relationships/inkXml";
-}  // namespace rel_type
+namespace rel_type = xml::rel_type;
 
 // The name of the part that holds the relationships of a part, or of the package root "/".
 std::string rels_part_name(std::string_view part);

@@ -188,9 +188,11 @@ Target Editor::ensure_child(Target parent, Name name) {
 template <class Matches>
 void Editor::remove_children_if(Node parent, Matches matches) {
   if (!parent) return;
+  // What is removed from an edit leaves nothing in its place, so that the others stay where targets point at them.
   for (Edit* edit : edits_of(parent, Kind::content)) {
-    std::erase_if(edit->markup.elements_,
-                  [&](const Element& added) { return matches(added.ordering_name(parent.name())); });
+    for (Element& added : edit->markup.elements_) {
+      if (added && matches(added.ordering_name(parent.name()))) added = Element();
+    }
   }
   for (const Node existing : parent.children()) {
     if (matches(ordering_name(parent.name(), existing)) && !replacement_of(existing)) remove(existing);

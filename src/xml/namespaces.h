@@ -1,4 +1,4 @@
-// The namespaces of the file format, and names qualified by them.
+// The namespaces and relationship types of the file format, and names qualified by the namespaces.
 #pragma once
 
 #include <array>
@@ -78,6 +78,20 @@ inline constexpr std::array<Namespace, static_cast<std::size_t>(Ns::other) + 1> 
 
 // The `uri` of a table's `a:graphicData`; charts and diagrams use `uri_of(Ns::c)` and `uri_of(Ns::dgm)`.
 inline constexpr std::string_view table_graphic_uri = "http://schemas.openxmlformats.org/drawingml/2006/table";
+
+// The relationship types that are not the standard's "/slide", "/image" and the like, which follow `uri_of(Ns::r)`.
+namespace rel_type {
+inline constexpr std::string_view core_properties =
+    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+inline constexpr std::string_view media = "http://schemas.microsoft.com/office/2007/relationships/media";
+inline constexpr std::string_view diagram_drawing =
+    "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing";
+inline constexpr std::string_view track = "http://schemas.microsoft.com/office/2017/04/relationships/track";
+inline constexpr std::string_view comments = "http://schemas.microsoft.com/office/2018/10/relationships/comments";
+inline constexpr std::string_view authors = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
+inline constexpr std::string_view vba_project = "http://schemas.microsoft.com/office/2006/relationships/vbaProject";
+inline constexpr std::string_view ink = "http://schemas.microsoft.com/office/2011/relationships/inkXml";
+}  // namespace rel_type
 
 // What the namespaces of the two conformance classes begin with.
 inline constexpr std::string_view strict_base = "http://purl.oclc.org/ooxml/";

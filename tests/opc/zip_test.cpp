@@ -141,6 +141,17 @@ TEST(Zip, WritesContentTypesFirstAndEveryEntryAsDeflate) {
     EXPECT_EQ(inflate_with_zlib(entry), package.get("/" + entry.name)->view());
   }
   EXPECT_THAT(names, ElementsAre("[Content_Types].xml", "A.xml", "_rels/.rels", "média/big.png"));
+  // Made on Unix, dated 1980-01-01 00:00, a regular file readable by all.
+  constexpr std::size_t made_by = 4, time = 12, date = 14, mode = 40;
+  std::size_t headers = 0;
+  for (std::size_t at = saved.view().find("PK\1\2"); at != Bytes::npos; at = saved.view().find("PK\1\2", at + 1)) {
+    EXPECT_EQ(read_le<std::uint16_t>(saved.view(), at + made_by), 3 << 8 | 20);
+    EXPECT_EQ(read_le<std::uint16_t>(saved.view(), at + time), 0);
+    EXPECT_EQ(read_le<std::uint16_t>(saved.view(), at + date), 0x0021);
+    EXPECT_EQ(read_le<std::uint16_t>(saved.view(), at + mode), 0100644);
+    ++headers;
+  }
+  EXPECT_EQ(headers, names.size());
   EXPECT_EQ(Package::open(saved)->save(), saved.view());
   package.put("//A.xml", "");
   EXPECT_FALSE(package.save());

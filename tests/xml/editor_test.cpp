@@ -80,6 +80,15 @@ TEST(Editor, OpensASelfClosingElementOnceAndKeepsSchemaOrder) {
             "<p:spPr bwMode=\"auto\"><a:xfrm/><a:solidFill/><a:ln w=\"1\"><a:round/></a:ln><a:effectLst/></p:spPr>");
 }
 
+TEST(Editor, WhatItAddsInOneGoStaysWhereTargetsPointWhenSomeOfItGoes) {
+  Fragment editor("<e/>");
+  editor.append_child(editor.top(), {Element(a::ext), Element(a::t), Element(a::ln)});
+  const Target line = editor.ensure_child(editor.top(), a::ln);
+  editor.remove_child(editor.top(), a::ext);
+  editor.set_attribute(line, "w", 1);
+  EXPECT_EQ(editor.result(), "<e><a:t/><a:ln w=\"1\"/></e>");
+}
+
 TEST(Editor, SetsAChildInPlaceOfItsAlternative) {
   Fragment editor("<p:spPr> <a:gradFill/> <a:effectDag/> <a:extLst/> </p:spPr>");
   editor.set_child(editor.top(), Element(a::noFill));
