@@ -5,15 +5,6 @@
 namespace korvelin {
 namespace {
 
-bool looks_the_same(const Slide& before, Slide after) {
-  after.notes = before.notes;
-  after.comments = before.comments;
-  after.animations = before.animations;
-  after.transition = before.transition;
-  after.hidden = before.hidden;
-  return before == after;
-}
-
 template <class T>
 bool same_or_both_missing(const T* a, const T* b) {
   return a == b || (a && b && same_form(*a, *b));

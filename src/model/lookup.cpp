@@ -21,9 +21,24 @@ const Shared<Theme>& theme_of(const Deck& deck, const Slide& slide) {
   return theme_of(deck, master_of(deck, find_by_id(deck.layouts, slide.layout_id)));
 }
 
-bool same_but_for_elements(const Slide& a, Slide b) {
-  b.elements = a.elements;
-  return a == b;
+namespace {
+
+// Member by member, since a copy of a slide would touch every one of its elements.
+bool same_drawn_members_but_elements(const Slide& a, const Slide& b) {
+  return a.id == b.id && a.color_map == b.color_map && a.background_gradient == b.background_gradient &&
+         a.background_picture == b.background_picture && a.layout_id == b.layout_id && a.background == b.background &&
+         a.background_alpha == b.background_alpha && a.hides_master_shapes == b.hides_master_shapes;
+}
+
+}  // namespace
+
+bool same_but_for_elements(const Slide& a, const Slide& b) {
+  return same_drawn_members_but_elements(a, b) && a.notes == b.notes && a.hidden == b.hidden &&
+         a.transition == b.transition && a.animations == b.animations && a.comments == b.comments;
+}
+
+bool looks_the_same(const Slide& a, const Slide& b) {
+  return a.elements == b.elements && same_drawn_members_but_elements(a, b);
 }
 
 bool has_element_or_group(const Slide& slide, std::string_view id) {

@@ -64,7 +64,10 @@ inline bool has_placeholder(const Layout& layout, PlaceholderKind kind) {
   return find_row(layout.placeholders, &Placeholder::kind, kind);
 }
 
-bool same_but_for_elements(const Slide& a, Slide b);
+// A member of Slide belongs in both, and in the test that holds them to the slide's JSON form.
+bool same_but_for_elements(const Slide& a, const Slide& b);
+// Whether the slides would be drawn alike: notes, comments, animations, the transition and hiding are not drawn.
+bool looks_the_same(const Slide& a, const Slide& b);
 
 bool has_element_or_group(const Slide& slide, std::string_view id);
 

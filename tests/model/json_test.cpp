@@ -7,6 +7,7 @@
 #include "harness/printing.h"
 #include "harness/samples.h"
 #include "json/reader.h"
+#include "model/lookup.h"
 
 namespace korvelin {
 namespace {
@@ -70,6 +71,36 @@ TEST(ModelJson, MembersWithoutAFormDoNotMakeFormsDiffer) {
   EXPECT_TRUE(same_form(copy.masters, deck.masters));
   copy.masters[0].edit().placeholders[0].font_size = 9;
   EXPECT_FALSE(same_form(copy.masters, deck.masters));
+}
+
+// A string or a flag changed, a list emptied, or the first flag of an object changed.
+json::Value altered(const json::Value& value) {
+  if (value.is_string()) return std::string(*value.as_string()) + "x";
+  if (value.is_bool()) return !*value.as_bool();
+  if (value.kind() == json::Kind::array) return json::Array{};
+  json::Value changed = value;
+  for (const auto& [key, member] : *value.as_object()) {
+    if (!member.is_bool()) continue;
+    (*changed.as_object())[key] = !*member.as_bool();
+    break;
+  }
+  return changed;
+}
+
+// Both compare member by member, so each member of the full slide has to make them differ.
+TEST(ModelJson, SlideComparisonsLookAtEveryMember) {
+  const json::Value full = full_deck()["slides"][0];
+  const Slide slide = json::read<Slide>(full).value();
+  constexpr std::string_view undrawn[] = {"notes", "comments", "animations", "transition", "hidden"};
+  for (const auto& [key, value] : *full.as_object()) {
+    json::Value changed = full;
+    changed.as_object()->erase(key);
+    if (!json::read<Slide>(changed)) (*changed.as_object())[key] = altered(value);
+    const auto other = json::read<Slide>(changed);
+    ASSERT_TRUE(other && !(*other == slide)) << key;
+    EXPECT_EQ(same_but_for_elements(slide, *other), key == "elements") << key;
+    EXPECT_EQ(looks_the_same(slide, *other), contains(undrawn, key)) << key;
+  }
 }
 
 TEST(ModelJson, DefaultsAreFilledInAndLeftOut) {

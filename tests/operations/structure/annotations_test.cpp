@@ -86,6 +86,35 @@ TEST(Comments, AreChecked) {
   }
 }
 
+TEST(Comments, RefusalsComeInTheOrderOfTheChecks) {
+  Host host = Host::with_new_deck();
+  host.ok("comment_add", post());
+  expect_refusals(
+      host,
+      {
+          {"comment_reply", R"({"slideId":"x","commentId":"y","text":""})", "slide-not-found: no slide x"},
+          {"comment_reply", R"({"slideId":"slide2","commentId":3,"text":""})", "comment-not-found: no comment 3"},
+          {"comment_reply", R"({"slideId":"slide2","commentId":"cm3","text":"a","author":" "})",
+           "invalid-params: author must be a non-empty string"},
+          {"comment_reply", R"({"slideId":"slide2","commentId":"cm3","text":"a","author":"b"})",
+           "invalid-params: created must be an ISO 8601 date and time"},
+          {"comment_edit", R"({"slideId":"slide2","commentId":"cm3","replyId":"cm3"})",
+           "invalid-params: text must be a non-empty string"},
+          {"comment_edit", R"({"slideId":"slide2","commentId":"cm3","replyId":"cm3","text":"a"})",
+           "comment-not-found: no reply cm3 in comment cm3"},
+          {"comment_delete", R"({"slideId":"slide2","commentId":"cm3","replyId":null})",
+           "comment-not-found: no reply null in comment cm3"},
+          {"comment_resolve", R"({"slideId":"slide2","commentId":"cm3","resolved":"yes"})",
+           "invalid-params: resolved must be a boolean"},
+          {"comment_add", R"({"slideId":"slide2","text":"a","author":"b","created":"2024-05-01T09:30","position":[]})",
+           "invalid-params: position must be an object"},
+          {"comments_clear", R"({"slideId":null})", "slide-not-found: no slide null"},
+      });
+  EXPECT_EQ(host.deck()["slides"][0]["comments"].items().size(), 1u);
+  const auto rev = host.deck()["rev"];
+  EXPECT_EQ(host.ok("comment_resolve", R"({"slideId":"slide2","commentId":"cm3","resolved":false})"_json)["rev"], rev);
+}
+
 TEST(Footers, Refusals) {
   Host host = Host::with_new_deck();
   expect_refusals(host, {
