@@ -1,6 +1,7 @@
 #include "vba/runtime/values/keyed_sequence.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <span>
@@ -19,6 +20,16 @@ namespace {
 constexpr std::size_t bytes_per_entry = 128;
 // The object with the first block of its sequence.
 constexpr std::size_t bytes_when_empty = 768;
+
+// Marks a slot whose entry was taken out; probes go on past it.
+KeyedSequence::Entry removed;
+
+constexpr std::size_t fewest_slots = 16;
+
+// Where the probe for a hash starts, among a power of two of slots. The hashes of numbers and objects need mixing.
+std::size_t first_slot(std::size_t hash, std::size_t slots) {
+  return (hash * 0x9E37'79B9'7F4A'7C15U >> 17U) & (slots - 1);
+}
 
 // Leaves room for this many halvings between two neighbours before the ranks are dealt anew.
 constexpr std::int64_t rank_step = std::int64_t{1} << 24;
@@ -91,9 +102,12 @@ std::size_t hash_key(const Variant& key, CompareMode mode) {
 KeyedSequence::KeyedSequence(CompareMode mode) : mode_(mode) { charge_.record(bytes_when_empty); }
 
 KeyedSequence::Entry* KeyedSequence::find(const Variant& key) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t hash = hash_key(key, mode_);
+  const std::size_t mask = slots_.size() - 1;
   Entry* earliest = nullptr;
-  for (auto [it, end] = by_hash_.equal_range(hash_key(key, mode_)); it != end; ++it) {
-    Entry* entry = it->second;
+  for (std::size_t at = first_slot(hash, slots_.size()); Entry* entry = slots_[at].entry; at = (at + 1) & mask) {
+    if (entry == &removed || slots_[at].hash != hash) continue;
     if ((!earliest || entry->rank < earliest->rank) && keys_match(*entry->key, key, mode_)) earliest = entry;
   }
   return earliest;
@@ -118,13 +132,37 @@ std::int64_t KeyedSequence::rank_for(std::size_t position) {
 void KeyedSequence::index(Entry& entry) {
   if (!entry.key) return;
   entry.hash = hash_key(*entry.key, mode_);
-  by_hash_.emplace(entry.hash, &entry);
+  // At most three quarters full, so that every probe ends. Marks of taken-out entries go when the slots are dealt anew.
+  if ((filled_slots_ + 1) * 4 > slots_.size() * 3) {
+    const std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(std::max(fewest_slots, std::bit_ceil((keyed_ + 1) * 2))));
+    filled_slots_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.entry && slot.entry != &removed) place(*slot.entry);
+    }
+  }
+  place(entry);
+  ++keyed_;
+}
+
+void KeyedSequence::place(Entry& entry) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = first_slot(entry.hash, slots_.size());
+  while (slots_[at].entry && slots_[at].entry != &removed) at = (at + 1) & mask;
+  if (!slots_[at].entry) ++filled_slots_;
+  slots_[at] = {entry.hash, &entry};
 }
 
 void KeyedSequence::unindex(const Entry& entry) {
   if (!entry.key) return;
-  const auto [first, last] = by_hash_.equal_range(entry.hash);
-  by_hash_.erase(std::find_if(first, last, [&](const auto& indexed) { return indexed.second == &entry; }));
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = first_slot(entry.hash, slots_.size()); slots_[at].entry; at = (at + 1) & mask) {
+    if (slots_[at].entry == &entry) {
+      slots_[at].entry = &removed;
+      --keyed_;
+      return;
+    }
+  }
 }
 
 Fallible<void> KeyedSequence::insert(std::size_t position, std::optional<Variant> key, Variant value) {
@@ -148,7 +186,8 @@ void KeyedSequence::erase(std::size_t position) {
 }
 
 void KeyedSequence::clear() {
-  by_hash_.clear();
+  slots_.clear();
+  filled_slots_ = keyed_ = 0;
   entries_.clear();
   charge_.record(bytes_when_empty);
 }

@@ -6,7 +6,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "vba/runtime/values/variant.h"
 
@@ -44,9 +44,18 @@ class KeyedSequence : public ContainerCell {
   std::int64_t rank_for(std::size_t position);
   void index(Entry& entry);
   void unindex(const Entry& entry);
+  void place(Entry& entry);
+
+  // Open addressing over the keyed entries, so that a lookup touches one slot and the entry it names.
+  struct Slot {
+    std::size_t hash = 0;
+    Entry* entry = nullptr;  // Null ends a probe.
+  };
 
   std::deque<std::shared_ptr<Entry>> entries_;
-  std::unordered_multimap<std::size_t, Entry*> by_hash_;
+  std::vector<Slot> slots_;
+  std::size_t filled_slots_ = 0;  // Holding an entry, or a mark where one was taken out.
+  std::size_t keyed_ = 0;
   CompareMode mode_;
   MemoryCharge charge_;
 };
