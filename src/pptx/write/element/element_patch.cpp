@@ -93,8 +93,6 @@ WriteResult<> write_element(const ElementSite& site, const InheritedRuns& inheri
     return {};
   }
   align_colors(source, model);
-  const auto *source_text = source.as<TextElement>(), *text = model.as<TextElement>();
-  if (text && text->placeholder != source_text->placeholder) site.record_loss("placeholder");
   patch_alternative_text(site, source, model);
   patch_transform(site, source, model);
   patch_aspect_lock(site, source, model);

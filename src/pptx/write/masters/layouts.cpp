@@ -43,12 +43,20 @@ bool can_be_copy_of(const Layout& layout, const Layout& original) {
   return same_structure(layout, original) && same_form(layout.placeholders, original.placeholders);
 }
 
-// The same slots in the same order, whatever their look, which a patch can change.
-bool can_be_patched_copy_of(const Layout& layout, const Layout& original) {
-  return same_structure(layout, original) &&
-         std::ranges::equal(layout.placeholders, original.placeholders, [](const Placeholder& a, const Placeholder& b) {
-           return a.kind == b.kind && a.idx == b.idx;
-         });
+bool same_slot(const Placeholder& a, const Placeholder& b) { return a.kind == b.kind && a.idx == b.idx; }
+
+// Every slot of the one is a slot of the other.
+bool has_slots_of(const Layout& layout, const Layout& other) {
+  return std::ranges::all_of(other.placeholders, [&](const Placeholder& wanted) {
+    return std::ranges::any_of(layout.placeholders, [&](const Placeholder& own) { return same_slot(own, wanted); });
+  });
+}
+
+// The same slots, or some more or fewer, whatever their look: a patch can make the one of the other.
+bool can_be_patched_copy_of(const Layout& layout, const Layout& original, bool same_slots) {
+  if (!same_structure(layout, original)) return false;
+  if (same_slots) return std::ranges::equal(layout.placeholders, original.placeholders, same_slot);
+  return has_slots_of(layout, original) || has_slots_of(original, layout);
 }
 
 bool has_bulleted_body(xml::Node master) {
@@ -252,12 +260,13 @@ class LayoutWriter {
       lose(layout);
       return {};
     }
-    // A copy whose placeholders have since been moved, as a change of page size does, is copied and then patched.
+    // A copy whose placeholders have since been moved, added or removed is copied and then patched.
     auto original =
         std::ranges::find_if(source_.layouts, [&](const auto& other) { return can_be_copy_of(layout, *other); });
-    if (original == source_.layouts.end()) {
-      original = std::ranges::find_if(source_.layouts,
-                                      [&](const auto& other) { return can_be_patched_copy_of(layout, *other); });
+    for (const bool same_slots : {true, false}) {
+      if (original != source_.layouts.end()) break;
+      original = std::ranges::find_if(
+          source_.layouts, [&](const auto& other) { return can_be_patched_copy_of(layout, *other, same_slots); });
     }
     const std::string* original_part =
         original == source_.layouts.end() ? nullptr : find_value(parts_.layouts, (*original)->id);

@@ -84,7 +84,9 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   }
   if (slide.color_map != source.color_map) editor.set_child(root, color_map_override_markup(slide.color_map));
   WrittenShapeIds written;
-  if (slide.elements != source.elements) written = TRY(write_shape_tree(site, editor, inherited, source));
+  if (slide.elements != source.elements || site.inherits_anew) {
+    written = TRY(write_shape_tree(site, editor, inherited, source));
+  }
   patch_timing(site.context, editor, source, slide, written);
   site.context.written_shape_ids.merge(written);
   if (slide.transition != source.transition) patch_transition(site.context, editor, slide);
@@ -121,7 +123,8 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
   site.inherits_anew = inherits_anew(context, source, slide);
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
-  return content_of(slide) == content_of(source) ? WriteResult<>() : patch_content(site, inherited, source);
+  const bool unchanged = content_of(slide) == content_of(source) && !site.inherits_anew;
+  return unchanged ? WriteResult<>() : patch_content(site, inherited, source);
 }
 
 WriteResult<std::string> write_new_slide_part(SaveContext& context, const Slide& slide) {

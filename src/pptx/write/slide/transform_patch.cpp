@@ -7,6 +7,7 @@
 #include "drawingml/coordinates.h"
 #include "drawingml/geometry/transform.h"
 #include "drawingml/units.h"
+#include "pptx/read/shapes/nodes.h"
 #include "pptx/write/markup/geometry.h"
 #include "support/saturating.h"
 
@@ -140,6 +141,13 @@ void patch_table_xfrm(const ElementSite& site, const Element& source, const Elem
   if (!is_placed || source.transform.rotation != model.transform.rotation) site.record_loss(no_transform);
 }
 
+// A placeholder that took its frame from the layout keeps the model's when its layout or master has changed.
+bool loses_inherited_frame(const ElementSite& site, const Element& model) {
+  if (!site.slide.inherits_anew || inherits_frame(model)) return false;
+  const xml::Node properties = site.node.child(p::spPr);
+  return properties && !properties.child_named("xfrm") && find_placeholder_mark(site.node);
+}
+
 }  // namespace
 
 Flips flips_of(const Element& element) {
@@ -158,7 +166,7 @@ void patch_transform(const ElementSite& site, const Element& source, const Eleme
     return;
   }
   const bool is_same = source.transform == model.transform && flips_of(source) == flips_of(model);
-  if (is_same && !site.regroup && !inherits_frame(source)) return;
+  if (is_same && !site.regroup && !inherits_frame(source) && !loses_inherited_frame(site, model)) return;
   if (model.kind() != ElementKind::table && model.kind() != ElementKind::opaque) return patch_element_xfrm(site, model);
 
   // The frames of tables and opaque elements are not converted into a group's child space.

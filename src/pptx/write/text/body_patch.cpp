@@ -74,12 +74,16 @@ BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, 
 WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
   const InheritedLayout inherited = inherited_layout(site.slide, model);
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
-  const bool inherits_anew = site.slide.inherits_anew && model.placeholder;
-  if (inherits_anew) {
-    patch.anchor = stated_anchor(model.anchor, inherited.anchor);
-    patch.body = model.body.value_or(TextBody{});
+  // Under another layout or master, what the placeholder inherits no longer gives what it shows.
+  if (site.slide.inherits_anew && model.placeholder) {
+    if (model.anchor != inherited.anchor) patch.anchor = stated_anchor(model.anchor, inherited.anchor);
+    const BodyProperties behind = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
+    if (model.body.value_or(TextBody{}).filled() != behind) {
+      patch.body = model.body.value_or(TextBody{});
+      patch.inherited_body = behind;
+    }
   }
-  if (patch.body && (model.body || model.body_was_set.holds || inherits_anew)) {
+  if (patch.body && (model.body || model.body_was_set.holds)) {
     patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
   }
   const ParagraphAlign align = list_style_alignment(site, inherited.align);

@@ -136,17 +136,24 @@ TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   EXPECT_EQ(saved.deck.slides[0]->layout_id, "slideLayout1");
 }
 
-TEST(Layouts, ACopyWithMovedPlaceholdersIsCopiedAndThenPatched) {
+TEST(Layouts, ACopyWithMovedOrFewerPlaceholdersIsCopiedAndThenPatched) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
   Layout copy = *opened.deck.layouts[0];
   copy.id = "copy";
   copy.placeholders[0].transform = Transform{100, 200, 300, 400, 0};
+  Layout fewer = *opened.deck.layouts[0];
+  fewer.id = "fewer";
+  fewer.placeholders.pop_back();
   opened.deck.layouts.push_back(copy);
+  opened.deck.layouts.push_back(fewer);
   const OpenedDeck saved = opened.save();
   EXPECT_EQ(saved.faults(), "");
   EXPECT_THAT(saved.losses, IsEmpty());
   EXPECT_THAT(saved.text("/ppt/slideLayouts/slideLayout1.xml"), HasSubstr("original"));
-  EXPECT_EQ(saved.deck.layouts.back()->placeholders[0].transform, copy.placeholders[0].transform);
+  EXPECT_THAT(saved.text("/ppt/slideLayouts/slideLayout2.xml"), HasSubstr("original"));
+  const auto& layouts = saved.deck.layouts;
+  EXPECT_EQ(layouts[layouts.size() - 2]->placeholders[0].transform, copy.placeholders[0].transform);
+  EXPECT_EQ(layouts.back()->placeholders.size(), fewer.placeholders.size());
 }
 
 TEST(Layouts, AReusedPartStandsWhereTheNewLayoutDoes) {

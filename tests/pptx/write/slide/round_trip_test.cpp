@@ -199,6 +199,15 @@ TEST(RoundTrip, ARemovedClipLeavesNeitherItsTimingNorItsBytes) {
   EXPECT_TRUE(saved.part_names("/ppt/ink/").empty());
 }
 
+TEST(RoundTrip, APictureThatTookItsFrameFromTheLayoutKeepsItWhenTheLayoutTurns) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));
+  host.ok("page_orientation_set", json::Object{{"slides", "portrait"}, {"notes", "landscape"}});
+  const json::Value picture = host.element("slide10-3");
+  ASSERT_EQ(picture["kind"], "picture");
+  EXPECT_EQ(Host::with_package(host.save()).element("slide10-3")["transform"], picture["transform"]);
+}
+
 TEST(RoundTrip, EachEditOfRealDecksAndThenAllTogether) {
   SKIP_WITHOUT_SAMPLES();
   for (const char* name : {"feature-samples/shp-shapes.pptx", "field-samples/SampleShow.pptx"}) {
