@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vba/runtime/run_error.h"
 #include "vba/runtime/settings.h"
@@ -17,8 +19,9 @@ struct TextSpan {
   std::size_t end = 0;
 };
 
-// A pattern prepared for any number of searches, which look only at the stretch of text they pass. In text mode a match
-// covers whole characters of the text, and an empty pattern is never found. The pattern must outlive the finder.
+// A pattern prepared for any number of searches, which look only at the stretch of text they pass, each unit once. In
+// text mode a match covers whole characters of the text, and an empty pattern is never found. The pattern must outlive
+// the finder, which one thread uses at a time.
 class TextFinder {
  public:
   TextFinder(std::u16string_view pattern, CompareMode mode);
@@ -29,11 +32,22 @@ class TextFinder {
   std::optional<TextSpan> find_last(std::u16string_view text, std::size_t limit) const;
 
  private:
-  std::optional<std::size_t> folded_match_end(std::u16string_view text, std::size_t start) const;
+  // Where a unit of the folded text came from.
+  struct Origin {
+    std::size_t start = 0;  // Of its character.
+    bool opens = false;     // The first unit of that character.
+  };
+
+  // Calls `found` with each match that starts at or after `from`, in order, until it answers true.
+  template <typename Found>
+  void each_match(std::u16string_view text, std::size_t from, Found found) const;
 
   std::u16string_view pattern_;
   CompareMode mode_;
   std::u32string folded_;
+  // For each prefix of what is sought, the longest shorter prefix that also ends it.
+  std::vector<std::uint32_t> fallbacks_;
+  mutable std::vector<Origin> origins_;  // Of the last units seen in text mode, as many as are sought.
 };
 
 // Error 93 when the match reaches a malformed list.
