@@ -137,6 +137,11 @@ Fallible<bool> match_characters(std::u32string_view text, std::u32string_view pa
 
 }  // namespace
 
+Fallible<TextFinder> TextFinder::prepare(std::u16string_view pattern, CompareMode mode) {
+  TRY(require_memory(pattern.size() * (sizeof(char32_t) + sizeof(std::uint32_t))));
+  return TextFinder(pattern, mode);
+}
+
 TextFinder::TextFinder(std::u16string_view pattern, CompareMode mode) : pattern_(pattern), mode_(mode) {
   if (mode == CompareMode::text) {
     folded_ = characters_of(pattern, mode);
@@ -157,16 +162,26 @@ void TextFinder::each_match(std::u16string_view text, std::size_t from, Found fo
   }
   const std::size_t length = folded_.size();
   if (length == 0) return;
-  origins_.resize(length);
+  // A second reading of the text, as many folded units behind, finds where a match began.
+  struct Behind {
+    std::size_t start = 0;  // Of the character whose unit it has reached.
+    std::size_t next;
+    std::size_t unit = 0;
+    std::size_t count = 0;
+    std::size_t reached = 0;  // Units, so that it stands on unit `reached - 1`.
+  } behind{.next = from};
   for (std::size_t at = from, matched = 0, seen = 0; at < text.size();) {
-    const std::size_t start = at;
     const Folded folded = fold(next_code_point(text, at));
     for (std::size_t unit = 0; unit < folded.count; ++unit, ++seen) {
       matched = advance(std::u32string_view(folded_), fallbacks_, matched, folded.character);
-      origins_[seen % length] = {start, unit == 0};
       if (matched < length || unit + 1 < folded.count) continue;
-      const Origin& first = origins_[(seen + 1 - length) % length];
-      if (first.opens && !is_low_surrogate(text[first.start]) && found(TextSpan{first.start, at})) return;
+      for (const std::size_t first = seen + 1 - length; behind.reached <= first; ++behind.reached) {
+        if (++behind.unit < behind.count) continue;
+        behind.start = behind.next;
+        behind.count = fold(next_code_point(text, behind.next)).count;
+        behind.unit = 0;
+      }
+      if (behind.unit == 0 && !is_low_surrogate(text[behind.start]) && found(TextSpan{behind.start, at})) return;
     }
   }
 }

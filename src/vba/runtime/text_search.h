@@ -21,10 +21,11 @@ struct TextSpan {
 
 // A pattern prepared for any number of searches, which look only at the stretch of text they pass, each unit once. In
 // text mode a match covers whole characters of the text, and an empty pattern is never found. The pattern must outlive
-// the finder, which one thread uses at a time.
+// the finder.
 class TextFinder {
  public:
-  TextFinder(std::u16string_view pattern, CompareMode mode);
+  // Error 7 when the run cannot spare the memory that the pattern takes prepared.
+  static Fallible<TextFinder> prepare(std::u16string_view pattern, CompareMode mode);
 
   // The first match that starts at or after `from`.
   std::optional<TextSpan> find(std::u16string_view text, std::size_t from = 0) const;
@@ -32,11 +33,7 @@ class TextFinder {
   std::optional<TextSpan> find_last(std::u16string_view text, std::size_t limit) const;
 
  private:
-  // Where a unit of the folded text came from.
-  struct Origin {
-    std::size_t start = 0;  // Of its character.
-    bool opens = false;     // The first unit of that character.
-  };
+  TextFinder(std::u16string_view pattern, CompareMode mode);
 
   // Calls `found` with each match that starts at or after `from`, in order, until it answers true.
   template <typename Found>
@@ -47,7 +44,6 @@ class TextFinder {
   std::u32string folded_;
   // For each prefix of what is sought, the longest shorter prefix that also ends it.
   std::vector<std::uint32_t> fallbacks_;
-  mutable std::vector<Origin> origins_;  // Of the last units seen in text mode, as many as are sought.
 };
 
 // Error 93 when the match reaches a malformed list.
