@@ -155,6 +155,10 @@ template <typename Found>
 void TextFinder::each_match(std::u16string_view text, std::size_t from, Found found) const {
   if (mode_ == CompareMode::binary) {
     for (std::size_t at = from, matched = 0; at < text.size(); ++at) {
+      if (matched == 0) {
+        at = text.find(pattern_.front(), at);  // Quicker than a step at a time.
+        if (at == std::u16string_view::npos) return;
+      }
       matched = advance(pattern_, fallbacks_, matched, text[at]);
       if (matched == pattern_.size() && found(TextSpan{at + 1 - matched, at + 1})) return;
     }
