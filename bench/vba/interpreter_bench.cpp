@@ -64,6 +64,9 @@ CLAIM_LINEAR(characters, "characters read with Mid and Len",
 CLAIM_LINEAR(overwrite, "characters written with Mid",
              R"(s = Space(n * 4): For i = 1 To n: Mid(s, i * 4) = "x": Next)");
 CLAIM_LINEAR(split, "pieces through Replace and Split", R"(a = Split(Replace(Space(n), " ", "ab,"), ","))");
+CLAIM_LINEAR(long_search, "a long text sought by InStr, Replace and Like",
+             R"(s = String(n * 2, "a"): p = String(n, "a") & "b"
+x = InStr(s, p) + InStr(1, s, p, vbTextCompare) + InStrRev(s, p): y = Replace(s, p, ""): z = s Like "*" & p & "*")");
 CLAIM_LINEAR(fill, "elements of an array asked for its UBound", "ReDim a(n): For i = 0 To n: a(i) = UBound(a): Next");
 CLAIM_LINEAR(grow, "elements added by ReDim Preserve", "For i = 0 To n: ReDim Preserve a(i): a(i) = i: Next");
 CLAIM_LINEAR(grow_table, "columns added by ReDim Preserve",

@@ -30,6 +30,8 @@ TEST(Like, MatchesWithoutRecursion) {
       {R"("x" Like "[z-a]")", "error 93"},
       {R"("ax" Like "*a[b")", "error 93"},
       {R"(String(100000, "a") Like Replace(Space(50000), " ", "*a"))", "True"},
+      {R"(("xxabyaab" Like "*aab*ab") & ("xaabyab" Like "*aab*ab") & ("aaab" Like "*aab") & ("ab" Like "*ab*ab"))",
+       R"("FalseTrueTrueFalse")"},
   });
   const Context text_mode{.options = "Option Compare Text"};
   expect_values(
@@ -43,6 +45,9 @@ TEST(StringBuiltins, Search) {
   expect_values({
       {R"(InStr("abcabc", "c") & InStr(4, "abcabc", "C", 1) & InStr(10, "abc", "") & InStr("", ""))", R"("36100")"},
       {R"(InStr(1, "Maße", "SS", 1) & InStr(1, "Maße", "S", 1) & InStr(2, "😀😀", "😀"))", R"("303")"},
+      {R"(InStr("aabaabaaab", "aaab") & InStr(1, "xSSßs", "ssß", 1) & InStr(1, "aßb", "sb", 1) & InStrRev("abababa", "aba"))",
+       R"("7205")"},
+      {R"(Replace("aaaaa", "aa", "b") & "|" & Join(Split("a--b---c", "--"), "|"))", R"("bba|a|b|-c")"},
       {R"(InStr(0, "a", "a"))", "error 5"},
       {R"(InStr(0, Null, "a"))", "Null"},
       {R"(InStr(1, "a", "a", 2))", "error 5"},

@@ -36,7 +36,7 @@ Fallible<Variant> in_str(const BuiltinCall& call) {
   const std::size_t start = has_start ? TRY(call.at_least(0, 1)) : 1;
   if (text.empty()) return position(0);
   if (sought.empty()) return position(start);
-  return position(TextFinder(sought, mode).find(text, start - 1));
+  return position(TRY(TextFinder::prepare(sought, mode)).find(text, start - 1));
 }
 
 Fallible<Variant> in_str_rev(const BuiltinCall& call) {
@@ -50,7 +50,7 @@ Fallible<Variant> in_str_rev(const BuiltinCall& call) {
   if (sought.empty()) return position(limit);
   if (limit > text.size()) return position(0);
   if (is_high_surrogate(text.view()[limit - 1])) --limit;
-  return position(TextFinder(sought, mode).find_last(text, limit));
+  return position(TRY(TextFinder::prepare(sought, mode)).find_last(text, limit));
 }
 
 Fallible<Variant> str_comp(const BuiltinCall& call) {
@@ -66,7 +66,7 @@ Fallible<Variant> replace(const BuiltinCall& call) {
   const Text replacement = TRY(call.text(2));
   const std::int32_t start = TRY(call.whole_or(3, 1));
   const std::int32_t count = TRY(call.whole_or(4, unlimited));
-  const TextFinder finder(sought, TRY(call.compare_mode(5)));
+  const TextFinder finder = TRY(TextFinder::prepare(sought, TRY(call.compare_mode(5))));
   if (start < 1 || count < unlimited) return fail(ErrorNumber::invalid_call);
   if (std::cmp_greater(start, whole.size())) return Variant::string(Text());
   std::u16string_view rest = whole.view().substr(static_cast<std::size_t>(start - 1));
@@ -91,7 +91,7 @@ Fallible<Variant> split(const BuiltinCall& call) {
   const Text text = TRY(call.text(0));
   const Text delimiter = TRY(call.text_or(1, u" "));
   const std::int32_t limit = TRY(call.whole_or(2, unlimited));
-  const TextFinder finder(delimiter, TRY(call.compare_mode(3)));
+  const TextFinder finder = TRY(TextFinder::prepare(delimiter, TRY(call.compare_mode(3))));
   if (limit < unlimited) return fail(ErrorNumber::invalid_call);
   if (limit == 0 || (text.empty() && !delimiter.empty())) return string_array({});
 
@@ -127,7 +127,7 @@ Fallible<Variant> filter(const BuiltinCall& call) {
   if (!call[0].is_array()) return fail(ErrorNumber::type_mismatch);
   const Text sought = TRY(call.text(1));
   const bool include = TRY(call.flag_or(2, true));
-  const TextFinder finder(sought, TRY(call.compare_mode(3)));
+  const TextFinder finder = TRY(TextFinder::prepare(sought, TRY(call.compare_mode(3))));
   const VbaArray& source = call[0].as_array();
   const bool holds_texts = source.element_kind == ElementKind::variant || source.element_kind == ElementKind::string;
   if (!holds_texts || source.bounds.size() > 1) return fail(ErrorNumber::type_mismatch);
