@@ -70,6 +70,13 @@ TEST(Document, MediaAreStoredOnceUnderNamesThatThePackageLacks) {
   EXPECT_EQ(document.intern_media(MediaRole::image, media::gif_type, "one"), "/ppt/media/image3.gif");
   EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "one"), "/ppt/media/image2.png");
   EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "two"), "/ppt/media/image4.png");
+  // Bytes stored twice are found under the first name, also after the second was taken back.
+  EXPECT_EQ(document.add_media(MediaRole::image, media::png_type, "two"), "/ppt/media/image5.png");
+  {
+    Transaction dropped(document);
+    document.add_media(MediaRole::image, media::png_type, "two");
+  }
+  EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "two"), "/ppt/media/image4.png");
 
   PictureElement picture;
   picture.media_id = "/ppt/media/image3.gif";

@@ -1,5 +1,7 @@
 #include "operations/structure/inherited_values.h"
 
+#include <utility>
+
 #include "theme/placeholder_look.h"
 
 namespace korvelin {
@@ -22,14 +24,19 @@ std::optional<Element> colored_element(const Inherited& place) {
   return element;
 }
 
-void edit_placeholders(Shared<Slide>& slide, FunctionRef<void(Transform&, TextElement&)> edit) {
-  for (std::size_t index = 0; index < slide->elements.size(); ++index) {
-    const Element& element = *slide->elements[index];
-    const auto* text = element.as<TextElement>();
-    if (!text || !text->placeholder) continue;
-    Element edited = element;
-    edit(edited.transform, *edited.as<TextElement>());
-    if (edited != element) slide.edit().elements[index] = std::move(edited);
+void edit_placeholders(std::vector<Shared<Slide>>& slides,
+                       FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit) {
+  // Each edit is tried on this copy, whose buffers then serve the next element unless the edit changed something.
+  Element edited;
+  for (std::size_t slide = 0; slide < slides.size(); ++slide) {
+    for (std::size_t index = 0; index < slides[slide]->elements.size(); ++index) {
+      const Element& element = *slides[slide]->elements[index];
+      const auto* text = element.as<TextElement>();
+      if (!text || !text->placeholder) continue;
+      edited = element;
+      edit(slide, edited.transform, *edited.as<TextElement>());
+      if (edited != element) slides[slide].edit().elements[index] = std::exchange(edited, {});
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/inheritance.h"
 #include "support/function_ref.h"
@@ -34,7 +35,9 @@ class InheritedValues {
 // The element in the colour that the package gave its placeholder.
 std::optional<Element> colored_element(const Inherited& place);
 
-// Edits each placeholder of the slide. What comes out unchanged stays shared, and so does a slide with nothing else.
-void edit_placeholders(Shared<Slide>& slide, FunctionRef<void(Transform&, TextElement&)> edit);
+// Edits each placeholder of the slides, and tells the edit the slide's position. What comes out unchanged stays shared,
+// and so does a slide with nothing else.
+void edit_placeholders(std::vector<Shared<Slide>>& slides,
+                       FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit);
 
 }  // namespace korvelin

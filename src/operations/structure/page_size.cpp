@@ -45,12 +45,10 @@ void resize_slides(Deck& deck, PageSize size) {
   const bool layouts_moved = rescale_placeholder_frames(deck.layouts, old_size, size);
   if (!masters_moved && !layouts_moved) return;
   InheritedValues values(deck);
-  for (Shared<Slide>& slide : deck.slides) {
-    edit_placeholders(slide, [&](Transform& frame, TextElement& text) {
-      if (text.inherited)
-        frame = values.of(slide->layout_id, slot_of(text, any_placeholder_idx)).frame().value_or(frame);
-    });
-  }
+  edit_placeholders(deck.slides, [&](std::size_t slide, Transform& frame, TextElement& text) {
+    if (text.inherited)
+      frame = values.of(deck.slides[slide]->layout_id, slot_of(text, any_placeholder_idx)).frame().value_or(frame);
+  });
 }
 
 // A placeholder on its default frame lands exactly on that of the new page, which scaling it would miss.

@@ -48,13 +48,11 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
 void rehome_slides(const Deck& before, Deck& after) {
   InheritedValues old_values(before);
   InheritedValues new_values(after);
-  for (std::size_t index = 0; index < after.slides.size(); ++index) {
-    edit_placeholders(after.slides[index], [&](Transform& frame, TextElement& text) {
-      const PlaceholderSlot slot = slot_of(text, any_placeholder_idx);
-      rehome(frame, text, old_values.of(before.slides[index]->layout_id, slot),
-             new_values.of(after.slides[index]->layout_id, slot));
-    });
-  }
+  edit_placeholders(after.slides, [&](std::size_t index, Transform& frame, TextElement& text) {
+    const PlaceholderSlot slot = slot_of(text, any_placeholder_idx);
+    rehome(frame, text, old_values.of(before.slides[index]->layout_id, slot),
+           new_values.of(after.slides[index]->layout_id, slot));
+  });
 }
 
 void edit_structure(Document& document, FunctionRef<void(Deck&)> edit) {
