@@ -165,6 +165,7 @@ TEST(Zip, NamesPartsAfterEntries) {
   legacy[legacy.rfind("?.xml")] = '\x82';
   EXPECT_TRUE(Package::open(legacy)->contains("/é.xml"));
   EXPECT_TRUE(Package::open("a stub before the archive" + zip_of({{"a", "1"}}))->contains("/a"));
+  EXPECT_THAT(Package::open(Package().save().value())->part_names(), testing::IsEmpty());
 }
 
 TEST(Zip, CountsMoreEntriesThanTheEndRecordHolds) {
