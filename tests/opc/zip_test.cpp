@@ -187,6 +187,16 @@ TEST(Zip, RefusesWhatItCannotTrust) {
   EXPECT_THAT(Package::open("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1").error().message, HasSubstr("контейнер CFB"));
 }
 
+TEST(Zip, InflatesWhatAnEntryHoldsRatherThanWhatItDeclares) {
+  constexpr std::size_t size = 24;
+  const Bytes big(20 << 20, ' ');
+  EXPECT_EQ(Package::open(zip_of({{"big.xml", big}}))->get("/big.xml")->view(), big);
+  ZipWriter zip;
+  zip.add("a.bin", Bytes(600'000, 'x'), ZipWriter::Effort::store);
+  const Bytes lying = with_central_field(std::move(zip).finish().value(), size, 500 << 20);
+  EXPECT_THAT(Package::open(lying).error().message, HasSubstr("the size of a.bin is wrong"));
+}
+
 TEST(Zip, RefusesEntriesThatShareTheirData) {
   constexpr std::size_t compressed_size = 20;
   constexpr std::uint32_t long_entry = 1000;
