@@ -43,27 +43,34 @@ Listing::Listing(xml::Document document) : document_(std::move(document)) {
   }
 }
 
-std::string Listing::key_for(xml::Name kind, std::string_view text) {
-  std::string key(1, static_cast<char>(kind_of(kind) - entry_kinds));
-  if (kind == rels::Relationship) return key.append(text);
-  return key.append(ascii_lowercase(text));
+std::string_view Listing::key_for(xml::Name kind, std::string_view text, std::string& folded) {
+  if (kind == rels::Relationship || std::ranges::none_of(text, is_ascii_upper<char>)) return text;
+  return folded = ascii_lowercase(text);
 }
 
-std::optional<std::string> Listing::key_of(const Entry& entry) {
-  return key_for(entry.name(), TRY_OPTIONAL(entry.attribute(kind_of(entry.name())->key)));
+Listing::Index& Listing::index_for(xml::Name kind) {
+  static_assert(std::size(entry_kinds) == kind_count);
+  return indexes_[static_cast<std::size_t>(kind_of(kind) - entry_kinds)];
+}
+
+const Listing::Index& Listing::index_for(xml::Name kind) const {
+  return indexes_[static_cast<std::size_t>(kind_of(kind) - entry_kinds)];
 }
 
 void Listing::append(Entry entry) {
   const std::size_t position = entries_.size();
-  if (auto key = key_of(entry)) {
-    const auto [alike, is_first] = index_.try_emplace(std::move(*key), Alike{position, position});
+  if (const auto text = entry.attribute(kind_of(entry.name())->key)) {
+    std::string folded;
+    const std::string_view key = key_for(entry.name(), *text, folded);
+    const auto [alike, is_first] = index_for(entry.name()).try_emplace(std::string(key), Alike{position, position});
     if (!is_first) entries_[std::exchange(alike->second.last, position)].next_alike_ = position;
   }
   entries_.push_back(std::move(entry));
 }
 
 const Listing::Entry* Listing::find(xml::Name kind, std::string_view text) const {
-  const Alike* alike = find_value(index_, key_for(kind, text));
+  std::string folded;
+  const Alike* alike = find_value(index_for(kind), key_for(kind, text, folded));
   return alike ? &entries_[alike->first] : nullptr;
 }
 
@@ -75,10 +82,12 @@ void Listing::add(xml::Element element) {
 }
 
 void Listing::remove(const Entry& entry) {
-  const auto alike = index_.find(*key_of(entry));
+  std::string folded;
+  Index& index = index_for(entry.name());
+  const auto alike = index.find(key_for(entry.name(), *entry.attribute(kind_of(entry.name())->key), folded));
   const auto position = static_cast<std::size_t>(&entry - entries_.data());
   if (alike->second.first == position && entry.next_alike_ == no_entry) {
-    index_.erase(alike);
+    index.erase(alike);
   } else if (alike->second.first == position) {
     alike->second.first = entry.next_alike_;
   } else {

@@ -1,6 +1,7 @@
 // The content-types part or a relationships part as an indexed list: parsed once, edited freely, rendered on demand.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -55,16 +56,21 @@ class Listing {
     std::size_t last;
   };
 
-  // The kind's row, then the id as it stands or the part name or extension in lower case.
-  static std::string key_for(xml::Name kind, std::string_view text);
-  static std::optional<std::string> key_of(const Entry& entry);
+  using Index = StringMap<Alike>;
+  static constexpr std::size_t kind_count = 3;
+
+  // An id as it stands, a part name or extension in lower case; `folded` holds the text when it had to change.
+  static std::string_view key_for(xml::Name kind, std::string_view text, std::string& folded);
+  Index& index_for(xml::Name kind);
+  const Index& index_for(xml::Name kind) const;
   void append(Entry entry);
   void note_id(const Entry& entry);
 
   xml::Document document_;
   std::vector<Entry> entries_;
-  // Hashed, since a deck adds thousands of entries with long names in common, and each is looked up first.
-  StringMap<Alike> index_;
+  // One for each kind, hashed, since a deck adds thousands of entries with long names in common, and each is looked up
+  // first.
+  std::array<Index, kind_count> indexes_;
   std::optional<std::uint64_t> highest_id_;  // Worked out when first needed, and again after a removal.
 };
 

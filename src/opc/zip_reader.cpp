@@ -17,6 +17,10 @@ constexpr std::size_t zip64_locator_size = 20;
 constexpr std::uint16_t zip64_extra_field = 1;
 // No Deflate stream expands by more than this.
 constexpr std::uint64_t largest_ratio = 1032;
+// Room that an entry gets at first, whatever it declares, and what slide XML rarely exceeds relative to its Deflate
+// size.
+constexpr std::uint64_t trusted_size = std::uint64_t{8} << 20;
+constexpr std::uint64_t usual_ratio = 16;
 
 constexpr std::u32string_view code_page_437_upper_half =
     U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
@@ -150,17 +154,25 @@ OpcResult<ZipEntry> read_central_header(const Blob& archive, std::string_view bo
   return ZipEntry{decode_name(name, flags & flag_utf8), {data, archive.owner()}, method == method_deflate, {size, crc}};
 }
 
+// The declared size bounds the room but does not fill it: room grows with what the stream really holds, so an entry
+// that lies about its size costs little more memory than one that does not.
 OpcResult<Blob> inflate(const ZipEntry& entry) {
   const std::uint64_t size = entry.declared.size;
   if (size / largest_ratio > entry.data.size()) return damaged("the size of " + entry.name + " is wrong");
-  const std::shared_ptr<char[]> contents(new char[size]);
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-  if (!decompressor || libdeflate_deflate_decompress(decompressor.get(), entry.data.view().data(), entry.data.size(),
-                                                     contents.get(), size, nullptr) != LIBDEFLATE_SUCCESS) {
-    return damaged("the Deflate stream of " + entry.name + " is corrupt");
+  if (!decompressor) return damaged("no room to inflate " + entry.name);
+  for (std::uint64_t room = std::min(size, std::max(trusted_size, usual_ratio * entry.data.size()));;
+       room = std::min(size, 2 * room)) {
+    const std::shared_ptr<char[]> contents(new char[room]);
+    std::size_t inflated = 0;
+    const auto result = libdeflate_deflate_decompress(decompressor.get(), entry.data.view().data(), entry.data.size(),
+                                                      contents.get(), room, &inflated);
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE && room < size) continue;
+    if (result != LIBDEFLATE_SUCCESS) return damaged("the Deflate stream of " + entry.name + " is corrupt");
+    if (inflated != size) return damaged("the size of " + entry.name + " is wrong");
+    return Blob({contents.get(), inflated}, contents);
   }
-  return Blob({contents.get(), size}, contents);
 }
 
 }  // namespace

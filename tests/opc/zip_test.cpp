@@ -165,6 +165,7 @@ TEST(Zip, NamesPartsAfterEntries) {
   legacy[legacy.rfind("?.xml")] = '\x82';
   EXPECT_TRUE(Package::open(legacy)->contains("/é.xml"));
   EXPECT_TRUE(Package::open("a stub before the archive" + zip_of({{"a", "1"}}))->contains("/a"));
+  EXPECT_THAT(Package::open(Package().save().value())->part_names(), testing::IsEmpty());
 }
 
 TEST(Zip, CountsMoreEntriesThanTheEndRecordHolds) {
@@ -184,6 +185,16 @@ TEST(Zip, RefusesWhatItCannotTrust) {
   }
   EXPECT_THAT(Package::open(with_central_field(good, size, 513 << 20)).error().message, HasSubstr("512 MiB"));
   EXPECT_THAT(Package::open("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1").error().message, HasSubstr("контейнер CFB"));
+}
+
+TEST(Zip, InflatesWhatAnEntryHoldsRatherThanWhatItDeclares) {
+  constexpr std::size_t size = 24;
+  const Bytes big(20 << 20, ' ');
+  EXPECT_EQ(Package::open(zip_of({{"big.xml", big}}))->get("/big.xml")->view(), big);
+  ZipWriter zip;
+  zip.add("a.bin", Bytes(600'000, 'x'), ZipWriter::Effort::store);
+  const Bytes lying = with_central_field(std::move(zip).finish().value(), size, 500 << 20);
+  EXPECT_THAT(Package::open(lying).error().message, HasSubstr("the size of a.bin is wrong"));
 }
 
 TEST(Zip, RefusesEntriesThatShareTheirData) {
