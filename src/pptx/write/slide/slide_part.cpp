@@ -33,12 +33,12 @@ bool inherits_anew(const SaveContext& context, const Slide& source, const Slide&
   if (slide.layout_id != source.layout_id) return true;
   const Layout* before = find_by_id(context.source_deck.layouts, source.layout_id);
   const Layout* after = find_by_id(context.deck.layouts, slide.layout_id);
-  if (!before || !after || before == after) return before != after;
-  if (*before != *after) return true;
+  if (!before || !after) return before != after;
+  if (before != after && *before != *after) return true;
   const Master* old_master = find_by_id(context.source_deck.masters, before->master_id);
   const Master* new_master = find_by_id(context.deck.masters, after->master_id);
-  if (!old_master || !new_master || old_master == new_master) return old_master != new_master;
-  return *old_master != *new_master;
+  if (!old_master || !new_master) return old_master != new_master;
+  return old_master != new_master && *old_master != *new_master;
 }
 
 // A gradient or a picture counts only beside a background colour.
