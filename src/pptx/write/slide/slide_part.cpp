@@ -77,7 +77,10 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   const Slide& slide = site.slide;
   xml::Editor editor = TRY(site.context.edit(site.part));
   const xml::Node root = editor.root();
-  if (background_of(slide) != background_of(source)) TRY(patch_background(site, editor));
+  // A background's theme colours would take the colours of another theme.
+  const bool rethemed = site.inherits_anew && slide.background &&
+                        theme_of(site.context.deck, slide) != theme_of(site.context.source_deck, source);
+  if (background_of(slide) != background_of(source) || rethemed) TRY(patch_background(site, editor));
   if (slide.hidden != source.hidden) editor.set_attribute(root, "show", when(slide.hidden, false));
   if (slide.hides_master_shapes != source.hides_master_shapes) {
     editor.set_attribute(root, "showMasterSp", when(slide.hides_master_shapes, false));
