@@ -13,6 +13,7 @@
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/master_parts.h"
 #include "pptx/write/masters/placeholder_patch.h"
+#include "support/ascii.h"
 #include "support/hash.h"
 #include "support/names.h"
 #include "theme/color_maps.h"
@@ -45,18 +46,33 @@ bool can_be_copy_of(const Layout& layout, const Layout& original) {
 
 bool same_slot(const Placeholder& a, const Placeholder& b) { return a.kind == b.kind && a.idx == b.idx; }
 
-// Every slot of the one is a slot of the other.
-bool has_slots_of(const Layout& layout, const Layout& other) {
-  return std::ranges::all_of(other.placeholders, [&](const Placeholder& wanted) {
-    return std::ranges::any_of(layout.placeholders, [&](const Placeholder& own) { return same_slot(own, wanted); });
-  });
+// What a name such as "2_Title Slide" is a numbered copy of.
+std::string_view name_base(std::string_view name) {
+  const std::size_t mark = name.find('_');
+  const bool is_numbered = mark != 0 && mark != name.npos &&
+                           std::ranges::all_of(name.substr(0, mark), [](char c) { return is_ascii_digit(c); });
+  return is_numbered ? name.substr(mark + 1) : name;
 }
 
-// The same slots, or some more or fewer, whatever their look: a patch can make the one of the other.
-bool can_be_patched_copy_of(const Layout& layout, const Layout& original, bool same_slots) {
-  if (!same_structure(layout, original)) return false;
-  if (same_slots) return std::ranges::equal(layout.placeholders, original.placeholders, same_slot);
-  return has_slots_of(layout, original) || has_slots_of(original, layout);
+// The slots of the one that the other has too, in its order.
+std::vector<const Placeholder*> shared_slots(const Layout& layout, const Layout& other) {
+  std::vector<const Placeholder*> shared;
+  for (const Placeholder& own : layout.placeholders) {
+    if (std::ranges::any_of(other.placeholders, [&](const Placeholder& it) { return same_slot(own, it); })) {
+      shared.push_back(&own);
+    }
+  }
+  return shared;
+}
+
+// A copy of the original whose placeholders have since been moved, added or removed, which a patch can make of it
+// without putting any in another order.
+bool can_be_patched_copy_of(const Layout& layout, const Layout& original) {
+  if (!same_structure(layout, original) || name_base(layout.name) != name_base(original.name)) return false;
+  const auto ours = shared_slots(layout, original), theirs = shared_slots(original, layout);
+  const bool is_subset = ours.size() == layout.placeholders.size() || theirs.size() == original.placeholders.size();
+  return is_subset &&
+         std::ranges::equal(ours, theirs, [](const Placeholder* a, const Placeholder* b) { return same_slot(*a, *b); });
 }
 
 bool has_bulleted_body(xml::Node master) {
@@ -263,10 +279,9 @@ class LayoutWriter {
     // A copy whose placeholders have since been moved, added or removed is copied and then patched.
     auto original =
         std::ranges::find_if(source_.layouts, [&](const auto& other) { return can_be_copy_of(layout, *other); });
-    for (const bool same_slots : {true, false}) {
-      if (original != source_.layouts.end()) break;
-      original = std::ranges::find_if(
-          source_.layouts, [&](const auto& other) { return can_be_patched_copy_of(layout, *other, same_slots); });
+    if (original == source_.layouts.end()) {
+      original = std::ranges::find_if(source_.layouts,
+                                      [&](const auto& other) { return can_be_patched_copy_of(layout, *other); });
     }
     const std::string* original_part =
         original == source_.layouts.end() ? nullptr : find_value(parts_.layouts, (*original)->id);

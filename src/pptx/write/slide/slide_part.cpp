@@ -33,12 +33,12 @@ bool inherits_anew(const SaveContext& context, const Slide& source, const Slide&
   if (slide.layout_id != source.layout_id) return true;
   const Layout* before = find_by_id(context.source_deck.layouts, source.layout_id);
   const Layout* after = find_by_id(context.deck.layouts, slide.layout_id);
-  if (!before || !after || before == after) return before != after;
-  if (*before != *after) return true;
+  if (!before || !after) return before != after;
+  if (before != after && *before != *after) return true;
   const Master* old_master = find_by_id(context.source_deck.masters, before->master_id);
   const Master* new_master = find_by_id(context.deck.masters, after->master_id);
-  if (!old_master || !new_master || old_master == new_master) return old_master != new_master;
-  return *old_master != *new_master;
+  if (!old_master || !new_master) return old_master != new_master;
+  return old_master != new_master && *old_master != *new_master;
 }
 
 // A gradient or a picture counts only beside a background colour.
@@ -77,7 +77,10 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   const Slide& slide = site.slide;
   xml::Editor editor = TRY(site.context.edit(site.part));
   const xml::Node root = editor.root();
-  if (background_of(slide) != background_of(source)) TRY(patch_background(site, editor));
+  // A background's theme colours would take the colours of another theme.
+  const bool rethemed = site.inherits_anew && slide.background &&
+                        theme_of(site.context.deck, slide) != theme_of(site.context.source_deck, source);
+  if (background_of(slide) != background_of(source) || rethemed) TRY(patch_background(site, editor));
   if (slide.hidden != source.hidden) editor.set_attribute(root, "show", when(slide.hidden, false));
   if (slide.hides_master_shapes != source.hides_master_shapes) {
     editor.set_attribute(root, "showMasterSp", when(slide.hides_master_shapes, false));

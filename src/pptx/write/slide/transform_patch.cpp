@@ -7,6 +7,7 @@
 #include "drawingml/coordinates.h"
 #include "drawingml/geometry/transform.h"
 #include "drawingml/units.h"
+#include "model/inheritance.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/write/markup/geometry.h"
 #include "support/saturating.h"
@@ -141,11 +142,15 @@ void patch_table_xfrm(const ElementSite& site, const Element& source, const Elem
   if (!is_placed || source.transform.rotation != model.transform.rotation) site.record_loss(no_transform);
 }
 
-// A placeholder that took its frame from the layout keeps the model's when its layout or master has changed.
+// A placeholder that took its frame from the layout keeps the model's when its layout or master no longer gives it.
 bool loses_inherited_frame(const ElementSite& site, const Element& model) {
   if (!site.slide.inherits_anew || inherits_frame(model)) return false;
-  const xml::Node properties = site.node.child(p::spPr);
-  return properties && !properties.child_named("xfrm") && find_placeholder_mark(site.node);
+  const xml::Node properties = site.node.child(p::spPr), mark = find_placeholder_mark(site.node);
+  const auto kind = placeholder_kind_of(placeholder_type(mark));
+  if (!properties || properties.child_named("xfrm") || !mark || !kind) return false;
+  const ResolvedPlaceholder place(site.slide.context.deck, site.slide.slide.layout_id,
+                                  {placeholder_index(mark).value_or(0), *kind});
+  return place.frame() != model.transform && place.fitted_frame() != model.transform;
 }
 
 }  // namespace

@@ -208,6 +208,15 @@ TEST(RoundTrip, APictureThatTookItsFrameFromTheLayoutKeepsItWhenTheLayoutTurns) 
   EXPECT_EQ(Host::with_package(host.save()).element("slide10-3")["transform"], picture["transform"]);
 }
 
+TEST(RoundTrip, ABackgroundKeepsItsColoursUnderTheThemeOfAnotherMaster) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
+  host.ok("slide_apply_layout", json::Object{{"slideId", "slide11"}, {"layoutId", "slideLayout26"}});
+  const json::Value gradient = host.slide("slide11")["backgroundGradient"];
+  ASSERT_FALSE(gradient.is_null());
+  EXPECT_EQ(Host::with_package(host.save()).slide("slide11")["backgroundGradient"], gradient);
+}
+
 TEST(RoundTrip, EachEditOfRealDecksAndThenAllTogether) {
   SKIP_WITHOUT_SAMPLES();
   for (const char* name : {"feature-samples/shp-shapes.pptx", "field-samples/SampleShow.pptx"}) {
