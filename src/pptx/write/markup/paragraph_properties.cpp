@@ -103,6 +103,13 @@ StatedAlign alignment_of_line(const LineAlignments& alignments, std::size_t line
 
 xml::Value algn_value(StatedAlign align) { return align ? xml::Value(stored_name(*align)) : xml::Value(); }
 
+xml::Element level_properties_markup(xml::Element properties, const ParagraphProperties& level) {
+  properties.restate("marL", level.margin_left).restate("indent", level.indent);
+  if (level.align) properties.restate("algn", algn_value(level.align));
+  change_children(properties, {}, ParagraphFormat{level});
+  return properties;
+}
+
 xml::Element paragraph_properties_markup(xml::Element properties, const ParagraphFormat& old_format,
                                          const ParagraphFormat& format, std::optional<StatedAlign> align) {
   if (!properties) properties = element(a::pPr);

@@ -21,6 +21,9 @@ xml::Value algn_value(StatedAlign align);
 
 // `properties`, an `a:pPr` that was read as `old_format`, with what differs in `format` rewritten. The alignment is
 // not taken from the format: it changes only when `align` is given. Nothing when nothing is left to say.
+// `properties`, a level of a list style, with all that `level` states as a paragraph.
+xml::Element level_properties_markup(xml::Element properties, const ParagraphProperties& level);
+
 xml::Element paragraph_properties_markup(xml::Element properties, const ParagraphFormat& old_format,
                                          const ParagraphFormat& format, std::optional<StatedAlign> align);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drawingml/color/color_transform.h"
+#include "drawingml/list_levels.h"
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
 #include "model/paint/color_text.h"
@@ -78,9 +79,39 @@ xml::Element placeholder_level_markup(const Placeholder& placeholder, xml::Eleme
   return with_end_tag(element(a::lvl1pPr, {{"algn", algn_value(placeholder.align)}}, std::move(run)));
 }
 
+namespace {
+
+// One level of a placeholder's list style, added to what `properties` already says of it.
+xml::Element level_style_markup(const LevelStyle& level, xml::Element properties) {
+  const auto name = drawingml::list_level_elements[std::min<std::size_t>(level.level, 8)];
+  properties = level_properties_markup(properties ? std::move(properties) : element(name), level);
+  const xml::Element* stated = properties.child(a::defRPr);
+  xml::Element run = stated ? *stated : element(a::defRPr);
+  if (level.size && !run.attribute("sz")) run.set("sz", drawingml::stored_points(*level.size));
+  const auto flag = [](const std::optional<bool>& value) { return xml::when(value.has_value(), *value ? "1" : "0"); };
+  run.restate("b", flag(level.bold)).restate("i", flag(level.italic));
+  if (level.caps) run.restate("cap", *level.caps ? "all" : "none");
+  if (level.font) run.set_child(element(a::latin, {{"typeface", *level.font}}));
+  if (run.has_attributes() || !run.children().empty()) properties.set_child(std::move(run));
+  return with_end_tag(std::move(properties));
+}
+
+// The first level also has the placeholder's own alignment, size and colour.
+xml::Markup placeholder_list_markup(const Placeholder& placeholder, xml::Element text_color) {
+  xml::Element first = placeholder_level_markup(placeholder, std::move(text_color));
+  xml::Markup list;
+  if (placeholder.levels.empty() || placeholder.levels.front().level != 0) list += std::move(first);
+  for (const LevelStyle& level : placeholder.levels) {
+    list += level_style_markup(level, level.level == 0 ? std::move(first) : xml::Element());
+  }
+  return list;
+}
+
+}  // namespace
+
 xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Element text_color, xml::Element paragraph) {
   return element(p::txBody, element(a::bodyPr, {{"anchor", anchor_value(placeholder.anchor)}}),
-                 with_end_tag(element(a::lstStyle, placeholder_level_markup(placeholder, std::move(text_color)))),
+                 with_end_tag(element(a::lstStyle, placeholder_list_markup(placeholder, std::move(text_color)))),
                  std::move(paragraph));
 }
 

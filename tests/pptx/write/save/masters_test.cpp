@@ -112,6 +112,30 @@ TEST(Layouts, APlaceholderThatStaysKeepsItsIndexWhenAnEarlierOneGoes) {
   EXPECT_TRUE(same_form(opened.save().deck.layouts[two_content]->placeholders, placeholders));
 }
 
+TEST(Layouts, ABuiltLayoutStatesTheListLevelsOfItsPlaceholders) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  Layout built = *opened.deck.layouts[0];
+  built.id = built.name = "built";
+  LevelStyle first, second;
+  first.bold = first.caps = true;
+  second.level = 1;
+  second.bullet = ParagraphBullet::of_character("-", "Arial");
+  second.bullet_color = "#123456";
+  second.bullet_size = BulletSize{MeasureUnit::points, 20};
+  second.margin_left = 457200;
+  second.indent = -228600;
+  second.align = ParagraphAlign::right;
+  second.space_before = TextSpacing{MeasureUnit::points, 6.5};
+  second.size = 20;
+  second.font = "Georgia";
+  second.italic = second.caps = false;
+  built.placeholders[0].levels = {first, second};
+  opened.deck.layouts.push_back(built);
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.faults(), "");
+  EXPECT_EQ(saved.deck.layouts.back()->placeholders[0].levels, built.placeholders[0].levels);
+}
+
 TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
   auto& layouts = opened.deck.layouts;
