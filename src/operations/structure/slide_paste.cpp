@@ -10,6 +10,7 @@
 #include "operations/checks/transform.h"
 #include "operations/checks/value_domains.h"
 #include "operations/structure/handlers.h"
+#include "operations/structure/inherited_values.h"
 #include "operations/structure/new_slide.h"
 #include "operations/structure/slide_list.h"
 #include "support/text.h"
@@ -133,6 +134,17 @@ Result<Slide> read_slide(const json::Value& snapshot, const PastedMedia& media) 
   return std::move(*slide);
 }
 
+// A placeholder that inherits its frame gets the one that its layout gives it here, whatever the copy says.
+void take_inherited_frames(InheritedValues& values, Shared<Slide>& slide) {
+  const std::string layout_id = slide->layout_id;
+  edit_placeholders(slide, [&](Transform& frame, TextElement& text) {
+    if (!text.inherited) return;
+    const auto inherited = values.of(layout_id, slot_of(text, any_placeholder_idx)).frame();
+    text.inherited = inherited.has_value();
+    frame = inherited.value_or(frame);
+  });
+}
+
 }  // namespace
 
 Result<Answer> slide_paste(Document& document, const Params& params) {
@@ -153,10 +165,11 @@ Result<Answer> slide_paste(Document& document, const Params& params) {
     TRY(media.check_known(snapshot_slide_media_refs(snapshot)));
   }
   std::vector<Shared<Slide>> slides;
+  InheritedValues values(document.deck());
   for (const json::Value& snapshot : snapshots) {
     Slide slide = TRY(read_slide(snapshot, media));
     slide.layout_id = layouts[slides.size()]->id;
-    slides.emplace_back(copy_slide(document, std::move(slide)));
+    take_inherited_frames(values, slides.emplace_back(copy_slide(document, std::move(slide))));
   }
   return insert_slides(document, index, slides).with("slides", slides);
 }

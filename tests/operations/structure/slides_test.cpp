@@ -120,6 +120,15 @@ TEST_F(Slides, AForeignLayoutIsMatchedByTypeThenNameThenPlaceholders) {
   EXPECT_EQ(chosen("Other", nullptr), "picture-with-caption");
 }
 
+// As a copy taken before the page was turned has them.
+TEST_F(Slides, APastedPlaceholderThatInheritsItsFrameHasTheOneOfItsLayout) {
+  const auto slide = host.slide("slide3");
+  const json::Value moved = R"({"transform":{"x":1,"y":2,"width":3,"height":4,"rotation":0}})"_json;
+  const auto copy = paste(merged(slide, Object{{"elements", Array{merged(slide["elements"][0], moved)}}}));
+  EXPECT_EQ(copy["elements"][0]["transform"], slide["elements"][0]["transform"]);
+  EXPECT_EQ(copy["elements"][0]["inherited"], true);
+}
+
 TEST_F(Slides, APasteIsRefusedWhole) {
   const auto good = host.slide("slide2");
   const auto refusal = [&](const json::Value& members) {
