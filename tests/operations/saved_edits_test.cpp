@@ -36,6 +36,37 @@ TEST(SavedEdits, ANewThemeStaysTheDecksAndMastersThatKeepTheirOwnKeepIt) {
   EXPECT_EQ(deck["masterThemes"][0]["name"], "Antwerpen_pag3");
 }
 
+TEST(SavedEdits, APlaceholderMovedToASlotOfAnotherIndexInheritsFromThatSlot) {
+  Host host = Host::with_new_deck();
+  const std::string slide(*host.ok("slide_add", R"({"layoutId":"title-and-content"})"_json)["slide"]["id"].as_string());
+  host.ok("text_splice", json::Object{{"slideId", slide}, {"elementId", slide + "-3"}, {"at", 0}, {"insert", "Text"}});
+  host = reopened(host);
+  host.ok("slide_apply_layout", json::Object{{"slideId", slide}, {"layoutId", "picture-with-caption"}});
+  const json::Value body = host.slide(slide)["elements"][1];
+  ASSERT_EQ(body["placeholderIdx"], 2);
+  EXPECT_EQ(reopened(host).slide(slide)["elements"][1]["transform"], body["transform"]);
+}
+
+TEST(SavedEdits, APictureInAPlaceholderStaysWhereItWasWhenThePageGrows) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));
+  const json::Value frame = host.element("slide10-3")["transform"];
+  host.ok("page_size_set", R"({"width":12192000,"height":6858000})"_json);
+  EXPECT_EQ(host.element("slide10-3")["transform"], frame);
+  EXPECT_EQ(reopened(host).element("slide10-3")["transform"], frame);
+}
+
+TEST(SavedEdits, AMasterKeepsTheEditedThemeThatItHadBeforeANewOneCame) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
+  host.ok("theme_fonts", R"({"fontsId":"corbel"})"_json);
+  host.ok("theme_apply", R"({"themeId":"facet"})"_json);
+  const json::Value themes = reopened(host).deck()["masterThemes"];
+  ASSERT_EQ(themes.items().size(), 1u);
+  EXPECT_EQ(themes[0]["name"], "Antwerpen_pag2");
+  EXPECT_EQ(themes[0]["fonts"]["major"], "Corbel");
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

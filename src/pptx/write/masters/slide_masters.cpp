@@ -55,7 +55,7 @@ WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<st
     format_scheme = theme::catalog_format_scheme_xml(theme.id);
     outcome.text_styles = theme::catalog_text_styles_xml(theme.id);
   }
-  if (outcome.changed && outcome.part) TRY(patch_theme_part(context, *outcome.part, format_scheme));
+  if (outcome.changed && outcome.part) TRY(patch_theme_part(context, *outcome.part, theme, format_scheme));
   if (replaced && !format_scheme) context.record_loss(whole_presentation, "theme-format-scheme", theme.name);
   return outcome;
 }
@@ -66,6 +66,43 @@ WriteResult<> point_at_theme(SaveContext& context, std::string_view master_part,
       relationships, [](const opc::Relationship& relationship) { return relationship.rel_type.ends_with("/theme"); });
   if (current == relationships.end() || current->part() == theme_part) return {};
   return context.retarget(master_part, current->id, theme_part);
+}
+
+// The part that a theme of the source was read from: that of a master which had it.
+WriteResult<std::optional<std::string>> source_theme_part(const SaveContext& context,
+                                                          const std::vector<std::string>& master_parts,
+                                                          std::string_view theme_id) {
+  for (const auto& master : context.source_deck.masters) {
+    const auto part = std::ranges::find(master_parts, master->id, part_stem);
+    if (master->theme_id == theme_id && part != master_parts.end()) {
+      return TRY(context.source.find_relationship_target(*part, "/theme"));
+    }
+  }
+  return std::nullopt;
+}
+
+// A master that shows a theme other than the deck's keeps its part while that still holds the theme and no other takes
+// it over. Otherwise it gets a copy of the part that its theme came from, written anew; masters of one theme share it.
+WriteResult<> keep_own_theme(SaveContext& context, const std::vector<std::string>& master_parts, NameMap& copies,
+                             std::string_view master_part, const Master& source, const Master& master,
+                             const std::optional<std::string>& deck_part) {
+  const Theme& theme = *theme_of(context.deck, &master);
+  const auto current = TRY(context.source.find_relationship_target(master_part, "/theme"));
+  if (master.theme_id == source.theme_id && theme == *theme_of(context.source_deck, &source) && current != deck_part) {
+    return {};
+  }
+  if (!copies.contains(theme.id)) {
+    const auto origin = TRY(source_theme_part(context, master_parts, theme.id));
+    if (!origin) {
+      context.record_loss(master.id, "theme", theme.name);
+      return {};
+    }
+    const std::string copy = context.new_part_name(part_kind::theme.name_prefix);
+    TRY(context.copy_part(context.source, *origin, copy));
+    TRY(patch_theme_part(context, copy, theme, {}));
+    copies[theme.id] = copy;
+  }
+  return point_at_theme(context, master_part, copies[theme.id]);
 }
 
 bool same_background(const Master& a, const Master& b) {
@@ -134,11 +171,14 @@ WriteResult<> write_theme_and_masters(SaveContext& context) {
   if (deck.theme == context.source_deck.theme && same_form(deck.masters, context.source_deck.masters)) return {};
   const auto parts = TRY(related_parts(context, context.presentation_part, part_kind::master));
   const ThemeOutcome theme = TRY(write_theme(context, parts));
+  NameMap theme_copies;
   for (const auto& master : deck.masters) {
     const Master* source = find_by_id(context.source_deck.masters, master->id);
     const auto part = std::ranges::find(parts, master->id, part_stem);
     if (!source || part == parts.end()) continue;
-    if (theme.part && master->theme_id == deck.theme->id && (theme.changed || master->theme_id != source->theme_id)) {
+    if (master->theme_id != deck.theme->id) {
+      TRY(keep_own_theme(context, parts, theme_copies, *part, *source, *master, theme.part));
+    } else if (theme.part && (theme.changed || master->theme_id != source->theme_id)) {
       TRY(point_at_theme(context, *part, *theme.part));
     }
     if (!same_form(*master, *source) || (theme.variant && theme.changed)) {

@@ -58,8 +58,7 @@ xml::Element format_scheme_markup(const Theme& theme) {
                  element(a::bgFillStyleLst, thrice(plain)));
 }
 
-void patch_colors(SaveContext& context, xml::Editor& editor, xml::Node scheme) {
-  const Theme& theme = *context.deck.theme;
+void patch_colors(SaveContext& context, xml::Editor& editor, xml::Node scheme, const Theme& theme) {
   editor.set_attribute(scheme, "name", color_scheme_name(theme));
   for (const auto& [slot, member] : theme_slots) {
     const xml::Node holder = scheme.child({xml::Ns::a, slot});
@@ -84,9 +83,9 @@ void patch_script_fonts(xml::Editor& editor, xml::Node font, const ScriptFonts& 
   editor.insert_child(font, script_list_markup(wanted));
 }
 
-void patch_fonts(SaveContext& context, xml::Editor& editor, xml::Node scheme) {
-  const ThemeFonts& fonts = context.deck.theme->fonts;
-  editor.set_attribute(scheme, "name", font_scheme_name(*context.deck.theme));
+void patch_fonts(SaveContext& context, xml::Editor& editor, xml::Node scheme, const Theme& theme) {
+  const ThemeFonts& fonts = theme.fonts;
+  editor.set_attribute(scheme, "name", font_scheme_name(theme));
   const auto patch = [&](xml::Name name, const std::string& latin, const ScriptFonts& scripts) {
     const xml::Node font = scheme.child(name);
     if (!font.child(a::latin)) context.record_loss(theme_location, "font", name.local);
@@ -119,21 +118,22 @@ std::string new_theme_part(const Theme& theme) {
                               element(a::objectDefaults), element(a::extraClrSchemeLst)));
 }
 
-WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, xml::Element format_scheme) {
+WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, const Theme& theme,
+                               xml::Element format_scheme) {
   xml::Editor editor = TRY(context.edit(part));
   editor.allow_default_namespace();
-  editor.set_attribute(editor.root(), "name", context.deck.theme->name);
+  editor.set_attribute(editor.root(), "name", theme.name);
   const xml::Node elements = editor.root().child(a::themeElements);
   if (format_scheme) {
     const xml::Node current = elements.child(a::fmtScheme);
     if (binds_usual_prefix(current, xml::Ns::a)) {
       editor.replace(current, std::move(format_scheme));
     } else {
-      context.record_loss(whole_presentation, "theme-format-scheme", context.deck.theme->name);
+      context.record_loss(whole_presentation, "theme-format-scheme", theme.name);
     }
   }
-  if (const xml::Node colors = elements.child(a::clrScheme)) patch_colors(context, editor, colors);
-  if (const xml::Node fonts = elements.child(a::fontScheme)) patch_fonts(context, editor, fonts);
+  if (const xml::Node colors = elements.child(a::clrScheme)) patch_colors(context, editor, colors, theme);
+  if (const xml::Node fonts = elements.child(a::fontScheme)) patch_fonts(context, editor, fonts, theme);
   context.store(part, editor);
   return {};
 }

@@ -10,8 +10,9 @@ namespace korvelin::pptx {
 
 std::string new_theme_part(const Theme& theme);
 
-// Writes the names, colours and fonts of the deck's theme, and the format scheme when one is given.
-WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, xml::Element format_scheme);
+// Writes the names, colours and fonts of a theme, and the format scheme when one is given.
+WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, const Theme& theme,
+                               xml::Element format_scheme);
 
 // The catalog's markup is taken over only where its namespaces have their usual prefixes.
 bool binds_usual_prefix(xml::Node node, xml::Ns ns);
