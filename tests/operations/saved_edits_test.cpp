@@ -67,6 +67,34 @@ TEST(SavedEdits, AMasterKeepsTheEditedThemeThatItHadBeforeANewOneCame) {
   EXPECT_EQ(themes[0]["fonts"]["major"], "Corbel");
 }
 
+// The second layout maps text to the light colour, as layouts for dark backgrounds do.
+Host with_dark_layout() {
+  DeckBuilder deck;
+  deck.add_slide("");
+  std::string dark(deck.package().get(DeckBuilder::layout).value().view());
+  dark.insert(dark.rfind("</p:sldLayout>"),
+              R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
+              R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" )"
+              R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  constexpr std::string_view name = "/ppt/slideLayouts/slideLayout2.xml";
+  const std::string id = deck.add_part(
+      DeckBuilder::master,
+      {name, "slideLayout", dark, "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"});
+  deck.package().add_relationship(name, opc::standard_relationship_type("slideMaster"), DeckBuilder::master).value();
+  deck.replace(DeckBuilder::master, "</p:sldLayoutIdLst>",
+               R"(<p:sldLayoutId id="2147483650" r:id=")" + id + R"("/></p:sldLayoutIdLst>)");
+  return Host::with_package(deck.bytes());
+}
+
+TEST(SavedEdits, AChartTakesTheColoursThatItsNewLayoutMapsItsTextTo) {
+  Host host = with_dark_layout();
+  const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide1"})"_json)["element"];
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  const json::Value edited = host.element(*chart["id"].as_string())["chart"];
+  EXPECT_NE(edited["axisColor"], chart["chart"]["axisColor"]);
+  EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], edited);
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

@@ -1,10 +1,14 @@
 // Putting slides in step with a layout: moving one to another layout, and resetting some to their own.
+#include "drawingml/color/theme_reference.h"
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "operations/structure/handlers.h"
 #include "operations/structure/inherited_values.h"
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
+#include "theme/color_maps.h"
 
 namespace korvelin {
 namespace {
@@ -22,18 +26,34 @@ Element rebuilt(const Element& old, const Element& fresh) {
   return element;
 }
 
+// A colour that follows an alias such as tx1 follows what the new mapping makes of it.
+template <class Color>
+void remap(Color& color, std::optional<ThemeColorRef>& reference, const ThemeColors& colors,
+           const ColorMapping& mapping) {
+  if (!reference || color != drawingml::resolve_theme_color(*reference, colors)) return;
+  ThemeColorRef mapped = remapped(*reference, mapping);
+  if (auto resolved = drawingml::resolve_theme_color(mapped, colors)) {
+    color = std::move(*resolved);
+    reference = std::move(mapped);
+  }
+}
+
 // Carries the elements of one slide from one layout to another.
 class LayoutChange {
  public:
-  LayoutChange(const Deck& deck, std::string old_id, const Layout& layout)
+  LayoutChange(const Deck& deck, const Slide& slide, std::string old_id, const Layout& layout)
       : values_(deck),
         old_id_(std::move(old_id)),
         old_layout_(find_by_id(deck.layouts, old_id_)),
         layout_(layout),
-        slots_(&layout) {}
+        slots_(&layout),
+        colors_(theme_of(deck, find_by_id(deck.masters, layout.master_id))->colors),
+        mapping_(theme::effective_color_map(deck, layout.id, slide.color_map)),
+        remaps_(mapping_ != theme::effective_color_map(deck, old_id_, slide.color_map)) {}
 
   // None for an empty placeholder that the new layout has no place for.
   std::optional<Element> carry(Element element) {
+    if (auto* frame = element.as<OpaqueElement>(); frame && frame->chart && remaps_) remap(frame->chart.edit());
     auto* text = element.as<TextElement>();
     if (!text) return element;
     if (!text->placeholder) {
@@ -113,11 +133,20 @@ class LayoutChange {
     return element;
   }
 
+  void remap(ChartView& chart) const {
+    for (auto& [part, text] : chart.text) korvelin::remap(text.color, text.color_theme, colors_, mapping_);
+    korvelin::remap(chart.grid_color, chart.grid_theme, colors_, mapping_);
+    korvelin::remap(chart.axis_color, chart.axis_theme, colors_, mapping_);
+  }
+
   InheritedValues values_;
   std::string old_id_;
   const Layout* old_layout_;
   const Layout& layout_;
   SlotMatcher slots_;
+  const ThemeColors& colors_;
+  ColorMapping mapping_;
+  bool remaps_;  // The layouts map colours differently.
 };
 
 // Links, fields and list levels are content rather than format, and stay.
@@ -155,7 +184,7 @@ Result<Answer> slide_apply_layout(Document& document, const Params& params) {
   const std::size_t index = TRY(find_slide(document, params["slideId"]));
   const Layout& layout = *deck.layouts[TRY(find_layout(deck, params["layoutId"]))];
   return edit_slide(document, index, [&](Slide& slide) {
-    LayoutChange change(deck, std::exchange(slide.layout_id, layout.id), layout);
+    LayoutChange change(deck, slide, std::exchange(slide.layout_id, layout.id), layout);
     const std::size_t count = slide.elements.size();
     for (Shared<Element>& element : std::exchange(slide.elements, {})) {
       auto carried = change.carry(*element);
