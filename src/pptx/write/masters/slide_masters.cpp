@@ -94,7 +94,7 @@ WriteResult<> keep_own_theme(SaveContext& context, const std::vector<std::string
   if (!copies.contains(theme.id)) {
     const auto origin = TRY(source_theme_part(context, master_parts, theme.id));
     if (!origin) {
-      context.record_loss(master.id, "theme", theme.name);
+      context.record_loss(master.id, "masters");
       return {};
     }
     const std::string copy = context.new_part_name(part_kind::theme.name_prefix);
