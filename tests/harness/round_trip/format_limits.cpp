@@ -128,7 +128,10 @@ Value run_format(Value run, const Value& style, const Value& colors) {
   if (run["lang"] == "en-US") members.erase("lang");
   if (run["cap"] == "none") members.erase("cap");
   if (run["outline"]["color"].is_null()) members.erase("outline");
-  if (run["gradient"].is_object()) members.erase("color");
+  // A run that shows a gradient has no solid colour for an alpha to apply to.
+  if (run["gradient"].is_object()) {
+    for (const char* key : {"color", "colorAlpha"}) members.erase(key);
+  }
   if (run.find("field")) {
     for (const char* key : {"outline", "effects", "gradient"}) members.erase(key);
   }
