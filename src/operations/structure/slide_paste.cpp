@@ -135,11 +135,10 @@ Result<Slide> read_slide(const json::Value& snapshot, const PastedMedia& media) 
 }
 
 // A placeholder that inherits its frame gets the one that its layout gives it here, whatever the copy says.
-void take_inherited_frames(InheritedValues& values, Shared<Slide>& slide) {
-  const std::string layout_id = slide->layout_id;
-  edit_placeholders(slide, [&](Transform& frame, TextElement& text) {
+void take_inherited_frames(InheritedValues& values, std::vector<Shared<Slide>>& slides) {
+  edit_placeholders(slides, [&](std::size_t slide, Transform& frame, TextElement& text) {
     if (!text.inherited) return;
-    const auto inherited = values.of(layout_id, slot_of(text, any_placeholder_idx)).frame();
+    const auto inherited = values.of(slides[slide]->layout_id, slot_of(text, any_placeholder_idx)).frame();
     text.inherited = inherited.has_value();
     frame = inherited.value_or(frame);
   });
@@ -169,8 +168,9 @@ Result<Answer> slide_paste(Document& document, const Params& params) {
   for (const json::Value& snapshot : snapshots) {
     Slide slide = TRY(read_slide(snapshot, media));
     slide.layout_id = layouts[slides.size()]->id;
-    take_inherited_frames(values, slides.emplace_back(copy_slide(document, std::move(slide))));
+    slides.push_back(copy_slide(document, std::move(slide)));
   }
+  take_inherited_frames(values, slides);
   return insert_slides(document, index, slides).with("slides", slides);
 }
 
