@@ -1,6 +1,7 @@
 #include "pptx/write/masters/master_markup.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "drawingml/color/color_transform.h"
@@ -99,11 +100,15 @@ xml::Element level_style_markup(const LevelStyle& level, xml::Element properties
 // The first level also has the placeholder's own alignment, size and colour.
 xml::Markup placeholder_list_markup(const Placeholder& placeholder, xml::Element text_color) {
   xml::Element first = placeholder_level_markup(placeholder, std::move(text_color));
+  std::span<const LevelStyle> others = placeholder.levels;
   xml::Markup list;
-  if (placeholder.levels.empty() || placeholder.levels.front().level != 0) list += std::move(first);
-  for (const LevelStyle& level : placeholder.levels) {
-    list += level_style_markup(level, level.level == 0 ? std::move(first) : xml::Element());
+  if (!others.empty() && others.front().level == 0) {
+    list += level_style_markup(others.front(), std::move(first));
+    others = others.subspan(1);
+  } else {
+    list += std::move(first);
   }
+  for (const LevelStyle& level : others) list += level_style_markup(level, xml::Element());
   return list;
 }
 
