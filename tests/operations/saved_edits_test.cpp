@@ -106,6 +106,19 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
+// Once a font scheme has given both theme fonts one name, a text box that followed the heading font may be given the
+// body font of the next theme, which the file must then name.
+TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, "", frame(0, 0, 900000, 900000),
+                        R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr><a:latin typeface="+mj-lt"/>)"
+                        R"(</a:defRPr></a:lvl1pPr></a:lstStyle><a:p><a:r><a:t>T</a:t></a:r></a:p></p:txBody>)"}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_fonts", R"({"fontsId":"corbel"})"_json);
+  host.ok("theme_apply", R"({"themeId":"atlas"})"_json);
+  EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

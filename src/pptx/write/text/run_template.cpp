@@ -29,6 +29,23 @@ xml::Element with_fonts(const xml::Document& document, xml::Node properties, xml
   return editor.copy(properties);
 }
 
+// The font of the saved deck's theme that a text naming no typeface of its own shows, when it follows one. A "+mj" or
+// "+mn" reference names the font; otherwise the source's font tells, unless its theme had one font for both.
+std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::optional<std::string_view> typeface,
+                                                    std::string_view source_family) {
+  const ThemeFonts& now = theme_of(site.context.deck, site.slide)->fonts;
+  if (typeface && typeface->starts_with("+mj")) return now.major;
+  if (typeface && typeface->starts_with("+mn")) return now.minor;
+  const Slide* source = find_by_id(site.context.source_deck.slides, site.slide.id);
+  if (!source) return std::nullopt;
+  const ThemeFonts& was = theme_of(site.context.source_deck, *source)->fonts;
+  const bool major = source_family == was.major, minor = source_family == was.minor;
+  if (major && minor) return now.major == now.minor ? std::optional<std::string_view>(now.major) : std::nullopt;
+  if (major) return now.major;
+  if (minor) return now.minor;
+  return std::nullopt;
+}
+
 }  // namespace
 
 SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change)
@@ -53,7 +70,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   if (change.released.size) base_.properties.set("sz", std::nullopt);
   if (change.released.color) base_.properties.remove_child(a::solidFill);
   regenerate_ = regenerate_ || change.released.size || change.released.color;
-  if (change.changes_font()) change_font(site, change.style->font_family, last_end);
+  if (change.changes_font()) change_font(site, change, last_end);
 }
 
 xml::Element SourceRunTemplate::plain_properties(const std::optional<CharacterFonts>& fonts) const {
@@ -90,12 +107,15 @@ void SourceRunTemplate::drop_inherited_toggles(std::span<const RunFormat> paragr
   }
 }
 
-// Text that names no typeface of its own follows the theme, so a change to one of the theme's fonts needs no markup.
-void SourceRunTemplate::change_font(const ElementSite& site, const std::string& family, xml::Node last_end) {
+// Text that names no typeface of its own follows the theme, so a new theme's font in the same place needs no markup.
+void SourceRunTemplate::change_font(const ElementSite& site, const TextChange& change, xml::Node last_end) {
+  const std::string& family = change.style->font_family;
   const auto typeface = first_run_.child(a::latin).attribute("typeface");
-  const ThemeFonts& theme = theme_of(site.slide.context.deck, site.slide.slide)->fonts;
   const bool is_named = typeface && !typeface->starts_with('+') && base_.properties.child(a::latin);
-  if (is_named ? typeface == family : family == theme.major || family == theme.minor) return;
+  if (is_named ? typeface == family
+               : family == followed_theme_font(site.slide, typeface, change.source_style->font_family)) {
+    return;
+  }
   base_.font = family;
   regenerate_ = true;
   if (const xml::Node end_font = last_end.child(a::latin); is_named && end_font.attribute("typeface") == typeface) {

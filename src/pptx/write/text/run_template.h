@@ -24,7 +24,7 @@ class SourceRunTemplate {
  private:
   void drop_disputed_properties(xml::Node text_body, const TextStyle* style);
   void drop_inherited_toggles(std::span<const RunFormat> paragraphs);
-  void change_font(const ElementSite& site, const std::string& family, xml::Node last_end);
+  void change_font(const ElementSite& site, const TextChange& change, xml::Node last_end);
 
   const xml::Document& document_;
   xml::Node first_run_;  // Its `a:rPr`.
