@@ -126,6 +126,14 @@ TEST(Memory, TextGrowsInPlaceWithoutDisturbingItsPrefixes) {
   EXPECT_EQ(base.utf8() + one.utf8() + other.utf8(), "abcdefghiabcdefghi1abcdefghi2");
 }
 
+TEST(Memory, TextGrowsInPlaceNearTheEndOfTheAllowance) {
+  const RunHeap heap(1 << 20);
+  Text text = *Text(std::u16string(250'000, u'x')).followed_by(u"y");
+  const char16_t* const start = text.view().data();
+  for (int piece = 0; piece < 1000; ++piece) text = *text.followed_by(u"y");
+  EXPECT_EQ(text.view().data(), start);
+}
+
 TEST(Memory, TheAllowanceComesBackWhenValuesDie) {
   const RunHeap heap(1 << 20);
   for (int round = 0; round < 3; ++round) {

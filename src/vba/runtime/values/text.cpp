@@ -14,6 +14,15 @@ constexpr std::size_t max_text_length = std::numeric_limits<std::int32_t>::max()
 
 std::size_t buffer_bytes(std::size_t units) { return sizeof(TextBuffer) + units * sizeof(char16_t); }
 
+// Half as much again, or less when the allowance is nearly spent: a buffer without room would be copied for every
+// piece, and so would make building a long text take quadratic time.
+std::size_t roomy_capacity(std::size_t units) {
+  for (std::size_t room = units / 2; room > 0; room /= 2) {
+    if (require_text_memory(units + room)) return units + room;
+  }
+  return units;
+}
+
 }  // namespace
 
 TextBuffer::TextBuffer(std::size_t capacity) : capacity_(capacity) { charge_.record(buffer_bytes(capacity)); }
@@ -62,9 +71,7 @@ Fallible<Text> Text::followed_by(std::u16string_view tail) const {
     return Text(buffer_, size);
   }
   TRY(require_text_memory(size));
-  const std::size_t roomy = size + size / 2;
-  const bool is_growing = is_longest && tail.size() < size_ && require_text_memory(roomy);
-  auto buffer = TextBuffer::with_capacity(is_growing ? roomy : size);
+  auto buffer = TextBuffer::with_capacity(is_longest && tail.size() < size_ ? roomy_capacity(size) : size);
   buffer->append(view());
   buffer->append(tail);
   return Text(std::move(buffer), size);
