@@ -89,7 +89,9 @@ xml::Element level_style_markup(const LevelStyle& level, xml::Element properties
   const xml::Element* stated = properties.child(a::defRPr);
   xml::Element run = stated ? *stated : element(a::defRPr);
   if (level.size && !run.attribute("sz")) run.set("sz", drawingml::stored_points(*level.size));
-  const auto flag = [](const std::optional<bool>& value) { return xml::when(value.has_value(), *value ? "1" : "0"); };
+  const auto flag = [](const std::optional<bool>& value) {
+    return xml::when(value.has_value(), value.value_or(false) ? "1" : "0");
+  };
   run.restate("b", flag(level.bold)).restate("i", flag(level.italic));
   if (level.caps) run.restate("cap", *level.caps ? "all" : "none");
   if (level.font) run.set_child(element(a::latin, {{"typeface", *level.font}}));
