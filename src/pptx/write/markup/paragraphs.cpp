@@ -94,6 +94,12 @@ class RunWriter {
     return end ? end : element(a::endParaRPr);
   }
 
+  // The gradient of a whole text is read from its first run. When that run has a fill of its own, an empty run ahead
+  // of it states the gradient that the others show: these are the properties of the first of them, or nothing.
+  const xml::Element& gradient_lead() const { return gradient_lead_; }
+  // The properties of an empty run to write before the first.
+  void lead_with(xml::Element properties) { lead_ = std::move(properties); }
+
  private:
   std::optional<CharacterFonts> current_fonts() const {
     return position_ < fonts_.size() ? fonts_[position_] : std::nullopt;
@@ -118,9 +124,20 @@ class RunWriter {
       const std::optional<CharacterFonts> fonts = current_fonts();
       std::size_t end = 0;
       for (; end < text.size() && current_fonts() == fonts; ++position_) next_code_point(text, end);
-      paragraphs.add(run_markup(std::move(piece_properties), text.substr(0, end)));
+      add_run(std::move(piece_properties), text.substr(0, end), paragraphs);
       text.remove_prefix(end);
     }
+  }
+
+  void add_run(xml::Element properties, std::string_view text, ParagraphList& paragraphs) {
+    const bool shows_gradient = properties.child(a::gradFill) != nullptr;
+    if (!std::exchange(has_run_, true)) {
+      if (lead_) paragraphs.add(run_markup(std::move(lead_), ""));
+      first_shows_gradient_ = shows_gradient;
+    } else if (shows_gradient && !first_shows_gradient_ && !gradient_lead_ && base_.style && base_.style->gradient) {
+      gradient_lead_ = properties;
+    }
+    paragraphs.add(run_markup(std::move(properties), text));
   }
 
   const RunPropertiesTemplate& base_;
@@ -128,6 +145,10 @@ class RunWriter {
   std::span<const std::optional<CharacterFonts>> fonts_;
   std::size_t position_ = 0;
   std::size_t field_count_ = 0;
+  bool has_run_ = false;
+  bool first_shows_gradient_ = false;
+  xml::Element gradient_lead_;
+  xml::Element lead_;
 };
 
 // For a text that has no source: every line is a paragraph.
@@ -145,12 +166,20 @@ ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments&
 xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
                               const RunPropertiesTemplate& base, const HyperlinkIds& links,
                               std::span<const std::optional<CharacterFonts>> fonts) {
-  ParagraphList paragraphs(layout);
-  RunWriter writer(base, links, fonts);
-  for (const TextRun& run : runs) writer.write(run, paragraphs);
-  // An empty text keeps the format of its run in the end of its paragraph, for whatever is typed into it.
-  const bool is_empty = !runs.empty() && std::ranges::all_of(runs, [](const TextRun& run) { return run.text.empty(); });
-  return std::move(paragraphs).finish(is_empty ? writer.end_properties(runs.front()) : layout.last_end);
+  const auto write = [&](xml::Element lead) {
+    ParagraphList paragraphs(layout);
+    RunWriter writer(base, links, fonts);
+    writer.lead_with(std::move(lead));
+    for (const TextRun& run : runs) writer.write(run, paragraphs);
+    // An empty text keeps the format of its run in the end of its paragraph, for whatever is typed into it.
+    const bool is_empty =
+        !runs.empty() && std::ranges::all_of(runs, [](const TextRun& run) { return run.text.empty(); });
+    return std::pair(std::move(paragraphs).finish(is_empty ? writer.end_properties(runs.front()) : layout.last_end),
+                     writer.gradient_lead());
+  };
+  // Only once the runs are written is it known whether the first needs a lead.
+  auto [markup, lead] = write({});
+  return lead ? write(std::move(lead)).first : std::move(markup);
 }
 
 xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const ParagraphLayout& layout) {

@@ -217,6 +217,32 @@ TEST(RoundTrip, ABackgroundKeepsItsColoursUnderTheThemeOfAnotherMaster) {
   EXPECT_EQ(Host::with_package(host.save()).slide("slide11")["backgroundGradient"], gradient);
 }
 
+TEST(RoundTrip, ATextKeepsItsGradientWhenItsFirstRunHasAFillOfItsOwn) {
+  Host made = Host::with_new_deck();
+  made.ok("element_insert",
+          json::parse(R"({"slideId":"slide2","element":{"kind":"text","text":"A box",)" FRAME "}}").value());
+  const Bytes source = made.save();
+  for (const char* element_id : {"slide2-2", "slide2-4"}) {
+    for (const char* format : {R"({"color":"#0A0B0C"})", R"({"fillNone":true})"}) {
+      SCOPED_TRACE(concat({element_id, " ", format}));
+      Host host = Host::with_package(source);
+      const json::Value first = host.deck();
+      const json::Object element{{"slideId", "slide2"}, {"elementId", element_id}};
+      host.ok("element_update", merged(element, json::Object{{"text", "Some words"}}));
+      host.ok("text_format",
+              merged(element, json::parse(concat({R"({"range":{"start":0,"end":2},"format":)", format, "}"})).value()));
+      host.ok("text_gradient_fill", merged(element, json::parse("{" GRADIENT "}").value()));
+      expect_kept_or_named(host, first);
+      // The empty run that carries the gradient is no text, and is written anew with the others.
+      Host reopened = Host::with_package(host.save());
+      const json::Value saved = reopened.deck();
+      EXPECT_FALSE(reopened.element(element_id)["style"]["gradient"].is_null());
+      reopened.ok("text_splice", merged(element, json::Object{{"at", 0}, {"remove", 1}, {"insert", "s"}}));
+      expect_kept_or_named(reopened, saved);
+    }
+  }
+}
+
 TEST(RoundTrip, EachEditOfRealDecksAndThenAllTogether) {
   SKIP_WITHOUT_SAMPLES();
   for (const char* name : {"feature-samples/shp-shapes.pptx", "field-samples/SampleShow.pptx"}) {

@@ -128,6 +128,26 @@ TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) 
               HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", white, "</a:rPr>"})), end, "</a:p>"})));
 }
 
+// The gradient of a text is read from its first run, so it goes ahead of a run that has a colour of its own.
+TEST_F(TextBodyRewrite, AGradientLeadsARunThatHasAColourOfItsOwn) {
+  open(body_placeholder(""));
+  edit("element_update", 2, R"("text":"ab")");
+  edit(
+      "text_gradient_fill", 2,
+      R"("gradient":{"angle":0,"scaled":true,"stops":[{"position":0,"color":"#102030"},{"position":100,"color":"lt1"}]})");
+  edit("text_format", 2, R"("format":{"color":"#0A0B0C"},"range":{"start":0,"end":1})");
+  const std::string gradient = concat({R"(<a:rPr><a:gradFill rotWithShape="1"><a:gsLst><a:gs pos="0">)",
+                                       R"(<a:srgbClr val="102030"/></a:gs><a:gs pos="100000"><a:schemeClr val="lt1"/>)",
+                                       R"(</a:gs></a:gsLst><a:lin ang="0" scaled="1"/></a:gradFill></a:rPr>)"});
+  EXPECT_THAT(save(),
+              HasSubstr(concat({"<a:p>", run("", gradient),
+                                run("a", R"(<a:rPr><a:solidFill><a:srgbClr val="0A0B0C"/></a:solidFill></a:rPr>)"),
+                                run("b", gradient), "</a:p>"})));
+
+  edit("text_format", 2, R"("format":{"color":null},"range":{"start":0,"end":1})");
+  EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("ab", gradient), "</a:p>"})));
+}
+
 TEST(PlaceholderOnAnotherLayout, NamesItsNewSlot) {
   Host first = Host::with_new_deck();
   first.ok("slide_apply_layout", json::Object{{"slideId", "slide2"}, {"layoutId", "title-and-content"}});
