@@ -134,7 +134,7 @@ class RunWriter {
     if (!std::exchange(has_run_, true)) {
       if (lead_) paragraphs.add(run_markup(std::move(lead_), ""));
       first_shows_gradient_ = shows_gradient;
-    } else if (shows_gradient && !first_shows_gradient_ && !gradient_lead_ && base_.style && base_.style->gradient) {
+    } else if (shows_gradient && !first_shows_gradient_ && !gradient_lead_) {
       gradient_lead_ = properties;
     }
     paragraphs.add(run_markup(std::move(properties), text));

@@ -143,7 +143,7 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
     if (has_text || change.body.body) site.record_loss("text-body");
     return;
   }
-  RunPropertiesTemplate base{.style = change.style};
+  RunPropertiesTemplate base;
   if (change.changes_decorations()) apply_style_decorations(base, *change.style);
   xml::Markup paragraphs =
       new_paragraphs_markup(model, change.body.alignments.value_or(LineAlignments()), site.slide.links, base);
