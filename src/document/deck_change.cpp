@@ -8,11 +8,13 @@
 namespace korvelin {
 namespace {
 
+// `old_ids` indexes `before` once it is needed, and is then left for the caller.
 template <class T>
-void compare_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<T>>& after, ListChange& change) {
+void compare_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<T>>& after,
+                 std::optional<IdIndex<T>>& old_ids, ListChange& change) {
   if (std::ranges::equal(before, after, [](const auto& a, const auto& b) { return same(a, b) || a->id == b->id; }))
     return;
-  const IdIndex<T> old_ids(before);
+  old_ids.emplace(before);
   const IdIndex<T> new_ids(after);
   std::vector<std::string_view> stayed;
   std::vector<std::string_view> stayed_in_new_order;
@@ -24,7 +26,7 @@ void compare_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<
     }
   }
   for (const auto& item : after) {
-    if (old_ids.find(before, item->id)) stayed_in_new_order.push_back(item->id);
+    if (old_ids->find(before, item->id)) stayed_in_new_order.push_back(item->id);
   }
   change.reordered = stayed != stayed_in_new_order;
   if (change.reordered || stayed_in_new_order.size() < after.size()) change.order = ids_of(after);
@@ -33,10 +35,11 @@ void compare_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<
 ElementsChange compare_elements(const Slide& before, const Slide& after) {
   ElementsChange change;
   change.slide_id = after.id;
-  compare_ids(before.elements, after.elements, change);
-  const IdIndex<Element> old_ids(before.elements);
+  std::optional<IdIndex<Element>> old_ids;
+  compare_ids(before.elements, after.elements, old_ids, change);
+  if (!old_ids) old_ids.emplace(before.elements);
   for (const Shared<Element>& element : after.elements) {
-    const auto position = old_ids.find(before.elements, element->id);
+    const auto position = old_ids->find(before.elements, element->id);
     if (!position || before.elements[*position] != element) change.put.push_back(element);
   }
   return change;
@@ -70,7 +73,8 @@ std::optional<DeckChange> describe_change(const DeckEdits& edits, const Deck& de
   change.from = edits.from;
   change.revisions = std::move(revisions);
   if (edits.before) {
-    compare_ids(edits.before->slides, deck.slides, change);
+    std::optional<IdIndex<Slide>> old_ids;
+    compare_ids(edits.before->slides, deck.slides, old_ids, change);
     for (const DeckMember& member : deck_members()) {
       if (!member.same_in(*edits.before, deck))
         (member.is_written(deck) ? change.set : change.unset).push_back(&member);
