@@ -1,6 +1,8 @@
 #include "document/deck_change.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "model/json.h"
 #include "model/lookup.h"
@@ -9,35 +11,53 @@ namespace korvelin {
 namespace {
 
 template <class T>
-void compare_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<T>>& after, ListChange& change) {
-  if (std::ranges::equal(before, after, [](const auto& a, const auto& b) { return same(a, b) || a->id == b->id; }))
-    return;
-  const IdIndex<T> old_ids(before);
-  const IdIndex<T> new_ids(after);
-  std::vector<std::string_view> stayed;
-  std::vector<std::string_view> stayed_in_new_order;
-  for (const auto& item : before) {
-    if (new_ids.find(after, item->id)) {
-      stayed.push_back(item->id);
-    } else {
-      change.removed.push_back(item->id);
-    }
-  }
+bool same_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<T>>& after) {
+  return std::ranges::equal(before, after, [](const auto& a, const auto& b) { return same(a, b) || a->id == b->id; });
+}
+
+// Fills in how the ids changed, and gives for each item of `after` the first place in `before` with its id. An id that
+// repeats is known by that first place, so that places compare as the ids would.
+template <class T>
+std::vector<std::optional<std::size_t>> compare_ids(const std::vector<Shared<T>>& before,
+                                                    const std::vector<Shared<T>>& after, const IdIndex<T>& old_ids,
+                                                    ListChange& change) {
+  std::vector<std::optional<std::size_t>> places;
+  places.reserve(after.size());
+  std::vector<bool> kept(before.size());
+  std::vector<std::size_t> stayed_in_new_order;
   for (const auto& item : after) {
-    if (old_ids.find(before, item->id)) stayed_in_new_order.push_back(item->id);
+    const auto place = places.emplace_back(old_ids.find(before, item->id));
+    if (!place) continue;
+    kept[*place] = true;
+    stayed_in_new_order.push_back(*place);
+  }
+  std::vector<std::size_t> stayed;
+  for (std::size_t place = 0; place < before.size(); ++place) {
+    const std::size_t first = old_ids.has_repeats() ? *old_ids.find(before, before[place]->id) : place;
+    if (kept[first]) {
+      stayed.push_back(first);
+    } else {
+      change.removed.push_back(before[place]->id);
+    }
   }
   change.reordered = stayed != stayed_in_new_order;
   if (change.reordered || stayed_in_new_order.size() < after.size()) change.order = ids_of(after);
+  return places;
 }
 
 ElementsChange compare_elements(const Slide& before, const Slide& after) {
   ElementsChange change;
   change.slide_id = after.id;
-  compare_ids(before.elements, after.elements, change);
   const IdIndex<Element> old_ids(before.elements);
-  for (const Shared<Element>& element : after.elements) {
-    const auto position = old_ids.find(before.elements, element->id);
-    if (!position || before.elements[*position] != element) change.put.push_back(element);
+  const bool aligned = same_ids(before.elements, after.elements);
+  std::vector<std::optional<std::size_t>> places;
+  if (!aligned) places = compare_ids(before.elements, after.elements, old_ids, change);
+  for (std::size_t index = 0; index < after.elements.size(); ++index) {
+    const Shared<Element>& element = after.elements[index];
+    const auto place = !aligned                ? places[index]
+                       : old_ids.has_repeats() ? old_ids.find(before.elements, element->id)
+                                               : std::optional(index);
+    if (!place || before.elements[*place] != element) change.put.push_back(element);
   }
   return change;
 }
@@ -70,7 +90,9 @@ std::optional<DeckChange> describe_change(const DeckEdits& edits, const Deck& de
   change.from = edits.from;
   change.revisions = std::move(revisions);
   if (edits.before) {
-    compare_ids(edits.before->slides, deck.slides, change);
+    if (!same_ids(edits.before->slides, deck.slides)) {
+      compare_ids(edits.before->slides, deck.slides, IdIndex<Slide>(edits.before->slides), change);
+    }
     for (const DeckMember& member : deck_members()) {
       if (!member.same_in(*edits.before, deck))
         (member.is_written(deck) ? change.set : change.unset).push_back(&member);

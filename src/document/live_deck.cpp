@@ -1,13 +1,23 @@
 #include "document/live_deck.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvelin {
 namespace {
 
 std::vector<SlideEdit> edits_between(const Deck& before, const Deck& after) {
-  const IdIndex<Slide> index(before.slides);
   std::vector<SlideEdit> edits;
+  // Slides that all keep their places need no index.
+  if (std::ranges::equal(before.slides, after.slides,
+                         [](const auto& a, const auto& b) { return same(a, b) || a->id == b->id; })) {
+    for (std::size_t index = 0; index < after.slides.size(); ++index) {
+      if (!same(before.slides[index], after.slides[index]))
+        edits.push_back({before.slides[index], after.slides[index]});
+    }
+    return edits;
+  }
+  const IdIndex<Slide> index(before.slides);
   for (const Shared<Slide>& slide : after.slides) {
     const auto position = index.find(before.slides, slide->id);
     if (!position) {

@@ -1,5 +1,11 @@
 #include "document/slide_revisions.h"
 
+#include <algorithm>
+#include <optional>
+#include <ranges>
+#include <utility>
+#include <vector>
+
 #include "model/lookup.h"
 
 namespace korvelin {
@@ -37,24 +43,39 @@ SlideRevisions RevisionTracker::of(const Deck& deck) const {
 }
 
 SlideRevisions RevisionTracker::advance(const DeckEdits& edits, const Deck& deck, Journal& journal) {
-  SlideRevisions next;
-  const auto raise = [&](const std::string& id) {
-    const Revision* revision = find_value(revisions_, id);
-    next.emplace(id, revision ? *revision + 1 : 0);
-  };
+  std::vector<std::string> raised;
   for (const SlideEdit& edit : edits.slides) {
-    if (!edit.before || !looks_the_same(**edit.before, *edit.after)) raise(edit.after->id);
+    if (!edit.before || !looks_the_same(**edit.before, *edit.after)) raised.push_back(edit.after->id);
   }
   if (edits.before) {
     StringMap<bool> unchanged_layouts;
     for (const Shared<Slide>& slide : deck.slides) {
       const auto [layout, is_new] = unchanged_layouts.try_emplace(slide->layout_id);
       if (is_new) layout->second = same_backdrop(*edits.before, deck, slide->layout_id);
-      if (!layout->second) raise(slide->id);
+      if (!layout->second) raised.push_back(slide->id);
     }
   }
-  for (const auto& [id, revision] : next) journal.assign(revisions_, id, revision);
-  std::erase_if(next, [](const auto& entry) { return entry.second == 0; });
+  // Sorted, the ids go into the answer's map at its end, and a slide that both loops raised rises once.
+  std::ranges::sort(raised);
+  raised.erase(std::ranges::unique(raised).begin(), raised.end());
+
+  SlideRevisions next;
+  std::vector<std::pair<std::string, std::optional<Revision>>> replaced;  // None for an id that had no number.
+  replaced.reserve(raised.size());
+  for (std::string& id : raised) {
+    const auto [entry, is_new] = revisions_.try_emplace(id, 0);
+    replaced.emplace_back(id, is_new ? std::nullopt : std::optional(entry->second));
+    if (!is_new) next.emplace_hint(next.end(), std::move(id), ++entry->second);
+  }
+  journal.on_rollback([this, replaced = std::move(replaced)] {
+    for (const auto& [id, revision] : replaced | std::views::reverse) {
+      if (revision) {
+        revisions_[id] = *revision;
+      } else {
+        revisions_.erase(id);
+      }
+    }
+  });
   return next;
 }
 

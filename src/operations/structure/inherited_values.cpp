@@ -24,18 +24,46 @@ std::optional<Element> colored_element(const Inherited& place) {
   return element;
 }
 
+namespace {
+
+// What an edit of a placeholder may read and change. The outline, fills, runs and body are left out of the copy that it
+// works on, since reading them for every placeholder of a large deck costs more than the edits themselves.
+void copy_editable(const TextElement& from, TextElement& to) {
+  to.text = from.text;
+  to.paragraphs = from.paragraphs;
+  to.align = from.align;
+  to.anchor = from.anchor;
+  to.placeholder = from.placeholder;
+  to.placeholder_idx = from.placeholder_idx;
+  to.inherited = from.inherited;
+  to.style = from.style;
+}
+
+bool same_editable(const TextElement& a, const TextElement& b) {
+  return a.text == b.text && a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor &&
+         a.placeholder == b.placeholder && a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited &&
+         a.style == b.style;
+}
+
+}  // namespace
+
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit) {
-  // Each edit is tried on this copy, whose buffers then serve the next element unless the edit changed something.
-  Element edited;
+  // Each edit is tried on this copy, whose buffers then serve the next placeholder.
+  TextElement tried;
   for (std::size_t slide = 0; slide < slides.size(); ++slide) {
     for (std::size_t index = 0; index < slides[slide]->elements.size(); ++index) {
       const Element& element = *slides[slide]->elements[index];
       const auto* text = element.as<TextElement>();
       if (!text || !text->placeholder) continue;
-      edited = element;
-      edit(slide, edited.transform, *edited.as<TextElement>());
-      if (edited != element) slides[slide].edit().elements[index] = std::exchange(edited, {});
+      Transform frame = element.transform;
+      copy_editable(*text, tried);
+      edit(slide, frame, tried);
+      if (frame == element.transform && same_editable(tried, *text)) continue;
+      Element edited = element;
+      edited.transform = frame;
+      copy_editable(tried, *edited.as<TextElement>());
+      slides[slide].edit().elements[index] = std::move(edited);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "operations/structure/handlers.h"
@@ -18,16 +19,26 @@ using SectionHints = std::unordered_map<std::string_view, std::string_view>;
 
 // A slide that no section holds goes to the first.
 std::vector<Section> redistribute_section_slides(const Deck& deck, const SectionHints& hints) {
+  // By place in the deck: the first section that holds the slide.
+  const IdIndex<Slide> places(deck.slides);
+  std::vector<std::optional<std::size_t>> listed(deck.slides.size());
   std::vector<Section> sections;
-  std::unordered_map<std::string_view, std::size_t> homes;
   for (const Section& section : *deck.sections) {
-    for (const std::string& id : section.slide_ids) homes.try_emplace(id, sections.size());
+    for (const std::string& id : section.slide_ids) {
+      const auto place = places.find(deck.slides, id);
+      if (place && !listed[*place]) listed[*place] = sections.size();
+    }
     sections.push_back({section.id, section.name});
   }
-  for (const Shared<Slide>& slide : deck.slides) {
-    const std::string_view* hint = find_value(hints, slide->id);
-    const std::size_t* home = find_value(homes, hint ? *hint : slide->id);
-    sections[home ? *home : 0].slide_ids.push_back(slide->id);
+  std::vector<std::optional<std::size_t>> homes = listed;
+  for (const auto& [id, joined] : hints) {
+    if (const auto place = places.find(deck.slides, id)) {
+      const auto joined_place = places.find(deck.slides, joined);
+      homes[*place] = joined_place ? listed[*joined_place] : std::nullopt;
+    }
+  }
+  for (std::size_t place = 0; place < deck.slides.size(); ++place) {
+    sections[homes[place].value_or(0)].slide_ids.push_back(deck.slides[place]->id);
   }
   return sections;
 }
