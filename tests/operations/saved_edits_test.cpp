@@ -106,6 +106,23 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
+// The layout has no date of its own, and gives the usual index of one to its body.
+TEST(SavedEdits, ANewFooterTakesNoIndexThatTheLayoutGivesAnotherKind) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)",
+               R"(<p:ph type="body" idx="10"/></p:nvPr></p:nvSpPr><p:spPr>)" + frame(0, 0, 900000, 900000));
+  deck.replace(DeckBuilder::master, "</p:spTree>",
+               shape({4, R"(<p:ph type="dt" idx="2"/>)", frame(100, 6000000, 2000000, 300000), text_body("<a:p/>")}) +
+                   "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"date":{"text":"1 May"}})"_json);
+  const json::Value date = host.deck()["slides"][0]["elements"][0];
+  ASSERT_EQ(date["placeholder"], "date");
+  EXPECT_EQ(date["transform"]["y"], 6000000);
+  EXPECT_EQ(reopened(host).element(*date["id"].as_string())["transform"], date["transform"]);
+}
+
 // Once a font scheme has given both theme fonts one name, a text box that followed the heading font may be given the
 // body font of the next theme, which the file must then name.
 TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
