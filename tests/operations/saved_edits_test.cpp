@@ -106,6 +106,16 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
+// A file matches a placeholder by its index, and by its kind only where the layout has one of that kind.
+TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame) {
+  Host first = Host::with_new_deck();
+  const json::Value slide = first.ok("slide_add", R"({"layoutId":"comparison"})"_json)["slide"];
+  Host host = reopened(first);
+  host.ok("placeholder_remove", R"({"layoutId":"comparison","kind":"body"})"_json);
+  const json::Value elements = host.slide(*slide["id"].as_string())["elements"];
+  EXPECT_EQ(reopened(host).slide(*slide["id"].as_string())["elements"].items().size(), elements.items().size());
+}
+
 // The layout has no date of its own, and gives the usual index of one to its body.
 TEST(SavedEdits, ANewFooterTakesNoIndexThatTheLayoutGivesAnotherKind) {
   DeckBuilder deck;
