@@ -116,6 +116,20 @@ TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame
   EXPECT_EQ(reopened(host).slide(*slide["id"].as_string())["elements"].items().size(), elements.items().size());
 }
 
+// The second paragraph states no alignment, and so took the master's.
+TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+             text_body(R"(<a:p><a:pPr algn="ctr"/><a:r><a:t>a</a:t></a:r></a:p><a:p><a:r><a:t>b</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  const json::Value target{json::Object{{"kind", "master"}, {"id", host.deck()["masters"][0]["id"]}}};
+  host.ok("placeholder_update", json::Object{{"target", target}, {"kind", "body"}, {"align", "right"}});
+  const json::Value paragraphs = host.element("slide1-2")["paragraphs"];
+  ASSERT_EQ(paragraphs[1]["align"], "left");
+  EXPECT_EQ(reopened(host).element("slide1-2")["paragraphs"], paragraphs);
+}
+
 // The layout has no date of its own, and gives the usual index of one to its body.
 TEST(SavedEdits, ANewFooterTakesNoIndexThatTheLayoutGivesAnotherKind) {
   DeckBuilder deck;
