@@ -5,6 +5,7 @@
 #include <span>
 #include <unordered_set>
 
+#include "model/inheritance.h"
 #include "model/lookup.h"
 #include "model/text/splice.h"
 #include "support/list_edits.h"
@@ -59,7 +60,24 @@ std::optional<Shared<Element>> incoming_element(const ElementChange& change, Dir
   return element;
 }
 
-void restore_elements(std::span<const ElementChange> changes, Direction direction, Elements& elements) {
+// A placeholder that takes its frame from its layout comes back in the frame that the layout gives now: other authors
+// may have moved or scaled it since. One whose layout gives none keeps the frame it had, which a file can then hold.
+void follow_layout_frame(const Deck& deck, std::string_view layout_id, Shared<Element>& element) {
+  const auto* text = element->as<TextElement>();
+  if (!text || !text->inherited || !text->placeholder) return;
+  const ResolvedPlaceholder place(deck, layout_id, slot_of(*text, any_placeholder_idx));
+  const auto frame = place.frame();
+  if (frame && (*frame == element->transform || place.fitted_frame() == element->transform)) return;
+  Element& edited = element.edit();
+  if (frame) {
+    edited.transform = *frame;
+  } else {
+    edited.as<TextElement>()->inherited = false;
+  }
+}
+
+void restore_elements(std::span<const ElementChange> changes, Direction direction, const Deck& deck,
+                      std::string_view layout_id, Elements& elements) {
   const IdIndex<Element> positions(elements);
   std::unordered_set<std::string_view> ids;
   std::vector<PlacedElement> incoming;
@@ -67,6 +85,7 @@ void restore_elements(std::span<const ElementChange> changes, Direction directio
     ids.insert(change.id());
     const auto position = positions.find(elements, change.id());
     if (auto element = incoming_element(change, direction, position ? &elements[*position] : nullptr)) {
+      follow_layout_frame(deck, layout_id, *element);
       incoming.push_back({change.to(direction)->index, std::move(*element)});
     }
   }
@@ -76,19 +95,21 @@ void restore_elements(std::span<const ElementChange> changes, Direction directio
 }
 
 // What a step from `from` to `to` makes of a slide that other authors may have changed in its elements.
-Shared<Slide> restored_slide(const Shared<Slide>& from, Shared<Slide> to, const Shared<Slide>& current) {
+Shared<Slide> restored_slide(const Deck& deck, const Shared<Slide>& from, Shared<Slide> to,
+                             const Shared<Slide>& current) {
   if (same(from, to)) return current;
   const auto changes =
       from->elements == current->elements ? std::nullopt : element_changes(from->elements, to->elements);
   if (!changes) return to;
-  Elements& elements = to.edit().elements = current->elements;
-  restore_elements(*changes, Direction::redo, elements);
+  Slide& slide = to.edit();
+  slide.elements = current->elements;
+  restore_elements(*changes, Direction::redo, deck, slide.layout_id, slide.elements);
   return to;
 }
 
 void restore(const SlideReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
   deck.put_slide(part.index,
-                 restored_slide(part.slide.from(direction), part.slide.to(direction), deck->slides[part.index]),
+                 restored_slide(*deck, part.slide.from(direction), part.slide.to(direction), deck->slides[part.index]),
                  journal);
 }
 
@@ -99,7 +120,7 @@ void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Jour
   Deck restored = *part.deck.to(direction);
   for (Shared<Slide>& slide : restored.slides) {
     if (const auto position = positions.find(outgoing, slide->id)) {
-      slide = restored_slide(outgoing[*position], slide, deck->slides[part.first_slide + *position]);
+      slide = restored_slide(restored, outgoing[*position], slide, deck->slides[part.first_slide + *position]);
     }
   }
   restored.slides.insert(restored.slides.begin(), deck->slides.begin(), run);
@@ -111,7 +132,7 @@ void restore(const ElementsChanged& part, Direction direction, LiveDeck& deck, J
   const auto index = deck.slide_index(part.slide_id);
   if (!index) return;
   Slide slide = *deck->slides[*index];
-  restore_elements(part.changes, direction, slide.elements);
+  restore_elements(part.changes, direction, *deck, slide.layout_id, slide.elements);
   deck.put_slide(*index, std::move(slide), journal);
 }
 

@@ -106,6 +106,47 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
+// A file matches a placeholder by its index, and by its kind only where the layout has one of that kind.
+TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame) {
+  Host first = Host::with_new_deck();
+  const json::Value slide = first.ok("slide_add", R"({"layoutId":"comparison"})"_json)["slide"];
+  Host host = reopened(first);
+  host.ok("placeholder_remove", R"({"layoutId":"comparison","kind":"body"})"_json);
+  const json::Value elements = host.slide(*slide["id"].as_string())["elements"];
+  EXPECT_EQ(reopened(host).slide(*slide["id"].as_string())["elements"].items().size(), elements.items().size());
+}
+
+// The second paragraph states no alignment, and so took the master's.
+TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+             text_body(R"(<a:p><a:pPr algn="ctr"/><a:r><a:t>a</a:t></a:r></a:p><a:p><a:r><a:t>b</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  const json::Value target{json::Object{{"kind", "master"}, {"id", host.deck()["masters"][0]["id"]}}};
+  host.ok("placeholder_update", json::Object{{"target", target}, {"kind", "body"}, {"align", "right"}});
+  const json::Value paragraphs = host.element("slide1-2")["paragraphs"];
+  ASSERT_EQ(paragraphs[1]["align"], "left");
+  EXPECT_EQ(reopened(host).element("slide1-2")["paragraphs"], paragraphs);
+}
+
+// The layout has no date of its own, and gives the usual index of one to its body.
+TEST(SavedEdits, ANewFooterTakesNoIndexThatTheLayoutGivesAnotherKind) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)",
+               R"(<p:ph type="body" idx="10"/></p:nvPr></p:nvSpPr><p:spPr>)" + frame(0, 0, 900000, 900000));
+  deck.replace(DeckBuilder::master, "</p:spTree>",
+               shape({4, R"(<p:ph type="dt" idx="2"/>)", frame(100, 6000000, 2000000, 300000), text_body("<a:p/>")}) +
+                   "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"date":{"text":"1 May"}})"_json);
+  const json::Value date = host.deck()["slides"][0]["elements"][0];
+  ASSERT_EQ(date["placeholder"], "date");
+  EXPECT_EQ(date["transform"]["y"], 6000000);
+  EXPECT_EQ(reopened(host).element(*date["id"].as_string())["transform"], date["transform"]);
+}
+
 // Once a font scheme has given both theme fonts one name, a text box that followed the heading font may be given the
 // body font of the next theme, which the file must then name.
 TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {

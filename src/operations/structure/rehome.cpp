@@ -1,14 +1,21 @@
 #include "operations/structure/rehome.h"
 
+#include <algorithm>
+
 #include "model/text/paragraph_list.h"
 #include "operations/structure/inherited_values.h"
 
 namespace korvelin {
 namespace {
 
+// Whether a file finds the slot on the layout, which it does as a reader of it does: by the index whatever the kind,
+// else as the layout's only placeholder of the kind, else by both.
 bool has_counterpart(const ResolvedPlaceholder& place) {
-  return place.on_layout || (place.layout && place.slot.idx != 0 &&
-                             find_row(place.layout->placeholders, &Placeholder::idx, place.slot.idx));
+  if (!place.layout) return false;
+  const std::vector<Placeholder>& placeholders = place.layout->placeholders;
+  if (place.slot.idx != 0 && find_row(placeholders, &Placeholder::idx, place.slot.idx)) return true;
+  return std::ranges::count(placeholders, place.slot.kind, &Placeholder::kind) == 1 ||
+         (place.on_layout && place.on_layout->idx == place.slot.idx);
 }
 
 void follow_color(TextStyle& style, const std::string& before, const std::string& after) {

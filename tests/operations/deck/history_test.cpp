@@ -107,6 +107,21 @@ TEST_F(HistoryTest, UndoingAStepDoesNotBringBackWhatWasUndoneBeneathIt) {
   }
 }
 
+TEST_F(HistoryTest, AnUndoneStepGivesAPlaceholderTheFrameItsLayoutGivesNow) {
+  for (const Object& own :
+       {step("element_remove", on_title()), step("element_update", on_title(R"({"transform":{"x":5}})"_json))}) {
+    SCOPED_TRACE(json::Value(own));
+    host = Host::with_new_deck();
+    ann().ok(*own.find("op")->as_string(), *own.find("params"));
+    bob().ok("page_orientation_set", R"({"slides":"portrait"})"_json);
+    ann().ok("history_undo");
+    const json::Value title = host.element("slide2-2");
+    EXPECT_EQ(title["inherited"], true);
+    EXPECT_EQ(title["transform"], Host::with_package(host.save()).element("slide2-2")["transform"]);
+    EXPECT_EQ(title["transform"]["width"], 5143500);
+  }
+}
+
 TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {
   type(host, 0, "a");
   const auto answer = host.ok(

@@ -1,5 +1,8 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
+#include "drawingml/color/theme_reference.h"
 #include "drawingml/geometry/presets.h"
+#include "model/element/traversal.h"
+#include "model/lookup.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/pasted_media.h"
 #include "operations/checks/transform.h"
@@ -66,6 +69,28 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
   return element;
 }
 
+void follow_reference(std::optional<std::string>& color, const std::optional<ThemeColorRef>& reference,
+                      const ThemeColors& colors) {
+  if (!color || !reference) return;
+  if (auto resolved = drawingml::resolve_theme_color(*reference, colors)) color = std::move(*resolved);
+}
+
+// A colour that follows the theme shows this slide's colour of its slot, as a file of it does, whatever theme it was
+// copied under.
+void follow_slide_theme(Element& element, const ThemeColors& colors) {
+  for_each_run(element, [&](TextRun& run) { follow_reference(run.color, run.color_theme, colors); });
+  if (auto* shape = element.as<TextShape>()) {
+    follow_reference(shape->fill, shape->fill_theme, colors);
+    if (shape->line) follow_reference(shape->line->color, shape->line_theme, colors);
+  }
+  auto* frame = element.as<OpaqueElement>();
+  if (!frame || !frame->chart) return;
+  ChartView& chart = frame->chart.edit();
+  for (auto& [part, text] : chart.text) follow_reference(text.color, text.color_theme, colors);
+  follow_reference(chart.grid_color, chart.grid_theme, colors);
+  follow_reference(chart.axis_color, chart.axis_theme, colors);
+}
+
 // Gives the groups of a paste their new ids as they are first met. A group of one is dissolved.
 class PastedGroups {
  public:
@@ -120,6 +145,7 @@ Result<Answer> element_paste(Document& document, const Params& params) {
   Elements pasted;
   for (const auto& item : items) {
     auto element = TRY(read_pasted_element(document.deck(), item));
+    follow_slide_theme(element, theme_of(document.deck(), slide)->colors);
     TRY(media.check_known(spec_media_references({&item, 1})));
     media.rewrite_ids(element);
     element.id = document.new_element_id(slide.id);

@@ -1,5 +1,7 @@
 #include "pptx/write/slide/layout_markup.h"
 
+#include <algorithm>
+
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/body_settings.h"
 #include "support/hash.h"
@@ -39,8 +41,11 @@ WriteResult<xml::Element> LayoutMarkup::placeholder_mark(PlaceholderSlot slot) {
   if (const xml::Node own = find_mark(layout, slot)) {
     return xml::element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
   }
-  return xml::element(p::ph,
-                      {{"type", name_of(placeholder_type_of(slot.kind))}, {"idx", xml::when(slot.idx != 0, slot.idx)}});
+  // An index that the layout gives a placeholder of another kind would make this one inherit from that.
+  const bool is_taken = std::ranges::any_of(layout.descendants(p::ph),
+                                            [&](xml::Node other) { return placeholder_index(other) == slot.idx; });
+  return xml::element(p::ph, {{"type", name_of(placeholder_type_of(slot.kind))},
+                              {"idx", xml::when(slot.idx != 0 && !is_taken, slot.idx)}});
 }
 
 WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {

@@ -1,5 +1,6 @@
 #include "pptx/write/text/body_patch.h"
 
+#include "model/lookup.h"
 #include "model/text/paragraph_list.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/paragraph_properties.h"
@@ -32,6 +33,14 @@ void patch_layout(xml::Editor& editor, xml::Node properties, const BodyPropertie
   xml::Element autofit = autofit_markup(body);
   if (!autofit && inherited.autofit != TextAutofit::none) autofit = xml::element(a::noAutofit);
   editor.put_or_remove_child(properties, a::noAutofit, std::move(autofit));
+}
+
+// What the source's paragraphs took from the layout and master that it was read under, which may have changed since.
+ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& source, ParagraphAlign now) {
+  if (!site.inherits_anew || !source.placeholder) return now;
+  const Slide* slide = find_by_id(site.context.source_deck.slides, site.slide.id);
+  if (!slide) return now;
+  return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx)).align();
 }
 
 }  // namespace
@@ -87,7 +96,10 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
     patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
   }
   const ParagraphAlign align = list_style_alignment(site, inherited.align);
-  if (LineAlignments alignments = stated_alignments(model, align); alignments != stated_alignments(source, align)) {
+  const ParagraphAlign source_align =
+      list_style_alignment(site, source_inherited_align(site.slide, source, inherited.align));
+  if (LineAlignments alignments = stated_alignments(model, align);
+      alignments != stated_alignments(source, source_align)) {
     patch.alignments = std::move(alignments);
   }
   return patch;
