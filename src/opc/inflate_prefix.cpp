@@ -9,22 +9,25 @@ namespace korvelin::opc {
 namespace {
 
 constexpr unsigned longest_code = 15;
-// The alphabets as the block headers can declare them; the last two symbols of each never stand for anything.
+// The alphabets as the block headers can declare them.
 constexpr std::size_t literal_length_symbols = 288;
 constexpr std::size_t distance_symbols = 32;
 constexpr std::size_t code_length_symbols = 19;
 constexpr std::uint16_t end_of_block = 256;
 constexpr std::uint16_t first_length = 257;
 
-constexpr std::array<std::uint16_t, 29> length_bases{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::array<std::uint8_t, 29> length_extra_bits{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                         2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint16_t, 30> distance_bases{1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                                       33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                                       1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<std::uint8_t, 30> distance_extra_bits{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                                           6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// The format leaves the last two symbols of each alphabet unused. The whole read takes them for the symbol before, and
+// so does this, so that a prefix always begins what the whole part holds.
+constexpr std::array<std::uint16_t, 31> length_bases{3,  4,   5,   6,   7,   8,   9,   10,  11, 13, 15,
+                                                     17, 19,  23,  27,  31,  35,  43,  51,  59, 67, 83,
+                                                     99, 115, 131, 163, 195, 227, 258, 258, 258};
+constexpr std::array<std::uint8_t, 31> length_extra_bits{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
+                                                         3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0, 0, 0};
+constexpr std::array<std::uint16_t, 32> distance_bases{
+    1,   2,   3,   4,   5,    7,    9,    13,   17,   25,   33,   49,    65,    97,    129,   193,
+    257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577, 24577, 24577};
+constexpr std::array<std::uint8_t, 32> distance_extra_bits{0, 0, 0, 0, 1, 1, 2,  2,  3,  3,  4,  4,  5,  5,  6,  6,
+                                                           7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 13, 13};
 // The order in which a dynamic block gives the lengths of the code that codes its other lengths.
 constexpr std::array<std::uint8_t, code_length_symbols> code_length_order{16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                                           11, 4,  12, 3, 13, 2, 14, 1, 15};
@@ -65,11 +68,11 @@ class Bits {
   bool overrun_ = false;
 };
 
-// A canonical Huffman code. Unused codes are allowed, as writers leave them where a block has a single distance;
-// meeting one in the stream is not.
+// A canonical Huffman code. As in the whole read, a code that leaves part of the code space unused has to be a single
+// code of one bit, which either value of the bit stands for; an empty code reads as that for the first symbol.
 class HuffmanCode {
  public:
-  // Nothing when the lengths ask for more codes than there are.
+  // Nothing when the lengths ask for more codes than there are, or leave room otherwise.
   static std::optional<HuffmanCode> of(std::span<const std::uint8_t> lengths) {
     HuffmanCode code;
     for (const std::uint8_t length : lengths) ++code.counts_[length];
@@ -84,11 +87,17 @@ class HuffmanCode {
     for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
       if (lengths[symbol] != 0) code.symbols_[next[lengths[symbol]]++] = static_cast<std::uint16_t>(symbol);
     }
+    code.is_single_bit_ = (code.counts_[1] == 1 && unused == 1 << (longest_code - 1)) || unused == 1 << longest_code;
+    if (unused > 0 && !code.is_single_bit_) return std::nullopt;
     return code;
   }
 
   // Codes of one length are consecutive numbers, and follow those of the length before, doubled.
   std::optional<std::uint16_t> decode(Bits& bits) const {
+    if (is_single_bit_) {
+      bits.take(1);
+      return bits.overrun() ? std::nullopt : std::optional(symbols_[0]);
+    }
     std::uint32_t value = 0;
     std::uint32_t first = 0;  // The first code of the current length.
     std::uint32_t index = 0;  // Of that code's symbol.
@@ -106,6 +115,7 @@ class HuffmanCode {
  private:
   std::array<std::uint16_t, longest_code + 1> counts_{};
   std::array<std::uint16_t, literal_length_symbols> symbols_{};
+  bool is_single_bit_ = false;
 };
 
 struct BlockCodes {
@@ -191,9 +201,10 @@ class Inflater {
       const std::size_t run = *symbol == 16   ? 3 + bits_.take(2)
                               : *symbol == 17 ? 3 + bits_.take(3)
                                               : 11 + bits_.take(7);
-      if (run > total - at) return false;
-      std::fill_n(lengths.begin() + static_cast<std::ptrdiff_t>(at), run, repeated);
-      at += run;
+      // A run may reach past the last length; the whole read ignores the rest of it, and so does this.
+      const std::size_t filled = std::min(run, total - at);
+      std::fill_n(lengths.begin() + static_cast<std::ptrdiff_t>(at), filled, repeated);
+      at += filled;
     }
     if (bits_.overrun() || lengths[end_of_block] == 0) return false;
 
@@ -214,10 +225,9 @@ class Inflater {
       }
       if (*symbol == end_of_block) return true;
       const std::size_t length_symbol = *symbol - first_length;
-      if (length_symbol >= length_bases.size()) return false;
       const std::size_t length = length_bases[length_symbol] + bits_.take(length_extra_bits[length_symbol]);
       const auto distance_symbol = codes.distances.decode(bits_);
-      if (!distance_symbol || *distance_symbol >= distance_bases.size()) return false;
+      if (!distance_symbol) return false;
       const std::size_t distance = distance_bases[*distance_symbol] + bits_.take(distance_extra_bits[*distance_symbol]);
       if (bits_.overrun() || distance > out_.size()) return false;
       // The copy may overlap what it writes, so it goes a byte at a time.

@@ -171,8 +171,6 @@ TEST(InflatePrefix, RefusesMalformedStreams) {
       {"a block that never ends", final_block(1).code(0x30 + 'a', 8).bytes()},
       {"a match before anything", final_block(1).code(1, 7).code(0, 5).bytes()},
       {"a match too far back", final_block(1).code(0x30 + 'a', 8).code(1, 7).code(1, 5).bytes()},
-      {"a length symbol beyond the table", final_block(1).code(0xC6, 8).bytes()},
-      {"a distance symbol beyond the table", final_block(1).code(0x30 + 'a', 8).code(1, 7).code(30, 5).bytes()},
       {"too many code-length codes of one length", dynamic_block(257, 1, {1, 1, 1, 0}).bytes()},
       {"too many literal codes of one length", dynamic_block(257, 1, zeros_and_ones)
                                                    .zeros(97)
@@ -184,14 +182,48 @@ TEST(InflatePrefix, RefusesMalformedStreams) {
                                                    .one()
                                                    .code(0, 10)
                                                    .bytes()},
+      // 18 as 10, and 1 as 0, which leaves 11 unused.
+      {"a code with room to spare", dynamic_block(257, 1, {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
+                                        .code(2, 2)
+                                        .field(127, 7)
+                                        .code(2, 2)
+                                        .field(107, 7)
+                                        .code(0, 1)
+                                        .code(0, 1)
+                                        .code(0, 1)
+                                        .bytes()},
       {"a repeat of nothing",
        dynamic_block(257, 1, zeros_and_ones).repeat(3).zeros(138).zeros(115).one().one().code(0, 1).bytes()},
       {"no end of block",
        dynamic_block(257, 1, zeros_and_ones).zeros(97).one().zeros(138).zeros(22).code(0, 10).bytes()},
-      {"lengths beyond the count",
-       dynamic_block(257, 1, zeros_and_ones).zeros(138).zeros(118).one().repeat(3).code(0, 1).bytes()},
   };
   for (const auto& [name, stream] : cases) EXPECT_FALSE(inflate_prefix(stream, 10)) << name;
+  // A single distance of one bit is read from either value of the bit, and no distance at all as a single distance of
+  // 1. Here 18 is 0, 1 is 10 and 2 is 11; then 'a' is 0, the end of the block 10 and the match of three 11.
+  const auto one_match = [](bool has_distance) {
+    BitWriter lengths = dynamic_block(258, 1, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2});
+    lengths.code(0, 1).field(86, 7).code(2, 2).code(0, 1).field(127, 7).code(0, 1).field(9, 7).code(3, 2).code(3, 2);
+    (has_distance ? lengths.code(2, 2) : lengths.code(0, 1).field(0, 7)).code(0, 1).code(3, 2).code(1, 1).code(2, 2);
+    return lengths.bytes();
+  };
+  for (const bool has_distance : {true, false}) {
+    EXPECT_EQ(inflate_with_libdeflate(one_match(has_distance), 10), "aaaa");
+    EXPECT_EQ(inflate_prefix(one_match(has_distance), 10), "aaaa");
+  }
+  // A run of lengths past the last one is cut short, as a whole inflate cuts it.
+  const Bytes long_run = dynamic_block(257, 1, zeros_and_ones).zeros(138).zeros(118).one().repeat(6).code(0, 1).bytes();
+  EXPECT_EQ(inflate_with_libdeflate(long_run, 1), "");
+  EXPECT_EQ(inflate_prefix(long_run, 10), "");
+  // The symbols that the format leaves unused read as a whole inflate reads them, after a block that they reach into.
+  Bytes unused_symbols = BitWriter().field(0, 3).bytes();
+  append_le(unused_symbols, std::uint16_t{30'000});
+  append_le(unused_symbols, static_cast<std::uint16_t>(~30'000));
+  BitWriter matches = final_block(1).code(0xC6, 8).code(30, 5).field(5, 13);  // 286 and 30
+  matches.code(0xC7, 8).code(31, 5).field(9, 13).code(0, 7);                  // 287 and 31, and the end
+  unused_symbols += random_bytes(30'000, 3) + matches.bytes();
+  const Bytes whole = inflate_with_libdeflate(unused_symbols, 40'000);
+  EXPECT_EQ(whole.size(), 30'000 + 2 * 258);
+  EXPECT_EQ(inflate_prefix(unused_symbols, whole.size()), whole);
   // What lies beyond the prefix is not looked at.
   EXPECT_EQ(inflate_prefix(stored_block(5, 0xFFFA) + "abc", 3), "abc");
   // A stream that is cut short after its first match is read no further than the match.
