@@ -26,8 +26,10 @@ namespace korvelin {
 enum class MediaRole : std::uint8_t { image, playback, track };
 constexpr auto names(Tag<MediaRole>) { return name_table("image", "media", "track"); }
 
-// Hands `use` the bytes of a picture of the source package, if there is one of that name.
-using SourcePictures = std::function<void(std::string_view part, FunctionRef<void(ByteView)> use)>;
+// Hands `use` the first `count` bytes of a picture of the source package, or all of a smaller one, and the size of the
+// whole, if there is a picture of that name.
+using SourcePictures = std::function<void(std::string_view part, std::size_t count,
+                                          FunctionRef<void(ByteView bytes, std::size_t size)> use)>;
 
 class MediaStore {
  public:
@@ -40,8 +42,9 @@ class MediaStore {
   // Whether the id names an entry or a part of the source package.
   bool knows(std::string_view media_id) const { return find(media_id) || is_source_part(media_id); }
 
-  void read_source_picture(std::string_view media_id, FunctionRef<void(ByteView)> use) const {
-    if (source_pictures_) source_pictures_(media_id, use);
+  void read_source_picture(std::string_view media_id, std::size_t count,
+                           FunctionRef<void(ByteView bytes, std::size_t size)> use) const {
+    if (source_pictures_) source_pictures_(media_id, count, use);
   }
 
   // In milliseconds: measured for an entry, as recorded for a part of the source package.

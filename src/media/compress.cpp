@@ -31,11 +31,16 @@ RasterResult<Bytes> resample(ByteView file, CompressTarget target, CroppedParts 
 
 }  // namespace
 
-std::optional<Bytes> compress_picture(ByteView file, const CompressTarget& target, CroppedParts cropped_parts) {
-  const auto image = TRY_OPTIONAL(sniff_image(file));
-  const bool fits = image.width <= target.max_width && image.height <= target.max_height;
-  if (fits && cropped_parts == CroppedParts::keep) return std::nullopt;
+// Only PNG is resampled, and a picture with the pixels that it needs stays as it is unless parts of it go.
+bool may_compress(ByteView header, const CompressTarget& target, CroppedParts cropped_parts) {
+  const auto image = sniff_image(header.substr(0, picture_header_size));
+  if (!image || image->type != png_type) return false;
+  const bool fits = image->width <= target.max_width && image->height <= target.max_height;
+  return !fits || cropped_parts == CroppedParts::discard;
+}
 
+std::optional<Bytes> compress_picture(ByteView file, const CompressTarget& target, CroppedParts cropped_parts) {
+  if (!may_compress(file, target, cropped_parts)) return std::nullopt;
   auto smaller = resample(file, target, cropped_parts);
   if (!smaller || smaller->size() >= file.size()) return std::nullopt;
   return *std::move(smaller);

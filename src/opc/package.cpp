@@ -74,6 +74,12 @@ OpcResult<Blob> Part::contents() {
   return *bytes;
 }
 
+OpcResult<Blob> Part::prefix(std::size_t count) {
+  if (!bytes && entry) return read_zip_entry_prefix(*entry, count);
+  const Blob whole = TRY(contents());
+  return Blob(whole.view().substr(0, count), whole.owner());
+}
+
 Fingerprint Part::fingerprint() { return entry ? entry->declared : fingerprint_of(contents()->view()); }
 
 Package Package::create() {
@@ -141,6 +147,12 @@ OpcResult<Blob> Package::get(std::string_view name) const {
   const auto found = parts_.find(name);
   if (found == parts_.end()) return fail(OpcError::missing_part(std::string(name)));
   return found->second->contents();
+}
+
+OpcResult<Blob> Package::get_prefix(std::string_view name, std::size_t count) const {
+  const auto found = parts_.find(name);
+  if (found == parts_.end()) return fail(OpcError::missing_part(std::string(name)));
+  return found->second->prefix(count);
 }
 
 OpcResult<Blob> Package::part_text(std::string_view name) const {

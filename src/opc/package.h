@@ -45,6 +45,8 @@ class Package {
   std::vector<std::string_view> part_names(std::string_view prefix = "") const;
   // Binary parts stay compressed, and are inflated at each call.
   OpcResult<Blob> get(std::string_view name) const;
+  // The first `count` bytes of a part, or all of a shorter one; a compressed part is inflated only that far.
+  OpcResult<Blob> get_prefix(std::string_view name, std::size_t count) const;
   // The bytes, once they are known to be UTF-8.
   OpcResult<Blob> part_text(std::string_view name) const;
   // The document keeps its text alive, whatever happens to the part.

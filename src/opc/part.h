@@ -1,6 +1,7 @@
 // One part's storage, shared by the packages that hold it; private to this folder.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace korvelin::opc {
 // At least one of the three says what the part holds, and those that are present agree.
 struct Part {
   OpcResult<Blob> contents();
+  OpcResult<Blob> prefix(std::size_t count);
   Fingerprint fingerprint();
 
   std::optional<Blob> bytes = {};

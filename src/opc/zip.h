@@ -38,6 +38,13 @@ OpcResult<std::vector<ZipEntry>> read_zip_directory(const Blob& archive);
 // An entry's contents, checked against its size and CRC. The caller bounds the declared size.
 OpcResult<Blob> read_zip_entry(const ZipEntry& entry);
 
+// The first `count` bytes of an entry's contents, or all of a shorter one. Only the whole can be checked against the
+// CRC, so this checks that the stream holds that much and no more.
+OpcResult<Blob> read_zip_entry_prefix(const ZipEntry& entry, std::size_t count);
+
+// How many bytes of contents the two reads have given on this thread, so that a test can see what a task read.
+std::uint64_t zip_entry_bytes_read();
+
 // Writes every entry as Deflate with one fixed date and mode, so equal input gives equal bytes.
 class ZipWriter {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "opc/inflate_prefix.h"
 #include "opc/zip.h"
 #include "opc/zip_format.h"
 #include "support/utf.h"
@@ -26,6 +27,8 @@ constexpr std::u32string_view code_page_437_upper_half =
     U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0";
 static_assert(code_page_437_upper_half.size() == 128);
+
+thread_local std::uint64_t bytes_read = 0;
 
 // Reads little-endian fields. Past the end it gives zeros and remembers that it was there.
 class Fields {
@@ -201,7 +204,23 @@ OpcResult<Blob> read_zip_entry(const ZipEntry& entry) {
   Blob contents = entry.data;
   if (entry.deflated && entry.data.size() > 0) contents = TRY(inflate(entry));
   if (fingerprint_of(contents.view()) != entry.declared) return damaged("the checksum of " + entry.name + " is wrong");
+  bytes_read += contents.size();
   return contents;
 }
+
+OpcResult<Blob> read_zip_entry_prefix(const ZipEntry& entry, std::size_t count) {
+  count = static_cast<std::size_t>(std::min<std::uint64_t>(count, entry.declared.size));
+  Blob prefix{entry.data.view().substr(0, count), entry.data.owner()};
+  if (entry.deflated && entry.data.size() > 0) {
+    auto inflated = inflate_prefix(entry.data.view(), count);
+    if (!inflated) return damaged("the Deflate stream of " + entry.name + " is corrupt");
+    prefix = std::move(*inflated);
+  }
+  if (prefix.size() != count) return damaged("the size of " + entry.name + " is wrong");
+  bytes_read += prefix.size();
+  return prefix;
+}
+
+std::uint64_t zip_entry_bytes_read() { return bytes_read; }
 
 }  // namespace korvelin::opc

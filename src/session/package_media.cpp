@@ -54,17 +54,23 @@ const MediaLink* find_media_link(const Document& document, const Params& params)
   return nullptr;
 }
 
-}  // namespace
-
-Result<MediaPart, std::string> read_media_part(const opc::Package& package, std::string_view name) {
+// The error says why the part is missing or is no picture, sound or video.
+Result<std::string, std::string> media_part_type(const opc::Package& package, std::string_view name) {
   if (!package.contains(name)) return fail(fmt::format("the package has no part {}", name));
-  const std::string type = package.content_type(name).value_or(std::nullopt).value_or("no content type");
+  std::string type = package.content_type(name).value_or(std::nullopt).value_or("no content type");
   if (std::ranges::none_of(media_type_prefixes, [&](auto prefix) { return type.starts_with(prefix); })) {
     return fail(fmt::format("{} is not an image: {}", name, type));
   }
+  return type;
+}
+
+}  // namespace
+
+Result<MediaPart, std::string> read_media_part(const opc::Package& package, std::string_view name) {
+  std::string type = TRY(media_part_type(package, name));
   auto data = package.get(name);
   if (!data) return fail(data.error().display());
-  return MediaPart{.content_type = type, .data = std::move(*data)};
+  return MediaPart{.content_type = std::move(type), .data = std::move(*data)};
 }
 
 Result<Answer> serve_media_get(Session& session, const Params& params) {
@@ -76,10 +82,13 @@ Result<Answer> serve_media_size(Session& session, const Params& params) {
 }
 
 SourcePictures source_pictures_of(opc::Package package) {
-  return [package = std::move(package)](std::string_view name, FunctionRef<void(ByteView)> use) {
-    const auto part = read_media_part(package, name);
-    if (part && part->content_type.starts_with("image/") && part->data.size() <= max_payload_bytes)
-      use(part->data.view());
+  return [package = std::move(package)](std::string_view name, std::size_t count,
+                                        FunctionRef<void(ByteView, std::size_t)> use) {
+    const auto type = media_part_type(package, name);
+    const auto size = package.fingerprint(name).value_or(opc::Fingerprint{}).size;
+    if (!type || !type->starts_with("image/") || size > max_payload_bytes) return;
+    const auto bytes = count < size ? package.get_prefix(name, count) : package.get(name);
+    if (bytes) use(bytes->view(), size);
   };
 }
 

@@ -209,6 +209,31 @@ TEST(Zip, RefusesEntriesThatShareTheirData) {
   EXPECT_THAT(package.error().message, HasSubstr("overlap"));
 }
 
+TEST(Zip, ReadsTheBeginningOfAnEntryAloneAndChecksWhatItCan) {
+  const Bytes binary = deflate_with_zlib(Bytes(5000, 'x'), 9);
+  const auto package = Package::open(zip_of({{"a.xml", "<a/>"}, {"b.bin", binary}})).value();
+  const std::uint64_t before = zip_entry_bytes_read();
+  EXPECT_EQ(package.get_prefix("/b.bin", 10)->view(), binary.substr(0, 10));
+  EXPECT_EQ(zip_entry_bytes_read() - before, 10U);
+  EXPECT_EQ(package.get_prefix("/b.bin", 1 << 20)->view(), binary);
+  EXPECT_EQ(package.get_prefix("/a.xml", 2)->view(), "<a");
+  EXPECT_EQ(package.get_prefix("/c.bin", 2).error().kind, OpcError::Kind::missing_part);
+
+  ZipWriter zip;
+  zip.add_deflated("short.bin", deflate_with_zlib("abc", 9), {10, 0});
+  const ZipEntry short_entry = read_zip_directory(std::move(zip).finish().value()).value()[0];
+  EXPECT_EQ(read_zip_entry_prefix(short_entry, 3)->view(), "abc");
+  EXPECT_THAT(read_zip_entry_prefix(short_entry, 5).error().message, HasSubstr("the size of short.bin is wrong"));
+  const ZipEntry stored{"s.bin", Blob("abcdef"), false, fingerprint_of("abcdef")};
+  EXPECT_EQ(read_zip_entry_prefix(stored, 4)->view(), "abcd");
+  EXPECT_THAT(read_zip_entry_prefix({"s.bin", Blob("ab"), false, {6, 0}}, 4).error().message,
+              HasSubstr("the size of s.bin is wrong"));
+  ZipEntry corrupt = short_entry;
+  corrupt.data = Blob("\xff\xff");
+  EXPECT_THAT(read_zip_entry_prefix(corrupt, 1).error().message,
+              HasSubstr("the Deflate stream of short.bin is corrupt"));
+}
+
 TEST(Zip, SampleDecksSurviveASave) {
   SKIP_WITHOUT_SAMPLES();
   for (const std::string& name : test::sample_decks()) {

@@ -3,6 +3,7 @@
 #include "harness/deck_builder.h"
 #include "harness/host.h"
 #include "harness/sample_media.h"
+#include "opc/zip.h"
 #include "support/base64.h"
 #include "support/limits.h"
 
@@ -56,6 +57,32 @@ TEST(PackageMedia, OnlyTheSizeOfAPartBeyondTheLimitIsAnswered) {
   EXPECT_EQ(host.refusal("media_get", media("/ppt/media/media1.wav")),
             "media-too-large: /ppt/media/media1.wav: 67108865 bytes, the session gives at most 67108864");
   EXPECT_TRUE(host.ok("media_size", media("/ppt/media/media1.wav"))["size"].is_null());
+}
+
+// Whether a picture of the opened file could shrink shows in its first bytes; the rest is read only when it could.
+TEST(PackageMedia, PictureCompressReadsTheWholeOfOnlyAPictureThatCouldShrink) {
+  Host editor = Host::with_new_deck();
+  const json::Object three_inches{{"x", 0}, {"y", 0}, {"width", 2743200}, {"height", 1371600}, {"rotation", 0.0}};
+  const json::Value picture = editor.ok(
+      "picture_insert",
+      json::Object{
+          {"slideId", "slide2"}, {"name", "p"}, {"data", test::png_data(240, 120)}, {"box", three_inches}})["element"];
+  const std::size_t size = base64_decode(test::png_data(240, 120))->size();
+  Host host = Host::with_package(editor.save());
+
+  std::uint64_t before = opc::zip_entry_bytes_read();
+  const json::Value kept = host.ok("picture_compress", json::Object{{"ppi", 96}});
+  EXPECT_LE(opc::zip_entry_bytes_read() - before, 24U);
+  EXPECT_EQ(kept["parts"], (json::Array{json::Object{{"mediaId", picture["mediaId"]}, {"was", size}, {"now", size}}}));
+
+  host.ok("element_update", json::Object{{"slideId", "slide2"},
+                                         {"elementId", picture["id"]},
+                                         {"transform", json::Object{{"width", 914400}, {"height", 457200}}}});
+  before = opc::zip_entry_bytes_read();
+  const json::Value shrunk = host.ok("picture_compress", json::Object{{"ppi", 96}});
+  EXPECT_GE(opc::zip_entry_bytes_read() - before, size);
+  EXPECT_EQ(shrunk["was"], size);
+  EXPECT_LT(shrunk["now"].as_u64(), size);
 }
 
 }  // namespace

@@ -147,7 +147,14 @@ std::optional<Outcome> compress(const MediaStore& store, const StringMap<Bytes>&
   } else if (const auto* bytes = find_value(sent, group.media_id)) {
     compress_bytes(*bytes);
   } else {
-    store.read_source_picture(group.media_id, compress_bytes);
+    // A picture of the package is inflated only as far as its header unless it could shrink.
+    store.read_source_picture(group.media_id, media::picture_header_size, [&](ByteView header, std::size_t size) {
+      if (!media::may_compress(header, group.target, cropped_parts)) {
+        outcome = Outcome{size, std::nullopt};
+      } else {
+        store.read_source_picture(group.media_id, size, [&](ByteView file, std::size_t) { compress_bytes(file); });
+      }
+    });
   }
   return outcome;
 }
