@@ -45,11 +45,17 @@ std::vector<std::optional<std::size_t>> compare_ids(const std::vector<Shared<T>>
   return places;
 }
 
-ElementsChange compare_elements(const Slide& before, const Slide& after) {
-  ElementsChange change;
-  change.slide_id = after.id;
+// None when the elements are equal.
+std::optional<ElementsChange> compare_elements(const Slide& before, const Slide& after) {
+  const auto is_same = [](const Shared<Element>& a, const Shared<Element>& b) { return same(a, b); };
+  if (std::ranges::equal(before.elements, after.elements, is_same)) return std::nullopt;
   const IdIndex<Element> old_ids(before.elements);
   const bool aligned = same_ids(before.elements, after.elements);
+  // Lists whose ids differ are not equal, and with ids that keep their places and do not repeat, they are equal exactly
+  // when no element is put. Only in the remaining case do the lists have to be compared as well.
+  if (aligned && old_ids.has_repeats() && before.elements == after.elements) return std::nullopt;
+  ElementsChange change;
+  change.slide_id = after.id;
   std::vector<std::optional<std::size_t>> places;
   if (!aligned) places = compare_ids(before.elements, after.elements, old_ids, change);
   for (std::size_t index = 0; index < after.elements.size(); ++index) {
@@ -59,6 +65,7 @@ ElementsChange compare_elements(const Slide& before, const Slide& after) {
                                                : std::optional(index);
     if (!place || before.elements[*place] != element) change.put.push_back(element);
   }
+  if (aligned && !old_ids.has_repeats() && change.put.empty()) return std::nullopt;
   return change;
 }
 
@@ -102,8 +109,8 @@ std::optional<DeckChange> describe_change(const DeckEdits& edits, const Deck& de
   for (const auto& [before, after] : edits.slides) {
     if (!before || !same_but_for_elements(**before, *after)) {
       change.slides.push_back(after);
-    } else if ((*before)->elements != after->elements) {
-      change.elements.push_back(compare_elements(**before, *after));
+    } else if (auto elements = compare_elements(**before, *after)) {
+      change.elements.push_back(std::move(*elements));
     }
   }
   const bool is_empty = change.set.empty() && change.unset.empty() && !change.order && change.removed.empty() &&

@@ -59,6 +59,47 @@ TEST(Document, ElementChangesAreUndoneBeneathOtherAuthorsUnlessTheyMeet) {
   EXPECT_EQ(document.slide(0).elements[1]->alt_text, "mine");
 }
 
+TEST(Document, ChangedElementsAreReportedByIdAlsoWhereIdsRepeat) {
+  const auto element = [](const char* id, const char* alt_text) {
+    return Shared<Element>(Element{.id = id, .alt_text = alt_text});
+  };
+  const auto a = element("a", ""), b = element("b", ""), c = element("c", ""), d = element("d", "");
+  const auto first_twin = element("x", "1"), second_twin = element("x", "2"), edited_twin = element("x", "3");
+  using Ids = std::vector<std::string>;
+  struct Case {
+    Elements before, after;
+    std::optional<Elements> put;  // None: no change of the elements is reported.
+    Ids removed;
+    std::optional<Ids> order;
+  };
+  const Case cases[] = {
+      {{a, b}, {a, element("b", "")}, std::nullopt, {}, std::nullopt},
+      {{a, b, c}, {a, element("b", "new"), c}, Elements{element("b", "new")}, {}, std::nullopt},
+      {{a, b, c}, {c, a, b}, Elements{}, {}, Ids{"c", "a", "b"}},
+      {{a, b}, {b, d}, Elements{d}, {"a"}, Ids{"b", "d"}},
+      {{first_twin, second_twin}, {first_twin, edited_twin}, Elements{edited_twin}, {}, std::nullopt},
+      {{first_twin, second_twin}, {first_twin, element("x", "2")}, std::nullopt, {}, std::nullopt},
+      {{first_twin, second_twin}, {first_twin}, Elements{}, {}, Ids{"x"}},
+  };
+  for (const Case& expected : cases) {
+    Slide slide;
+    slide.id = "s";
+    slide.elements = expected.before;
+    Document document(Deck{.slides = {slide}});
+    document.begin_request();
+    slide.elements = expected.after;
+    document.commit_slide(0, slide);
+    const auto change = document.end_request();
+    const bool reported = change && !change->elements.empty();
+    ASSERT_EQ(reported, expected.put.has_value()) << testing::PrintToString(ids_of(expected.after));
+    if (!reported) continue;
+    const ElementsChange& elements = change->elements.front();
+    EXPECT_EQ(elements.put, *expected.put);
+    EXPECT_EQ(elements.removed, expected.removed);
+    EXPECT_EQ(elements.order, expected.order);
+  }
+}
+
 TEST(Document, MediaAreStoredOnceUnderNamesThatThePackageLacks) {
   Document document(Deck{}, {"/ppt/media/IMAGE1.jpeg", "/ppt/media/image30.png"});
   EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "one"), "/ppt/media/image2.png");

@@ -1,5 +1,6 @@
 #include "operations/structure/inherited_values.h"
 
+#include <string_view>
 #include <utility>
 
 #include "theme/placeholder_look.h"
@@ -26,10 +27,9 @@ std::optional<Element> colored_element(const Inherited& place) {
 
 namespace {
 
-// What an edit of a placeholder may read and change. The outline, fills, runs and body are left out of the copy that it
-// works on, since reading them for every placeholder of a large deck costs more than the edits themselves.
+// What an edit of a placeholder may change. The outline, fills, runs and body are left out of the copy that it works
+// on, since reading them for every placeholder of a large deck costs more than the edits themselves.
 void copy_editable(const TextElement& from, TextElement& to) {
-  to.text = from.text;
   to.paragraphs = from.paragraphs;
   to.align = from.align;
   to.anchor = from.anchor;
@@ -40,9 +40,8 @@ void copy_editable(const TextElement& from, TextElement& to) {
 }
 
 bool same_editable(const TextElement& a, const TextElement& b) {
-  return a.text == b.text && a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor &&
-         a.placeholder == b.placeholder && a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited &&
-         a.style == b.style;
+  return a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor && a.placeholder == b.placeholder &&
+         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style;
 }
 
 }  // namespace
@@ -58,6 +57,8 @@ void edit_placeholders(std::vector<Shared<Slide>>& slides,
       if (!text || !text->placeholder) continue;
       Transform frame = element.transform;
       copy_editable(*text, tried);
+      // Only refitting paragraphs with formats of their own reads the text.
+      tried.text.assign(text->paragraphs.empty() ? std::string_view() : std::string_view(text->text));
       edit(slide, frame, tried);
       if (frame == element.transform && same_editable(tried, *text)) continue;
       Element edited = element;
