@@ -116,6 +116,23 @@ TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame
   EXPECT_EQ(reopened(host).slide(*slide["id"].as_string())["elements"].items().size(), elements.items().size());
 }
 
+TEST(SavedEdits, APlaceholderAddedAgainStandsWhereTheLayoutNowListsIt) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value title = R"({"layoutId":"slideLayout1","kind":"title"})"_json;
+  host.ok("placeholder_remove", title);
+  host.ok("placeholder_insert", title);
+  const auto kinds = [](const json::Value& deck) {
+    json::Array kinds;
+    for (const json::Value& placeholder : deck["layouts"][0]["placeholders"].items())
+      kinds.push_back(placeholder["kind"]);
+    return kinds;
+  };
+  ASSERT_EQ(kinds(host.deck()), R"(["body","title"])"_json);
+  EXPECT_EQ(kinds(reopened(host).deck()), kinds(host.deck()));
+}
+
 // The second paragraph states no alignment, and so took the master's.
 TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
   DeckBuilder deck;
