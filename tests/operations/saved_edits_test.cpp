@@ -133,6 +133,21 @@ TEST(SavedEdits, APlaceholderAddedAgainStandsWhereTheLayoutNowListsIt) {
   EXPECT_EQ(kinds(reopened(host).deck()), kinds(host.deck()));
 }
 
+// The master's body text is bold at every level, and the run is not.
+TEST(SavedEdits, ARunKeepsWhatItStatesWhenItsParagraphMovesToAnotherLevel) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="2800">)", R"(<a:defRPr sz="2800" b="1">)");
+  deck.replace(DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+               R"(</a:lvl1pPr><a:lvl4pPr><a:defRPr b="1"/></a:lvl4pPr></p:bodyStyle>)");
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US" b="0"/><a:t>a</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2","level":3})"_json);
+  const json::Value runs = host.element("slide1-2")["runs"];
+  ASSERT_EQ(runs[0]["bold"], false);
+  EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
+}
+
 // The second paragraph states no alignment, and so took the master's.
 TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
   DeckBuilder deck;
