@@ -133,6 +133,19 @@ TEST(SavedEdits, APlaceholderAddedAgainStandsWhereTheLayoutNowListsIt) {
   EXPECT_EQ(kinds(reopened(host).deck()), kinds(host.deck()));
 }
 
+TEST(SavedEdits, AnEmptyPlaceholderWithoutATextBodyKeepsItsParagraphFormat) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)"}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2","anchor":"bottom",
+      "bullet":{"kind":"number","scheme":"romanUcPeriod"}})"_json);
+  const json::Value edited = host.element("slide1-2");
+  ASSERT_EQ(edited["paragraphs"][0]["bullet"]["kind"], "number");
+  const json::Value read = reopened(host).element("slide1-2");
+  EXPECT_EQ(read["paragraphs"], edited["paragraphs"]);
+  EXPECT_EQ(read["anchor"], edited["anchor"]);
+}
+
 // The master's body text is bold at every level, and the run is not.
 TEST(SavedEdits, ARunKeepsWhatItStatesWhenItsParagraphMovesToAnotherLevel) {
   DeckBuilder deck;
