@@ -116,6 +116,51 @@ TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame
   EXPECT_EQ(reopened(host).slide(*slide["id"].as_string())["elements"].items().size(), elements.items().size());
 }
 
+TEST(SavedEdits, APlaceholderAddedAgainStandsWhereTheLayoutNowListsIt) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value title = R"({"layoutId":"slideLayout1","kind":"title"})"_json;
+  host.ok("placeholder_remove", title);
+  host.ok("placeholder_insert", title);
+  const auto kinds = [](const json::Value& deck) {
+    json::Array kinds;
+    for (const json::Value& placeholder : deck["layouts"][0]["placeholders"].items())
+      kinds.push_back(placeholder["kind"]);
+    return kinds;
+  };
+  ASSERT_EQ(kinds(host.deck()), R"(["body","title"])"_json);
+  EXPECT_EQ(kinds(reopened(host).deck()), kinds(host.deck()));
+}
+
+TEST(SavedEdits, AnEmptyPlaceholderWithoutATextBodyKeepsItsParagraphFormat) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)"}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2","anchor":"bottom",
+      "bullet":{"kind":"number","scheme":"romanUcPeriod"}})"_json);
+  const json::Value edited = host.element("slide1-2");
+  ASSERT_EQ(edited["paragraphs"][0]["bullet"]["kind"], "number");
+  const json::Value read = reopened(host).element("slide1-2");
+  EXPECT_EQ(read["paragraphs"], edited["paragraphs"]);
+  EXPECT_EQ(read["anchor"], edited["anchor"]);
+}
+
+// The master's body text is bold at every level, and the run is not.
+TEST(SavedEdits, ARunKeepsWhatItStatesWhenItsParagraphMovesToAnotherLevel) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="2800">)", R"(<a:defRPr sz="2800" b="1">)");
+  deck.replace(DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+               R"(</a:lvl1pPr><a:lvl4pPr><a:defRPr b="1"/></a:lvl4pPr></p:bodyStyle>)");
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US" b="0"/><a:t>a</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2","level":3})"_json);
+  const json::Value runs = host.element("slide1-2")["runs"];
+  ASSERT_EQ(runs[0]["bold"], false);
+  EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
+}
+
 // The second paragraph states no alignment, and so took the master's.
 TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
   DeckBuilder deck;

@@ -105,6 +105,19 @@ TEST(ReadShapes, AVideoTakesItsSettingsFromItsPictureAndFromTheTiming) {
                "bookmarks":[{"name":"A","time":10.5},{"name":"B"}]}})"_json));
 }
 
+TEST(ReadShapes, APictureInAlternateContentTakesItsLookFromTheFillWhosePictureItShows) {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(fmt::format(
+      R"(<p:pic><p:nvPicPr><p:cNvPr id="2" name="Picture"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><mc:AlternateContent>)"
+      R"(<mc:Choice Requires="p14"><p:blipFill><a:blip r:embed="rId2"><a:alphaModFix amt="50000"/></a:blip>)"
+      R"(<a:srcRect l="25000"/></p:blipFill></mc:Choice><mc:Fallback><p:blipFill><a:blip r:embed="rId2"/></p:blipFill>)"
+      R"(</mc:Fallback></mc:AlternateContent><p:spPr>{}</p:spPr></p:pic>)",
+      frame(0, 0, 10, 10)));
+  builder.add_part(slide, {"/ppt/media/poster.png", "image", "", "image/png"});
+  EXPECT_THAT(Reading(builder).element(),
+              Fits(R"({"mediaId":"/ppt/media/poster.png","alpha":50,"crop":{"left":0.25}})"_json));
+}
+
 TEST(ReadShapes, ATableIsMadeRectangular) {
   const Reading read(graphic_frame(
       xml::table_graphic_uri,

@@ -91,7 +91,8 @@ std::optional<Element> read_picture(const ShapeSource& source) {
   picture.preset = std::move(geometry.preset);
   picture.paths = std::move(geometry.paths);
 
-  const xml::Node blip_fill = source.node.child(p::blipFill);
+  // The fill whose picture was taken, which may stand in alternate content.
+  const xml::Node blip_fill = source.node.find(p::blipFill);
   picture.crop = drawingml::to_crop(drawingml::read_rect(blip_fill.child(a::srcRect)));
   picture.alpha = read_alpha(blip_fill.child(a::blip));
   picture.recolor = read_recolor(source, blip_fill);

@@ -57,8 +57,17 @@ void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& be
   }
 }
 
+// Whether the old placeholder can continue the new one at `next` and leave the shapes in the model's order: it must
+// come after the old ones that the placeholders before `next` continue, and before those of the ones after it.
+bool keeps_order(std::span<const std::optional<std::size_t>> found, std::size_t next, std::size_t old) {
+  const auto before = found.first(next), after = found.subspan(next + 1);
+  return std::ranges::none_of(before, [&](const auto& it) { return it && *it > old; }) &&
+         std::ranges::none_of(after, [&](const auto& it) { return it && *it < old; });
+}
+
 // For each new placeholder, the position of the old one that it continues. Slides find their placeholder by its index,
-// so one that is still there under its index keeps its shape; the others of a kind are paired off in order.
+// so one that is still there under its index keeps its shape; the others of a kind are paired off in order, where that
+// keeps the order of the model.
 std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& change) {
   std::vector<std::optional<std::size_t>> found(change.after.size());
   std::vector<bool> taken(change.before.size());
@@ -69,10 +78,13 @@ std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& ch
       if (!taken[old]) free.emplace(key(change.before[old]), old);
     }
     for (std::size_t next = 0; next < found.size(); ++next) {
-      const auto first = free.lower_bound(key(change.after[next]));
-      if (found[next] || first == free.end() || first->first != key(change.after[next])) continue;
-      taken[*(found[next] = first->second)] = true;
-      free.erase(first);
+      if (found[next]) continue;
+      const auto [first, last] = free.equal_range(key(change.after[next]));
+      const auto candidate =
+          std::find_if(first, last, [&](const auto& it) { return by_index || keeps_order(found, next, it.second); });
+      if (candidate == last) continue;
+      taken[*(found[next] = candidate->second)] = true;
+      free.erase(candidate);
     }
   }
   return found;

@@ -38,7 +38,8 @@ std::vector<TextRun> relative_to_paragraphs(const RichText& rich, std::span<cons
       const std::string_view text = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
       const std::size_t paragraph = line < paragraph_of_line.size() ? paragraph_of_line[line] : paragraphs.size();
       TextRun& piece = pieces.emplace_back(TextRun{run.format(), std::string(text)});
-      make_relative(piece, paragraph < paragraphs.size() ? paragraphs[paragraph] : RunFormat{}, style);
+      // Of a paragraph that no source paragraph stands for, nothing tells what it inherits: what the run states stays.
+      if (paragraph < paragraphs.size()) make_relative(piece, paragraphs[paragraph], style);
       if (text.ends_with('\n')) ++line;
       rest.remove_prefix(text.size());
     } while (!rest.empty());

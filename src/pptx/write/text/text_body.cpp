@@ -137,10 +137,12 @@ void replace_paragraphs(xml::Editor& editor, xml::Node text_body, xml::Markup pa
 
 void add_text_body(const ElementSite& site, const TextChange& change) {
   const RichText& model = change.model;
-  const bool has_text = !model.text.empty() || !model.runs.empty();
-  // The schema gives a connector no text, and an empty text is no reason for a body.
+  // An empty text with nothing formatted is no reason for a body.
+  const bool has_text =
+      !model.text.empty() || !model.runs.empty() || !model.paragraphs.empty() || change.body.body || change.body.anchor;
+  // The schema gives a connector no text.
   if (!site.node.is(p::sp) || !has_text) {
-    if (has_text || change.body.body) site.record_loss("text-body");
+    if (has_text) site.record_loss("text-body");
     return;
   }
   RunPropertiesTemplate base;
