@@ -15,25 +15,25 @@ bool same_ids(const std::vector<Shared<T>>& before, const std::vector<Shared<T>>
   return std::ranges::equal(before, after, [](const auto& a, const auto& b) { return same(a, b) || a->id == b->id; });
 }
 
-// Fills in how the ids changed, and gives for each item of `after` the first place in `before` with its id. An id that
-// repeats is known by that first place, so that places compare as the ids would.
-template <class T>
+// Fills in how the ids changed, and gives for each item of `after` the first place in `before` with its id, which
+// `place_of` finds. An id that repeats is known by that first place, so that places compare as the ids would.
+template <class T, class PlaceOf>
 std::vector<std::optional<std::size_t>> compare_ids(const std::vector<Shared<T>>& before,
-                                                    const std::vector<Shared<T>>& after, const IdIndex<T>& old_ids,
-                                                    ListChange& change) {
+                                                    const std::vector<Shared<T>>& after, const PlaceOf& place_of,
+                                                    bool has_repeats, ListChange& change) {
   std::vector<std::optional<std::size_t>> places;
   places.reserve(after.size());
   std::vector<bool> kept(before.size());
   std::vector<std::size_t> stayed_in_new_order;
   for (const auto& item : after) {
-    const auto place = places.emplace_back(old_ids.find(before, item->id));
+    const auto place = places.emplace_back(place_of(item));
     if (!place) continue;
     kept[*place] = true;
     stayed_in_new_order.push_back(*place);
   }
   std::vector<std::size_t> stayed;
   for (std::size_t place = 0; place < before.size(); ++place) {
-    const std::size_t first = old_ids.has_repeats() ? *old_ids.find(before, before[place]->id) : place;
+    const std::size_t first = has_repeats ? *place_of(before[place]) : place;
     if (kept[first]) {
       stayed.push_back(first);
     } else {
@@ -43,6 +43,19 @@ std::vector<std::optional<std::size_t>> compare_ids(const std::vector<Shared<T>>
   change.reordered = stayed != stayed_in_new_order;
   if (change.reordered || stayed_in_new_order.size() < after.size()) change.order = ids_of(after);
   return places;
+}
+
+// Slide ids do not repeat, so a slide that is the very same object is found without reading its id.
+void compare_slide_ids(const std::vector<Shared<Slide>>& before, const std::vector<Shared<Slide>>& after,
+                       ListChange& change) {
+  const PlaceIndex<Slide> same_slides(before);
+  std::optional<IdIndex<Slide>> ids;
+  const auto place_of = [&](const Shared<Slide>& slide) {
+    if (const auto place = same_slides.find(slide)) return place;
+    if (!ids) ids.emplace(before);
+    return ids->find(before, slide->id);
+  };
+  compare_ids(before, after, place_of, false, change);
 }
 
 // None when the elements are equal.
@@ -57,12 +70,11 @@ std::optional<ElementsChange> compare_elements(const Slide& before, const Slide&
   ElementsChange change;
   change.slide_id = after.id;
   std::vector<std::optional<std::size_t>> places;
-  if (!aligned) places = compare_ids(before.elements, after.elements, old_ids, change);
+  const auto place_of = [&](const Shared<Element>& element) { return old_ids.find(before.elements, element->id); };
+  if (!aligned) places = compare_ids(before.elements, after.elements, place_of, old_ids.has_repeats(), change);
   for (std::size_t index = 0; index < after.elements.size(); ++index) {
     const Shared<Element>& element = after.elements[index];
-    const auto place = !aligned                ? places[index]
-                       : old_ids.has_repeats() ? old_ids.find(before.elements, element->id)
-                                               : std::optional(index);
+    const auto place = !aligned ? places[index] : old_ids.has_repeats() ? place_of(element) : std::optional(index);
     if (!place || before.elements[*place] != element) change.put.push_back(element);
   }
   if (aligned && !old_ids.has_repeats() && change.put.empty()) return std::nullopt;
@@ -92,25 +104,40 @@ struct json::Codec<ElementsChange> {
   }
 };
 
-std::optional<DeckChange> describe_change(const DeckEdits& edits, const Deck& deck, SlideRevisions revisions) {
+std::vector<SlideOutcome> compare_slides(const DeckEdits& edits) {
+  std::vector<SlideOutcome> outcomes;
+  outcomes.reserve(edits.slides.size());
+  for (const auto& [before, after] : edits.slides) {
+    SlideOutcome& outcome = outcomes.emplace_back();
+    if (before && same_but_for_elements(**before, *after)) {
+      outcome.elements = compare_elements(**before, *after);
+      outcome.looks_alike = !outcome.elements;
+    } else {
+      outcome.whole = true;
+      outcome.looks_alike = before && looks_the_same(**before, *after);
+    }
+  }
+  return outcomes;
+}
+
+std::optional<DeckChange> describe_change(const DeckEdits& edits, std::vector<SlideOutcome> outcomes, const Deck& deck,
+                                          SlideRevisions revisions) {
   DeckChange change;
   change.from = edits.from;
   change.revisions = std::move(revisions);
   if (edits.before) {
-    if (!same_ids(edits.before->slides, deck.slides)) {
-      compare_ids(edits.before->slides, deck.slides, IdIndex<Slide>(edits.before->slides), change);
-    }
+    if (!same_ids(edits.before->slides, deck.slides)) compare_slide_ids(edits.before->slides, deck.slides, change);
     for (const DeckMember& member : deck_members()) {
       if (!member.same_in(*edits.before, deck))
         (member.is_written(deck) ? change.set : change.unset).push_back(&member);
     }
-    if (!change.set.empty()) change.deck = deck;
+    if (!change.set.empty()) change.deck = with_slides(deck, {});
   }
-  for (const auto& [before, after] : edits.slides) {
-    if (!before || !same_but_for_elements(**before, *after)) {
-      change.slides.push_back(after);
-    } else if (auto elements = compare_elements(**before, *after)) {
-      change.elements.push_back(std::move(*elements));
+  for (std::size_t index = 0; index < outcomes.size(); ++index) {
+    if (outcomes[index].whole) {
+      change.slides.push_back(edits.slides[index].after);
+    } else if (outcomes[index].elements) {
+      change.elements.push_back(std::move(*outcomes[index].elements));
     }
   }
   const bool is_empty = change.set.empty() && change.unset.empty() && !change.order && change.removed.empty() &&

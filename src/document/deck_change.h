@@ -37,8 +37,19 @@ struct DeckChange : ListChange {
   SlideRevisions revisions;  // Those that rose.
 };
 
+// How one slide of DeckEdits::slides changed.
+struct SlideOutcome {
+  bool whole = false;                      // New, or changed in more than its elements.
+  std::optional<ElementsChange> elements;  // Otherwise, none when its elements are equal.
+  bool looks_alike = false;                // It draws as it did.
+};
+
+// Each slide is compared once, for both the report and the revisions.
+std::vector<SlideOutcome> compare_slides(const DeckEdits& edits);
+
 // None when the JSON form of the deck is what it was.
-std::optional<DeckChange> describe_change(const DeckEdits& edits, const Deck& deck, SlideRevisions revisions);
+std::optional<DeckChange> describe_change(const DeckEdits& edits, std::vector<SlideOutcome> outcomes, const Deck& deck,
+                                          SlideRevisions revisions);
 
 template <>
 struct json::Codec<DeckChange> {

@@ -69,7 +69,12 @@ void Document::begin_request() {
 std::optional<DeckChange> Document::end_request() {
   const DeckEdits edits = open_->deck.take_edits();
   open_->history.follow(edits, journal_);
-  return describe_change(edits, deck(), open_->revisions.advance(edits, deck(), journal_));
+  std::vector<SlideOutcome> outcomes = compare_slides(edits);
+  std::vector<bool> alike;
+  alike.reserve(outcomes.size());
+  for (const SlideOutcome& outcome : outcomes) alike.push_back(outcome.looks_alike);
+  SlideRevisions revisions = open_->revisions.advance(edits, alike, deck(), journal_);
+  return describe_change(edits, std::move(outcomes), deck(), std::move(revisions));
 }
 
 void Document::raise_rev() { open_->deck.set_rev(rev() + 1, journal_); }

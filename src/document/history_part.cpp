@@ -195,17 +195,20 @@ HistoryPart slide_difference(const Deck& deck, std::size_t index, const Shared<S
   return SlideReplaced{index, {before, after}};
 }
 
-HistoryPart deck_difference(Deck before, Deck after) {
-  const auto is_same = [](const Shared<Slide>& a, const Shared<Slide>& b) { return same(a, b); };
-  while (!before.slides.empty() && !after.slides.empty() && is_same(before.slides.back(), after.slides.back())) {
-    before.slides.pop_back();
-    after.slides.pop_back();
+HistoryPart deck_difference(const Deck& before, const Deck& after) {
+  std::size_t old_end = before.slides.size();
+  std::size_t new_end = after.slides.size();
+  while (old_end > 0 && new_end > 0 && same(before.slides[old_end - 1], after.slides[new_end - 1])) {
+    --old_end;
+    --new_end;
   }
-  const auto [old_run, new_run] = std::ranges::mismatch(before.slides, after.slides, is_same);
-  const auto first_slide = static_cast<std::size_t>(old_run - before.slides.begin());
-  before.slides = std::vector(old_run, before.slides.end());
-  after.slides = std::vector(new_run, after.slides.end());
-  return DeckReplaced{first_slide, {std::move(before), std::move(after)}};
+  std::size_t first = 0;
+  while (first < old_end && first < new_end && same(before.slides[first], after.slides[first])) ++first;
+  const auto run = [first](const Deck& deck, std::size_t end) {
+    const auto begin = deck.slides.begin();
+    return Shared<Deck>(with_slides(deck, {begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(end)}));
+  };
+  return DeckReplaced{first, {run(before, old_end), run(after, new_end)}};
 }
 
 void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal) {

@@ -74,7 +74,7 @@ struct Batch {
 // The smallest part that turns the slide at `index` into `after`: changes of single elements wherever they will do,
 // since only those can be undone beneath another author's work.
 HistoryPart slide_difference(const Deck& deck, std::size_t index, const Shared<Slide>& after);
-HistoryPart deck_difference(Deck before, Deck after);
+HistoryPart deck_difference(const Deck& before, const Deck& after);
 
 void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal);
 

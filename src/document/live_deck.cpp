@@ -17,9 +17,13 @@ std::vector<SlideEdit> edits_between(const Deck& before, const Deck& after) {
     }
     return edits;
   }
-  const IdIndex<Slide> index(before.slides);
+  // A slide that is the very same object is unchanged, and only the others need their ids read.
+  const PlaceIndex<Slide> same_slides(before.slides);
+  std::optional<IdIndex<Slide>> ids;
   for (const Shared<Slide>& slide : after.slides) {
-    const auto position = index.find(before.slides, slide->id);
+    if (same_slides.find(slide)) continue;
+    if (!ids) ids.emplace(before.slides);
+    const auto position = ids->find(before.slides, slide->id);
     if (!position) {
       edits.push_back({std::nullopt, slide});
     } else if (!same(before.slides[*position], slide)) {
@@ -45,11 +49,16 @@ void LiveDeck::put_slide(std::size_t index, Shared<Slide> slide, Journal& journa
 }
 
 void LiveDeck::put_deck(Deck deck, Journal& journal) {
-  if (!deck_before_) {
-    deck_before_ = deck_;
-    for (const auto& [index, slide] : slides_before_) deck_before_->slides[index] = slide;
+  auto old = std::make_shared<const Deck>(exchange_deck(std::move(deck)));
+  if (!deck_before_ && slides_before_.empty()) {
+    deck_before_ = old;
+  } else if (!deck_before_) {
+    Deck before = *old;
+    for (const auto& [index, slide] : slides_before_) before.slides[index] = slide;
+    deck_before_ = std::make_shared<const Deck>(std::move(before));
   }
-  journal.on_rollback([this, old = exchange_deck(std::move(deck))]() mutable { exchange_deck(std::move(old)); });
+  // Undone only when a request fails, so the copy is made only then.
+  journal.on_rollback([this, old = std::move(old)] { exchange_deck(*old); });
 }
 
 Deck LiveDeck::exchange_deck(Deck deck) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,8 @@ struct SlideEdit {
 
 struct DeckEdits {
   Revision from = 0;
-  std::vector<SlideEdit> slides;  // In deck order.
-  std::optional<Deck> before;     // None when nothing happened but to single slides in their places.
+  std::vector<SlideEdit> slides;         // In deck order.
+  std::shared_ptr<const Deck> before;  // None when nothing happened but to single slides in their places.
 };
 
 class LiveDeck {
@@ -56,7 +57,7 @@ class LiveDeck {
 
   Revision watched_rev_ = 0;
   std::map<std::size_t, Shared<Slide>> slides_before_;
-  std::optional<Deck> deck_before_;
+  std::shared_ptr<const Deck> deck_before_;
 };
 
 }  // namespace korvelin

@@ -27,6 +27,16 @@ bool same_backdrop(const Deck& before, const Deck& after, std::string_view layou
          (!master || theme_of(before, old_master) == theme_of(after, master));
 }
 
+// Whether everything behind every slide is the very same as it was, which needs no slide looked at.
+bool same_backdrops(const Deck& before, const Deck& after) {
+  const auto same_items = [](const auto& a, const auto& b) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return same(x, y); });
+  };
+  return before.page_size == after.page_size && same(before.table_styles, after.table_styles) &&
+         same(before.theme, after.theme) && same_items(before.master_themes, after.master_themes) &&
+         same_items(before.masters, after.masters) && same_items(before.layouts, after.layouts);
+}
+
 }  // namespace
 
 RevisionTracker::RevisionTracker(const Deck& deck) {
@@ -42,12 +52,13 @@ SlideRevisions RevisionTracker::of(const Deck& deck) const {
   return numbers;
 }
 
-SlideRevisions RevisionTracker::advance(const DeckEdits& edits, const Deck& deck, Journal& journal) {
+SlideRevisions RevisionTracker::advance(const DeckEdits& edits, const std::vector<bool>& alike, const Deck& deck,
+                                        Journal& journal) {
   std::vector<std::string> raised;
-  for (const SlideEdit& edit : edits.slides) {
-    if (!edit.before || !looks_the_same(**edit.before, *edit.after)) raised.push_back(edit.after->id);
+  for (std::size_t index = 0; index < edits.slides.size(); ++index) {
+    if (!alike[index]) raised.push_back(edits.slides[index].after->id);
   }
-  if (edits.before) {
+  if (edits.before && !same_backdrops(*edits.before, deck)) {
     StringMap<bool> unchanged_layouts;
     for (const Shared<Slide>& slide : deck.slides) {
       const auto [layout, is_new] = unchanged_layouts.try_emplace(slide->layout_id);

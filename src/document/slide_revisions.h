@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "document/live_deck.h"
 #include "support/hash.h"
@@ -19,8 +20,8 @@ class RevisionTracker {
 
   SlideRevisions of(const Deck& deck) const;
 
-  // Gives the numbers that rose.
-  SlideRevisions advance(const DeckEdits& edits, const Deck& deck, Journal& journal);
+  // Gives the numbers that rose. `alike` tells for each of the edited slides whether it draws as it did.
+  SlideRevisions advance(const DeckEdits& edits, const std::vector<bool>& alike, const Deck& deck, Journal& journal);
 
  private:
   StringMap<Revision> revisions_;  // Entries outlive their slides, which an undo may bring back.

@@ -75,4 +75,8 @@ struct Deck {
   bool operator==(const Deck&) const = default;
 };
 
+// A copy of the deck that holds `slides` in place of its own. Copying a whole deck touches every slide, which is what
+// this spares.
+Deck with_slides(const Deck& deck, std::vector<Shared<Slide>> slides);
+
 }  // namespace korvelin

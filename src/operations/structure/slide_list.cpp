@@ -17,28 +17,36 @@ namespace {
 // For each slide that enters the list or changes place, the slide whose section it joins.
 using SectionHints = std::unordered_map<std::string_view, std::string_view>;
 
-// A slide that no section holds goes to the first.
+// A slide that no section holds goes to the first. Each slide is read once.
 std::vector<Section> redistribute_section_slides(const Deck& deck, const SectionHints& hints) {
-  // By place in the deck: the first section that holds the slide.
-  const IdIndex<Slide> places(deck.slides);
-  std::vector<std::optional<std::size_t>> listed(deck.slides.size());
+  // By id: the first section that holds the slide.
+  std::unordered_map<std::string_view, std::size_t> listed;
   std::vector<Section> sections;
   for (const Section& section : *deck.sections) {
-    for (const std::string& id : section.slide_ids) {
-      const auto place = places.find(deck.slides, id);
-      if (place && !listed[*place]) listed[*place] = sections.size();
-    }
+    for (const std::string& id : section.slide_ids) listed.try_emplace(id, sections.size());
     sections.push_back({section.id, section.name});
   }
-  std::vector<std::optional<std::size_t>> homes = listed;
-  for (const auto& [id, joined] : hints) {
-    if (const auto place = places.find(deck.slides, id)) {
-      const auto joined_place = places.find(deck.slides, joined);
-      homes[*place] = joined_place ? listed[*joined_place] : std::nullopt;
-    }
+  const auto section_of = [&](std::string_view id) {
+    const auto found = listed.find(id);
+    return found == listed.end() ? std::nullopt : std::optional(found->second);
+  };
+  // A slide joins the section of the slide that the hint names, if that slide is in the deck.
+  std::unordered_map<std::string_view, bool> joined_is_here;
+  for (const auto& [id, joined] : hints) joined_is_here.emplace(joined, false);
+  std::vector<std::string_view> ids;
+  std::vector<std::optional<std::size_t>> homes;
+  ids.reserve(deck.slides.size());
+  homes.reserve(deck.slides.size());
+  for (const Shared<Slide>& slide : deck.slides) {
+    ids.push_back(slide->id);
+    homes.push_back(section_of(slide->id));
+    if (const auto joined = joined_is_here.find(slide->id); joined != joined_is_here.end()) joined->second = true;
   }
-  for (std::size_t place = 0; place < deck.slides.size(); ++place) {
-    sections[homes[place].value_or(0)].slide_ids.push_back(deck.slides[place]->id);
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    if (const auto hint = hints.find(ids[place]); hint != hints.end()) {
+      homes[place] = joined_is_here.at(hint->second) ? section_of(hint->second) : std::nullopt;
+    }
+    sections[homes[place].value_or(0)].slide_ids.emplace_back(ids[place]);
   }
   return sections;
 }
