@@ -206,7 +206,8 @@ HistoryPart deck_difference(const Deck& before, const Deck& after) {
   while (first < old_end && first < new_end && same(before.slides[first], after.slides[first])) ++first;
   const auto run = [first](const Deck& deck, std::size_t end) {
     const auto begin = deck.slides.begin();
-    return Shared<Deck>(with_slides(deck, {begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(end)}));
+    return Shared<Deck>(
+        with_slides(deck, {begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(end)}));
   };
   return DeckReplaced{first, {run(before, old_end), run(after, new_end)}};
 }

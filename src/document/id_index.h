@@ -76,7 +76,8 @@ class PlaceIndex {
   std::size_t slot_for(const T* object) const {
     const std::size_t mask = slots_.size() - 1;
     // The high bits of a product, since the low bits of an address are the same for every object.
-    std::size_t slot = shift_ >= 64 ? 0 : (std::uint64_t{reinterpret_cast<std::uintptr_t>(object)} * 0x9e3779b97f4a7c15ULL) >> shift_;
+    std::size_t slot =
+        shift_ >= 64 ? 0 : (std::uint64_t{reinterpret_cast<std::uintptr_t>(object)} * 0x9e3779b97f4a7c15ULL) >> shift_;
     while (slots_[slot].object && slots_[slot].object != object) slot = (slot + 1) & mask;
     return slot;
   }

@@ -26,7 +26,7 @@ struct SlideEdit {
 
 struct DeckEdits {
   Revision from = 0;
-  std::vector<SlideEdit> slides;         // In deck order.
+  std::vector<SlideEdit> slides;       // In deck order.
   std::shared_ptr<const Deck> before;  // None when nothing happened but to single slides in their places.
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/id_index.h"
 #include "model/lookup.h"
 
 namespace korvelin {
@@ -12,6 +13,23 @@ Slide slide_of(std::string id, std::initializer_list<Element> elements = {}) {
   slide.id = std::move(id);
   slide.elements.assign(elements.begin(), elements.end());
   return slide;
+}
+
+TEST(PlaceIndex, FindsTheFirstPlaceOfTheVeryObjectAndNoEqualOne) {
+  const Shared<Slide> a(slide_of("a"));
+  const Shared<Slide> b(slide_of("b"));
+  const Shared<Slide> equal_to_a(slide_of("a"));
+  const PlaceIndex<Slide> places(std::vector{a, b, a});
+  EXPECT_EQ(places.find(a), 0U);
+  EXPECT_EQ(places.find(b), 1U);
+  EXPECT_EQ(places.find(equal_to_a), std::nullopt);
+  EXPECT_EQ(PlaceIndex<Slide>({}).find(a), std::nullopt);
+
+  std::vector<Shared<Slide>> many;
+  for (int number = 0; number < 1000; ++number) many.emplace_back(slide_of(std::to_string(number)));
+  const PlaceIndex<Slide> many_places(many);
+  for (std::size_t place = 0; place < many.size(); ++place) ASSERT_EQ(many_places.find(many[place]), place);
+  EXPECT_EQ(many_places.find(a), std::nullopt);
 }
 
 TEST(Document, IdsContinueAboveThoseOfTheDeck) {

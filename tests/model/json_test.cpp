@@ -51,6 +51,14 @@ TEST(ModelJson, DeckWithEveryMemberIsWrittenBackUnchangedWithSortedKeys) {
   EXPECT_TRUE(json::read<Deck>(json::to_value(*deck)) == deck);
 }
 
+TEST(ModelJson, ADeckGivenOtherSlidesKeepsEveryOtherMember) {
+  const Deck deck = json::read<Deck>(full_deck()).value();
+  EXPECT_TRUE(with_slides(deck, deck.slides) == deck);
+  const Deck bare = with_slides(deck, {});
+  EXPECT_TRUE(bare.slides.empty());
+  EXPECT_EQ(text_of(with_slides(bare, deck.slides)), json::to_text(full_deck()));
+}
+
 TEST(ModelJson, EditingACopyOfADeckLeavesTheRestShared) {
   const Deck deck = json::read<Deck>(full_deck()).value();
   Deck copy = deck;
