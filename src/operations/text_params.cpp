@@ -159,6 +159,8 @@ void apply_paragraph_patch(ParagraphFormat& format, const ParagraphPatch& patch)
   for (const SpacingRow& row : spacing_rows) {
     if (patch.*row.change) format.*row.property = *(patch.*row.change);
   }
+  // A new level or bullet may make a stated margin or indent the standard one.
+  forget_standard_indentation(format);
 }
 
 Result<void, std::string> parse_paragraph_formats(Param paragraphs) {

@@ -146,6 +146,20 @@ TEST(SavedEdits, AnEmptyPlaceholderWithoutATextBodyKeepsItsParagraphFormat) {
   EXPECT_EQ(read["anchor"], edited["anchor"]);
 }
 
+// The paragraph hangs as far as a numbered one does under the master's bullet, so once numbered its margin and indent
+// are the standard ones.
+TEST(SavedEdits, AHangingIndentKeepsItsPlaceWhenItsParagraphIsNumbered) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:pPr marL="342900" indent="-342900"/><a:r><a:t>a</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2",
+      "bullet":{"kind":"number","scheme":"romanUcPeriod"}})"_json);
+  const json::Value paragraphs = host.element("slide1-2")["paragraphs"];
+  ASSERT_EQ(paragraphs[0]["bullet"]["kind"], "number");
+  EXPECT_EQ(reopened(host).element("slide1-2")["paragraphs"], paragraphs);
+}
+
 // The master's body text is bold at every level, and the run is not.
 TEST(SavedEdits, ARunKeepsWhatItStatesWhenItsParagraphMovesToAnotherLevel) {
   DeckBuilder deck;

@@ -18,4 +18,9 @@ Emu standard_margin_left(const ParagraphProperties& paragraph) {
   return paragraph.level * level_step - standard_indent(paragraph);
 }
 
+void forget_standard_indentation(ParagraphProperties& paragraph) {
+  if (paragraph.margin_left == standard_margin_left(paragraph)) paragraph.margin_left.reset();
+  if (paragraph.indent == standard_indent(paragraph)) paragraph.indent.reset();
+}
+
 }  // namespace korvelin

@@ -86,4 +86,7 @@ struct ParagraphFormat : ParagraphProperties {
 Emu standard_margin_left(const ParagraphProperties& paragraph);
 Emu standard_indent(const ParagraphProperties& paragraph);
 
+// Forgets a margin or an indent that is the standard one, which a saved file cannot tell from an absent one.
+void forget_standard_indentation(ParagraphProperties& paragraph);
+
 }  // namespace korvelin
