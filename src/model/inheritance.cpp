@@ -79,7 +79,10 @@ ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layo
 std::optional<Transform> ResolvedPlaceholder::frame() const { return inherited(*this, &Placeholder::transform); }
 
 ParagraphAlign ResolvedPlaceholder::align() const {
-  return inherited(*this, &Placeholder::align).value_or(ParagraphAlign::left);
+  if (const auto align = inherited(*this, &Placeholder::align)) return *align;
+  // A master without a placeholder of the kind still aligns its text through its text styles.
+  const LevelStyle* style = master ? top_level_style(text_styles_for(*master, slot.kind)) : nullptr;
+  return style && style->align ? *style->align : ParagraphAlign::left;
 }
 
 TextAnchor ResolvedPlaceholder::anchor() const {

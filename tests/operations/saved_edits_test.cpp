@@ -189,6 +189,19 @@ TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
   EXPECT_EQ(reopened(host).element("slide1-2")["paragraphs"], paragraphs);
 }
 
+// The master has no title of its own, so only its title style centres the title.
+TEST(SavedEdits, ATitleTakesTheAlignmentOfTheMastersTitleStyleWithoutAMasterTitle) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<p:ph type="title"/>)", R"(<p:ph type="ftr" idx="11"/>)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", frame(838200, 365125, 10515600, 1325563),
+                        text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2","align":null})"_json);
+  const json::Value title = host.element("slide1-2");
+  ASSERT_EQ(title["align"], "center");
+  EXPECT_EQ(reopened(host).element("slide1-2")["align"], title["align"]);
+}
+
 // The layout has no date of its own, and gives the usual index of one to its body.
 TEST(SavedEdits, ANewFooterTakesNoIndexThatTheLayoutGivesAnotherKind) {
   DeckBuilder deck;
