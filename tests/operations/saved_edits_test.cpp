@@ -95,6 +95,16 @@ TEST(SavedEdits, AChartTakesTheColoursThatItsNewLayoutMapsItsTextTo) {
   EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], edited);
 }
 
+TEST(SavedEdits, AChartPastedOntoASlideThatMapsTextToTheLightColourTakesThatColour) {
+  Host host = with_dark_layout();
+  const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide1"})"_json)["element"];
+  const json::Value slide = host.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"]["id"];
+  const json::Value copy =
+      host.ok("element_paste", json::Object{{"slideId", slide}, {"elements", json::Array{chart}}})["elements"][0];
+  EXPECT_NE(copy["chart"]["axisColor"], chart["chart"]["axisColor"]);
+  EXPECT_EQ(reopened(host).element(*copy["id"].as_string())["chart"], copy["chart"]);
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

@@ -3,6 +3,7 @@
 #include "drawingml/geometry/presets.h"
 #include "model/element/traversal.h"
 #include "model/lookup.h"
+#include "model/paint/color_text.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/pasted_media.h"
 #include "operations/checks/transform.h"
@@ -10,6 +11,7 @@
 #include "operations/content/elements/from_snapshot.h"
 #include "operations/content/handlers.h"
 #include "operations/content/placement.h"
+#include "theme/color_maps.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin {
@@ -69,26 +71,32 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
   return element;
 }
 
-void follow_reference(std::optional<std::string>& color, const std::optional<ThemeColorRef>& reference,
-                      const ThemeColors& colors) {
+// A colour given by an alias such as tx1 takes the slot that this slide maps the alias to, as it does in a file.
+void follow_reference(std::optional<std::string>& color, std::optional<ThemeColorRef>& reference,
+                      const ThemeColors& colors, const ColorMapping& mapping) {
   if (!color || !reference) return;
-  if (auto resolved = drawingml::resolve_theme_color(*reference, colors)) color = std::move(*resolved);
+  ThemeColorRef mapped = remapped(*reference, mapping);
+  if (auto resolved = drawingml::resolve_theme_color(mapped, colors)) {
+    color = std::move(*resolved);
+    reference = std::move(mapped);
+  }
 }
 
-// A colour that follows the theme shows this slide's colour of its slot, as a file of it does, whatever theme it was
-// copied under.
-void follow_slide_theme(Element& element, const ThemeColors& colors) {
-  for_each_run(element, [&](TextRun& run) { follow_reference(run.color, run.color_theme, colors); });
+// A colour that follows the theme shows this slide's colour of its slot, as a file of it does, whatever theme and
+// mapping it was copied under.
+void follow_slide_theme(Element& element, const ThemeColors& colors, const ColorMapping& mapping) {
+  const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, colors, mapping); };
+  for_each_run(element, [&](TextRun& run) { follow(run.color, run.color_theme); });
   if (auto* shape = element.as<TextShape>()) {
-    follow_reference(shape->fill, shape->fill_theme, colors);
-    if (shape->line) follow_reference(shape->line->color, shape->line_theme, colors);
+    follow(shape->fill, shape->fill_theme);
+    if (shape->line) follow(shape->line->color, shape->line_theme);
   }
   auto* frame = element.as<OpaqueElement>();
   if (!frame || !frame->chart) return;
   ChartView& chart = frame->chart.edit();
-  for (auto& [part, text] : chart.text) follow_reference(text.color, text.color_theme, colors);
-  follow_reference(chart.grid_color, chart.grid_theme, colors);
-  follow_reference(chart.axis_color, chart.axis_theme, colors);
+  for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
+  follow(chart.grid_color, chart.grid_theme);
+  follow(chart.axis_color, chart.axis_theme);
 }
 
 // Gives the groups of a paste their new ids as they are first met. A group of one is dissolved.
@@ -142,10 +150,12 @@ Result<Answer> element_paste(Document& document, const Params& params) {
 
   Slide slide = document.slide(slide_index);
   PastedGroups groups(items);
+  const ThemeColors& colors = theme_of(document.deck(), slide)->colors;
+  const ColorMapping mapping = theme::effective_color_map(document.deck(), slide.layout_id, slide.color_map);
   Elements pasted;
   for (const auto& item : items) {
     auto element = TRY(read_pasted_element(document.deck(), item));
-    follow_slide_theme(element, theme_of(document.deck(), slide)->colors);
+    follow_slide_theme(element, colors, mapping);
     TRY(media.check_known(spec_media_references({&item, 1})));
     media.rewrite_ids(element);
     element.id = document.new_element_id(slide.id);
