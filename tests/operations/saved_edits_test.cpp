@@ -212,6 +212,17 @@ TEST(SavedEdits, ATitleTakesTheAlignmentOfTheMastersTitleStyleWithoutAMasterTitl
   EXPECT_EQ(reopened(host).element("slide1-2")["align"], title["align"]);
 }
 
+// The new layout gives the body's index to a centred subtitle, which the body's last paragraph, left aligned under
+// the old layout, inherits from in the file.
+TEST(SavedEdits, AParagraphKeepsItsAlignmentUnderALayoutThatGivesItsIndexToAnotherKind) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/45545_Comment.pptx"));
+  host.ok("slide_apply_layout", R"({"slideId":"slide296","layoutId":"slideLayout1"})"_json);
+  const json::Value paragraphs = host.element("slide296-690179")["paragraphs"];
+  ASSERT_EQ(paragraphs[4]["align"], "left");
+  EXPECT_EQ(reopened(host).element("slide296-690179")["paragraphs"], paragraphs);
+}
+
 // The layout has no date of its own, and gives the usual index of one to its body.
 TEST(SavedEdits, ANewFooterTakesNoIndexThatTheLayoutGivesAnotherKind) {
   DeckBuilder deck;

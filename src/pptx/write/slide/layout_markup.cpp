@@ -4,6 +4,7 @@
 
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/body_settings.h"
+#include "pptx/read/text/paragraph_properties.h"
 #include "support/hash.h"
 
 namespace korvelin::pptx {
@@ -57,6 +58,14 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
   BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, placeholder_index(mark)));
   settings.inherit(body_settings_of(find_mark(master, {0, *kind})));
   return settings.to_text_body().value_or(TextBody{}).filled();
+}
+
+WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::stated_align(xml::Node mark) {
+  const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
+  if (!mark || !kind) return std::nullopt;
+  const xml::Node layout = TRY(root_of(layout_part_));
+  const xml::Node behind = find_inherited_mark(layout, *kind, placeholder_index(mark));
+  return read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
 }
 
 WriteResult<xml::Node> LayoutMarkup::root_of(const std::optional<std::string>& part) {

@@ -23,6 +23,9 @@ class LayoutMarkup {
   // What the body of the shape with that `p:ph` shows where it states nothing.
   WriteResult<BodyProperties> inherited_body(xml::Node mark);
 
+  // The alignment that the layout's placeholder behind that `p:ph` states, which may be one of another kind.
+  WriteResult<std::optional<ParagraphAlign>> stated_align(xml::Node mark);
+
  private:
   // Nothing without a part.
   WriteResult<xml::Node> root_of(const std::optional<std::string>& part);

@@ -43,6 +43,13 @@ ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& 
   return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx)).align();
 }
 
+// The file takes what the layout states from the placeholder of the mark's index whatever its kind, where the model
+// looks for one of the same kind.
+WriteResult<ParagraphAlign> file_inherited_align(const ElementSite& site, ParagraphAlign model_inherited) {
+  const auto stated = TRY(site.slide.layout.stated_align(find_placeholder_mark(site.node)));
+  return list_style_alignment(site, stated.value_or(model_inherited));
+}
+
 }  // namespace
 
 InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text) {
@@ -95,7 +102,8 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
   if (patch.body && (model.body || model.body_was_set.holds)) {
     patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
   }
-  const ParagraphAlign align = list_style_alignment(site, inherited.align);
+  const ParagraphAlign align = model.placeholder ? TRY(file_inherited_align(site, inherited.align))
+                                                 : list_style_alignment(site, inherited.align);
   const ParagraphAlign source_align =
       list_style_alignment(site, source_inherited_align(site.slide, source, inherited.align));
   if (LineAlignments alignments = stated_alignments(model, align);
