@@ -61,7 +61,8 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   }
   drop_inherited_toggles(change.inherited.paragraphs);
 
-  regenerate_ = first_run_.child(a::ln) || first_run_.child(a::effectLst) || first_run_.child(a::gradFill);
+  regenerate_ =
+      regenerate_ || first_run_.child(a::ln) || first_run_.child(a::effectLst) || first_run_.child(a::gradFill);
   // A paragraph end's decorations are no run's, so they must not reach the text typed before it either.
   if (const TextStyle* style = change.style; style && (first_run_ || last_end || change.changes_decorations())) {
     apply_style_decorations(base_, *style);
@@ -91,6 +92,9 @@ void SourceRunTemplate::drop_disputed_properties(xml::Node text_body, const Text
   } else if (auto color = drawingml::read_first_color(first_run_.child(a::solidFill))) {
     base_.fill_alpha = color->take_alpha();
   }
+  // Copied as it stands, the first run would give its disputed size or colour to all of the text, though it may be an
+  // empty run that shows neither. The fonts are each character's own anyway.
+  regenerate_ = (mixed.size && first_run_.attribute("sz")) || (mixed.color && first_run_.child(a::solidFill));
   if (!style) return;
   if (mixed.size) base_.size = style->font_size;
   if (mixed.font) base_.font = style->font_family;

@@ -53,6 +53,16 @@ TEST_F(TextBodyRewrite, TheFormatOfADeletedFirstRunDoesNotSpread) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("b"), "</a:p>"})));
 }
 
+// The empty run shows nothing, so the text has the size and colour that the placeholder gives it.
+TEST_F(TextBodyRewrite, TheColourOfAnEmptyFirstRunDoesNotSpread) {
+  const std::string_view red = R"(<a:rPr sz="900"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:rPr>)";
+  open(body_placeholder(text_body(concat({"<a:p>", run("", red), run("ab"), "</a:p>"}))));
+  const json::Value style = host_.element("slide1-2")["style"];
+  edit("text_splice", 2, R"("at":1,"remove":1,"insert":"")");
+  EXPECT_THAT(save(), Not(HasSubstr("FF0000")));
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2")["style"], style);
+}
+
 TEST_F(TextBodyRewrite, RunPropertiesComeOutInTheSchemasOrder) {
   open(rectangle(
       2, text_body(concat({"<a:p>", run("x", R"(<a:rPr kern="0"><a:ln/><a:uFillTx/><a:rtl/></a:rPr>)"), "</a:p>"}))));
