@@ -126,6 +126,13 @@ TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame
   EXPECT_EQ(reopened(host).slide(*slide["id"].as_string())["elements"].items().size(), elements.items().size());
 }
 
+json::Array layout_kinds(const json::Value& deck) {
+  json::Array kinds;
+  for (const json::Value& placeholder : deck["layouts"][0]["placeholders"].items())
+    kinds.push_back(placeholder["kind"]);
+  return kinds;
+}
+
 TEST(SavedEdits, APlaceholderAddedAgainStandsWhereTheLayoutNowListsIt) {
   DeckBuilder deck;
   deck.add_slide("");
@@ -133,14 +140,23 @@ TEST(SavedEdits, APlaceholderAddedAgainStandsWhereTheLayoutNowListsIt) {
   const json::Value title = R"({"layoutId":"slideLayout1","kind":"title"})"_json;
   host.ok("placeholder_remove", title);
   host.ok("placeholder_insert", title);
-  const auto kinds = [](const json::Value& deck) {
-    json::Array kinds;
-    for (const json::Value& placeholder : deck["layouts"][0]["placeholders"].items())
-      kinds.push_back(placeholder["kind"]);
-    return kinds;
-  };
-  ASSERT_EQ(kinds(host.deck()), R"(["body","title"])"_json);
-  EXPECT_EQ(kinds(reopened(host).deck()), kinds(host.deck()));
+  ASSERT_EQ(layout_kinds(host.deck()), R"(["body","title"])"_json);
+  EXPECT_EQ(layout_kinds(reopened(host).deck()), layout_kinds(host.deck()));
+}
+
+// The body comes back under its old index, so it goes on in its old shape, which has to move behind the date.
+TEST(SavedEdits, APlaceholderAddedAgainUnderItsOldIndexMovesWhereTheLayoutNowListsIt) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "</p:spTree>",
+               shape({4, R"(<p:ph type="dt" idx="10"/>)", "", text_body("<a:p/>")}) + "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value body = R"({"layoutId":"slideLayout1","kind":"body"})"_json;
+  host.ok("placeholder_remove", body);
+  host.ok("placeholder_insert", body);
+  ASSERT_EQ(layout_kinds(host.deck()), R"(["title","date","body"])"_json);
+  ASSERT_EQ(host.deck()["layouts"][0]["placeholders"][2]["idx"], 1);
+  EXPECT_EQ(layout_kinds(reopened(host).deck()), layout_kinds(host.deck()));
 }
 
 TEST(SavedEdits, AnEmptyPlaceholderWithoutATextBodyKeepsItsParagraphFormat) {

@@ -90,15 +90,37 @@ std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& ch
   return found;
 }
 
-// What a new placeholder follows so that the part lists the placeholders in the model's order: the shape of the nearest
-// one before it that stays, else what precedes the first that stays. Null when none stays.
-xml::Node insertion_point(xml::Node tree, std::span<const PlaceholderShape> shapes,
-                          std::span<const std::optional<std::size_t>> continued, std::size_t next) {
-  for (std::size_t earlier = next; earlier-- > 0;) {
-    if (continued[earlier]) return shapes[*continued[earlier]].node;
+// Of the old shapes that new placeholders continue, the most that can stay where they stand and still come in the
+// model's order; the others are moved. Only a pairing by index can continue a shape out of order.
+std::vector<std::optional<std::size_t>> in_place(std::span<const std::optional<std::size_t>> continued) {
+  // For each placeholder, the longest such run that ends with it, and the one before it in that run.
+  const std::size_t none = continued.size();
+  std::vector<std::size_t> length(continued.size()), previous(continued.size(), none);
+  std::size_t last = none;
+  for (std::size_t next = 0; next < continued.size(); ++next) {
+    if (!continued[next]) continue;
+    for (std::size_t earlier = 0; earlier < next; ++earlier) {
+      if (!continued[earlier] || *continued[earlier] > *continued[next] || length[earlier] <= length[next]) continue;
+      length[next] = length[earlier];
+      previous[next] = earlier;
+    }
+    ++length[next];
+    if (last == none || length[next] > length[last]) last = next;
   }
-  const auto later = std::ranges::find_if(continued.subspan(next), [](const auto& old) { return old.has_value(); });
-  if (later == continued.end()) return xml::Node();
+  std::vector<std::optional<std::size_t>> staying(continued.size());
+  for (std::size_t next = last; next != none; next = previous[next]) staying[next] = continued[next];
+  return staying;
+}
+
+// What a new or moved placeholder follows so that the part lists the placeholders in the model's order: the shape of
+// the nearest one before it that stays, else what precedes the first that stays. Null when none stays.
+xml::Node insertion_point(xml::Node tree, std::span<const PlaceholderShape> shapes,
+                          std::span<const std::optional<std::size_t>> staying, std::size_t next) {
+  for (std::size_t earlier = next; earlier-- > 0;) {
+    if (staying[earlier]) return shapes[*staying[earlier]].node;
+  }
+  const auto later = std::ranges::find_if(staying.subspan(next), [](const auto& old) { return old.has_value(); });
+  if (later == staying.end()) return xml::Node();
   const std::uint32_t first_kept = shapes[**later].node.span().begin;
   xml::Node previous;
   for (const xml::Node child : tree.children()) {
@@ -111,18 +133,25 @@ xml::Node insertion_point(xml::Node tree, std::span<const PlaceholderShape> shap
 void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const PlaceholderShape> shapes,
                   const PlaceholderChange& change) {
   const auto continued = predecessors(change);
+  const auto staying = in_place(continued);
   RisingIds shape_ids = RisingIds::of_shapes(tree);
   RisingIds indexes = RisingIds(1).note(tree, p::ph, "idx");
   for (std::size_t next = 0; next < change.after.size(); ++next) {
     Placeholder wanted = change.after[next];
+    xml::Element shape;
     if (const auto old = continued[next]) {
-      if (change.before[*old].transform != wanted.transform) patch_frame(editor, shapes[*old].node, wanted.transform);
-      patch_text_body(editor, shapes[*old].node, change.before[*old], wanted);
-      continue;
+      const xml::Node node = shapes[*old].node;
+      if (change.before[*old].transform != wanted.transform) patch_frame(editor, node, wanted.transform);
+      patch_text_body(editor, node, change.before[*old], wanted);
+      if (staying[next]) continue;
+      // The shape keeps its markup and index, which its slides find it by, and only changes its place.
+      shape = editor.copy(node);
+      editor.remove(node);
+    } else {
+      if (wanted.idx != 0 && !indexes.take(wanted.idx)) wanted.idx = indexes.next();
+      shape = placeholder_shape_markup(shape_ids.next(), wanted);
     }
-    if (wanted.idx != 0 && !indexes.take(wanted.idx)) wanted.idx = indexes.next();
-    xml::Element shape = placeholder_shape_markup(shape_ids.next(), wanted);
-    if (const xml::Node after = insertion_point(tree, shapes, continued, next)) {
+    if (const xml::Node after = insertion_point(tree, shapes, staying, next)) {
       editor.insert_after(after, std::move(shape));
     } else {
       editor.insert_child(tree, std::move(shape));
