@@ -1,6 +1,8 @@
 #include "pptx/write/masters/placeholder_patch.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -93,22 +95,26 @@ std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& ch
 // Of the old shapes that new placeholders continue, the most that can stay where they stand and still come in the
 // model's order; the others are moved. Only a pairing by index can continue a shape out of order.
 std::vector<std::optional<std::size_t>> in_place(std::span<const std::optional<std::size_t>> continued) {
-  // For each placeholder, the longest such run that ends with it, and the one before it in that run.
-  const std::size_t none = continued.size();
-  std::vector<std::size_t> length(continued.size()), previous(continued.size(), none);
-  std::size_t last = none;
+  // Patience sorting, so that a layout with very many placeholders costs no more than sorting them: `ends[k]` is the
+  // placeholder that ends the run of k + 1 whose last shape stands earliest, and `previous` links each run back.
+  constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> ends;
+  std::vector<std::size_t> previous(continued.size(), none);
   for (std::size_t next = 0; next < continued.size(); ++next) {
     if (!continued[next]) continue;
-    for (std::size_t earlier = 0; earlier < next; ++earlier) {
-      if (!continued[earlier] || *continued[earlier] > *continued[next] || length[earlier] <= length[next]) continue;
-      length[next] = length[earlier];
-      previous[next] = earlier;
+    const auto longer =
+        std::ranges::lower_bound(ends, *continued[next], {}, [&](std::size_t end) { return *continued[end]; });
+    if (longer != ends.begin()) previous[next] = *std::prev(longer);
+    if (longer == ends.end()) {
+      ends.push_back(next);
+    } else {
+      *longer = next;
     }
-    ++length[next];
-    if (last == none || length[next] > length[last]) last = next;
   }
   std::vector<std::optional<std::size_t>> staying(continued.size());
-  for (std::size_t next = last; next != none; next = previous[next]) staying[next] = continued[next];
+  for (std::size_t next = ends.empty() ? none : ends.back(); next != none; next = previous[next]) {
+    staying[next] = continued[next];
+  }
   return staying;
 }
 
