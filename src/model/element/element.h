@@ -90,10 +90,11 @@ struct SaveHint {
 
 // A text box, or a placeholder that a slide fills.
 struct TextElement : TextShape {
+  TextStyle style;
+  // Last, beside the element's kind, so that finding the placeholders of a slide reads little of each element.
   std::optional<PlaceholderKind> placeholder;
   std::optional<std::uint32_t> placeholder_idx;
   bool inherited = false;  // The frame is that of the layout's placeholder.
-  TextStyle style;
   // Tells a placeholder that was set to the default body from one that has none in order to inherit its layout's.
   SaveHint body_was_set;
   bool operator==(const TextElement&) const = default;
