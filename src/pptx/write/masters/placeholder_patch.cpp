@@ -59,35 +59,49 @@ void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& be
   }
 }
 
-// Whether the old placeholder can continue the new one at `next` and leave the shapes in the model's order: it must
-// come after the old ones that the placeholders before `next` continue, and before those of the ones after it.
-bool keeps_order(std::span<const std::optional<std::size_t>> found, std::size_t next, std::size_t old) {
-  const auto before = found.first(next), after = found.subspan(next + 1);
-  return std::ranges::none_of(before, [&](const auto& it) { return it && *it > old; }) &&
-         std::ranges::none_of(after, [&](const auto& it) { return it && *it < old; });
-}
-
 // For each new placeholder, the position of the old one that it continues. Slides find their placeholder by its index,
 // so one that is still there under its index keeps its shape; the others of a kind are paired off in order, where that
-// keeps the order of the model.
+// keeps the order of the model: the old one must come after those that the placeholders before it continue, and before
+// those of the ones after it.
 std::vector<std::optional<std::size_t>> predecessors(const PlaceholderChange& change) {
+  constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
   std::vector<std::optional<std::size_t>> found(change.after.size());
   std::vector<bool> taken(change.before.size());
-  for (const bool by_index : {true, false}) {
-    const auto key = [&](const Placeholder& it) { return std::pair(it.kind, by_index ? it.idx : 0); };
-    std::multimap<std::pair<PlaceholderKind, std::uint32_t>, std::size_t> free;
-    for (std::size_t old = 0; old < taken.size(); ++old) {
-      if (!taken[old]) free.emplace(key(change.before[old]), old);
+  std::multimap<std::pair<PlaceholderKind, std::uint32_t>, std::size_t> by_index;
+  for (std::size_t old = 0; old < taken.size(); ++old) {
+    by_index.emplace(std::pair(change.before[old].kind, change.before[old].idx), old);
+  }
+  for (std::size_t next = 0; next < found.size(); ++next) {
+    // The first old one with the key.
+    const auto key = std::pair(change.after[next].kind, change.after[next].idx);
+    const auto place = by_index.lower_bound(key);
+    if (place == by_index.end() || place->first != key) continue;
+    taken[*(found[next] = place->second)] = true;
+    by_index.erase(place);
+  }
+
+  // Pairing goes in order, so the placeholders after `next` are only those paired by index.
+  std::vector<std::size_t> least_later(found.size() + 1, none);
+  for (std::size_t next = found.size(); next-- > 0;) {
+    least_later[next] = std::min(least_later[next + 1], found[next].value_or(none));
+  }
+  std::map<PlaceholderKind, std::set<std::size_t>> free;
+  for (std::size_t old = 0; old < taken.size(); ++old) {
+    if (!taken[old]) free[change.before[old].kind].insert(old);
+  }
+  std::optional<std::size_t> most_earlier;
+  for (std::size_t next = 0; next < found.size(); ++next) {
+    if (!found[next]) {
+      const auto olds = free.find(change.after[next].kind);
+      if (olds != free.end()) {
+        const auto old = most_earlier ? olds->second.upper_bound(*most_earlier) : olds->second.begin();
+        if (old != olds->second.end() && *old < least_later[next + 1]) {
+          found[next] = *old;
+          olds->second.erase(old);
+        }
+      }
     }
-    for (std::size_t next = 0; next < found.size(); ++next) {
-      if (found[next]) continue;
-      const auto [first, last] = free.equal_range(key(change.after[next]));
-      const auto candidate =
-          std::find_if(first, last, [&](const auto& it) { return by_index || keeps_order(found, next, it.second); });
-      if (candidate == last) continue;
-      taken[*(found[next] = candidate->second)] = true;
-      free.erase(candidate);
-    }
+    if (found[next]) most_earlier = std::max(most_earlier.value_or(0), *found[next]);
   }
   return found;
 }
