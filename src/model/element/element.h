@@ -97,7 +97,7 @@ struct TextElement : TextShape {
   bool inherited = false;  // The frame is that of the layout's placeholder.
   // Tells a placeholder that was set to the default body from one that has none in order to inherit its layout's.
   SaveHint body_was_set;
-  bool operator==(const TextElement&) const = default;
+  bool operator==(const TextElement&) const;
 };
 
 struct PictureElement : Figure, Flips {
