@@ -78,9 +78,9 @@ Result<Answer> layout_rename(Document& document, const Params& params) {
   const std::string_view name = TRY(params["name"].string().required("name must be a string"));
   const std::size_t index = TRY(find_layout(document.deck(), params["layoutId"]));
   if (document.deck().layouts[index]->name != name) {
-    edit_structure(document, [&](Deck& deck) {
-      edit_namesakes(deck.layouts, index, [&](Layout& layout) { layout.name = name; });
-    });
+    // No placeholder inherits a name, so the slides need no look.
+    const auto rename = [&](Layout& layout) { layout.name = name; };
+    edit_deck(document, [&](Deck& deck) { edit_namesakes(deck.layouts, index, rename); }, Commit::always);
   }
   return Answer("layout", document.deck().layouts[index]);
 }
@@ -89,7 +89,7 @@ Result<Answer> master_preserve(Document& document, const Params& params) {
   const std::size_t index = TRY(find_master(document.deck(), params["masterId"]));
   const bool preserve = TRY(params["preserve"].boolean().required("preserve must be true or false"));
   if (document.deck().masters[index]->preserve != preserve) {
-    edit_structure(document, [&](Deck& deck) { deck.masters[index].edit().preserve = preserve; });
+    edit_deck(document, [&](Deck& deck) { deck.masters[index].edit().preserve = preserve; }, Commit::always);
   }
   return Answer("master", document.deck().masters[index]);
 }
