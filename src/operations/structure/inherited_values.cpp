@@ -48,13 +48,19 @@ bool same_editable(const TextElement& a, const TextElement& b) {
 
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit) {
+  edit_placeholders(slides, edit, [](std::size_t, const Element&, const TextElement&) { return false; });
+}
+
+void edit_placeholders(std::vector<Shared<Slide>>& slides,
+                       FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit,
+                       FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps) {
   // Each edit is tried on this copy, whose buffers then serve the next placeholder.
   TextElement tried;
   for (std::size_t slide = 0; slide < slides.size(); ++slide) {
     for (std::size_t index = 0; index < slides[slide]->elements.size(); ++index) {
       const Element& element = *slides[slide]->elements[index];
       const auto* text = element.as<TextElement>();
-      if (!text || !text->placeholder) continue;
+      if (!text || !text->placeholder || keeps(slide, element, *text)) continue;
       Transform frame = element.transform;
       copy_editable(*text, tried);
       // Only refitting paragraphs with formats of their own reads the text.

@@ -41,5 +41,10 @@ std::optional<Element> colored_element(const Inherited& place);
 // unchanged stays shared, and so does a slide with nothing else.
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit);
+// The same, but a placeholder of which `keeps` tells that the edit would leave it as it is is not handed to the edit,
+// which saves reading most of it.
+void edit_placeholders(std::vector<Shared<Slide>>& slides,
+                       FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit,
+                       FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps);
 
 }  // namespace korvelin

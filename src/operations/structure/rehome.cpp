@@ -1,6 +1,9 @@
 #include "operations/structure/rehome.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "model/text/paragraph_list.h"
 #include "operations/structure/inherited_values.h"
@@ -50,16 +53,44 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
   refit_paragraphs(text);
 }
 
+// Whether the placeholder would take nothing from `rehome`: what it inherits looks as it did, it stands where its
+// layout puts it if it inherits its frame, and it has no paragraph formats to refit. Only the first needs the whole of
+// the look, and it is the same for every placeholder of the slot.
+bool inherits_alike(const Inherited& before, const Inherited& after) {
+  const auto look = [](const Inherited& it) {
+    return std::tie(it.color, it.look.color, it.look.font_family, it.look.font_size, it.look.bold, it.look.italic,
+                    it.look.caps);
+  };
+  return look(before) == look(after) && before.align() == after.align() && before.anchor() == after.anchor();
+}
+
+bool stays_home(const Transform& frame, const TextElement& text, const Inherited& after) {
+  if (!text.paragraphs.empty()) return false;
+  return !text.inherited || (after.frame() == frame && (has_counterpart(after) || !is_content_kind(after.slot.kind)));
+}
+
 }  // namespace
 
 void rehome_slides(const Deck& before, Deck& after) {
   InheritedValues old_values(before);
   InheritedValues new_values(after);
-  edit_placeholders(after.slides, [&](std::size_t index, Transform& frame, TextElement& text) {
+  std::map<std::pair<const Inherited*, const Inherited*>, bool> alike;
+  const auto places = [&](std::size_t index, const TextElement& text) {
     const PlaceholderSlot slot = slot_of(text, any_placeholder_idx);
-    rehome(frame, text, old_values.of(before.slides[index]->layout_id, slot),
-           new_values.of(after.slides[index]->layout_id, slot));
-  });
+    return std::pair(&old_values.of(before.slides[index]->layout_id, slot),
+                     &new_values.of(after.slides[index]->layout_id, slot));
+  };
+  const auto keeps = [&](std::size_t index, const Element& element, const TextElement& text) {
+    const auto pair = places(index, text);
+    const auto [known, is_new] = alike.try_emplace(pair);
+    if (is_new) known->second = inherits_alike(*pair.first, *pair.second);
+    return known->second && stays_home(element.transform, text, *pair.second);
+  };
+  const auto edit = [&](std::size_t index, Transform& frame, TextElement& text) {
+    const auto [old_place, new_place] = places(index, text);
+    rehome(frame, text, *old_place, *new_place);
+  };
+  edit_placeholders(after.slides, edit, keeps);
 }
 
 void edit_structure(Document& document, FunctionRef<void(Deck&)> edit) {
