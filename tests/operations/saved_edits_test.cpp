@@ -269,6 +269,48 @@ TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
   EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
 }
 
+constexpr std::string_view shape_style =
+    R"(<p:style><a:lnRef idx="3"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr></a:lnRef>)"
+    R"(<a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3"><a:schemeClr val="accent1"/>)"
+    R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+
+// The shapes take their looks from their styles, and the slide comes to be drawn in a theme of other colours, fonts and
+// line widths. The colours and the font follow it; the width, which nothing but the old theme gave, stays.
+TEST(SavedEdits, AShapeDrawnByItsStyleShowsUnderAnotherThemeWhatTheModelHolds) {
+  SKIP_WITHOUT_SAMPLES();
+  const std::string geometry = frame(0, 0, 900000, 900000) + R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)";
+  const std::string rest = std::string(shape_style) + text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>");
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({2, "", geometry, rest}) +
+      shape({3, "", geometry + R"(<a:ln><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)", rest}));
+  struct Case {
+    Bytes deck;
+    std::string_view op;
+    json::Value params;
+    std::vector<std::string_view> elements;  // The first follows the theme in its fill and its font.
+  };
+  const Case cases[] = {
+      {deck.bytes(), "theme_apply", R"({"themeId":"atlas"})"_json, {"slide1-2", "slide1-3"}},
+      // The layout belongs to a master of another theme.
+      {read_deck("field-samples/themes.pptx"),
+       "slide_apply_layout",
+       R"({"slideId":"slide2","layoutId":"slideLayout39"})"_json,
+       {"slide2-5"}},
+  };
+  for (const Case& test : cases) {
+    Host host = Host::with_package(test.deck);
+    const json::Value before = host.element(test.elements[0]);
+    host.ok(test.op, test.params);
+    const json::Value after = host.element(test.elements[0]);
+    EXPECT_NE(after["fill"], before["fill"]) << test.op;
+    EXPECT_NE(after["runs"][0]["font"], before["runs"][0]["font"]) << test.op;
+    EXPECT_EQ(after["line"]["width"], before["line"]["width"]) << test.op;
+    Host saved = reopened(host);
+    for (const std::string_view id : test.elements) EXPECT_EQ(saved.element(id), host.element(id)) << test.op << id;
+  }
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");
