@@ -311,6 +311,20 @@ TEST(SavedEdits, AShapeDrawnByItsStyleShowsUnderAnotherThemeWhatTheModelHolds) {
   }
 }
 
+// A reset gives the title the look of its layout, which has no fill, no outline and dark text, where its style gave it
+// a fill, an outline and light text.
+TEST(SavedEdits, APlaceholderResetToItsLayoutShowsNoLongerWhatItsStyleGave) {
+  DeckBuilder deck;
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "", std::string(shape_style) + text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  ASSERT_NE(host.element("slide1-2")["fill"], nullptr);
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  const json::Value title = host.element("slide1-2");
+  ASSERT_EQ(title["fill"], nullptr);
+  EXPECT_EQ(reopened(host).element("slide1-2"), title);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

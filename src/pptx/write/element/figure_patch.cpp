@@ -82,8 +82,9 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
   if (const auto* text = model.as<TextElement>()) {
     fill = own_fill_markup(*text, std::move(fill));
-    // A placeholder without a fill shows that of its layout.
+    // A placeholder without a fill shows that of its layout, which a fill of its style would hide.
     if (!fill && !text->placeholder) fill = xml::element(a::noFill);
+    if (!fill && style_supplies(site, a::fillRef)) stop_style(site, a::fillRef);
   } else {
     fill = shape_fill_markup(*model.as<ShapeElement>(), std::move(fill));
   }
@@ -99,7 +100,8 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
     return;
   }
   xml::Element line = outline_markup(model);
-  if (!line && style_supplies(site, a::lnRef)) line = xml::element(a::ln, xml::element(a::noFill));
+  // An outline without a paint would still be a line to whoever reads the file, and the model has none.
+  if (!line && style_supplies(site, a::lnRef)) stop_style(site, a::lnRef);
   put_property(site, a::ln, std::move(line), "outline");
 }
 

@@ -46,6 +46,22 @@ WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement&
   return {};
 }
 
+// Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
+bool follow_one_color(const std::optional<ThemeColorRef>& first, const std::optional<ThemeColorRef>& second) {
+  if (!first || !second || first->ops != second->ops) return false;
+  return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
+}
+
+// The colour of a placeholder's font reference comes before what its layout gives. A style colour that no longer
+// follows it, be it now the layout's, must not meet it again in the file.
+void release_font_reference_color(const ElementSite& site, const TextStyle& source, const TextElement& model) {
+  const TextStyle& style = model.style;
+  if (!model.placeholder || style.color == source.color || follow_one_color(style.color_theme, source.color_theme)) {
+    return;
+  }
+  for (const xml::Node color : site.node.child(p::style, a::fontRef).children()) site.editor.remove(color);
+}
+
 }  // namespace
 
 WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
@@ -64,6 +80,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                                  const Element& model) {
   const TextElement &from = *source.as<TextElement>(), &to = *model.as<TextElement>();
   TRY(patch_placeholder_mark(site, from, to));
+  release_font_reference_color(site, from.style, to);
   BodyPatch body = TRY(text_body_patch(site, from, to));
   write_text_body(site, {.source = from,
                          .model = to,
