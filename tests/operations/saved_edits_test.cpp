@@ -325,6 +325,16 @@ TEST(SavedEdits, APlaceholderResetToItsLayoutShowsNoLongerWhatItsStyleGave) {
   EXPECT_EQ(reopened(host).element("slide1-2"), title);
 }
 
+// The shape's text shows the body font of its master's theme, which is not the deck's.
+TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
+  host.ok("fonts_replace", R"({"from":"Century Gothic","to":"Georgia"})"_json);
+  const json::Value runs = host.element("slide2-5")["runs"];
+  ASSERT_EQ(runs[0]["font"], "Georgia");
+  EXPECT_EQ(reopened(host).element("slide2-5")["runs"], runs);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");
