@@ -67,6 +67,22 @@ TEST(SavedEdits, AMasterKeepsTheEditedThemeThatItHadBeforeANewOneCame) {
   EXPECT_EQ(themes[0]["fonts"]["major"], "Corbel");
 }
 
+// The background style gives the unused master the deck's theme, which that master then keeps when another comes.
+TEST(SavedEdits, AMasterKeepsABuiltInThemeThatTheDeckHadBeforeAnother) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
+  host.ok("theme_apply", R"({"themeId":"quotable"})"_json);
+  host.ok("background_apply", R"({"style":4})"_json);
+  host.ok("theme_apply", R"({"themeId":"mesh"})"_json);
+  const json::Value themes = host.deck()["masterThemes"];
+  ASSERT_EQ(themes[0]["name"], "Quotable");
+  const json::Value saved = reopened(host).deck()["masterThemes"];
+  ASSERT_EQ(saved.items().size(), 1u);
+  EXPECT_EQ(saved[0]["name"], "Quotable");
+  EXPECT_EQ(saved[0]["colors"], themes[0]["colors"]);
+  EXPECT_EQ(saved[0]["fonts"], themes[0]["fonts"]);
+}
+
 // The second layout maps text to the light colour, as layouts for dark backgrounds do.
 Host with_dark_layout() {
   DeckBuilder deck;
