@@ -42,10 +42,13 @@ bool inherits_anew(const SaveContext& context, const Slide& source, const Slide&
   return old_master != new_master && *old_master != *new_master;
 }
 
+// A format scheme that the model does not know may differ from any other.
 bool restyles_shapes(const SaveContext& context, const Slide& source, const Slide& slide) {
   const Theme& before = *theme_of(context.source_deck, source);
   const Theme& after = *theme_of(context.deck, slide);
-  return &before != &after && theme::format_scheme(before) != theme::format_scheme(after);
+  if (&before == &after || before == after) return false;
+  const auto old_formats = theme::format_scheme(before), formats = theme::format_scheme(after);
+  return !old_formats || !formats || *old_formats != *formats;
 }
 
 // A gradient or a picture counts only beside a background colour.
