@@ -351,6 +351,20 @@ TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
   EXPECT_EQ(reopened(host).element("slide2-5")["runs"], runs);
 }
 
+// The slide that links to the removed one is not written anew, yet its link cannot be saved.
+TEST(SavedEdits, ALinkToARemovedSlideIsReportedUnsavedFromASlideLeftAlone) {
+  Host first = Host::with_new_deck();
+  const json::Value target = first.ok("slide_add", R"({"layoutId":"title-and-content"})"_json)["slide"]["id"];
+  first.ok("element_update", json::Object{{"slideId", "slide2"},
+                                          {"elementId", "slide2-2"},
+                                          {"link", json::Object{{"kind", "slide"}, {"slideId", target}}}});
+  Host host = reopened(first);
+  host.ok("slide_remove", json::Object{{"slideId", target}});
+  ASSERT_EQ(host.element("slide2-2")["link"]["slideId"], target);
+  const json::Value loss = json::Object{{"kind", "link-slide"}, {"location", "slide2"}, {"name", target}};
+  EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss});
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");
