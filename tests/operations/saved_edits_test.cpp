@@ -47,6 +47,20 @@ TEST(SavedEdits, APlaceholderMovedToASlotOfAnotherIndexInheritsFromThatSlot) {
   EXPECT_EQ(reopened(host).slide(slide)["elements"][1]["transform"], body["transform"]);
 }
 
+// The theme's title layout has no body, and gives the body's index to its subtitle, from which a file would let the
+// body inherit.
+TEST(SavedEdits, APlaceholderKeepsItsFrameUnderALayoutThatGivesItsIndexToAnotherKind) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title Slide">)");
+  deck.replace(DeckBuilder::layout, "<p:sldLayout ", R"(<p:sldLayout type="title" )");
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"facet"})"_json);
+  const json::Value body = host.deck()["slides"][0]["elements"][0];
+  ASSERT_EQ(body["inherited"], true);
+  EXPECT_EQ(reopened(host).element(*body["id"].as_string())["transform"], body["transform"]);
+}
+
 TEST(SavedEdits, APictureInAPlaceholderStaysWhereItWasWhenThePageGrows) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));

@@ -34,10 +34,14 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
           .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme};
 }
 
-// Another layout may give the placeholder another slot, which its mark must name for it to inherit from there.
+// Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give
+// its index to a placeholder of another kind only, which its mark must then not name.
 WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement& source, const TextElement& model) {
-  if (source.placeholder == model.placeholder && source.placeholder_idx == model.placeholder_idx) return {};
   const xml::Node mark = find_placeholder_mark(site.node);
+  if (source.placeholder == model.placeholder && source.placeholder_idx == model.placeholder_idx &&
+      !TRY(site.slide.layout.drops_index(mark))) {
+    return {};
+  }
   if (!model.placeholder || !mark) {
     site.record_loss("placeholder");
     return {};
