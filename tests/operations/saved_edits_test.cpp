@@ -379,6 +379,21 @@ TEST(SavedEdits, ALinkToARemovedSlideIsReportedUnsavedFromASlideLeftAlone) {
   EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss});
 }
 
+// A shape style gives the title the light text colour, which its runs, translucent in their dark one, then give up.
+TEST(SavedEdits, TextThatGivesUpItsColourKeepsItsOpacity) {
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({2, R"(<p:ph type="title"/>)", "",
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1">)"
+                       R"(<a:alpha val="40000"/></a:schemeClr></a:solidFill></a:rPr><a:t>T</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("shape_style", R"({"slideId":"slide1","elementIds":["slide1-2"],"style":32})"_json);
+  host.ok("text_format", R"({"slideId":"slide1","elementId":"slide1-2","format":{"color":null}})"_json);
+  const json::Value runs = host.element("slide1-2")["runs"];
+  ASSERT_EQ(runs[0]["colorAlpha"], 40);
+  EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");
