@@ -69,6 +69,41 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
           layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color)};
 }
 
+}  // namespace
+
+ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping mapping)
+    : from_(from), to_(to), mapping_(std::move(mapping)) {}
+
+void ThemeFollower::operator()(Element& element) const {
+  for_each_run(element, [&](TextRun& run) {
+    if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? to_.fonts.major : to_.fonts.minor;
+    follow(run.color, run.color_theme);
+  });
+  if (auto* shape = element.as<TextShape>()) {
+    follow(shape->fill, shape->fill_theme);
+    if (shape->line) follow(shape->line->color, shape->line_theme);
+  }
+  if (auto* frame = element.as<OpaqueElement>(); frame && frame->chart) {
+    ChartView& chart = frame->chart.edit();
+    for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
+    follow(chart.grid_color, chart.grid_theme);
+    follow(chart.axis_color, chart.axis_theme);
+  }
+}
+
+template <class Color>
+bool ThemeFollower::follow(Color& color, std::optional<ThemeColorRef>& reference) const {
+  if (!reference || color != resolve_theme_color(*reference, from_.colors)) return false;
+  ThemeColorRef mapped = remapped(*reference, mapping_);
+  auto resolved = resolve_theme_color(mapped, to_.colors);
+  if (!resolved) return false;
+  color = std::move(*resolved);
+  reference = std::move(mapped);
+  return true;
+}
+
+namespace {
+
 // Restyles the elements of one slide, given the deck before and after its masters and layouts took the new theme.
 class SlideRestyler {
  public:
@@ -78,39 +113,19 @@ class SlideRestyler {
         layout_id_(slide.layout_id),
         old_(*theme_of(before, slide)),
         new_(*after.theme),
-        mapping_(effective_color_map(after, slide.layout_id, slide.color_map)) {}
+        follower_(old_, new_, effective_color_map(after, slide.layout_id, slide.color_map)) {}
 
   void operator()(Element& element) const {
     if (auto* text = element.as<TextElement>()) restyle(*text);
-    for_each_run(element, [&](TextRun& run) {
-      if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? new_.fonts.major : new_.fonts.minor;
-      refresh_theme_color(run.color, run.color_theme);
-    });
-    if (auto* shape = element.as<TextShape>()) {
-      refresh_theme_color(shape->fill, shape->fill_theme);
-      if (shape->line) refresh_theme_color(shape->line->color, shape->line_theme);
-    }
-    if (auto* frame = element.as<OpaqueElement>(); frame && frame->chart) restyle(frame->chart.edit());
+    follower_(element);
   }
 
  private:
-  // Tells whether the colour still followed its reference, and so has been moved.
-  template <class Color>
-  bool refresh_theme_color(Color& color, std::optional<ThemeColorRef>& reference) const {
-    if (!reference || color != resolve_theme_color(*reference, old_.colors)) return false;
-    ThemeColorRef mapped = remapped(*reference, mapping_);
-    auto resolved = resolve_theme_color(mapped, new_.colors);
-    if (!resolved) return false;
-    color = std::move(*resolved);
-    reference = std::move(mapped);
-    return true;
-  }
-
   void restyle(TextElement& text) const {
     const InheritedLook was = inherited_look(before_, layout_id_, text);
     const InheritedLook now = inherited_look(after_, layout_id_, text);
     TextStyle& style = text.style;
-    if (!style.gradient && !refresh_theme_color(style.color, style.color_theme) && style.color == was.color) {
+    if (!style.gradient && !follower_.follow(style.color, style.color_theme) && style.color == was.color) {
       style.color = now.color;
     }
     if (style.font_family == was.font) {
@@ -122,18 +137,12 @@ class SlideRestyler {
     }
   }
 
-  void restyle(ChartView& chart) const {
-    for (auto& [part, text] : chart.text) refresh_theme_color(text.color, text.color_theme);
-    refresh_theme_color(chart.grid_color, chart.grid_theme);
-    refresh_theme_color(chart.axis_color, chart.axis_theme);
-  }
-
   const Deck& before_;
   const Deck& after_;
   std::string layout_id_;
   const Theme& old_;
   const Theme& new_;
-  ColorMapping mapping_;
+  ThemeFollower follower_;
 };
 
 }  // namespace

@@ -15,6 +15,24 @@ struct MasterBackground {
   std::optional<std::uint8_t> style;
 };
 
+// Moves what an element takes from one theme to another: a colour that still follows its theme reference, and a font
+// that names one of the theme's fonts. `mapping` is that of the slide under the new theme.
+class ThemeFollower {
+ public:
+  ThemeFollower(const Theme& from, const Theme& to, ColorMapping mapping);
+
+  void operator()(Element& element) const;
+
+  // Whether the colour still followed its reference, and so has been moved.
+  template <class Color>
+  bool follow(Color& color, std::optional<ThemeColorRef>& reference) const;
+
+ private:
+  const Theme& from_;
+  const Theme& to_;
+  ColorMapping mapping_;
+};
+
 // Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone.
 void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {});
 

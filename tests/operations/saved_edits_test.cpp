@@ -47,6 +47,20 @@ TEST(SavedEdits, APlaceholderMovedToASlotOfAnotherIndexInheritsFromThatSlot) {
   EXPECT_EQ(reopened(host).slide(slide)["elements"][1]["transform"], body["transform"]);
 }
 
+// The theme's title layout has no body, and gives the body's index to its subtitle, from which a file would let the
+// body inherit.
+TEST(SavedEdits, APlaceholderKeepsItsFrameUnderALayoutThatGivesItsIndexToAnotherKind) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title Slide">)");
+  deck.replace(DeckBuilder::layout, "<p:sldLayout ", R"(<p:sldLayout type="title" )");
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"facet"})"_json);
+  const json::Value body = host.deck()["slides"][0]["elements"][0];
+  ASSERT_EQ(body["inherited"], true);
+  EXPECT_EQ(reopened(host).element(*body["id"].as_string())["transform"], body["transform"]);
+}
+
 TEST(SavedEdits, APictureInAPlaceholderStaysWhereItWasWhenThePageGrows) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));
@@ -65,6 +79,22 @@ TEST(SavedEdits, AMasterKeepsTheEditedThemeThatItHadBeforeANewOneCame) {
   ASSERT_EQ(themes.items().size(), 1u);
   EXPECT_EQ(themes[0]["name"], "Antwerpen_pag2");
   EXPECT_EQ(themes[0]["fonts"]["major"], "Corbel");
+}
+
+// The background style gives the unused master the deck's theme, which that master then keeps when another comes.
+TEST(SavedEdits, AMasterKeepsABuiltInThemeThatTheDeckHadBeforeAnother) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
+  host.ok("theme_apply", R"({"themeId":"quotable"})"_json);
+  host.ok("background_apply", R"({"style":4})"_json);
+  host.ok("theme_apply", R"({"themeId":"mesh"})"_json);
+  const json::Value themes = host.deck()["masterThemes"];
+  ASSERT_EQ(themes[0]["name"], "Quotable");
+  const json::Value saved = reopened(host).deck()["masterThemes"];
+  ASSERT_EQ(saved.items().size(), 1u);
+  EXPECT_EQ(saved[0]["name"], "Quotable");
+  EXPECT_EQ(saved[0]["colors"], themes[0]["colors"]);
+  EXPECT_EQ(saved[0]["fonts"], themes[0]["fonts"]);
 }
 
 // The second layout maps text to the light colour, as layouts for dark backgrounds do.
@@ -267,6 +297,101 @@ TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
   host.ok("theme_fonts", R"({"fontsId":"corbel"})"_json);
   host.ok("theme_apply", R"({"themeId":"atlas"})"_json);
   EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
+}
+
+constexpr std::string_view shape_style =
+    R"(<p:style><a:lnRef idx="3"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr></a:lnRef>)"
+    R"(<a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3"><a:schemeClr val="accent1"/>)"
+    R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+
+// The shapes take their looks from their styles, and the slide comes to be drawn in a theme of other colours, fonts and
+// line widths. The colours and the font follow it; the width, which nothing but the old theme gave, stays.
+TEST(SavedEdits, AShapeDrawnByItsStyleShowsUnderAnotherThemeWhatTheModelHolds) {
+  SKIP_WITHOUT_SAMPLES();
+  const std::string geometry = frame(0, 0, 900000, 900000) + R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)";
+  const std::string rest = std::string(shape_style) + text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>");
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({2, "", geometry, rest}) +
+      shape({3, "", geometry + R"(<a:ln><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)", rest}));
+  struct Case {
+    Bytes deck;
+    std::string_view op;
+    json::Value params;
+    std::vector<std::string_view> elements;  // The first follows the theme in its fill and its font.
+  };
+  const Case cases[] = {
+      {deck.bytes(), "theme_apply", R"({"themeId":"atlas"})"_json, {"slide1-2", "slide1-3"}},
+      // The layout belongs to a master of another theme.
+      {read_deck("field-samples/themes.pptx"),
+       "slide_apply_layout",
+       R"({"slideId":"slide2","layoutId":"slideLayout39"})"_json,
+       {"slide2-5"}},
+  };
+  for (const Case& test : cases) {
+    Host host = Host::with_package(test.deck);
+    const json::Value before = host.element(test.elements[0]);
+    host.ok(test.op, test.params);
+    const json::Value after = host.element(test.elements[0]);
+    EXPECT_NE(after["fill"], before["fill"]) << test.op;
+    EXPECT_NE(after["runs"][0]["font"], before["runs"][0]["font"]) << test.op;
+    EXPECT_EQ(after["line"]["width"], before["line"]["width"]) << test.op;
+    Host saved = reopened(host);
+    for (const std::string_view id : test.elements) EXPECT_EQ(saved.element(id), host.element(id)) << test.op << id;
+  }
+}
+
+// A reset gives the title the look of its layout, which has no fill, no outline and dark text, where its style gave it
+// a fill, an outline and light text.
+TEST(SavedEdits, APlaceholderResetToItsLayoutShowsNoLongerWhatItsStyleGave) {
+  DeckBuilder deck;
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "", std::string(shape_style) + text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  ASSERT_NE(host.element("slide1-2")["fill"], nullptr);
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  const json::Value title = host.element("slide1-2");
+  ASSERT_EQ(title["fill"], nullptr);
+  EXPECT_EQ(reopened(host).element("slide1-2"), title);
+}
+
+// The shape's text shows the body font of its master's theme, which is not the deck's.
+TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
+  host.ok("fonts_replace", R"({"from":"Century Gothic","to":"Georgia"})"_json);
+  const json::Value runs = host.element("slide2-5")["runs"];
+  ASSERT_EQ(runs[0]["font"], "Georgia");
+  EXPECT_EQ(reopened(host).element("slide2-5")["runs"], runs);
+}
+
+// The slide that links to the removed one is not written anew, yet its link cannot be saved.
+TEST(SavedEdits, ALinkToARemovedSlideIsReportedUnsavedFromASlideLeftAlone) {
+  Host first = Host::with_new_deck();
+  const json::Value target = first.ok("slide_add", R"({"layoutId":"title-and-content"})"_json)["slide"]["id"];
+  first.ok("element_update", json::Object{{"slideId", "slide2"},
+                                          {"elementId", "slide2-2"},
+                                          {"link", json::Object{{"kind", "slide"}, {"slideId", target}}}});
+  Host host = reopened(first);
+  host.ok("slide_remove", json::Object{{"slideId", target}});
+  ASSERT_EQ(host.element("slide2-2")["link"]["slideId"], target);
+  const json::Value loss = json::Object{{"kind", "link-slide"}, {"location", "slide2"}, {"name", target}};
+  EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss});
+}
+
+// A shape style gives the title the light text colour, which its runs, translucent in their dark one, then give up.
+TEST(SavedEdits, TextThatGivesUpItsColourKeepsItsOpacity) {
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({2, R"(<p:ph type="title"/>)", "",
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1">)"
+                       R"(<a:alpha val="40000"/></a:schemeClr></a:solidFill></a:rPr><a:t>T</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("shape_style", R"({"slideId":"slide1","elementIds":["slide1-2"],"style":32})"_json);
+  host.ok("text_format", R"({"slideId":"slide1","elementId":"slide1-2","format":{"color":null}})"_json);
+  const json::Value runs = host.element("slide1-2")["runs"];
+  ASSERT_EQ(runs[0]["colorAlpha"], 40);
+  EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
 }
 
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {

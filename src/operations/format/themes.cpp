@@ -83,7 +83,10 @@ void replace_theme_font(Deck& deck, std::string_view from, std::string_view to) 
 void replace_font(Element& element, std::string_view from, std::string_view to) {
   if (auto* text = element.as<TextElement>(); text && text->style.font_family == from) text->style.font_family = to;
   for_each_run(element, [&](TextRun& run) {
-    if (run.font == from) run.font = to;
+    if (run.font != from) return;
+    run.font = to;
+    // Only the deck's theme takes the new font, so a run that showed a font of another theme now names its own.
+    run.font_theme.reset();
   });
 }
 

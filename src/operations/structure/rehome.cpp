@@ -5,8 +5,12 @@
 #include <tuple>
 #include <utility>
 
+#include "model/element/traversal.h"
+#include "model/lookup.h"
 #include "model/text/paragraph_list.h"
 #include "operations/structure/inherited_values.h"
+#include "theme/color_maps.h"
+#include "theme/restyle.h"
 
 namespace korvelin {
 namespace {
@@ -69,6 +73,15 @@ bool stays_home(const Transform& frame, const TextElement& text, const Inherited
   return !text.inherited || (after.frame() == frame && (has_counterpart(after) || !is_content_kind(after.slot.kind)));
 }
 
+// Colours that follow the theme take those that the slide's theme and mapping now give them, as the file will show.
+void follow_theme(const Deck& before, const Deck& after, const Slide& old, Shared<Slide>& slide) {
+  const Shared<Theme>& from = theme_of(before, old);
+  const Shared<Theme>& to = theme_of(after, *slide);
+  ColorMapping mapping = theme::effective_color_map(after, slide->layout_id, slide->color_map);
+  if (from == to && mapping == theme::effective_color_map(before, old.layout_id, old.color_map)) return;
+  edit_each_element(slide, theme::ThemeFollower(*from, *to, std::move(mapping)));
+}
+
 }  // namespace
 
 void rehome_slides(const Deck& before, Deck& after) {
@@ -91,6 +104,9 @@ void rehome_slides(const Deck& before, Deck& after) {
     rehome(frame, text, *old_place, *new_place);
   };
   edit_placeholders(after.slides, edit, keeps);
+  for (std::size_t index = 0; index < after.slides.size(); ++index) {
+    follow_theme(before, after, *before.slides[index], after.slides[index]);
+  }
 }
 
 void edit_structure(Document& document, FunctionRef<void(Deck&)> edit) {

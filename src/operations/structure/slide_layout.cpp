@@ -1,7 +1,5 @@
 // Putting slides in step with a layout: moving one to another layout, and resetting some to their own.
-#include "drawingml/color/theme_reference.h"
 #include "model/lookup.h"
-#include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "operations/structure/handlers.h"
@@ -9,6 +7,7 @@
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
 #include "theme/color_maps.h"
+#include "theme/restyle.h"
 
 namespace korvelin {
 namespace {
@@ -26,18 +25,6 @@ Element rebuilt(const Element& old, const Element& fresh) {
   return element;
 }
 
-// A colour that follows an alias such as tx1 follows what the new mapping makes of it.
-template <class Color>
-void remap(Color& color, std::optional<ThemeColorRef>& reference, const ThemeColors& colors,
-           const ColorMapping& mapping) {
-  if (!reference || color != drawingml::resolve_theme_color(*reference, colors)) return;
-  ThemeColorRef mapped = remapped(*reference, mapping);
-  if (auto resolved = drawingml::resolve_theme_color(mapped, colors)) {
-    color = std::move(*resolved);
-    reference = std::move(mapped);
-  }
-}
-
 // Carries the elements of one slide from one layout to another.
 class LayoutChange {
  public:
@@ -47,13 +34,15 @@ class LayoutChange {
         old_layout_(find_by_id(deck.layouts, old_id_)),
         layout_(layout),
         slots_(&layout),
-        colors_(theme_of(deck, find_by_id(deck.masters, layout.master_id))->colors),
-        mapping_(theme::effective_color_map(deck, layout.id, slide.color_map)),
-        remaps_(mapping_ != theme::effective_color_map(deck, old_id_, slide.color_map)) {}
+        old_theme_(theme_of(deck, master_of(deck, old_layout_))),
+        theme_(theme_of(deck, find_by_id(deck.masters, layout.master_id))),
+        follower_(*old_theme_, *theme_, theme::effective_color_map(deck, layout.id, slide.color_map)),
+        rethemes_(old_theme_ != theme_ || theme::effective_color_map(deck, layout.id, slide.color_map) !=
+                                              theme::effective_color_map(deck, old_id_, slide.color_map)) {}
 
   // None for an empty placeholder that the new layout has no place for.
   std::optional<Element> carry(Element element) {
-    if (auto* frame = element.as<OpaqueElement>(); frame && frame->chart && remaps_) remap(frame->chart.edit());
+    if (rethemes_) follower_(element);
     auto* text = element.as<TextElement>();
     if (!text) return element;
     if (!text->placeholder) {
@@ -133,20 +122,16 @@ class LayoutChange {
     return element;
   }
 
-  void remap(ChartView& chart) const {
-    for (auto& [part, text] : chart.text) korvelin::remap(text.color, text.color_theme, colors_, mapping_);
-    korvelin::remap(chart.grid_color, chart.grid_theme, colors_, mapping_);
-    korvelin::remap(chart.axis_color, chart.axis_theme, colors_, mapping_);
-  }
-
   InheritedValues values_;
   std::string old_id_;
   const Layout* old_layout_;
   const Layout& layout_;
   SlotMatcher slots_;
-  const ThemeColors& colors_;
-  ColorMapping mapping_;
-  bool remaps_;  // The layouts map colours differently.
+  Shared<Theme> old_theme_;
+  Shared<Theme> theme_;
+  // Colours that follow the theme take those of the new theme and mapping, as the file will show them.
+  theme::ThemeFollower follower_;
+  bool rethemes_;  // The layouts draw in other themes, or map colours differently.
 };
 
 // Links, fields and list levels are content rather than format, and stay.

@@ -125,19 +125,20 @@ TEST_F(ElementPaste, APlaceholderUnderAGradientHandsOnItsFirstColourResolved) {
   EXPECT_EQ(paste({original})[0]["runs"][0]["color"], host.deck()["theme"]["colors"]["accent1"]);
 }
 
-// As a file of them would: copies taken under another theme show this one's colours where they follow it.
-TEST_F(ElementPaste, ColoursThatFollowTheThemeTakeThoseOfThisDeck) {
+// As a file of them would: copies taken under another theme show this one's colours and fonts where they follow it.
+TEST_F(ElementPaste, ColoursAndFontsThatFollowTheThemeTakeThoseOfThisDeck) {
   const auto chart = added("chart_insert");
   const Value original = element(chart);
   host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
   const auto copies = paste({original, spec(R"({"text":"a","fill":"#000000","fillTheme":{"slot":"accent2"},
       "line":{"color":"#000000","width":9525,"dash":"solid"},"lineTheme":{"slot":"dk2"},
-      "runs":[{"text":"a","color":"#000000","colorTheme":{"slot":"accent1"}}]})")});
+      "runs":[{"text":"a","color":"#000000","colorTheme":{"slot":"accent1"},"font":"Old","fontTheme":"minor"}]})")});
   EXPECT_EQ(copies[0]["chart"], element(chart)["chart"]);
   EXPECT_NE(copies[0]["chart"], original["chart"]);
   const Value colors = host.deck()["theme"]["colors"];
   EXPECT_EQ(Array({copies[1]["fill"], copies[1]["line"]["color"], copies[1]["runs"][0]["color"]}),
             Array({colors["accent2"], colors["dk2"], colors["accent1"]}));
+  EXPECT_EQ(copies[1]["runs"][0]["font"], host.deck()["theme"]["fonts"]["minor"]);
 }
 
 TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {

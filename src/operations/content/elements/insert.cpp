@@ -82,11 +82,14 @@ void follow_reference(std::optional<std::string>& color, std::optional<ThemeColo
   }
 }
 
-// A colour that follows the theme shows this slide's colour of its slot, as a file of it does, whatever theme and
-// mapping it was copied under.
-void follow_slide_theme(Element& element, const ThemeColors& colors, const ColorMapping& mapping) {
-  const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, colors, mapping); };
-  for_each_run(element, [&](TextRun& run) { follow(run.color, run.color_theme); });
+// A colour or a font that follows the theme shows this slide's colour of its slot or font of its kind, as a file of it
+// does, whatever theme and mapping it was copied under.
+void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
+  const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); };
+  for_each_run(element, [&](TextRun& run) {
+    follow(run.color, run.color_theme);
+    if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? theme.fonts.major : theme.fonts.minor;
+  });
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
     if (shape->line) follow(shape->line->color, shape->line_theme);
@@ -150,12 +153,12 @@ Result<Answer> element_paste(Document& document, const Params& params) {
 
   Slide slide = document.slide(slide_index);
   PastedGroups groups(items);
-  const ThemeColors& colors = theme_of(document.deck(), slide)->colors;
+  const Theme& theme = *theme_of(document.deck(), slide);
   const ColorMapping mapping = theme::effective_color_map(document.deck(), slide.layout_id, slide.color_map);
   Elements pasted;
   for (const auto& item : items) {
     auto element = TRY(read_pasted_element(document.deck(), item));
-    follow_slide_theme(element, colors, mapping);
+    follow_slide_theme(element, theme, mapping);
     TRY(media.check_known(spec_media_references({&item, 1})));
     media.rewrite_ids(element);
     element.id = document.new_element_id(slide.id);

@@ -15,6 +15,7 @@
 #include "pptx/read/shapes/text_element.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/read/text/rich_text.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -43,7 +44,10 @@ RunFormat read_base_run(const ShapeSource& source, const DmlRunProperties& list_
   const PartContext& context = source.context;
   const DmlRunProperties reference = drawingml::read_font_ref(source.node.child(p::style, a::fontRef));
   RunFormat base;
-  if (const auto font = list_level.latin ? list_level.latin : reference.latin) base.font = context.resolve_font(*font);
+  if (const auto font = list_level.latin ? list_level.latin : reference.latin) {
+    base.font = context.resolve_font(*font);
+    base.font_theme = from_stored_name<ThemeFontSlot>(font);
+  }
 
   auto color = list_level.color ? list_level.color : reference.color;
   if (!color) return base;
@@ -61,7 +65,10 @@ RunFormat read_base_run(const ShapeSource& source, const DmlRunProperties& list_
 void apply_base_run(const RunFormat& base, RichText& text) {
   if (text.runs.empty()) text.runs = runs_or_plain_run(text);
   for (TextRun& run : text.runs) {
-    if (!run.font) run.font = base.font;
+    if (!run.font) {
+      run.font = base.font;
+      run.font_theme = base.font_theme;
+    }
     if (run.color || !base.color) continue;
     run.color = base.color;
     run.color_alpha = base.color_alpha;

@@ -1,5 +1,8 @@
 #include "pptx/write/element/figure_patch.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
@@ -26,6 +29,37 @@ bool style_supplies(const ElementSite& site, xml::Name reference) {
   return site.node.child(p::style, reference).integer("idx") > 0;
 }
 
+// A style reference of no index supplies nothing, so that what the shape leaves unstated is not drawn or is inherited.
+void stop_style(const ElementSite& site, xml::Name reference) {
+  site.editor.set_attribute(site.node.child(p::style, reference), "idx", 0);
+}
+
+// The style of a shape that the slide's theme gives other looks must no longer supply what the shape's own properties
+// leave to it, since the model holds what the source's theme gave.
+bool restates(const ElementSite& site, xml::Name reference, std::initializer_list<xml::Name> own) {
+  if (!site.slide.restyles_shapes || !style_supplies(site, reference)) return false;
+  const xml::Node properties = site.node.child(p::spPr);
+  return std::ranges::none_of(own, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); });
+}
+
+constexpr std::initializer_list<xml::Name> fills = {a::noFill,   a::solidFill, a::gradFill,
+                                                    a::blipFill, a::pattFill,  a::grpFill};
+
+// States in the shape's own outline what its style would now give otherwise: the width, the paint and the dash.
+void restate_outline(const ElementSite& site, const Element& model) {
+  const Figure& figure = *model.as<Figure>();
+  if (!figure.line) return stop_style(site, a::lnRef);
+  const xml::Node line = site.node.child(p::spPr, a::ln);
+  if (!line) return put_property(site, a::ln, outline_markup(model), "outline");
+  if (std::ranges::none_of(fills, [&](xml::Name name) { return static_cast<bool>(line.child(name)); })) {
+    site.editor.set_child(line, outline_fill_markup(model));
+  }
+  if (!line.attribute("w")) site.editor.set_attribute(line, "w", figure.line->width);
+  if (!line.child(a::prstDash) && !line.child(a::custDash)) {
+    site.editor.set_child(line, xml::val_element(a::prstDash, figure.line->dash));
+  }
+}
+
 }  // namespace
 
 void patch_geometry(const ElementSite& site, const Element& source, const Element& model) {
@@ -42,14 +76,15 @@ void patch_geometry(const ElementSite& site, const Element& source, const Elemen
 WriteResult<> patch_fill(const ElementSite& site, const Element& source, const Element& model) {
   if (!differ(source, model, &TextShape::fill, &TextShape::fill_theme, &TextShape::fill_alpha, &TextShape::gradient,
               &TextShape::picture_fill) &&
-      !differ(source, model, &ShapeElement::pattern_fill)) {
+      !differ(source, model, &ShapeElement::pattern_fill) && !restates(site, a::fillRef, fills)) {
     return {};
   }
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
   if (const auto* text = model.as<TextElement>()) {
     fill = own_fill_markup(*text, std::move(fill));
-    // A placeholder without a fill shows that of its layout.
+    // A placeholder without a fill shows that of its layout, which a fill of its style would hide.
     if (!fill && !text->placeholder) fill = xml::element(a::noFill);
+    if (!fill && style_supplies(site, a::fillRef)) stop_style(site, a::fillRef);
   } else {
     fill = shape_fill_markup(*model.as<ShapeElement>(), std::move(fill));
   }
@@ -61,15 +96,17 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
   if (!differ(source, model, &Figure::line, &Figure::line_alpha, &Figure::line_gradient) &&
       !differ(source, model, &TextShape::line_theme) &&
       !differ(source, model, &ShapeElement::line_head, &ShapeElement::line_tail)) {
+    if (restates(site, a::lnRef, {})) restate_outline(site, model);
     return;
   }
   xml::Element line = outline_markup(model);
-  if (!line && style_supplies(site, a::lnRef)) line = xml::element(a::ln, xml::element(a::noFill));
+  // An outline without a paint would still be a line to whoever reads the file, and the model has none.
+  if (!line && style_supplies(site, a::lnRef)) stop_style(site, a::lnRef);
   put_property(site, a::ln, std::move(line), "outline");
 }
 
 void patch_effects(const ElementSite& site, const Element& source, const Element& model) {
-  if (!differ(source, model, &Figure::effects)) return;
+  if (!differ(source, model, &Figure::effects) && !restates(site, a::effectRef, {a::effectLst, a::effectDag})) return;
   xml::Element list = effect_list_markup(model.as<Figure>()->effects);
   if (!list && style_supplies(site, a::effectRef)) list = xml::element(a::effectLst);
   put_property(site, a::effectLst, std::move(list), "effects");

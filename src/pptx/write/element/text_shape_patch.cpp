@@ -34,16 +34,36 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
           .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme};
 }
 
-// Another layout may give the placeholder another slot, which its mark must name for it to inherit from there.
+// Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give
+// its index to a placeholder of another kind only, which its mark must then not name.
 WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement& source, const TextElement& model) {
-  if (source.placeholder == model.placeholder && source.placeholder_idx == model.placeholder_idx) return {};
   const xml::Node mark = find_placeholder_mark(site.node);
+  if (source.placeholder == model.placeholder && source.placeholder_idx == model.placeholder_idx &&
+      !TRY(site.slide.layout.drops_index(mark))) {
+    return {};
+  }
   if (!model.placeholder || !mark) {
     site.record_loss("placeholder");
     return {};
   }
   site.editor.replace(mark, TRY(site.slide.layout.placeholder_mark(slot_of(model, any_placeholder_idx))));
   return {};
+}
+
+// Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
+bool follow_one_color(const std::optional<ThemeColorRef>& first, const std::optional<ThemeColorRef>& second) {
+  if (!first || !second || first->ops != second->ops) return false;
+  return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
+}
+
+// The colour of a placeholder's font reference comes before what its layout gives. A style colour that no longer
+// follows it, be it now the layout's, must not meet it again in the file.
+void release_font_reference_color(const ElementSite& site, const TextStyle& source, const TextElement& model) {
+  const TextStyle& style = model.style;
+  if (!model.placeholder || style.color == source.color || follow_one_color(style.color_theme, source.color_theme)) {
+    return;
+  }
+  for (const xml::Node color : site.node.child(p::style, a::fontRef).children()) site.editor.remove(color);
 }
 
 }  // namespace
@@ -64,6 +84,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                                  const Element& model) {
   const TextElement &from = *source.as<TextElement>(), &to = *model.as<TextElement>();
   TRY(patch_placeholder_mark(site, from, to));
+  release_font_reference_color(site, from.style, to);
   BodyPatch body = TRY(text_body_patch(site, from, to));
   write_text_body(site, {.source = from,
                          .model = to,

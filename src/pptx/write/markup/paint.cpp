@@ -166,15 +166,18 @@ xml::Element line_markup(xml::Name name, const ShapeLine& line, xml::Element fil
   return element(name, {{"w", line.width}}, std::move(fill), xml::val_element(a::prstDash, line.dash));
 }
 
+xml::Element outline_fill_markup(const Element& figure) {
+  const Figure& look = *figure.as<Figure>();
+  if (!look.line) return {};
+  if (look.line->color && look.line_gradient) return gradient_fill_markup(*look.line_gradient);
+  const auto* themed = figure.as<TextShape>();
+  return solid_fill_markup(look.line->color, themed ? themed->line_theme : std::nullopt, look.line_alpha);
+}
+
 xml::Element outline_markup(const Element& figure) {
   const Figure& look = *figure.as<Figure>();
   if (!look.line) return {};
-  const auto* themed = figure.as<TextShape>();
-  xml::Element line = line_markup(
-      a::ln, *look.line,
-      look.line->color && look.line_gradient
-          ? gradient_fill_markup(*look.line_gradient)
-          : solid_fill_markup(look.line->color, themed ? themed->line_theme : std::nullopt, look.line_alpha));
+  xml::Element line = line_markup(a::ln, *look.line, outline_fill_markup(figure));
   if (const auto* shape = figure.as<ShapeElement>()) {
     line.add({line_end_markup(a::headEnd, shape->line_head), line_end_markup(a::tailEnd, shape->line_tail)});
   }

@@ -47,5 +47,7 @@ xml::Element src_rect_markup(const std::optional<Crop>& crop);
 xml::Element line_markup(xml::Name name, const ShapeLine& line, xml::Element fill);
 // The `a:ln` of a shape, a text element or a picture; nothing when it has no line.
 xml::Element outline_markup(const Element& figure);
+// The fill of that `a:ln`; nothing when it has no line.
+xml::Element outline_fill_markup(const Element& figure);
 
 }  // namespace korvelin::pptx

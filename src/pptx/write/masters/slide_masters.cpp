@@ -82,7 +82,8 @@ WriteResult<std::optional<std::string>> source_theme_part(const SaveContext& con
 }
 
 // A master that shows a theme other than the deck's keeps its part while that still holds the theme and no other takes
-// it over. Otherwise it gets a copy of the part that its theme came from, written anew; masters of one theme share it.
+// it over. Otherwise it gets a copy of the part that its theme came from, written anew, or a new part for a theme that
+// came from none, such as a built-in one that the deck had before another; masters of one theme share it.
 WriteResult<> keep_own_theme(SaveContext& context, const std::vector<std::string>& master_parts, NameMap& copies,
                              std::string_view master_part, const Master& source, const Master& master,
                              const std::optional<std::string>& deck_part) {
@@ -93,13 +94,13 @@ WriteResult<> keep_own_theme(SaveContext& context, const std::vector<std::string
   }
   if (!copies.contains(theme.id)) {
     const auto origin = TRY(source_theme_part(context, master_parts, theme.id));
-    if (!origin) {
-      context.record_loss(master.id, "masters");
-      return {};
-    }
     const std::string copy = context.new_part_name(part_kind::theme.name_prefix);
-    TRY(context.copy_part(context.source, *origin, copy));
-    TRY(patch_theme_part(context, copy, theme, {}));
+    if (origin) {
+      TRY(context.copy_part(context.source, *origin, copy));
+      TRY(patch_theme_part(context, copy, theme, {}));
+    } else {
+      TRY(context.add_part(copy, new_theme_part(theme), part_kind::theme.content_type));
+    }
     copies[theme.id] = copy;
   }
   return point_at_theme(context, master_part, copies[theme.id]);

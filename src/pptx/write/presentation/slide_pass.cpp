@@ -1,8 +1,10 @@
 #include "pptx/write/presentation/slide_pass.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
+#include "pptx/write/slide/relationships.h"
 #include "pptx/write/slide/slide_part.h"
 #include "support/hash.h"
 
@@ -71,6 +73,11 @@ WriteResult<std::vector<SlideOutcome>> write_slides(SaveContext& context, const 
     }
   }
   for (const SlideOutcome& outcome : outcomes) TRY(prune_picture_relationships(context, outcome.part));
+  // A slide that is gone takes the links to it along, even from slides that are not written anew.
+  if (std::ranges::any_of(context.source_deck.slides,
+                          [&](const auto& slide) { return !context.slide_parts.contains(slide->id); })) {
+    for (const auto& slide : context.deck.slides) report_links_to_gone_slides(context, *slide);
+  }
   assign_slide_ids(entries, outcomes);
   return outcomes;
 }

@@ -31,6 +31,12 @@ xml::Node find_inherited_mark(xml::Node page, PlaceholderKind kind, std::optiona
 
 BodySettings body_settings_of(xml::Node mark) { return read_body_settings(mark.ancestor(p::sp).child(p::txBody)); }
 
+// An index that the layout gives a placeholder of another kind would make one of the kind inherit from that.
+bool is_taken(xml::Node layout, std::uint32_t idx) {
+  return std::ranges::any_of(layout.descendants(p::ph),
+                             [&](xml::Node other) { return placeholder_index(other) == idx; });
+}
+
 }  // namespace
 
 LayoutMarkup::LayoutMarkup(const SaveContext& context, std::string_view layout_id) : package_(context.output()) {
@@ -42,11 +48,21 @@ WriteResult<xml::Element> LayoutMarkup::placeholder_mark(PlaceholderSlot slot) {
   if (const xml::Node own = find_mark(layout, slot)) {
     return xml::element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
   }
-  // An index that the layout gives a placeholder of another kind would make this one inherit from that.
-  const bool is_taken = std::ranges::any_of(layout.descendants(p::ph),
-                                            [&](xml::Node other) { return placeholder_index(other) == slot.idx; });
   return xml::element(p::ph, {{"type", name_of(placeholder_type_of(slot.kind))},
-                              {"idx", xml::when(slot.idx != 0 && !is_taken, slot.idx)}});
+                              {"idx", xml::when(slot.idx != 0 && !is_taken(layout, slot.idx), slot.idx)}});
+}
+
+WriteResult<bool> LayoutMarkup::drops_index(xml::Node mark) {
+  const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
+  const std::optional<std::uint32_t> idx = placeholder_index(mark);
+  if (!follows_kinds_ || !kind || !idx || *idx == 0) return false;
+  const xml::Node layout = TRY(root_of(layout_part_));
+  return layout && !find_mark(layout, {*idx, *kind}) && is_taken(layout, *idx);
+}
+
+WriteResult<std::optional<std::uint32_t>> LayoutMarkup::index_behind(xml::Node mark) {
+  if (TRY(drops_index(mark))) return std::nullopt;
+  return placeholder_index(mark);
 }
 
 WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
@@ -55,7 +71,7 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
   const auto master_part = TRY(package_.find_relationship_target(*layout_part_, "/slideMaster"));
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part));
-  BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, placeholder_index(mark)));
+  BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, TRY(index_behind(mark))));
   settings.inherit(body_settings_of(find_mark(master, {0, *kind})));
   return settings.to_text_body().value_or(TextBody{}).filled();
 }
@@ -64,7 +80,7 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::stated_align(xml::Node 
   const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
   if (!mark || !kind) return std::nullopt;
   const xml::Node layout = TRY(root_of(layout_part_));
-  const xml::Node behind = find_inherited_mark(layout, *kind, placeholder_index(mark));
+  const xml::Node behind = find_inherited_mark(layout, *kind, TRY(index_behind(mark)));
   return read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
 }
 

@@ -20,6 +20,14 @@ class LayoutMarkup {
   // into one kind.
   WriteResult<xml::Element> placeholder_mark(PlaceholderSlot slot);
 
+  // Under another layout, the model takes what a placeholder inherits from the layout's placeholder of its kind. Where
+  // the layout has none of the kind but gives the mark's index to one of another kind, the mark is written anew without
+  // the index, and read here as it will be written.
+  void follow_kinds() { follows_kinds_ = true; }
+
+  // Whether the mark is one of those.
+  WriteResult<bool> drops_index(xml::Node mark);
+
   // What the body of the shape with that `p:ph` shows where it states nothing.
   WriteResult<BodyProperties> inherited_body(xml::Node mark);
 
@@ -30,9 +38,13 @@ class LayoutMarkup {
   // Nothing without a part.
   WriteResult<xml::Node> root_of(const std::optional<std::string>& part);
 
+  // The index by which the file finds what is behind the mark.
+  WriteResult<std::optional<std::uint32_t>> index_behind(xml::Node mark);
+
   const opc::Package& package_;
   std::optional<std::string> layout_part_;
   std::map<std::string, xml::Document> parsed_;
+  bool follows_kinds_ = false;
 };
 
 }  // namespace korvelin::pptx

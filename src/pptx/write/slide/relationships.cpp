@@ -68,6 +68,14 @@ WriteResult<> relate_hyperlinks(SlideSite& site) {
   return {};
 }
 
+void report_links_to_gone_slides(SaveContext& context, const Slide& slide) {
+  for (const Hyperlink* link : collect_related_links(slide)) {
+    if (link->kind != HyperlinkKind::slide || context.slide_parts.contains(link->target)) continue;
+    LossRecord loss{slide.id, "link-slide", link->target};
+    if (std::ranges::find(context.losses, loss) == context.losses.end()) context.losses.push_back(std::move(loss));
+  }
+}
+
 WriteResult<std::vector<CaptionTrackRelationship>> caption_track_relationships(const SlideSite& site,
                                                                                const MediaLink& media,
                                                                                std::string_view element_id) {

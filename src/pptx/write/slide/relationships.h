@@ -12,6 +12,10 @@ namespace korvelin::pptx {
 // Gives every link of the slide that needs a relationship one that the part has, or a new one.
 WriteResult<> relate_hyperlinks(SlideSite& site);
 
+// Records the links of the slide to slides that the deck no longer has, which no relationship can keep, where the
+// slide's writer has not.
+void report_links_to_gone_slides(SaveContext& context, const Slide& slide);
+
 // Leaves out, with a loss, a track whose part the package lacks.
 WriteResult<std::vector<CaptionTrackRelationship>> caption_track_relationships(const SlideSite& site,
                                                                                const MediaLink& media,

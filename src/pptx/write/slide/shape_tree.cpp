@@ -122,7 +122,7 @@ class TreeRewrite {
     const bool changes_group = source.group_id != model.group_id;
     const bool regroup = changes_group && (!model.group_id || placement_.joins_new_group(model));
     if (changes_group && !regroup) site_.record_loss("group", model.id);
-    if (&source != &model || site_.inherits_anew) {
+    if (&source != &model || site_.inherits_anew || site_.restyles_shapes) {
       Element working = source;
       if (source.group_id && shifts_.contains(*source.group_id)) working.transform = model.transform;
       TRY(write_element({site_, editor_, shape, model.id, regroup}, inherited_runs(inherited_, model.id),

@@ -26,6 +26,8 @@ struct SlideSite {
   ShapeIdAllocator* shape_ids = nullptr;  // While elements are being placed.
   // The slide's layout or master is not the source's, so what its placeholders inherit may have changed.
   bool inherits_anew = false;
+  // The slide's theme has other fill, line and effect styles than the source's, which shape styles select from.
+  bool restyles_shapes = false;
 
   void record_loss(std::string_view kind, std::string_view name = "") const {
     context.record_loss(slide.id, kind, name);

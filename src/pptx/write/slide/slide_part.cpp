@@ -13,6 +13,7 @@
 #include "pptx/write/timing/timing.h"
 #include "pptx/write/timing/transition.h"
 #include "support/hash.h"
+#include "theme/format_schemes.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -39,6 +40,15 @@ bool inherits_anew(const SaveContext& context, const Slide& source, const Slide&
   const Master* new_master = find_by_id(context.deck.masters, after->master_id);
   if (!old_master || !new_master) return old_master != new_master;
   return old_master != new_master && *old_master != *new_master;
+}
+
+// A format scheme that the model does not know may differ from any other.
+bool restyles_shapes(const SaveContext& context, const Slide& source, const Slide& slide) {
+  const Theme& before = *theme_of(context.source_deck, source);
+  const Theme& after = *theme_of(context.deck, slide);
+  if (&before == &after || before == after) return false;
+  const auto old_formats = theme::format_scheme(before), formats = theme::format_scheme(after);
+  return !old_formats || !formats || *old_formats != *formats;
 }
 
 // A gradient or a picture counts only beside a background colour.
@@ -87,7 +97,7 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   }
   if (slide.color_map != source.color_map) editor.set_child(root, color_map_override_markup(slide.color_map));
   WrittenShapeIds written;
-  if (slide.elements != source.elements || site.inherits_anew) {
+  if (slide.elements != source.elements || site.inherits_anew || site.restyles_shapes) {
     written = TRY(write_shape_tree(site, editor, inherited, source));
   }
   patch_timing(site.context, editor, source, slide, written);
@@ -124,9 +134,11 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
                                const Slide& source, const Slide& slide) {
   SlideSite site{context, part, slide};
   site.inherits_anew = inherits_anew(context, source, slide);
+  if (site.inherits_anew) site.layout.follow_kinds();
+  site.restyles_shapes = restyles_shapes(context, source, slide);
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
-  const bool unchanged = content_of(slide) == content_of(source) && !site.inherits_anew;
+  const bool unchanged = content_of(slide) == content_of(source) && !site.inherits_anew && !site.restyles_shapes;
   return unchanged ? WriteResult<>() : patch_content(site, inherited, source);
 }
 

@@ -52,7 +52,10 @@ void make_relative_to_base(RunFormat& run, const RunFormat& base) {
     run.color.reset();
     run.color_alpha.reset();
   }
-  if (run.font == base.font) run.font.reset();
+  if (run.font == base.font) {
+    run.font.reset();
+    if (run.font_theme == base.font_theme) run.font_theme.reset();
+  }
 }
 
 }  // namespace

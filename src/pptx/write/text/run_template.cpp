@@ -69,7 +69,10 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
     regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
   }
   if (change.released.size) base_.properties.set("sz", std::nullopt);
-  if (change.released.color) base_.properties.remove_child(a::solidFill);
+  if (change.released.color) {
+    base_.properties.remove_child(a::solidFill);
+    base_.fill_alpha.reset();  // It went with the fill.
+  }
   regenerate_ = regenerate_ || change.released.size || change.released.color;
   if (change.changes_font()) change_font(site, change, last_end);
 }
