@@ -91,12 +91,18 @@ Emu total_size(std::span<const Emu> sizes) {
 LineSizes scale_sizes(std::span<const Emu> sizes, Emu total) {
   if (sizes.empty()) return {};
   const auto old_total = static_cast<double>(total_size(sizes));
-  LineSizes scaled;
-  for (const Emu size : sizes.first(sizes.size() - 1)) {
-    const double exact = old_total == 0 ? 0 : static_cast<double>(size) * static_cast<double>(total) / old_total;
-    scaled.push_back(std::max<Emu>(round_to(exact), 1));
+  // A row of no height, which its text sizes, keeps none beside rows that have one, and what is left of the total goes
+  // to the last line with a size.
+  const bool keeps_zeros = old_total != 0;
+  std::size_t taker = sizes.size() - 1;
+  while (keeps_zeros && taker > 0 && sizes[taker] == 0) --taker;
+  LineSizes scaled(sizes.size(), 0);
+  for (std::size_t line = 0; line < taker; ++line) {
+    if (keeps_zeros && sizes[line] == 0) continue;
+    const double exact = keeps_zeros ? static_cast<double>(sizes[line]) * static_cast<double>(total) / old_total : 0;
+    scaled[line] = std::max<Emu>(round_to(exact), 1);
   }
-  scaled.push_back(std::max<Emu>(saturating_sub(total, total_size(scaled)), 1));
+  scaled[taker] = std::max<Emu>(saturating_sub(total, total_size(scaled)), 1);
   return scaled;
 }
 

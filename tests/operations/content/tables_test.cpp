@@ -62,6 +62,13 @@ TEST_F(Tables, ANewTableIsCentredAndItsGridFollowsItsFrame) {
   const auto flat = add_table(2, 1);
   run("table_cell_size", flat, R"({"rowHeights":[{"index":0,"size":0},{"index":1,"size":0}]})");
   EXPECT_EQ(heights_of(edit("element_update", flat, R"({"transform":{"height":9}})")), "[1,8]"_json);
+  // Rows that their text sizes stay so beside the others, and the frame keeps the height it was given.
+  run("table_cell_size", table, R"({"rowHeights":[{"index":1,"size":0},{"index":2,"size":0}]})");
+  edited = edit("element_update", table, R"({"transform":{"height":900000}})");
+  EXPECT_EQ(heights_of(edited), "[900000,0,0]"_json);
+  EXPECT_EQ(edited["transform"]["height"], 900000);
+  run("table_cell_size", table, R"({"rowHeights":[{"index":2,"size":300000}]})");
+  EXPECT_EQ(heights_of(edit("element_update", table, R"({"transform":{"height":1001}})")), "[751,0,250]"_json);
 }
 
 TEST_F(Tables, AMergeJoinsTheTextsAndGrowsWithLinesInsertedThroughIt) {
