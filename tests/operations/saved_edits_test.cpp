@@ -3,6 +3,7 @@
 
 #include "harness/deck_builder.h"
 #include "harness/samples.h"
+#include "opc/package.h"
 #include "operations/typing.h"
 
 namespace korvelin::test {
@@ -392,6 +393,33 @@ TEST(SavedEdits, TextThatGivesUpItsColourKeepsItsOpacity) {
   const json::Value runs = host.element("slide1-2")["runs"];
   ASSERT_EQ(runs[0]["colorAlpha"], 40);
   EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
+}
+
+// The file's outline cuts its corners by a tenth of the shorter side, so that it would keep them as they are when the
+// box grows; the model's outline grows with the box. The outline that does not depend on the box stays as it was.
+TEST(SavedEdits, ACustomOutlineDrawnByFormulasOfTheBoxGrowsWithItsBox) {
+  const std::string corner = R"(<a:custGeom><a:avLst/><a:gdLst><a:gd name="c" fmla="*/ ss 1 10"/>)"
+                             R"(<a:gd name="e" fmla="+- r 0 c"/></a:gdLst><a:pathLst><a:path>)"
+                             R"(<a:moveTo><a:pt x="c" y="t"/></a:moveTo><a:lnTo><a:pt x="e" y="t"/></a:lnTo>)"
+                             R"(<a:lnTo><a:pt x="r" y="b"/></a:lnTo><a:close/></a:path></a:pathLst></a:custGeom>)";
+  const std::string fixed = R"(<a:custGeom><a:pathLst><a:path w="2" h="2"><a:moveTo><a:pt x="1" y="0"/></a:moveTo>)"
+                            R"(<a:lnTo><a:pt x="2" y="2"/></a:lnTo><a:close/></a:path></a:pathLst></a:custGeom>)";
+  DeckBuilder deck;
+  deck.add_slide(shape({2, "", frame(0, 0, 1000000, 1000000) + corner, ""}) +
+                 shape({3, "", frame(0, 0, 1000000, 1000000) + fixed, ""}));
+  Host host = Host::with_package(deck.bytes());
+  for (const std::string_view id : {"slide1-2", "slide1-3"}) {
+    host.ok("element_update",
+            json::Object{{"slideId", "slide1"},
+                         {"elementId", id},
+                         {"transform", R"({"x":0,"y":0,"width":4000000,"height":1000000,"rotation":0})"_json}});
+  }
+  ASSERT_EQ(host.element("slide1-2")["paths"][0]["d"], "M10 0 L90 0 L100 100 Z");
+  const Bytes saved = host.save();
+  Host again = Host::with_package(saved);
+  for (const std::string_view id : {"slide1-2", "slide1-3"}) EXPECT_EQ(again.element(id), host.element(id)) << id;
+  const std::string slide(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view());
+  EXPECT_NE(slide.find(R"(<a:pt x="2" y="2"/>)"), std::string::npos);
 }
 
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {

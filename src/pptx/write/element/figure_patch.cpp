@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "drawingml/geometry/presets.h"
+#include "drawingml/geometry/shape_geometry.h"
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
@@ -60,13 +62,23 @@ void restate_outline(const ElementSite& site, const Element& model) {
   }
 }
 
+// A custom outline that the file draws by formulas of the box changes its shape with the box, where the model's outline
+// only scales, so a box of another size needs the model's outline written out.
+bool outline_follows_box(const ElementSite& site, const Element& source, const Element& model) {
+  const Figure &figure = *model.as<Figure>(), *old = source.as<Figure>();
+  if (!old || old->preset != drawingml::custom_preset || figure.preset != drawingml::custom_preset) return false;
+  const Transform &from = source.transform, &to = model.transform;
+  if (from.width == to.width && from.height == to.height) return false;
+  return drawingml::custom_geometry_path(site.node.child(p::spPr), {to.width, to.height}) != figure.paths;
+}
+
 }  // namespace
 
 void patch_geometry(const ElementSite& site, const Element& source, const Element& model) {
   // Only a shape keeps its adjust values, so in other kinds a preset's paths are no reason to write it anew.
   const bool paths_count = model.as<ShapeElement>() || model.as<Figure>()->preset == "custGeom";
   if (!differ(source, model, &Figure::preset) && !differ(source, model, &ShapeElement::adjust) &&
-      !(paths_count && differ(source, model, &Figure::paths))) {
+      !(paths_count && differ(source, model, &Figure::paths)) && !outline_follows_box(site, source, model)) {
     return;
   }
   if (site.node.child(p::spPr) && has_stand_in_geometry(*model.as<Figure>())) site.record_loss("preset");
