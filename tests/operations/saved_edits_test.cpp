@@ -422,6 +422,20 @@ TEST(SavedEdits, ACustomOutlineDrawnByFormulasOfTheBoxGrowsWithItsBox) {
   EXPECT_NE(slide.find(R"(<a:pt x="2" y="2"/>)"), std::string::npos);
 }
 
+// With no run left beside it, the field shows the gradient of the text.
+TEST(SavedEdits, AFieldAloneKeepsTheGradientOfItsText) {
+  Host host = Host::with_new_deck();
+  const json::Value title = R"({"slideId":"slide2","elementId":"slide2-2"})"_json;
+  host.ok("text_gradient_fill",
+          merged(title, R"({"gradient":{"angle":90,"scaled":false,"stops":[{"color":"#336699","position":0},
+      {"color":"#FFFFFF","position":100}]}})"_json));
+  host.ok("element_update", merged(title, R"({"text":""})"_json));
+  host.ok("field_insert", merged(title, R"({"at":0,"field":"slidenum"})"_json));
+  const json::Value style = reopened(host).element("slide2-2")["style"];
+  EXPECT_EQ(style["gradient"], host.element("slide2-2")["style"]["gradient"]);
+  EXPECT_EQ(style["color"], "#336699");
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");
