@@ -183,12 +183,14 @@ void normalize(Value& value, std::string_view key, const Value& colors) {
   value = std::move(kept);
 }
 
-const Value& colors_of(const Value& deck, const Value& page) {
-  if (page.find("layoutId")) return colors_of(deck, with_id(deck["layouts"], page["layoutId"]));
-  if (page.find("masterId")) return colors_of(deck, with_id(deck["masters"], page["masterId"]));
+const Value& theme_of(const Value& deck, const Value& page) {
+  if (page.find("layoutId")) return theme_of(deck, with_id(deck["layouts"], page["layoutId"]));
+  if (page.find("masterId")) return theme_of(deck, with_id(deck["masters"], page["masterId"]));
   const Value& own = with_id(deck["masterThemes"], page["themeId"]);
-  return (own.is_null() ? deck["theme"] : own)["colors"];
+  return own.is_null() ? deck["theme"] : own;
 }
+
+const Value& colors_of(const Value& deck, const Value& page) { return theme_of(deck, page)["colors"]; }
 
 const Value& element_at(const Value& deck, const Difference& at) {
   return with_id(with_id(deck["slides"], at.page)["elements"], at.element);
@@ -260,7 +262,7 @@ bool FormatLimits::comes_from_layout(const Difference& it) const {
 // A shape's run that names no colour or font is read with the theme's one that it shows.
 bool FormatLimits::comes_from_shape_style(const Difference& it) const {
   return element_at(edited_, it)["kind"] == "shape" && it.touches("].color ].font") && it.edited.is_null() &&
-         json::to_text(edited_["theme"]).contains(json::to_text(it.reopened));
+         json::to_text(theme_of(edited_, with_id(edited_["slides"], it.page))).contains(json::to_text(it.reopened));
 }
 
 // A comment on an element that is gone stays on the slide.
