@@ -69,7 +69,36 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
           layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color)};
 }
 
+// A colour given by an alias such as tx1 takes the slot that the slide maps the alias to.
+void follow_reference(std::optional<std::string>& color, std::optional<ThemeColorRef>& reference,
+                      const ThemeColors& colors, const ColorMapping& mapping) {
+  if (!color || !reference) return;
+  ThemeColorRef mapped = remapped(*reference, mapping);
+  if (auto resolved = resolve_theme_color(mapped, colors)) {
+    color = std::move(*resolved);
+    reference = std::move(mapped);
+  }
+}
+
 }  // namespace
+
+void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
+  const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); };
+  for_each_run(element, [&](TextRun& run) {
+    follow(run.color, run.color_theme);
+    if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? theme.fonts.major : theme.fonts.minor;
+  });
+  if (auto* shape = element.as<TextShape>()) {
+    follow(shape->fill, shape->fill_theme);
+    if (shape->line) follow(shape->line->color, shape->line_theme);
+  }
+  auto* frame = element.as<OpaqueElement>();
+  if (!frame || !frame->chart) return;
+  ChartView& chart = frame->chart.edit();
+  for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
+  follow(chart.grid_color, chart.grid_theme);
+  follow(chart.axis_color, chart.axis_theme);
+}
 
 ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping mapping)
     : from_(from), to_(to), mapping_(std::move(mapping)) {}

@@ -33,6 +33,10 @@ class ThemeFollower {
   ColorMapping mapping_;
 };
 
+// Gives a copied element the colours and fonts that follow the theme as this slide's theme and `mapping` give them, as
+// a file of it shows them. The theme that it was copied under is not known, so each colour with a reference follows it.
+void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping);
+
 // Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone.
 void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {});
 

@@ -136,6 +136,20 @@ TEST(SavedEdits, AChartPastedOntoASlideThatMapsTextToTheLightColourTakesThatColo
   EXPECT_EQ(reopened(host).element(*copy["id"].as_string())["chart"], copy["chart"]);
 }
 
+// The copy was made under the old theme, whose dark text its colours still show.
+TEST(SavedEdits, AChartOnASlidePastedUnderANewThemeTakesThatThemesColours) {
+  Host host = Host::with_new_deck();
+  const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide2"})"_json)["element"];
+  const json::Value slide = host.slide("slide2");
+  host.ok("theme_apply", R"({"themeId":"ion"})"_json);
+  const json::Value copy =
+      host.ok("slide_paste", json::Object{{"after", "slide2"}, {"slides", json::Array{slide}}})["slides"][0];
+  const json::Value pasted = copy["elements"][2];
+  ASSERT_EQ(pasted["kind"], "opaque");
+  EXPECT_EQ(pasted["chart"], host.element(*chart["id"].as_string())["chart"]);
+  EXPECT_EQ(reopened(host).element(*pasted["id"].as_string())["chart"], pasted["chart"]);
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

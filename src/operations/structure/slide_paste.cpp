@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/inheritance.h"
+#include "model/lookup.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/pasted_media.h"
 #include "operations/checks/transform.h"
@@ -15,6 +16,8 @@
 #include "operations/structure/slide_list.h"
 #include "support/text.h"
 #include "support/unicode.h"
+#include "theme/color_maps.h"
+#include "theme/restyle.h"
 
 namespace korvelin {
 namespace {
@@ -144,6 +147,14 @@ void take_inherited_frames(InheritedValues& values, std::vector<Shared<Slide>>& 
   });
 }
 
+// The slide may have been copied under another theme or mapping, whose colours and fonts it still shows where they
+// follow the theme.
+void follow_theme(const Deck& deck, Slide& slide) {
+  const Theme& theme = *theme_of(deck, slide);
+  const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
+  for (Shared<Element>& element : slide.elements) theme::follow_slide_theme(element.edit(), theme, mapping);
+}
+
 }  // namespace
 
 Result<Answer> slide_paste(Document& document, const Params& params) {
@@ -168,6 +179,7 @@ Result<Answer> slide_paste(Document& document, const Params& params) {
   for (const json::Value& snapshot : snapshots) {
     Slide slide = TRY(read_slide(snapshot, media));
     slide.layout_id = layouts[slides.size()]->id;
+    follow_theme(document.deck(), slide);
     slides.push_back(copy_slide(document, std::move(slide)));
   }
   take_inherited_frames(values, slides);

@@ -1,9 +1,6 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
-#include "drawingml/color/theme_reference.h"
 #include "drawingml/geometry/presets.h"
-#include "model/element/traversal.h"
 #include "model/lookup.h"
-#include "model/paint/color_text.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/pasted_media.h"
 #include "operations/checks/transform.h"
@@ -13,6 +10,7 @@
 #include "operations/content/placement.h"
 #include "theme/color_maps.h"
 #include "theme/placeholder_look.h"
+#include "theme/restyle.h"
 
 namespace korvelin {
 namespace {
@@ -71,37 +69,6 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
   return element;
 }
 
-// A colour given by an alias such as tx1 takes the slot that this slide maps the alias to, as it does in a file.
-void follow_reference(std::optional<std::string>& color, std::optional<ThemeColorRef>& reference,
-                      const ThemeColors& colors, const ColorMapping& mapping) {
-  if (!color || !reference) return;
-  ThemeColorRef mapped = remapped(*reference, mapping);
-  if (auto resolved = drawingml::resolve_theme_color(mapped, colors)) {
-    color = std::move(*resolved);
-    reference = std::move(mapped);
-  }
-}
-
-// A colour or a font that follows the theme shows this slide's colour of its slot or font of its kind, as a file of it
-// does, whatever theme and mapping it was copied under.
-void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
-  const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); };
-  for_each_run(element, [&](TextRun& run) {
-    follow(run.color, run.color_theme);
-    if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? theme.fonts.major : theme.fonts.minor;
-  });
-  if (auto* shape = element.as<TextShape>()) {
-    follow(shape->fill, shape->fill_theme);
-    if (shape->line) follow(shape->line->color, shape->line_theme);
-  }
-  auto* frame = element.as<OpaqueElement>();
-  if (!frame || !frame->chart) return;
-  ChartView& chart = frame->chart.edit();
-  for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
-  follow(chart.grid_color, chart.grid_theme);
-  follow(chart.axis_color, chart.axis_theme);
-}
-
 // Gives the groups of a paste their new ids as they are first met. A group of one is dissolved.
 class PastedGroups {
  public:
@@ -158,7 +125,7 @@ Result<Answer> element_paste(Document& document, const Params& params) {
   Elements pasted;
   for (const auto& item : items) {
     auto element = TRY(read_pasted_element(document.deck(), item));
-    follow_slide_theme(element, theme, mapping);
+    theme::follow_slide_theme(element, theme, mapping);
     TRY(media.check_known(spec_media_references({&item, 1})));
     media.rewrite_ids(element);
     element.id = document.new_element_id(slide.id);
