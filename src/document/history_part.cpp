@@ -94,23 +94,45 @@ void restore_elements(std::span<const ElementChange> changes, Direction directio
   for (const auto& [position, element] : incoming) insert_item(elements, std::min(position, elements.size()), element);
 }
 
-// What a step from `from` to `to` makes of a slide that other authors may have changed in its elements.
-Shared<Slide> restored_slide(const Deck& deck, const Shared<Slide>& from, Shared<Slide> to,
+// Whether a placeholder on the layout sits alike in both decks: its frame comes from the layout, its master and the
+// page.
+bool places_alike(const Deck& before, const Deck& after, std::string_view layout_id) {
+  const Layout* layout = find_by_id(before.layouts, layout_id);
+  return before.page_size == after.page_size && layout == find_by_id(after.layouts, layout_id) &&
+         master_of(before, layout) == master_of(after, layout);
+}
+
+// A step keeps the elements that others changed since, which stand where the layout `placed_on` puts them in the deck
+// of now. Where it brings back another layout, master or page size, those that take their frame from the layout follow
+// it, as the elements of the step itself do.
+Shared<Slide> followed_slide(const Deck& now, std::string_view placed_on, const Deck& deck, Shared<Slide> slide) {
+  if (placed_on == slide->layout_id && places_alike(now, deck, placed_on)) return slide;
+  for (std::size_t index = 0; index < slide->elements.size(); ++index) {
+    Shared<Element> element = slide->elements[index];
+    follow_layout_frame(deck, slide->layout_id, element);
+    if (!same(element, slide->elements[index])) slide.edit().elements[index] = std::move(element);
+  }
+  return slide;
+}
+
+// What a step from `from` to `to`, in `deck`, makes of a slide that other authors may have changed in its elements.
+Shared<Slide> restored_slide(const Deck& now, const Deck& deck, const Shared<Slide>& from, Shared<Slide> to,
                              const Shared<Slide>& current) {
-  if (same(from, to)) return current;
+  if (same(from, to)) return followed_slide(now, current->layout_id, deck, current);
   const auto changes =
       from->elements == current->elements ? std::nullopt : element_changes(from->elements, to->elements);
   if (!changes) return to;
   Slide& slide = to.edit();
   slide.elements = current->elements;
   restore_elements(*changes, Direction::redo, deck, slide.layout_id, slide.elements);
-  return to;
+  return followed_slide(now, current->layout_id, deck, std::move(to));
 }
 
 void restore(const SlideReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
-  deck.put_slide(part.index,
-                 restored_slide(*deck, part.slide.from(direction), part.slide.to(direction), deck->slides[part.index]),
-                 journal);
+  deck.put_slide(
+      part.index,
+      restored_slide(*deck, *deck, part.slide.from(direction), part.slide.to(direction), deck->slides[part.index]),
+      journal);
 }
 
 void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
@@ -120,11 +142,16 @@ void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Jour
   Deck restored = *part.deck.to(direction);
   for (Shared<Slide>& slide : restored.slides) {
     if (const auto position = positions.find(outgoing, slide->id)) {
-      slide = restored_slide(restored, outgoing[*position], slide, deck->slides[part.first_slide + *position]);
+      slide = restored_slide(*deck, restored, outgoing[*position], slide, deck->slides[part.first_slide + *position]);
     }
   }
+  const std::size_t run_end = part.first_slide + restored.slides.size();
   restored.slides.insert(restored.slides.begin(), deck->slides.begin(), run);
   restored.slides.insert(restored.slides.end(), run + std::ssize(outgoing), deck->slides.end());
+  for (std::size_t index = 0; index < restored.slides.size(); ++index) {
+    Shared<Slide>& slide = restored.slides[index];
+    if (index < part.first_slide || index >= run_end) slide = followed_slide(*deck, slide->layout_id, restored, slide);
+  }
   deck.put_deck(std::move(restored), journal);
 }
 

@@ -122,6 +122,29 @@ TEST_F(HistoryTest, AnUndoneStepGivesAPlaceholderTheFrameItsLayoutGivesNow) {
   }
 }
 
+// Bob's step lies on top, and is undone beneath the title that Ann brought back since.
+TEST_F(HistoryTest, AStepUndoneBeneathARestoredPlaceholderGivesItTheFrameOfTheLayoutItBringsBack) {
+  const std::tuple<Object, bool> cases[] = {
+      {step("theme_apply", R"({"themeId":"circuit"})"_json), false},
+      {step("page_orientation_set", R"({"slides":"portrait"})"_json), false},
+      {step("slide_apply_layout", R"({"slideId":"slide2","layoutId":"title-and-content"})"_json), false},
+      // Without placeholders the slide is one that the step leaves as it was.
+      {step("theme_apply", R"({"themeId":"circuit"})"_json), true},
+  };
+  for (const auto& [later, bare] : cases) {
+    SCOPED_TRACE(testing::Message() << json::Value(later) << (bare ? " on a bare slide" : ""));
+    host = Host::with_new_deck();
+    const json::Value title = host.element("slide2-2");
+    if (bare) ann().ok("element_remove", R"({"slideId":"slide2","elementId":"slide2-3"})"_json);
+    ann().ok("element_remove", on_title());
+    bob().ok(*later.find("op")->as_string(), *later.find("params"));
+    ann().ok("history_undo");
+    bob().ok("history_undo");
+    EXPECT_EQ(host.element("slide2-2"), title);
+    EXPECT_EQ(Host::with_package(host.save()).element("slide2-2")["transform"], title["transform"]);
+  }
+}
+
 TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {
   type(host, 0, "a");
   const auto answer = host.ok(
