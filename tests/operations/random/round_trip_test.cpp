@@ -100,10 +100,12 @@ class RoundTrips {
   void send(std::string_view op, const Value& params) {
     const Value answer = host_.send(op, params);
     if (answer["ok"] != true) return;
+    // A splice is a step of its own even where it leaves the text as it was.
+    if (op == "text_splice") typist_ = host_.author();
     dice_.deck = apply_answer(std::move(dice_.deck), answer);
     if (!answer.find("changed")) return;
     ++edit_count;
-    typist_ = op == "text_splice" ? host_.author() : "";
+    if (op != "text_splice") typist_.clear();
     std::erase(idle_operations, op);
     requests_.push_back(fmt::format("{} {} {}", host_.author(), op, json::to_text(params)));
   }
