@@ -450,6 +450,21 @@ TEST(SavedEdits, AFieldAloneKeepsTheGradientOfItsText) {
   EXPECT_EQ(style["color"], "#336699");
 }
 
+// The line after the break is edited apart from the file's, yet keeps the alignment of its paragraph.
+TEST(SavedEdits, ALineTypedAfterABreakKeepsTheAlignmentOfItsParagraph) {
+  DeckBuilder deck;
+  deck.add_slide(shape({.properties = frame(0, 0, 900000, 900000),
+                        .rest = text_body("<a:p><a:r><a:t>Head</a:t></a:r></a:p>"
+                                          R"(<a:p><a:pPr algn="r"/><a:r><a:t>Tools</a:t></a:r><a:br/></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  const json::Value text = R"({"slideId":"slide1","elementId":"slide1-2"})"_json;
+  host.ok("text_splice", merged(text, R"({"at":7,"insert":"x"})"_json));
+  host.ok("text_splice", merged(text, R"({"at":12,"insert":"word"})"_json));
+  const json::Value paragraphs = host.element("slide1-2")["paragraphs"];
+  ASSERT_EQ(paragraphs[2]["align"], "right");
+  EXPECT_EQ(reopened(host).element("slide1-2")["paragraphs"], paragraphs);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

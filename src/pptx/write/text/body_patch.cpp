@@ -81,9 +81,8 @@ LineAlignments stated_alignments(const TextElement& text, ParagraphAlign inherit
 BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, const ShapeElement& model) {
   const InheritedLayout inherited;
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
-  if (source.align != model.align) {
-    patch.alignments = LineAlignments{stated_alignment(model.align, list_style_alignment(site, inherited.align))};
-  }
+  patch.model_alignments = {stated_alignment(model.align, list_style_alignment(site, inherited.align))};
+  if (source.align != model.align) patch.alignments = patch.model_alignments;
   return patch;
 }
 
@@ -106,10 +105,8 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
                                                  : list_style_alignment(site, inherited.align);
   const ParagraphAlign source_align =
       list_style_alignment(site, source_inherited_align(site.slide, source, inherited.align));
-  if (LineAlignments alignments = stated_alignments(model, align);
-      alignments != stated_alignments(source, source_align)) {
-    patch.alignments = std::move(alignments);
-  }
+  patch.model_alignments = stated_alignments(model, align);
+  if (patch.model_alignments != stated_alignments(source, source_align)) patch.alignments = patch.model_alignments;
   return patch;
 }
 

@@ -32,6 +32,8 @@ struct BodyPatch {
   // A default of the body is left out, except where a placeholder would inherit something else in its place.
   BodyProperties inherited_body;
   std::optional<LineAlignments> alignments;
+  // What each line of the model states, for a line that lines up with no paragraph of the source.
+  LineAlignments model_alignments;
 };
 
 BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, const ShapeElement& model);

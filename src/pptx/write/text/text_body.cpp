@@ -51,7 +51,7 @@ class ParagraphPlan {
         starts.push_back(
             {{}, line.break_is_reformatted ? xml::element(a::br) : xml::Element::copy_of(line.line_break)});
       } else {
-        starts.push_back({paragraph_properties(number, source_paragraphs[number])});
+        starts.push_back({paragraph_properties(number, source_paragraphs[number], line.paragraph.has_value())});
       }
     }
     return starts;
@@ -72,11 +72,15 @@ class ParagraphPlan {
     return formats_[line] == formats_[line - 1] && alignment(line) == alignment(line - 1);
   }
 
-  xml::Element paragraph_properties(std::size_t line, std::size_t paragraph) const {
+  // A line that lines up with nothing takes the properties of another paragraph, but its own alignment.
+  xml::Element paragraph_properties(std::size_t line, std::size_t paragraph, bool lines_up) const {
     const xml::Node source = source_properties(paragraph);
     const ParagraphFormat old_format = read_paragraph_properties(source);
     const ParagraphFormat& format = change_.formats_paragraphs ? formats_[line] : old_format;
-    const std::optional<StatedAlign> align = alignment(line);
+    std::optional<StatedAlign> align = alignment(line);
+    if (!align && !lines_up && !change_.body.model_alignments.empty()) {
+      align = alignment_of_line(change_.body.model_alignments, line);
+    }
     if (!source || format != old_format) {
       return paragraph_properties_markup(xml::Element::from(source), old_format, format, align);
     }
