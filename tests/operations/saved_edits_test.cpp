@@ -465,6 +465,16 @@ TEST(SavedEdits, ALineTypedAfterABreakKeepsTheAlignmentOfItsParagraph) {
   EXPECT_EQ(reopened(host).element("slide1-2")["paragraphs"], paragraphs);
 }
 
+// The picture stands in a clip art placeholder, which the new layout lacks.
+TEST(SavedEdits, APictureInAPlaceholderOfAnotherTypeKeepsItsFrameUnderAnotherLayout) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));
+  host.ok("slide_apply_layout", R"({"slideId":"slide9","layoutId":"slideLayout1"})"_json);
+  const json::Value picture = host.element("slide9-3");
+  ASSERT_EQ(picture["kind"], "picture");
+  EXPECT_EQ(reopened(host).element("slide9-3"), picture);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

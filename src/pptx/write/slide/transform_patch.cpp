@@ -142,12 +142,14 @@ void patch_table_xfrm(const ElementSite& site, const Element& source, const Elem
   if (!is_placed || source.transform.rotation != model.transform.rotation) site.record_loss(no_transform);
 }
 
-// A placeholder that took its frame from the layout keeps the model's when its layout or master no longer gives it.
+// A placeholder that took its frame from the layout keeps the model's when its layout or master no longer gives it. Of
+// a kind that the model does not know, such as clip art, it cannot be told, so the frame is stated.
 bool loses_inherited_frame(const ElementSite& site, const Element& model) {
   if (!site.slide.inherits_anew || inherits_frame(model)) return false;
   const xml::Node properties = site.node.child(p::spPr), mark = find_placeholder_mark(site.node);
+  if (!properties || properties.child_named("xfrm") || !mark) return false;
   const auto kind = placeholder_kind_of(placeholder_type(mark));
-  if (!properties || properties.child_named("xfrm") || !mark || !kind) return false;
+  if (!kind) return true;
   const ResolvedPlaceholder place(site.slide.context.deck, site.slide.slide.layout_id,
                                   {placeholder_index(mark).value_or(0), *kind});
   return place.frame() != model.transform && place.fitted_frame() != model.transform;
