@@ -11,6 +11,8 @@
 #include "support/list_edits.h"
 #include "support/overloaded.h"
 #include "support/utf.h"
+#include "theme/color_maps.h"
+#include "theme/restyle.h"
 
 namespace korvelin {
 namespace {
@@ -76,16 +78,37 @@ void follow_layout_frame(const Deck& deck, std::string_view layout_id, Shared<El
   }
 }
 
-void restore_elements(std::span<const ElementChange> changes, Direction direction, const Deck& deck,
-                      std::string_view layout_id, Elements& elements) {
+// The theme and colour mapping that a slide's elements take their colours and fonts from.
+struct ThemeLook {
+  const Shared<Theme>& theme;
+  ColorMapping mapping;
+
+  ThemeLook(const Deck& deck, const Slide& slide)
+      : theme(theme_of(deck, slide)), mapping(theme::effective_color_map(deck, slide.layout_id, slide.color_map)) {}
+
+  bool operator==(const ThemeLook& other) const { return theme == other.theme && mapping == other.mapping; }
+};
+
+// An element comes back in the colours and fonts that the slide's theme gives it now: other authors may have given the
+// deck another theme since.
+void follow_theme(const ThemeLook& look, Shared<Element>& element) {
+  Element followed = *element;
+  theme::follow_slide_theme(followed, *look.theme, look.mapping);
+  if (followed != *element) element = std::move(followed);
+}
+
+void restore_elements(std::span<const ElementChange> changes, Direction direction, const Deck& deck, Slide& slide) {
+  Elements& elements = slide.elements;
   const IdIndex<Element> positions(elements);
   std::unordered_set<std::string_view> ids;
   std::vector<PlacedElement> incoming;
+  std::optional<ThemeLook> look;
   for (const ElementChange& change : changes) {
     ids.insert(change.id());
     const auto position = positions.find(elements, change.id());
     if (auto element = incoming_element(change, direction, position ? &elements[*position] : nullptr)) {
-      follow_layout_frame(deck, layout_id, *element);
+      follow_layout_frame(deck, slide.layout_id, *element);
+      follow_theme(look ? *look : look.emplace(deck, slide), *element);
       incoming.push_back({change.to(direction)->index, std::move(*element)});
     }
   }
@@ -102,14 +125,18 @@ bool places_alike(const Deck& before, const Deck& after, std::string_view layout
          master_of(before, layout) == master_of(after, layout);
 }
 
-// A step keeps the elements that others changed since, which stand where the layout `placed_on` puts them in the deck
-// of now. Where it brings back another layout, master or page size, those that take their frame from the layout follow
-// it, as the elements of the step itself do.
-Shared<Slide> followed_slide(const Deck& now, std::string_view placed_on, const Deck& deck, Shared<Slide> slide) {
-  if (placed_on == slide->layout_id && places_alike(now, deck, placed_on)) return slide;
+// A step keeps the elements that others changed since, which stand and look as `current` gives them in the deck of
+// now. Where it brings back another layout, master, page size or theme, they follow it, as the elements of the step
+// itself do.
+Shared<Slide> followed_slide(const Deck& now, const Slide& current, const Deck& deck, Shared<Slide> slide) {
+  const bool places = current.layout_id == slide->layout_id && places_alike(now, deck, current.layout_id);
+  const ThemeLook look(deck, *slide);
+  const bool looks = look == ThemeLook(now, current);
+  if (places && looks) return slide;
   for (std::size_t index = 0; index < slide->elements.size(); ++index) {
     Shared<Element> element = slide->elements[index];
-    follow_layout_frame(deck, slide->layout_id, element);
+    if (!places) follow_layout_frame(deck, slide->layout_id, element);
+    if (!looks) follow_theme(look, element);
     if (!same(element, slide->elements[index])) slide.edit().elements[index] = std::move(element);
   }
   return slide;
@@ -118,14 +145,14 @@ Shared<Slide> followed_slide(const Deck& now, std::string_view placed_on, const 
 // What a step from `from` to `to`, in `deck`, makes of a slide that other authors may have changed in its elements.
 Shared<Slide> restored_slide(const Deck& now, const Deck& deck, const Shared<Slide>& from, Shared<Slide> to,
                              const Shared<Slide>& current) {
-  if (same(from, to)) return followed_slide(now, current->layout_id, deck, current);
+  if (same(from, to)) return followed_slide(now, *current, deck, current);
   const auto changes =
       from->elements == current->elements ? std::nullopt : element_changes(from->elements, to->elements);
   if (!changes) return to;
   Slide& slide = to.edit();
   slide.elements = current->elements;
-  restore_elements(*changes, Direction::redo, deck, slide.layout_id, slide.elements);
-  return followed_slide(now, current->layout_id, deck, std::move(to));
+  restore_elements(*changes, Direction::redo, deck, slide);
+  return followed_slide(now, *current, deck, std::move(to));
 }
 
 void restore(const SlideReplaced& part, Direction direction, LiveDeck& deck, Journal& journal) {
@@ -150,7 +177,7 @@ void restore(const DeckReplaced& part, Direction direction, LiveDeck& deck, Jour
   restored.slides.insert(restored.slides.end(), run + std::ssize(outgoing), deck->slides.end());
   for (std::size_t index = 0; index < restored.slides.size(); ++index) {
     Shared<Slide>& slide = restored.slides[index];
-    if (index < part.first_slide || index >= run_end) slide = followed_slide(*deck, slide->layout_id, restored, slide);
+    if (index < part.first_slide || index >= run_end) slide = followed_slide(*deck, *slide, restored, slide);
   }
   deck.put_deck(std::move(restored), journal);
 }
@@ -159,7 +186,7 @@ void restore(const ElementsChanged& part, Direction direction, LiveDeck& deck, J
   const auto index = deck.slide_index(part.slide_id);
   if (!index) return;
   Slide slide = *deck->slides[*index];
-  restore_elements(part.changes, direction, *deck, slide.layout_id, slide.elements);
+  restore_elements(part.changes, direction, *deck, slide);
   deck.put_slide(*index, std::move(slide), journal);
 }
 

@@ -145,6 +145,28 @@ TEST_F(HistoryTest, AStepUndoneBeneathARestoredPlaceholderGivesItTheFrameOfTheLa
   }
 }
 
+// Ann's chart comes back under the theme that Bob has given the deck, or taken away, since.
+TEST_F(HistoryTest, AnElementBroughtBackUnderAnotherThemeTakesItsColours) {
+  const auto chart_of = [&] {
+    return std::string(*ann().ok("chart_insert", R"({"slideId":"slide2"})"_json)["element"]["id"].as_string());
+  };
+  const auto on_slide = [](std::string_view id) { return Object{{"slideId", "slide2"}, {"elementId", id}}; };
+  const std::string removed = chart_of();
+  const json::Value first_look = host.element(removed)["chart"];
+  ann().ok("element_remove", on_slide(removed));
+  bob().ok("theme_apply", R"({"themeId":"crop"})"_json);
+  ann().ok("history_undo");
+  const json::Value chart = host.element(removed)["chart"];
+  EXPECT_NE(chart["axisColor"], first_look["axisColor"]);
+  EXPECT_EQ(Host::with_package(host.save()).element(removed)["chart"], chart);
+
+  const std::string inserted = chart_of();
+  ann().ok("history_undo");
+  bob().ok("history_undo");
+  ann().ok("history_redo");
+  EXPECT_EQ(host.element(inserted)["chart"], first_look);
+}
+
 TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {
   type(host, 0, "a");
   const auto answer = host.ok(
