@@ -475,6 +475,33 @@ TEST(SavedEdits, APictureInAPlaceholderOfAnotherTypeKeepsItsFrameUnderAnotherLay
   EXPECT_EQ(reopened(host).element("slide9-3"), picture);
 }
 
+// Typed beside the field, the text keeps the gradient that the field alone showed in the file.
+TEST(SavedEdits, TextTypedBesideAFieldAloneKeepsItsGradient) {
+  Host host = Host::with_new_deck();
+  host.ok("text_gradient_fill", on_title(R"({"gradient":{"angle":90,"scaled":false,
+      "stops":[{"color":"#336699","position":0},{"color":"#FFFFFF","position":100}]}})"_json));
+  host.ok("element_update", on_title(R"({"text":""})"_json));
+  host.ok("field_insert", on_title(R"({"at":0,"field":"slidenum"})"_json));
+  host = reopened(host);
+  type(host, 1, "x");
+  const json::Value title = host.element("slide2-2");
+  ASSERT_NE(title["style"]["gradient"], nullptr);
+  EXPECT_EQ(reopened(host).element("slide2-2"), title);
+}
+
+// Under a gradient, a run that states the colour the others inherit keeps it.
+TEST(SavedEdits, ARunOfItsOwnColourUnderAGradientKeepsIt) {
+  Host host = Host::with_new_deck();
+  type(host, 0, "Minimal");
+  host.ok("text_format", on_title(R"({"range":{"start":0,"end":7},"format":{"color":"#000000"}})"_json));
+  host.ok("text_gradient_fill", on_title(R"({"gradient":{"angle":90,"scaled":false,
+      "stops":[{"color":"#336699","position":0},{"color":"#FFFFFF","position":100}]}})"_json));
+  host.ok("text_format", on_title(R"({"range":{"start":0,"end":1},"format":{"color":null}})"_json));
+  const json::Value runs = host.element("slide2-2")["runs"];
+  ASSERT_EQ(runs[1]["color"], "#000000");
+  EXPECT_EQ(reopened(host).element("slide2-2")["runs"], runs);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

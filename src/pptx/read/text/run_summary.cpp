@@ -39,4 +39,9 @@ bool RunSummary::has_mixed_outlines() const {
   return std::ranges::any_of(runs_, has_visible_outline) && differ_in(stated(&drawingml::DmlRunProperties::outline));
 }
 
+xml::Node look_properties(xml::Node text_body) {
+  const xml::Node run = text_body.find(a::r);
+  return (run ? run : text_body.find(a::fld)).child(a::rPr);
+}
+
 }  // namespace korvelin::pptx

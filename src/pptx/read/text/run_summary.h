@@ -50,4 +50,8 @@ class RunSummary {
 
 inline MixedRuns runs_mixed_flags(xml::Node text_body) { return RunSummary(text_body).mixed(); }
 
+// The a:rPr that gives a text its one gradient and set of effects: that of its first run, or of its first field in a
+// text of fields alone.
+xml::Node look_properties(xml::Node text_body);
+
 }  // namespace korvelin::pptx

@@ -65,18 +65,12 @@ TextStyle unreported_defaults(const PartContext& context, const StyleRequest& re
   return text_defaults(context.reporting_to(ignored), request, {});
 }
 
-// A text of fields alone shows the look of its first field.
-xml::Node first_field_properties(xml::Node text_body) {
-  for (const xml::Node field : text_body.descendants(a::fld)) return field.child(a::rPr);
-  return {};
-}
-
 // The model has one set of effects and one gradient for the whole text: those of the first run.
 void read_first_run_look(const PartContext& context, const RunSummary& runs, std::string_view name, TextStyle& style) {
   const auto markup_differs = [&](xml::Name child) {
     return runs.differ_in([child](const RunSummary::Run& run) { return run.properties.child(child).source(); });
   };
-  const xml::Node first = runs.runs().empty() ? first_field_properties(runs.text_body()) : runs.first().properties;
+  const xml::Node first = look_properties(runs.text_body());
   if (markup_differs(a::effectLst)) context.approximate("text-effects-run", name);
   style.effects = drawingml::read_effects(context, first, std::nullopt, name);
 
@@ -109,7 +103,8 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   TextStyle inherited = unreported_defaults(context, request);
   if (mixed.size) style.font_size = inherited.font_size;
   if (mixed.font) style.font_family = std::move(inherited.font_family);
-  if (mixed.color) style.color = std::move(inherited.color);
+  // A gradient gives the text its colour, whatever colours the runs state.
+  if (mixed.color && !style.gradient) style.color = std::move(inherited.color);
   style.color_theme.reset();
   return style;
 }

@@ -49,7 +49,7 @@ std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::
 }  // namespace
 
 SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change)
-    : document_(site.editor.document()), first_run_(text_body.find(a::r).child(a::rPr)) {
+    : document_(site.editor.document()), first_run_(look_properties(text_body)) {
   const xml::Node last_end = last_paragraph_end(text_body);
   last_end_ = xml::Element::copy_of(last_end);
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
