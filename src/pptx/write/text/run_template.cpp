@@ -49,7 +49,7 @@ std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::
 }  // namespace
 
 SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change)
-    : document_(site.editor.document()), first_run_(look_properties(text_body)) {
+    : document_(site.editor.document()), first_run_(text_body.find(a::r).child(a::rPr)) {
   const xml::Node last_end = last_paragraph_end(text_body);
   last_end_ = xml::Element::copy_of(last_end);
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
@@ -63,8 +63,10 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
 
   regenerate_ =
       regenerate_ || first_run_.child(a::ln) || first_run_.child(a::effectLst) || first_run_.child(a::gradFill);
-  // A paragraph end's decorations are no run's, so they must not reach the text typed before it either.
-  if (const TextStyle* style = change.style; style && (first_run_ || last_end || change.changes_decorations())) {
+  // A paragraph end's decorations are no run's, so they must not reach the text typed before it either. A text of
+  // fields alone has them from its first field, as its style does, though not that field's colour or size.
+  if (const TextStyle* style = change.style;
+      style && (first_run_ || last_end || look_properties(text_body) || change.changes_decorations())) {
     apply_style_decorations(base_, *style);
     regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
   }
