@@ -62,6 +62,30 @@ TEST(SavedEdits, APlaceholderKeepsItsFrameUnderALayoutThatGivesItsIndexToAnother
   EXPECT_EQ(reopened(host).element(*body["id"].as_string())["transform"], body["transform"]);
 }
 
+// The master has no title, so a title takes its alignment from the master's text style, which the built-in theme
+// replaces. A new title and an edited one must state what that no longer gives.
+TEST(SavedEdits, ATitleStatesTheAlignmentThatTheTextStyleOfANewThemeNoLongerGives) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<p:ph type="title"/>)", R"(<p:ph type="dt" idx="10"/>)");
+  deck.replace(DeckBuilder::layout, R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr>)",
+               R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr>)" + frame(838200, 365125, 10515600, 1325563));
+  deck.add_slide(shape({4, R"(<p:ph type="title"/>)", frame(838200, 365125, 10515600, 1325563),
+                        text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"lines"})"_json);
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-4","align":"center"})"_json);
+  const json::Value slide = host.ok("slide_add", R"({"layoutId":"slideLayout1"})"_json)["slide"];
+  const auto& elements = slide["elements"].items();
+  const auto added =
+      std::ranges::find(elements, json::Value("title"), [](const auto& it) { return it["placeholder"]; });
+  ASSERT_NE(added, elements.end());
+  Host again = reopened(host);
+  for (const json::Value& id : {json::Value("slide1-4"), (*added)["id"]}) {
+    ASSERT_EQ(host.element(*id.as_string())["align"], "center") << *id.as_string();
+    EXPECT_EQ(again.element(*id.as_string())["align"], "center") << *id.as_string();
+  }
+}
+
 TEST(SavedEdits, APictureInAPlaceholderStaysWhereItWasWhenThePageGrows) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));

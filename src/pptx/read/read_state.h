@@ -13,6 +13,7 @@
 #include "pptx/read/budget.h"
 #include "pptx/read/parts.h"
 #include "pptx/read/presentation.h"
+#include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/placeholder_list.h"
 #include "pptx/read/text/list_style.h"
 
@@ -34,8 +35,9 @@ struct MasterRecord {
   PlaceholderList placeholders;
 
   const ListStyle& text_style(PlaceholderType type) const {
-    if (type == PlaceholderType::title) return title_style;
-    return type == PlaceholderType::body || type == PlaceholderType::subtitle ? body_style : other_style;
+    const xml::Name style = master_text_style(type);
+    if (style == p::titleStyle) return title_style;
+    return style == p::bodyStyle ? body_style : other_style;
   }
 };
 

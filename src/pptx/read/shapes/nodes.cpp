@@ -30,6 +30,11 @@ PlaceholderType placeholder_type(xml::Node mark) { return parse_placeholder_type
 
 std::optional<std::uint32_t> placeholder_index(xml::Node mark) { return mark.attribute<std::uint32_t>("idx"); }
 
+xml::Name master_text_style(PlaceholderType type) {
+  if (type == PlaceholderType::title) return p::titleStyle;
+  return type == PlaceholderType::body || type == PlaceholderType::subtitle ? p::bodyStyle : p::otherStyle;
+}
+
 xml::Node find_placeholder_shape(xml::Node root, PlaceholderType type) {
   for (const xml::Node shape : shape_tree_node(root).children(p::sp)) {
     const xml::Node mark = find_placeholder_mark(shape);

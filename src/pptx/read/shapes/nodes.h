@@ -32,6 +32,9 @@ xml::Node find_placeholder_mark(xml::Node shape);
 PlaceholderType placeholder_type(xml::Node mark);
 std::optional<std::uint32_t> placeholder_index(xml::Node mark);
 
+// The style in a master's p:txStyles that a placeholder of the type takes its paragraphs from.
+xml::Name master_text_style(PlaceholderType type);
+
 // The first p:sp of the page's shape tree that is a placeholder of the type.
 xml::Node find_placeholder_shape(xml::Node root, PlaceholderType type);
 xml::Node find_notes_body_shape(xml::Node root);

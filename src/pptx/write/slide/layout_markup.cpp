@@ -6,6 +6,7 @@
 #include "pptx/read/text/body_settings.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "support/hash.h"
+#include "support/number_text.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -76,12 +77,30 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
   return settings.to_text_body().value_or(TextBody{}).filled();
 }
 
-WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::stated_align(xml::Node mark) {
-  const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
-  if (!mark || !kind) return std::nullopt;
+WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(xml::Node mark) {
+  if (!mark) return std::nullopt;
+  return inherited_align(placeholder_type(mark), TRY(index_behind(mark)));
+}
+
+WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(const xml::Element& mark) {
+  const auto idx = mark.attribute("idx");
+  return inherited_align(parse_placeholder_type(mark.attribute("type")),
+                         idx ? parse_integer<std::uint32_t>(*idx) : std::nullopt);
+}
+
+WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(PlaceholderType type,
+                                                                         std::optional<std::uint32_t> idx) {
+  const std::optional<PlaceholderKind> kind = placeholder_kind_of(type);
+  if (!kind || !layout_part_) return std::nullopt;
+  const auto master_part = TRY(package_.find_relationship_target(*layout_part_, "/slideMaster"));
   const xml::Node layout = TRY(root_of(layout_part_));
-  const xml::Node behind = find_inherited_mark(layout, *kind, TRY(index_behind(mark)));
-  return read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
+  const xml::Node master = TRY(root_of(master_part));
+  for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_mark(master, {0, *kind})}) {
+    const auto align = read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
+    if (align) return align;
+  }
+  return read_paragraph_align(master.child(p::txStyles, master_text_style(type), a::lvl1pPr))
+      .value_or(ParagraphAlign::left);
 }
 
 WriteResult<xml::Node> LayoutMarkup::root_of(const std::optional<std::string>& part) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/inheritance.h"
+#include "pptx/vocabulary/placeholder_types.h"
 #include "pptx/write/save_context.h"
 
 namespace korvelin::pptx {
@@ -31,8 +32,12 @@ class LayoutMarkup {
   // What the body of the shape with that `p:ph` shows where it states nothing.
   WriteResult<BodyProperties> inherited_body(xml::Node mark);
 
-  // The alignment that the layout's placeholder behind that `p:ph` states, which may be one of another kind.
-  WriteResult<std::optional<ParagraphAlign>> stated_align(xml::Node mark);
+  // The alignment that the text of the shape with that `p:ph` shows where its body states none: that of the layout's
+  // placeholder behind the mark, which may be one of another kind, else of the master's of its kind, else of the
+  // master's text style for its type. Nothing where the file has no such chain.
+  WriteResult<std::optional<ParagraphAlign>> inherited_align(xml::Node mark);
+  // The same for a new placeholder with that mark.
+  WriteResult<std::optional<ParagraphAlign>> inherited_align(const xml::Element& mark);
 
  private:
   // Nothing without a part.
@@ -40,6 +45,8 @@ class LayoutMarkup {
 
   // The index by which the file finds what is behind the mark.
   WriteResult<std::optional<std::uint32_t>> index_behind(xml::Node mark);
+
+  WriteResult<std::optional<ParagraphAlign>> inherited_align(PlaceholderType type, std::optional<std::uint32_t> idx);
 
   const opc::Package& package_;
   std::optional<std::string> layout_part_;

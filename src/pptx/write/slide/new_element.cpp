@@ -147,6 +147,7 @@ class ElementWriter {
   WriteResult<xml::Element> placeholder(const TextElement& text, xml::Element fill) const {
     xml::Element mark = TRY(site_.layout.placeholder_mark(slot_of(text, any_placeholder_idx)));
     const InheritedLayout inherited = inherited_layout(site_, text);
+    const ParagraphAlign align = TRY(site_.layout.inherited_align(mark)).value_or(inherited.align);
     const RunPropertiesTemplate base = placeholder_run_properties(text.style, resolve_placeholder(site_, text));
     return element(
         p::sp,
@@ -157,7 +158,7 @@ class ElementWriter {
         text_body_markup(
             p::txBody,
             body_properties_markup(text.body, {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),
-            new_paragraphs_markup(text, stated_alignments(text, inherited.align), site_.links, base)));
+            new_paragraphs_markup(text, stated_alignments(text, align), site_.links, base)));
   }
 
   // Empty for a plain picture, and for one whose clip the package lacks.

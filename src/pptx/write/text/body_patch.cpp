@@ -44,10 +44,10 @@ ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& 
 }
 
 // The file takes what the layout states from the placeholder of the mark's index whatever its kind, where the model
-// looks for one of the same kind.
+// looks for one of the same kind, and the master it was written with may have other text styles than the model's.
 WriteResult<ParagraphAlign> file_inherited_align(const ElementSite& site, ParagraphAlign model_inherited) {
-  const auto stated = TRY(site.slide.layout.stated_align(find_placeholder_mark(site.node)));
-  return list_style_alignment(site, stated.value_or(model_inherited));
+  const auto inherited = TRY(site.slide.layout.inherited_align(find_placeholder_mark(site.node)));
+  return list_style_alignment(site, inherited.value_or(model_inherited));
 }
 
 }  // namespace
