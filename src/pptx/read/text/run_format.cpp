@@ -61,7 +61,9 @@ void read_colors(const RunContext& context, xml::Node element, const DmlRunPrope
   drawingml::Color color = *stated.color;
   format.color_alpha = color.take_alpha();
   format.color = context.part.evaluate_or_none(color);
-  if (context.style && format.color == context.style->color) format.color.reset();
+  // Under a gradient the style's colour is that of its first stop, which a run's own solid fill does not inherit.
+  const bool inherits = context.style && !(context.style->gradient && element.child(a::solidFill));
+  if (inherits && format.color == context.style->color) format.color.reset();
   format.color_theme = context.part.theme_ref(std::move(color), format.color);
 }
 
