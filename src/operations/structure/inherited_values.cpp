@@ -67,9 +67,11 @@ void edit_placeholders(std::vector<Shared<Slide>>& slides,
       tried.text.assign(text->paragraphs.empty() ? std::string_view() : std::string_view(text->text));
       edit(slide, frame, tried);
       if (frame == element.transform && same_editable(tried, *text)) continue;
-      Element edited = element;
-      edited.transform = frame;
-      copy_editable(tried, *edited.as<TextElement>());
+      // Copied straight into the holder that the slide will keep, rather than copied and then moved there.
+      Shared<Element> edited = slides[slide]->elements[index];
+      Element& copy = edited.edit();
+      copy.transform = frame;
+      copy_editable(tried, *copy.as<TextElement>());
       slides[slide].edit().elements[index] = std::move(edited);
     }
   }
