@@ -54,7 +54,7 @@ class Writer {
   void open(char bracket);
   void close(char bracket);
 
-  // From `std::malloc`, so that a large answer grows without copying and reaches a C host as it is.
+  // From `std::malloc`, so that `realloc` may grow a large answer in place, and so that it reaches a C host as it is.
   struct Free {
     void operator()(char* data) const { std::free(data); }
   };
