@@ -530,6 +530,28 @@ TEST(SavedEdits, ARunOfItsOwnColourUnderAGradientKeepsIt) {
   }
 }
 
+// A gradient that is taken away again leaves the text the colour of its first stop, which the file must then state,
+// for a placeholder and a text box alike.
+TEST(SavedEdits, TextKeepsTheFirstStopOfAGradientTakenAway) {
+  Host host = Host::with_new_deck();
+  type(host, 0, "Title");
+  const json::Value box = host.ok("element_insert", R"({"slideId":"slide2","element":{"kind":"text","text":"Box",
+      "transform":{"x":0,"y":0,"width":914400,"height":457200,"rotation":0}}})"_json)["element"]["id"];
+  host = reopened(host);
+  for (const json::Value& id : {json::Value("slide2-2"), box}) {
+    const json::Object on{{"slideId", "slide2"}, {"elementId", id}};
+    host.ok("text_gradient_fill", merged(on, R"({"gradient":{"angle":90,"scaled":false,
+        "stops":[{"color":"#336699","position":0},{"color":"#FFFFFF","position":100}]}})"_json));
+    host.ok("text_gradient_fill", merged(on, R"({"gradient":null})"_json));
+    ASSERT_EQ(host.element(*id.as_string())["style"]["color"], "#336699");
+  }
+  EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array());
+  Host again = reopened(host);
+  for (const json::Value& id : {json::Value("slide2-2"), box}) {
+    EXPECT_EQ(again.element(*id.as_string())["style"]["color"], "#336699") << *id.as_string();
+  }
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

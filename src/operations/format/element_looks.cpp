@@ -139,8 +139,11 @@ Result<Answer> text_gradient_fill(Document& document, const Params& params) {
   const auto target = TRY(find_text_element(document, params, "has no text of its own"));
   const auto gradient = TRY(gradient_param(params));
   return edit_element<TextElement>(document, target, [&](TextElement& text) {
-    text.style.gradient = gradient;
-    if (gradient) text.style.color = gradient->stops.front().color;
+    TextStyle& style = text.style;
+    // The text keeps the colour of the first stop, which the reference to the solid colour beneath no longer gives.
+    if (!gradient && style.gradient) style.color_theme.reset();
+    style.gradient = gradient;
+    if (gradient) style.color = gradient->stops.front().color;
   });
 }
 

@@ -6,12 +6,23 @@
 #include "pptx/write/element/figure_patch.h"
 #include "pptx/write/element/kind_patches.h"
 #include "pptx/write/text/text_body.h"
+#include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
 
+// A solid colour that the style has taken, such as the first stop of a gradient that is gone again, and that the text
+// would not inherit: from the layout, the master and the theme when it is a placeholder, else from the presentation.
+bool states_style_color(const ElementSite& site, const TextStyle& source, const TextElement& model) {
+  const TextStyle& style = model.style;
+  if (style.gradient || style.color == source.color) return false;
+  if (!model.placeholder) return style.color != theme::free_text_look(site.slide.context.deck).color;
+  const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
+  return style.color != theme::placeholder_text_look(place).color && style.color != theme::placeholder_color(place);
+}
+
 // Only what the runs carry can be written: the font, the decorations, and a colour that a gradient or every run states.
-bool style_change_is_written(const TextStyle& source, const TextElement& model) {
+bool style_change_is_written(const ElementSite& site, const TextStyle& source, const TextElement& model) {
   const TextStyle& style = model.style;
   const bool runs_state_color = !model.runs.empty() && std::ranges::all_of(model.runs, [&](const TextRun& run) {
     return run.color == style.color;
@@ -19,19 +30,22 @@ bool style_change_is_written(const TextStyle& source, const TextElement& model) 
   const auto unwritten = [](const TextStyle& of) {
     return std::tie(of.font_size, of.color_theme, of.bold, of.italic, of.caps);
   };
-  return unwritten(source) == unwritten(style) &&
-         (source.color == style.color || source.gradient != style.gradient || runs_state_color);
+  return unwritten(source) == unwritten(style) && (source.color == style.color || source.gradient != style.gradient ||
+                                                   runs_state_color || states_style_color(site, source, model));
 }
 
 // A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
 // the style, the runs must stop stating the old one. A theme colour that they state follows a new theme by itself.
 ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, const TextElement& model) {
-  if (!model.placeholder) return {};
+  const bool states_color = states_style_color(site, source, model);
+  if (!model.placeholder) return {.stated_color = states_color};
   const xml::Node first_run = site.node.child(p::txBody).find(a::r).child(a::rPr);
   const double size = model.style.font_size;
   return {.size = first_run.attribute("sz") && size != source.font_size &&
                   size == resolve_placeholder(site.slide, model).font_size(),
-          .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme};
+          .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme &&
+                   !states_color,
+          .stated_color = states_color};
 }
 
 // Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give
@@ -94,7 +108,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .released = released_style(site, from.style, to),
                          .inherited = {.paragraphs = inherited.paragraphs},
                          .body = std::move(body)});
-  if (!to.placeholder && !style_change_is_written(from.style, to)) site.record_loss("text-style");
+  if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss("text-style");
   patch_geometry(site, source, model);
   TRY(patch_fill(site, source, model));
   patch_outline(site, source, model);

@@ -80,9 +80,9 @@ xml::Element text_outline_markup(const std::optional<ShapeLine>& outline) {
                  xml::val_element(a::prstDash, xml::when(outline->dash != "solid", outline->dash)));
 }
 
-xml::Element style_color_fill(const TextStyle& style) { return element(a::solidFill, text_color_markup(style.color)); }
-
 }  // namespace
+
+xml::Element style_color_fill(const TextStyle& style) { return element(a::solidFill, text_color_markup(style.color)); }
 
 bool CharacterFonts::operator==(const CharacterFonts& other) const {
   if (keep_latin != other.keep_latin || keep_ea != other.keep_ea || keep_cs != other.keep_cs) return false;

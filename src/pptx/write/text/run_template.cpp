@@ -71,11 +71,12 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
     regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
   }
   if (change.released.size) base_.properties.set("sz", std::nullopt);
-  if (change.released.color) {
+  if (change.released.color || change.released.stated_color) {
     base_.properties.remove_child(a::solidFill);
     base_.fill_alpha.reset();  // It went with the fill.
   }
-  regenerate_ = regenerate_ || change.released.size || change.released.color;
+  if (change.released.stated_color) base_.properties.set_child(style_color_fill(*change.style));
+  regenerate_ = regenerate_ || change.released.changes_runs();
   if (change.changes_font()) change_font(site, change, last_end);
 }
 

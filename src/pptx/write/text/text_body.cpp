@@ -162,7 +162,7 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
 void write_text_body(const ElementSite& site, const TextChange& change) {
   const BodyPatch& patch = change.body;
   const bool rewrites_text = change.source != change.model || change.changes_font() || change.changes_decorations() ||
-                             change.released.size || change.released.color;
+                             change.released.changes_runs();
   if (!rewrites_text && !patch.anchor && !patch.body && !patch.alignments) return;
   const xml::Node text_body = site.node.child(site.node.is(a::tc) ? a::txBody : p::txBody);
   if (!text_body) return add_text_body(site, change);

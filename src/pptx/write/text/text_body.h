@@ -9,10 +9,14 @@
 
 namespace korvelin::pptx {
 
-// The properties that the source's runs state and that the text is now to inherit instead.
+// The properties that the source's runs state and that the text is now to inherit instead, and a colour that the
+// style has taken and that the text does not inherit, which the runs must now state.
 struct ReleasedStyle {
   bool size = false;
   bool color = false;
+  bool stated_color = false;
+
+  bool changes_runs() const { return size || color || stated_color; }
 };
 
 struct TextChange {
