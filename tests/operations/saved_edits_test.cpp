@@ -552,6 +552,17 @@ TEST(SavedEdits, TextKeepsTheFirstStopOfAGradientTakenAway) {
   }
 }
 
+// A field that states no size shows the size that the text inherits, not that of the run beside it.
+TEST(SavedEdits, AFieldKeepsItsSizeBesideARunOfAnother) {
+  Host host = Host::with_new_deck();
+  type(host, 0, "b");
+  host.ok("field_insert", on_title(R"({"at":0,"field":"slidenum"})"_json));
+  host.ok("text_format", on_title(R"({"range":{"start":1,"end":2},"format":{"size":12.5}})"_json));
+  const json::Value title = host.element("slide2-2");
+  ASSERT_EQ(title["runs"][1]["size"], 12.5);
+  EXPECT_EQ(reopened(host).element("slide2-2"), title);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

@@ -22,6 +22,10 @@ RunSummary::RunSummary(xml::Node text_body) : text_body_(text_body) {
     const xml::Node properties = run.child(a::rPr);
     runs_.push_back({run, properties, drawingml::read_run_properties(properties)});
   }
+  if (runs_.empty()) return;
+  for (const xml::Node field : text_body.descendants(a::fld)) {
+    fields_.push_back(drawingml::read_run_properties(field.child(a::rPr)));
+  }
 }
 
 const RunSummary::Run& RunSummary::first() const {
@@ -31,8 +35,13 @@ const RunSummary::Run& RunSummary::first() const {
 
 MixedRuns RunSummary::mixed() const {
   using drawingml::DmlRunProperties;
-  return {differ_in(stated(&DmlRunProperties::size)), differ_in(stated(&DmlRunProperties::latin)),
-          differ_in(stated(&DmlRunProperties::color))};
+  // The style is what the runs agree on, and a field that states something else would be given it too.
+  const auto differ = [&](auto member) {
+    return differ_in(stated(member)) || std::ranges::any_of(fields_, [&](const DmlRunProperties& field) {
+             return field.*member != first().stated.*member;
+           });
+  };
+  return {differ(&DmlRunProperties::size), differ(&DmlRunProperties::latin), differ(&DmlRunProperties::color)};
 }
 
 bool RunSummary::has_mixed_outlines() const {

@@ -17,7 +17,7 @@ struct MixedRuns {
   bool color = false;
 };
 
-// Fields and line breaks are no runs here.
+// Fields and line breaks are no runs here, though a field that differs from the runs keeps them from agreeing.
 class RunSummary {
  public:
   struct Run {
@@ -46,6 +46,7 @@ class RunSummary {
  private:
   xml::Node text_body_;
   std::vector<Run> runs_;
+  std::vector<drawingml::DmlRunProperties> fields_;  // What each `a:fld` states.
 };
 
 inline MixedRuns runs_mixed_flags(xml::Node text_body) { return RunSummary(text_body).mixed(); }
