@@ -1,5 +1,6 @@
 #include "theme/restyle.h"
 
+#include <concepts>
 #include <string>
 #include <utility>
 
@@ -70,9 +71,13 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
 }
 
 // A colour given by an alias such as tx1 takes the slot that the slide maps the alias to.
-void follow_reference(std::optional<std::string>& color, std::optional<ThemeColorRef>& reference,
-                      const ThemeColors& colors, const ColorMapping& mapping) {
-  if (!color || !reference) return;
+template <class Color>
+void follow_reference(Color& color, std::optional<ThemeColorRef>& reference, const ThemeColors& colors,
+                      const ColorMapping& mapping) {
+  if constexpr (!std::same_as<Color, std::string>) {
+    if (!color) return;
+  }
+  if (!reference) return;
   ThemeColorRef mapped = remapped(*reference, mapping);
   if (auto resolved = resolve_theme_color(mapped, colors)) {
     color = std::move(*resolved);
@@ -91,6 +96,10 @@ void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
     if (shape->line) follow(shape->line->color, shape->line_theme);
+  }
+  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
+  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
+    follow(text->style.color, text->style.color_theme);
   }
   auto* frame = element.as<OpaqueElement>();
   if (!frame || !frame->chart) return;

@@ -563,6 +563,24 @@ TEST(SavedEdits, AFieldKeepsItsSizeBesideARunOfAnother) {
   EXPECT_EQ(reopened(host).element("slide2-2"), title);
 }
 
+// Pasted, a text takes the colour that its theme reference gives where it lands, which is what the file then shows.
+TEST(SavedEdits, PastedTextTakesTheColourOfItsThemeReference) {
+  Host host = Host::with_new_deck();
+  const json::Value accent = host.deck()["theme"]["colors"]["accent1"];
+  ASSERT_TRUE(accent.is_string());
+  json::Value slide = host.slide("slide2");
+  const json::Value title = merged(slide["elements"][0], R"({"text":"Hi","style":{"color":"#123456",
+      "colorTheme":{"slot":"accent1"},"fontFamily":"Calibri Light","fontSize":60.0}})"_json);
+  slide = merged(slide, json::Object{{"elements", json::Array{title}}});
+  const json::Value slide_id = host.ok("slide_paste", json::Object{{"slides", json::Array{slide}}})["slides"][0]["id"];
+  const json::Value box_id = host.ok(
+      "element_paste", json::Object{{"slideId", "slide2"}, {"elements", json::Array{title}}})["elements"][0]["id"];
+  const json::Value pasted = host.slide(*slide_id.as_string())["elements"][0];
+  EXPECT_EQ(pasted["style"]["color"], accent);
+  EXPECT_EQ(host.element(*box_id.as_string())["runs"][0]["color"], accent);
+  EXPECT_EQ(reopened(host).slide(*slide_id.as_string())["elements"][0], pasted);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

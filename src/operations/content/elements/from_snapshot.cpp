@@ -8,6 +8,7 @@
 #include "operations/checks/effects.h"
 #include "operations/checks/table_spec.h"
 #include "operations/checks/transform.h"
+#include "operations/checks/value_domains.h"
 #include "operations/params.h"
 #include "theme/placeholder_look.h"
 
@@ -76,16 +77,27 @@ ShapeElement shape_from_snapshot(Param snapshot) {
   return shape;
 }
 
-// The copy of a placeholder is free text, so its runs take over the look that the placeholder gave them.
+// The copy of a placeholder is free text, so its runs take over the look that the placeholder gave them. A colour
+// keeps its theme reference, through which it then follows the theme where it lands.
 void pin_placeholder_look(RichText& rich, Param style, const ThemeColors& colors) {
   std::optional<std::string> color;
+  std::optional<ThemeColorRef> reference;
   take(color, style["color"]);
-  if (color && style["gradient"].object()) color = normalize_hex_color(slot_color_or_text(colors, *color));
+  // Under a gradient, the colour is that of the first stop, and the reference is to the solid colour beneath.
+  if (color && style["gradient"].object()) {
+    color = normalize_hex_color(slot_color_or_text(colors, *color));
+  } else {
+    take(reference, style["colorTheme"]);
+    if (reference && !in_domain(*reference)) reference.reset();
+  }
   auto runs = runs_or_plain_run(rich);
   for (auto& run : runs) {
     if (!run.size) take(run.size, style["fontSize"]);
     if (!run.font) take(run.font, style["fontFamily"]);
-    if (!run.color) run.color = color;
+    if (!run.color && color) {
+      run.color = color;
+      run.color_theme = reference;
+    }
   }
   rich.runs = normalize_runs(rich.text, std::move(runs));
 }
