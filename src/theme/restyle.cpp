@@ -97,16 +97,20 @@ void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping
     follow(shape->fill, shape->fill_theme);
     if (shape->line) follow(shape->line->color, shape->line_theme);
   }
-  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
-  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
-    follow(text->style.color, text->style.color_theme);
-  }
   auto* frame = element.as<OpaqueElement>();
   if (!frame || !frame->chart) return;
   ChartView& chart = frame->chart.edit();
   for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
   follow(chart.grid_color, chart.grid_theme);
   follow(chart.axis_color, chart.axis_theme);
+}
+
+void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
+  follow_slide_theme(element, theme, mapping);
+  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
+  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
+    follow_reference(text->style.color, text->style.color_theme, theme.colors, mapping);
+  }
 }
 
 ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping mapping)

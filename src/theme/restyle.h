@@ -37,6 +37,11 @@ class ThemeFollower {
 // a file of it shows them. The theme that it was copied under is not known, so each colour with a reference follows it.
 void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping);
 
+// The same for an element of a pasted slide, whose text also takes the colour that its style's reference gives here, as
+// a file of it shows. Elsewhere a text's own colour is left as it stands, which is not always what its reference gives
+// on the slide.
+void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping);
+
 // Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone.
 void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {});
 

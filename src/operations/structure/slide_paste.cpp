@@ -152,7 +152,7 @@ void take_inherited_frames(InheritedValues& values, std::vector<Shared<Slide>>& 
 void follow_theme(const Deck& deck, Slide& slide) {
   const Theme& theme = *theme_of(deck, slide);
   const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
-  for (Shared<Element>& element : slide.elements) theme::follow_slide_theme(element.edit(), theme, mapping);
+  for (Shared<Element>& element : slide.elements) theme::follow_pasted_theme(element.edit(), theme, mapping);
 }
 
 }  // namespace
