@@ -1,3 +1,4 @@
+#include "harness/samples.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
 
@@ -165,6 +166,19 @@ TEST_F(HistoryTest, AnElementBroughtBackUnderAnotherThemeTakesItsColours) {
   bob().ok("history_undo");
   ann().ok("history_redo");
   EXPECT_EQ(host.element(inserted)["chart"], first_look);
+}
+
+// A text's own colour need not be what its theme reference gives on the slide, as after another layout. An element that
+// an undo brings back keeps it, so that the steps beneath find the element as they left it.
+TEST_F(HistoryTest, AnElementBroughtBackUnderTheSameThemeKeepsItsOwnColour) {
+  SKIP_WITHOUT_SAMPLES();
+  host = Host::with_package(read_deck("feature-samples/test.pptx"));
+  const json::Value first = host.element("slide1-3");
+  bob().ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout10"})"_json);
+  bob().ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-3","at":0,"insert":"y"})"_json);
+  ann().ok("element_update", R"({"slideId":"slide1","elementId":"slide1-3","text":""})"_json);
+  for (int step = 0; step < 3; ++step) host.as("").ok("history_undo");
+  EXPECT_EQ(host.element("slide1-3"), first);
 }
 
 TEST_F(HistoryTest, ABatchIsOneStepThatLeavesOlderTypingAlone) {
