@@ -581,6 +581,22 @@ TEST(SavedEdits, PastedTextTakesTheColourOfItsThemeReference) {
   EXPECT_EQ(reopened(host).slide(*slide_id.as_string())["elements"][0], pasted);
 }
 
+// A gradient that takes the place of a theme colour and is then taken away leaves the shape without a fill, though the
+// reference to that colour stays beside the fill that is gone.
+TEST(SavedEdits, AThemeFillThatAGradientReplacedStaysGone) {
+  Host host = Host::with_new_deck();
+  host.ok("element_insert",
+          R"({"slideId":"slide2","element":{"kind":"shape","preset":"ellipse","fill":"accent2","text":"",
+      "transform":{"x":0,"y":0,"width":914400,"height":914400,"rotation":0}}})"_json);
+  host = reopened(host);
+  const json::Value on = R"({"slideId":"slide2","elementId":"slide2-4"})"_json;
+  host.ok("shape_gradient_fill", merged(on, R"({"gradient":{"angle":0,"scaled":false,
+      "stops":[{"color":"accent1","position":0},{"color":"#FFFFFF","position":100}]}})"_json));
+  host.ok("shape_gradient_fill", merged(on, R"({"gradient":null})"_json));
+  ASSERT_EQ(host.element("slide2-4")["fill"], nullptr);
+  EXPECT_EQ(reopened(host).element("slide2-4")["fill"], nullptr);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

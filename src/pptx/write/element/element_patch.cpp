@@ -1,6 +1,8 @@
 #include "pptx/write/element/element_patch.h"
 
 #include <algorithm>
+#include <concepts>
+#include <string>
 
 #include "pptx/write/element/kind_patches.h"
 #include "pptx/write/element/non_visual_patch.h"
@@ -12,9 +14,13 @@ namespace {
 
 using ThemeReference = std::optional<ThemeColorRef>;
 
+// A reference without a colour, as beside a fill that a gradient or picture took the place of, stands for nothing.
 template <class Color>
 void adopt_color(Color& source, const ThemeReference& source_reference, const Color& model,
                  const ThemeReference& model_reference) {
+  if constexpr (!std::same_as<Color, std::string>) {
+    if (!model) return;
+  }
   if (source_reference && source_reference == model_reference) source = model;
 }
 
