@@ -103,6 +103,16 @@ LineSizes scale_sizes(std::span<const Emu> sizes, Emu total) {
     scaled[line] = std::max<Emu>(round_to(exact), 1);
   }
   scaled[taker] = std::max<Emu>(saturating_sub(total, total_size(scaled)), 1);
+  // Lines of 1 rounded up can leave the last less than nothing; the longest lines give back the excess, so that the
+  // sizes add up to the total whenever it has room for 1 on each line.
+  Emu excess = saturating_sub(total_size(scaled), total);
+  while (excess > 0) {
+    Emu& longest = *std::ranges::max_element(scaled);
+    const Emu given = std::min(excess, longest - 1);
+    if (given <= 0) break;
+    longest -= given;
+    excess -= given;
+  }
   return scaled;
 }
 

@@ -32,7 +32,8 @@ void set_line_sizes(TableElement& table, TableAxis axis, const LineSizes& sizes)
 Emu total_size(std::span<const Emu> sizes);
 
 // The sizes in proportion, each at least 1, the last taking what is left of the total; a size of 0 stays 0 while others
-// have a size, and the last that has one takes what is left.
+// have a size, and the last that has one takes what is left. When that leaves it less than 1, the longest lines give
+// back the difference, so the sizes add up to any total that allows 1 for each.
 LineSizes scale_sizes(std::span<const Emu> sizes, Emu total);
 
 // The two ways to restore the rule that the columns and rows add up to the frame.

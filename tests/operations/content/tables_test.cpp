@@ -69,6 +69,14 @@ TEST_F(Tables, ANewTableIsCentredAndItsGridFollowsItsFrame) {
   EXPECT_EQ(edited["transform"]["height"], 900000);
   run("table_cell_size", table, R"({"rowHeights":[{"index":2,"size":300000}]})");
   EXPECT_EQ(heights_of(edit("element_update", table, R"({"transform":{"height":1001}})")), "[751,0,250]"_json);
+  // A row of 1 rounds up, which leaves the last nothing; the longest row gives it back, so the rows fill the frame.
+  const auto thin = add_table(3, 1);
+  run("element_update", thin, R"({"transform":{"height":3}})");
+  run("table_cell_size", thin, R"({"rowHeights":[{"index":0,"size":484703},{"index":1,"size":484703}]})");
+  edited = edit("element_update", thin, R"({"transform":{"height":900000}})");
+  EXPECT_EQ(heights_of(edited), "[449999,450000,1]"_json);
+  EXPECT_EQ(edited["transform"]["height"], 900000);
+  EXPECT_EQ(edit("element_update", thin, R"({"transform":{"height":2}})")["transform"]["height"], 3);
 }
 
 TEST_F(Tables, AMergeJoinsTheTextsAndGrowsWithLinesInsertedThroughIt) {

@@ -193,6 +193,8 @@ class ElementPatcher {
       if ((*patch)["rotation"].as_f64().value_or(0) != 0)
         return refuse(Code::invalid_element, "a table does not rotate");
       fit_grid_to_frame(*table, frame);
+      // Too small a frame for a line of 1 each takes the size of its lines.
+      fit_frame_to_grid(frame, *table);
     }
     // A placeholder that still counted as following its layout would be saved without the frame it was given.
     if (auto* text = element_.as<TextElement>()) text->inherited = false;
