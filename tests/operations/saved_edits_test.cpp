@@ -597,6 +597,22 @@ TEST(SavedEdits, AThemeFillThatAGradientReplacedStaysGone) {
   EXPECT_EQ(reopened(host).element("slide2-4")["fill"], nullptr);
 }
 
+// In a group a table's rows are fitted to its frame, so they may not be the file's; out of the group they make the
+// frame.
+TEST(SavedEdits, ATableThatLeavesAGroupKeepsItsRows) {
+  Host host = Host::with_new_deck();
+  const json::Value on = R"({"slideId":"slide2","elementId":"slide2-4"})"_json;
+  host.ok("table_insert", R"({"slideId":"slide2","rows":2,"columns":2})"_json);
+  host.ok("table_cell_size", merged(on, R"({"rowHeights":[{"index":0,"size":0}]})"_json));
+  host.ok("element_group", R"({"slideId":"slide2","elementIds":["slide2-2","slide2-4"]})"_json);
+  host = reopened(host);
+  host.ok("element_ungroup", R"({"slideId":"slide2","groupId":"slide2-g5"})"_json);
+  const json::Value table = host.element("slide2-4");
+  const json::Value again = reopened(host).element("slide2-4");
+  EXPECT_EQ(again["rows"], table["rows"]);
+  EXPECT_EQ(again["transform"], table["transform"]);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

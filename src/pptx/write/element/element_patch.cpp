@@ -78,7 +78,7 @@ WriteResult<> patch_kind(const ElementSite& site, const InheritedRuns& inherited
     case ElementKind::picture:
       return patch_picture(site, source, model);
     case ElementKind::table:
-      patch_table(site, *source.as<TableElement>(), *model.as<TableElement>());
+      patch_table(site, source, model);
       break;
     case ElementKind::ink:
       if (source.content != model.content) rewrite_ink_part(site, *model.as<InkElement>());

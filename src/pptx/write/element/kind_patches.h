@@ -11,6 +11,6 @@ WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherite
 WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
                                  const Element& model);
 WriteResult<> patch_picture(const ElementSite& site, const Element& source, const Element& model);
-void patch_table(const ElementSite& site, const TableElement& source, const TableElement& model);
+void patch_table(const ElementSite& site, const Element& source, const Element& model);
 
 }  // namespace korvelin::pptx

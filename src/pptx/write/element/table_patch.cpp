@@ -56,8 +56,20 @@ void patch_cell(const ElementSite& site, const TableCell& source, const TableCel
   write_text_body(site, {.source = source, .model = model, .formats_paragraphs = true, .body = std::move(body)});
 }
 
-void patch_row(const ElementSite& site, xml::Node row, const TableRow& source, const TableRow& model) {
-  if (source.height != model.height) site.editor.set_attribute(row, "h", model.height);
+// In a group the reader fits a table's lines to its frame, and outside one it makes the frame their sum. A table that
+// leaves or joins a group has each line written as the model holds it, since the file's lines may not be what was
+// read; otherwise only the lines that changed are written.
+struct GridPatch {
+  bool from_markup = false;
+
+  void patch(const ElementSite& site, xml::Node line, xml::AttributeName name, Emu source, Emu model) const {
+    if (from_markup ? line.integer(name) != model : source != model) site.editor.set_attribute(line, name, model);
+  }
+};
+
+void patch_row(const ElementSite& site, const GridPatch& sizes, xml::Node row, const TableRow& source,
+               const TableRow& model) {
+  sizes.patch(site, row, "h", source.height, model.height);
   const std::vector<xml::Node> cells = row.children(a::tc).to_vector();
   for (std::size_t i = 0; i < std::min(cells.size(), model.cells.size()); ++i) {
     if (source.cells[i] != model.cells[i]) {
@@ -68,8 +80,10 @@ void patch_row(const ElementSite& site, xml::Node row, const TableRow& source, c
 
 }  // namespace
 
-void patch_table(const ElementSite& site, const TableElement& source, const TableElement& model) {
-  if (source == model) return;
+void patch_table(const ElementSite& site, const Element& source_element, const Element& model_element) {
+  const TableElement &source = *source_element.as<TableElement>(), &model = *model_element.as<TableElement>();
+  const GridPatch sizes{.from_markup = model_element.group_id != source_element.group_id};
+  if (source == model && !sizes.from_markup) return;
   const xml::Node table = site.node.find(a::tbl);
   if (!table) return site.record_loss("table");
   if (!can_patch(table, source, model)) {
@@ -79,11 +93,10 @@ void patch_table(const ElementSite& site, const TableElement& source, const Tabl
 
   if (!same_look(source, model)) site.record_loss("table-style");
   const std::vector<xml::Node> columns = table.child(a::tblGrid).children(a::gridCol).to_vector();
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (source.columns[i] != model.columns[i]) site.editor.set_attribute(columns[i], "w", model.columns[i]);
-  }
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    sizes.patch(site, columns[i], "w", source.columns[i], model.columns[i]);
   const std::vector<xml::Node> rows = table.children(a::tr).to_vector();
-  for (std::size_t i = 0; i < rows.size(); ++i) patch_row(site, rows[i], source.rows[i], model.rows[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) patch_row(site, sizes, rows[i], source.rows[i], model.rows[i]);
 }
 
 }  // namespace korvelin::pptx
