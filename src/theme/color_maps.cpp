@@ -16,10 +16,6 @@ ColorMapping inherited_by_master(const Deck& deck, const Master* master) {
   return variant ? mapping_of(variant->color_map) : ColorMapping{};
 }
 
-ColorMapping in_force_on(const Deck& deck, const Layout& layout) {
-  return layout.color_map ? *layout.color_map : layout_master_color_map(deck, layout);
-}
-
 }  // namespace
 
 const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layout* layout) {
@@ -41,14 +37,18 @@ ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout) {
   return look && look->color_map ? mapping_of(*look->color_map) : master_color_map(deck, master);
 }
 
+ColorMapping layout_map_in_force(const Deck& deck, const Layout& layout) {
+  return layout.color_map ? *layout.color_map : layout_master_color_map(deck, layout);
+}
+
 ColorMapping effective_color_map(const Deck& deck, std::string_view layout_id, const std::optional<ColorMapping>& own) {
   if (own) return *own;
   const Layout* layout = find_by_id(deck.layouts, layout_id);
-  return layout ? in_force_on(deck, *layout) : master_color_map(deck, nullptr);
+  return layout ? layout_map_in_force(deck, *layout) : master_color_map(deck, nullptr);
 }
 
 std::optional<ColorMapping> layout_color_map(const Deck& deck, const Layout& layout) {
-  ColorMapping mapping = in_force_on(deck, layout);
+  ColorMapping mapping = layout_map_in_force(deck, layout);
   if (mapping == master_color_map(deck, master_of(deck, &layout))) return std::nullopt;
   return mapping;
 }

@@ -19,6 +19,9 @@ ColorMapping master_color_map(const Deck& deck, const Master* master);
 // What a layout without a mapping of its own inherits.
 ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout);
 
+// The layout's own mapping, or what it inherits.
+ColorMapping layout_map_in_force(const Deck& deck, const Layout& layout);
+
 // The mapping of a slide on that layout, whose own mapping is `own`.
 ColorMapping effective_color_map(const Deck& deck, std::string_view layout_id,
                                  const std::optional<ColorMapping>& own = {});

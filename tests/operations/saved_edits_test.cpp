@@ -613,6 +613,37 @@ TEST(SavedEdits, ATableThatLeavesAGroupKeepsItsRows) {
   EXPECT_EQ(again["transform"], table["transform"]);
 }
 
+// The reader drops a colour mapping that repeats what its page inherits, and a dark theme changes what that is.
+TEST(SavedEdits, PagesThatStatedTheMappingTheyInheritedFollowADarkTheme) {
+  const std::string light =
+      R"(<p:clrMapOvr><a:overrideClrMapping bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent1" )"
+      R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" )"
+      R"(folHlink="folHlink"/></p:clrMapOvr>)";
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "</p:cSld>", "</p:cSld>" + light);
+  const std::string run =
+      R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="tx2"/></a:solidFill></a:rPr><a:t>A</a:t></a:r></a:p>)";
+  deck.add_slide(shape({4, "", frame(0, 0, 914400, 914400), text_body(run)}), light);
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"graphite"})"_json);
+  const json::Value style = host.element("slide1-4")["style"];
+  ASSERT_EQ(style["color"], "#D9DDE3");
+  EXPECT_EQ(reopened(host).element("slide1-4")["style"], style);
+}
+
+TEST(SavedEdits, ALayoutThatStatedTheMappingItInheritedFollowsADarkTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
+  host.ok("element_paste", R"({"slideId":"slide9","elements":[{"kind":"text","id":"x","text":"A",
+      "runs":[{"text":"A","color":"#1F497D","colorTheme":{"scheme":"tx2","slot":"dk2"}}],
+      "transform":{"x":0,"y":0,"width":914400,"height":914400,"rotation":0}}]})"_json);
+  // The slide moves to a layout of the master that the theme rebuilds, which stated its master's light mapping.
+  host.ok("theme_apply", R"({"themeId":"graphite"})"_json);
+  ASSERT_EQ(host.element("slide9-5")["runs"][0]["color"], "#D9DDE3");
+  // The reader gives a text box the colour that all its runs state.
+  EXPECT_EQ(reopened(host).element("slide9-5")["style"]["color"], "#D9DDE3");
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

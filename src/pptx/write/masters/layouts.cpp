@@ -182,8 +182,10 @@ class LayoutWriter {
     if (!same_background(before, layout)) {
       if (const std::string* part = part_of(layout, "background")) TRY(write_background(*part, layout));
     }
+    // The reader drops a mapping that repeats the master's, so the file may still state one that no longer does.
     if (const auto mapping = theme::layout_color_map(deck_, layout);
-        mapping != theme::layout_color_map(source_, before)) {
+        mapping != theme::layout_color_map(source_, before) ||
+        theme::layout_map_in_force(deck_, layout) != theme::layout_map_in_force(source_, before)) {
       if (const std::string* part = part_of(layout, "color-map")) TRY(write_color_map(*part, mapping));
     }
     if (before.name == layout.name && same_form(before.placeholders, layout.placeholders)) return {};

@@ -13,6 +13,7 @@
 #include "pptx/write/timing/timing.h"
 #include "pptx/write/timing/transition.h"
 #include "support/hash.h"
+#include "theme/color_maps.h"
 #include "theme/format_schemes.h"
 
 namespace korvelin::pptx {
@@ -95,7 +96,13 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   if (slide.hides_master_shapes != source.hides_master_shapes) {
     editor.set_attribute(root, "showMasterSp", when(slide.hides_master_shapes, false));
   }
-  if (slide.color_map != source.color_map) editor.set_child(root, color_map_override_markup(slide.color_map));
+  // The reader drops a mapping that repeats the layout's, so the file may still state one that no longer does.
+  const bool maps_anew = site.inherits_anew &&
+                         theme::effective_color_map(site.context.deck, slide.layout_id, slide.color_map) !=
+                             theme::effective_color_map(site.context.source_deck, source.layout_id, source.color_map);
+  if (slide.color_map != source.color_map || maps_anew) {
+    editor.set_child(root, color_map_override_markup(slide.color_map));
+  }
   WrittenShapeIds written;
   if (slide.elements != source.elements || site.inherits_anew || site.restyles_shapes) {
     written = TRY(write_shape_tree(site, editor, inherited, source));
