@@ -117,6 +117,14 @@ ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping ma
     : from_(from), to_(to), mapping_(std::move(mapping)) {}
 
 void ThemeFollower::operator()(Element& element) const {
+  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
+  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
+    follow(text->style.color, text->style.color_theme);
+  }
+  follow_parts(element);
+}
+
+void ThemeFollower::follow_parts(Element& element) const {
   for_each_run(element, [&](TextRun& run) {
     if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? to_.fonts.major : to_.fonts.minor;
     follow(run.color, run.color_theme);
@@ -159,7 +167,7 @@ class SlideRestyler {
 
   void operator()(Element& element) const {
     if (auto* text = element.as<TextElement>()) restyle(*text);
-    follower_(element);
+    follower_.follow_parts(element);
   }
 
  private:

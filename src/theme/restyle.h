@@ -22,6 +22,8 @@ class ThemeFollower {
   ThemeFollower(const Theme& from, const Theme& to, ColorMapping mapping);
 
   void operator()(Element& element) const;
+  // The same, but for the colour of a text's own style, which a restyle for a new theme decides itself.
+  void follow_parts(Element& element) const;
 
   // Whether the colour still followed its reference, and so has been moved.
   template <class Color>

@@ -123,9 +123,9 @@ TEST(SavedEdits, AMasterKeepsABuiltInThemeThatTheDeckHadBeforeAnother) {
 }
 
 // The second layout maps text to the light colour, as layouts for dark backgrounds do.
-Host with_dark_layout() {
+Host with_dark_layout(const std::string& shapes = "") {
   DeckBuilder deck;
-  deck.add_slide("");
+  deck.add_slide(shapes);
   std::string dark(deck.package().get(DeckBuilder::layout).value().view());
   dark.insert(dark.rfind("</p:sldLayout>"),
               R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
@@ -158,6 +158,17 @@ TEST(SavedEdits, AChartPastedOntoASlideThatMapsTextToTheLightColourTakesThatColo
       host.ok("element_paste", json::Object{{"slideId", slide}, {"elements", json::Array{chart}}})["elements"][0];
   EXPECT_NE(copy["chart"]["axisColor"], chart["chart"]["axisColor"]);
   EXPECT_EQ(reopened(host).element(*copy["id"].as_string())["chart"], copy["chart"]);
+}
+
+TEST(SavedEdits, TextInAColourOfTheThemeTakesTheOneThatItsNewLayoutMapsTo) {
+  const std::string run =
+      R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="bg2"/></a:solidFill></a:rPr><a:t>A</a:t></a:r></a:p>)";
+  Host host = with_dark_layout(shape({4, "", frame(0, 0, 914400, 914400), text_body(run)}));
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  const json::Value style = host.element("slide1-4")["style"];
+  EXPECT_EQ(style["colorTheme"], R"({"scheme":"bg2","slot":"dk2"})"_json);
+  EXPECT_EQ(style["color"], "#202040");
+  EXPECT_EQ(reopened(host).element("slide1-4")["style"]["color"], "#202040");
 }
 
 // The copy was made under the old theme, whose dark text its colours still show.
