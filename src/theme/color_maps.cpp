@@ -53,6 +53,14 @@ std::optional<ColorMapping> layout_color_map(const Deck& deck, const Layout& lay
   return mapping;
 }
 
+void keep_master_color_maps(Deck& deck) {
+  for (auto& layout : deck.layouts) {
+    if (layout->color_map) continue;
+    ColorMapping mapping = master_color_map(deck, master_of(deck, layout.get()));
+    if (layout_master_color_map(deck, *layout) != mapping) layout.edit().color_map = std::move(mapping);
+  }
+}
+
 void drop_redundant_color_maps(Deck& deck) {
   const auto drop = [](auto& pages, const auto& inherited_by) {
     for (auto& page : pages) {

@@ -29,6 +29,10 @@ ColorMapping effective_color_map(const Deck& deck, std::string_view layout_id,
 // The layout's mapping, where it differs from its master's.
 std::optional<ColorMapping> layout_color_map(const Deck& deck, const Layout& layout);
 
+// Gives each layout that a file maps as its master the master's mapping as its own, where a built-in theme's title look
+// would otherwise give it another: a file does not tell which variant of the theme it has, and says what it maps.
+void keep_master_color_maps(Deck& deck);
+
 // Clears every own mapping that equals what its owner would inherit.
 void drop_redundant_color_maps(Deck& deck);
 

@@ -171,6 +171,18 @@ TEST(SavedEdits, TextInAColourOfTheThemeTakesTheOneThatItsNewLayoutMapsTo) {
   EXPECT_EQ(reopened(host).element("slide1-4")["style"]["color"], "#202040");
 }
 
+// A file does not tell which variant of a built-in theme it has; it does tell what each layout maps.
+TEST(SavedEdits, ALayoutThatTheFileMapsAsItsMasterKeepsThatMappingWhicheverVariantTheThemeIsTakenFor) {
+  Host host = Host::with_new_deck();
+  host.ok("theme_apply", R"({"themeId":"parcel"})"_json);
+  host.ok("theme_variant_apply", R"({"variant":2})"_json);
+  host.ok("slide_apply_layout", R"({"slideId":"slide2","layoutId":"title"})"_json);
+  host = reopened(host);
+  const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide2"})"_json)["element"];
+  EXPECT_EQ(chart["chart"]["axisTheme"]["slot"], "dk1");
+  EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], chart["chart"]);
+}
+
 // The copy was made under the old theme, whose dark text its colours still show.
 TEST(SavedEdits, AChartOnASlidePastedUnderANewThemeTakesThatThemesColours) {
   Host host = Host::with_new_deck();

@@ -77,6 +77,7 @@ ReadResult<> read_deck(ReadState& state, std::string_view document_name) {
   deck.sections = read_sections(root, slides, state.result.report);
   deck.custom_shows = read_custom_shows(root, slides, state.result.report);
   read_notes_pages(state);
+  theme::keep_master_color_maps(deck);
   theme::drop_redundant_color_maps(deck);
   return {};
 }
