@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/id_index.h"
 #include "model/json.h"
 #include "model/lookup.h"
 
@@ -104,17 +105,31 @@ struct json::Codec<ElementsChange> {
   }
 };
 
-std::vector<SlideOutcome> compare_slides(const DeckEdits& edits) {
+SlideOutcome compare_slide(const Slide* before, const Slide& after) {
+  SlideOutcome outcome;
+  if (before && same_but_for_elements(*before, after)) {
+    outcome.elements = compare_elements(*before, after);
+    outcome.looks_alike = !outcome.elements;
+  } else {
+    outcome.whole = true;
+    outcome.looks_alike = before && looks_the_same(*before, after);
+  }
+  return outcome;
+}
+
+std::vector<SlideOutcome> compare_slides(const DeckEdits& edits, std::vector<EarlyOutcome> early) {
+  std::vector<Shared<Slide>> compared;
+  compared.reserve(early.size());
+  for (const EarlyOutcome& it : early) compared.push_back(it.after);
+  const PlaceIndex<Slide> early_places(compared);
   std::vector<SlideOutcome> outcomes;
   outcomes.reserve(edits.slides.size());
   for (const auto& [before, after] : edits.slides) {
-    SlideOutcome& outcome = outcomes.emplace_back();
-    if (before && same_but_for_elements(**before, *after)) {
-      outcome.elements = compare_elements(**before, *after);
-      outcome.looks_alike = !outcome.elements;
+    const auto place = early.empty() ? std::nullopt : early_places.find(after);
+    if (place && before && same(early[*place].before, *before)) {
+      outcomes.push_back(std::move(early[*place].outcome));
     } else {
-      outcome.whole = true;
-      outcome.looks_alike = before && looks_the_same(**before, *after);
+      outcomes.push_back(compare_slide(before ? before->get() : nullptr, *after));
     }
   }
   return outcomes;

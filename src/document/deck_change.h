@@ -44,8 +44,18 @@ struct SlideOutcome {
   bool looks_alike = false;                // It draws as it did.
 };
 
-// Each slide is compared once, for both the report and the revisions.
-std::vector<SlideOutcome> compare_slides(const DeckEdits& edits);
+// A slide compared as soon as a request replaced it, while what it holds was still fresh in memory. It stands for as
+// long as the request leaves both slides as they are.
+struct EarlyOutcome {
+  Shared<Slide> before;
+  Shared<Slide> after;
+  SlideOutcome outcome;
+};
+
+SlideOutcome compare_slide(const Slide* before, const Slide& after);
+
+// Each slide is compared once, for both the report and the revisions; one compared early is not compared again.
+std::vector<SlideOutcome> compare_slides(const DeckEdits& edits, std::vector<EarlyOutcome> early);
 
 // None when the JSON form of the deck is what it was.
 std::optional<DeckChange> describe_change(const DeckEdits& edits, std::vector<SlideOutcome> outcomes, const Deck& deck,

@@ -1,5 +1,7 @@
 #include "document/document.h"
 
+#include <utility>
+
 namespace korvelin {
 
 Document::Document(Deck deck, const std::vector<std::string>& source_parts, SourcePictures source_pictures)
@@ -62,14 +64,20 @@ Result<> Document::history_step(Direction direction) {
   return {};
 }
 
+void Document::compare_early(const Shared<Slide>& before, const Shared<Slide>& after) {
+  if (same(before, after)) return;
+  early_outcomes_.push_back({before, after, compare_slide(before.get(), *after)});
+}
+
 void Document::begin_request() {
+  early_outcomes_.clear();
   if (open_) open_->deck.watch();
 }
 
 std::optional<DeckChange> Document::end_request() {
   const DeckEdits edits = open_->deck.take_edits();
   open_->history.follow(edits, journal_);
-  std::vector<SlideOutcome> outcomes = compare_slides(edits);
+  std::vector<SlideOutcome> outcomes = compare_slides(edits, std::exchange(early_outcomes_, {}));
   std::vector<bool> alike;
   alike.reserve(outcomes.size());
   for (const SlideOutcome& outcome : outcomes) alike.push_back(outcome.looks_alike);

@@ -70,6 +70,10 @@ class Document {
   Result<> history_step(Direction direction);
   HistoryState history_state() const { return open_->history.state(origin_); }
 
+  // Tells that a request has just replaced the slide `before` by `after`, so that they are compared while what they
+  // hold is fresh in memory rather than in a pass over all slides at the end of the request.
+  void compare_early(const Shared<Slide>& before, const Shared<Slide>& after);
+
   // These two enclose every request. The second brings the slide revisions and the history's text positions up to date.
   void begin_request();
   std::optional<DeckChange> end_request();
@@ -89,6 +93,7 @@ class Document {
   void checkpoint(HistoryPart part);
 
   std::optional<OpenDeck> open_;
+  std::vector<EarlyOutcome> early_outcomes_;  // Of this request.
   Origin origin_;
   IdCounters ids_;
   MediaStore media_;

@@ -108,7 +108,10 @@ Answer edit_slides(Document& document, std::vector<std::size_t> indexes, SlidesE
   for (const std::size_t index : indexes) {
     Slide slide = *deck.slides[index];
     edit(slide, index);
-    if (replace_if_changed(deck.slides[index], std::move(slide))) changed.push_back(deck.slides[index]->id);
+    if (replace_if_changed(deck.slides[index], std::move(slide))) {
+      changed.push_back(deck.slides[index]->id);
+      document.compare_early(document.deck().slides[index], deck.slides[index]);
+    }
   }
   if (!changed.empty()) document.commit_deck(std::move(deck));
   return Answer("slideIds", std::move(changed));

@@ -118,6 +118,27 @@ TEST(Document, ChangedElementsAreReportedByIdAlsoWhereIdsRepeat) {
   }
 }
 
+// Compared early against a slide that the request itself made, a slide is compared again against the one it began with.
+TEST(Document, ASlideComparedEarlyIsReportedAsTheRequestLeavesIt) {
+  const Shared<Element> a(Element{.id = "a"}), b(Element{.id = "b"}), c(Element{.id = "c"});
+  Slide slide = slide_of("s");
+  slide.elements = {a};
+  Document document(Deck{.slides = {slide}});
+  document.begin_request();
+  for (const Shared<Element>& added : {b, c}) {
+    slide.elements = {a, added};
+    const Shared<Slide> edited(slide);
+    document.compare_early(document.deck().slides[0], edited);
+    document.commit_slide(0, edited);
+  }
+  const auto change = document.end_request();
+  ASSERT_TRUE(change && change->elements.size() == 1);
+  const ElementsChange& elements = change->elements.front();
+  EXPECT_EQ(elements.put, Elements{c});
+  EXPECT_EQ(elements.removed, std::vector<std::string>{});
+  EXPECT_EQ(elements.order, (std::vector<std::string>{"a", "c"}));
+}
+
 TEST(Document, MediaAreStoredOnceUnderNamesThatThePackageLacks) {
   Document document(Deck{}, {"/ppt/media/IMAGE1.jpeg", "/ppt/media/image30.png"});
   EXPECT_EQ(document.intern_media(MediaRole::image, media::png_type, "one"), "/ppt/media/image2.png");

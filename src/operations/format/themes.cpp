@@ -111,7 +111,7 @@ Result<Answer> theme_apply(Document& document, const Params& params) {
   const auto master_id = theme::apply_theme_layouts(deck, id, theme::slide_layout_ids(deck));
   const bool rebuilt = master_id && !same_structure(deck, before);
   if (rebuilt) {
-    rehome_slides(before, deck);
+    rehome_slides(before, deck, [](std::size_t) {});
     carry_free_text_colors(before, deck);
   } else {
     deck = before;

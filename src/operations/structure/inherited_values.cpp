@@ -48,12 +48,14 @@ bool same_editable(const TextElement& a, const TextElement& b) {
 
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit) {
-  edit_placeholders(slides, edit, [](std::size_t, const Element&, const TextElement&) { return false; });
+  edit_placeholders(
+      slides, edit, [](std::size_t, const Element&, const TextElement&) { return false; }, [](std::size_t) {});
 }
 
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit,
-                       FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps) {
+                       FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps,
+                       FunctionRef<void(std::size_t slide)> done) {
   // Each edit is tried on this copy, whose buffers then serve the next placeholder.
   TextElement tried;
   for (std::size_t slide = 0; slide < slides.size(); ++slide) {
@@ -74,6 +76,7 @@ void edit_placeholders(std::vector<Shared<Slide>>& slides,
       copy_editable(tried, *copy.as<TextElement>());
       slides[slide].edit().elements[index] = std::move(edited);
     }
+    done(slide);
   }
 }
 

@@ -42,9 +42,10 @@ std::optional<Element> colored_element(const Inherited& place);
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit);
 // The same, but a placeholder of which `keeps` tells that the edit would leave it as it is is not handed to the edit,
-// which saves reading most of it.
+// which saves reading most of it, and `done` is told each slide as soon as its placeholders are edited.
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit,
-                       FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps);
+                       FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps,
+                       FunctionRef<void(std::size_t slide)> done);
 
 }  // namespace korvelin

@@ -38,17 +38,22 @@ bool rescale_placeholder_frames(std::vector<Shared<Page>>& pages, PageSize from,
   return moved;
 }
 
-// Of all that is on a slide, only the placeholders that follow their layout move.
-void resize_slides(Deck& deck, PageSize size) {
+// Of all that is on a slide, only the placeholders that follow their layout move. Each slide that changes is compared
+// as soon as it has.
+void resize_slides(Document& document, Deck& deck, PageSize size) {
   const PageSize old_size = std::exchange(deck.page_size, size);
   const bool masters_moved = rescale_placeholder_frames(deck.masters, old_size, size);
   const bool layouts_moved = rescale_placeholder_frames(deck.layouts, old_size, size);
   if (!masters_moved && !layouts_moved) return;
   InheritedValues values(deck);
-  edit_placeholders(deck.slides, [&](std::size_t slide, Transform& frame, TextElement& text) {
+  const auto edit = [&](std::size_t slide, Transform& frame, TextElement& text) {
     if (text.inherited)
       frame = values.of(deck.slides[slide]->layout_id, slot_of(text, any_placeholder_idx)).frame().value_or(frame);
-  });
+  };
+  const auto done = [&](std::size_t slide) {
+    document.compare_early(document.deck().slides[slide], deck.slides[slide]);
+  };
+  edit_placeholders(deck.slides, edit, [](std::size_t, const Element&, const TextElement&) { return false; }, done);
 }
 
 // A placeholder on its default frame lands exactly on that of the new page, which scaling it would miss.
@@ -83,7 +88,7 @@ Result<Answer> page_size_set(Document& document, const Params& params) {
   PageSize size;
   size.width = TRY(params["width"].whole_number(1, highest_coordinate).required(not_whole));
   size.height = TRY(params["height"].whole_number(1, highest_coordinate).required(not_whole));
-  edit_deck(document, [&](Deck& deck) { resize_slides(deck, size); });
+  edit_deck(document, [&](Deck& deck) { resize_slides(document, deck, size); });
   return Answer("pageSize", size);
 }
 
@@ -92,7 +97,7 @@ Result<Answer> page_orientation_set(Document& document, const Params& params) {
   const auto notes = TRY(parse_orientation(params, "notes"));
   if (!slides && !notes) return refuse(Code::invalid_params, "name slides or notes orientation");
   edit_deck(document, [&](Deck& deck) {
-    if (slides) resize_slides(deck, turned(deck.page_size, *slides));
+    if (slides) resize_slides(document, deck, turned(deck.page_size, *slides));
     if (notes) resize_notes(deck, turned(notes_page_size(deck), *notes));
   });
   return Answer("pageSize", document.deck().page_size).with("notesSize", notes_page_size(document.deck()));

@@ -84,7 +84,7 @@ void follow_theme(const Deck& before, const Deck& after, const Slide& old, Share
 
 }  // namespace
 
-void rehome_slides(const Deck& before, Deck& after) {
+void rehome_slides(const Deck& before, Deck& after, FunctionRef<void(std::size_t slide)> done) {
   InheritedValues old_values(before);
   InheritedValues new_values(after);
   std::map<std::pair<const Inherited*, const Inherited*>, bool> alike;
@@ -103,16 +103,17 @@ void rehome_slides(const Deck& before, Deck& after) {
     const auto [old_place, new_place] = places(index, text);
     rehome(frame, text, *old_place, *new_place);
   };
-  edit_placeholders(after.slides, edit, keeps);
-  for (std::size_t index = 0; index < after.slides.size(); ++index) {
+  edit_placeholders(after.slides, edit, keeps, [&](std::size_t index) {
     follow_theme(before, after, *before.slides[index], after.slides[index]);
-  }
+    done(index);
+  });
 }
 
 void edit_structure(Document& document, FunctionRef<void(Deck&)> edit) {
   Deck deck = document.deck();
   edit(deck);
-  rehome_slides(document.deck(), deck);
+  rehome_slides(document.deck(), deck,
+                [&](std::size_t index) { document.compare_early(document.deck().slides[index], deck.slides[index]); });
   document.commit_deck(std::move(deck));
 }
 

@@ -7,8 +7,9 @@
 namespace korvelin {
 
 // Rebuilds the slides of `after`, which are those of `before` except that they may name other layouts. Whatever a
-// placeholder still inherited in `before` follows; what was set on it stays.
-void rehome_slides(const Deck& before, Deck& after);
+// placeholder still inherited in `before` follows; what was set on it stays. `done` is told each slide as soon as it is
+// rebuilt.
+void rehome_slides(const Deck& before, Deck& after, FunctionRef<void(std::size_t slide)> done);
 
 // Commits an edit of the layouts or masters, and what follows from it on the slides, as one undo step.
 void edit_structure(Document& document, FunctionRef<void(Deck&)> edit);
