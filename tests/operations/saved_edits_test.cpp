@@ -654,6 +654,20 @@ TEST(SavedEdits, PagesThatStatedTheMappingTheyInheritedFollowADarkTheme) {
   EXPECT_EQ(reopened(host).element("slide1-4")["style"], style);
 }
 
+// A text box whose runs state the theme's text colour takes the look of a new theme's text, which the runs must then
+// state: what the file's text inherits need not be that look.
+TEST(SavedEdits, TextThatStatedTheTextColourOfTheThemeKeepsTheLookOfANewOne) {
+  const std::string run =
+      R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr><a:t>A</a:t></a:r></a:p>)";
+  DeckBuilder deck;
+  deck.add_slide(shape({4, "", frame(0, 0, 914400, 914400), text_body(run)}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"graphite"})"_json);
+  const json::Value style = host.element("slide1-4")["style"];
+  ASSERT_EQ(style["color"], "#D9DDE3");
+  EXPECT_EQ(reopened(host).element("slide1-4")["style"], style);
+}
+
 TEST(SavedEdits, ALayoutThatStatedTheMappingItInheritedFollowsADarkTheme) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/themes.pptx"));

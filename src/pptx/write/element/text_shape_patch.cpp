@@ -12,11 +12,13 @@ namespace korvelin::pptx {
 namespace {
 
 // A solid colour that the style has taken, such as the first stop of a gradient that is gone again, and that the text
-// would not inherit: from the layout, the master and the theme when it is a placeholder, else from the presentation.
+// would not inherit from the layout, the master and the theme when it is a placeholder. A text box states every new
+// colour but one that follows a theme reference by itself, since what it inherits from the file need not be the look
+// that the model gives free text.
 bool states_style_color(const ElementSite& site, const TextStyle& source, const TextElement& model) {
   const TextStyle& style = model.style;
   if (style.gradient || style.color == source.color) return false;
-  if (!model.placeholder) return style.color != theme::free_text_look(site.slide.context.deck).color;
+  if (!model.placeholder) return !style.color_theme;
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
   return style.color != theme::placeholder_text_look(place).color && style.color != theme::placeholder_color(place);
 }
