@@ -681,6 +681,16 @@ TEST(SavedEdits, ALayoutThatStatedTheMappingItInheritedFollowsADarkTheme) {
   EXPECT_EQ(reopened(host).element("slide9-5")["style"]["color"], "#D9DDE3");
 }
 
+// A placeholder that the file gives no text body gets one for the paragraph that holds the alignment.
+TEST(SavedEdits, AnAlignmentGivenToAnEmptyPlaceholderIsSaved) {
+  DeckBuilder deck;
+  deck.add_slide(shape({4, R"(<p:ph type="body" idx="1"/>)", "", ""}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-4","align":"right"})"_json);
+  ASSERT_EQ(host.element("slide1-4")["align"], "right");
+  EXPECT_EQ(reopened(host).element("slide1-4")["align"], "right");
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");
