@@ -136,7 +136,7 @@ std::vector<SlideOutcome> compare_slides(const DeckEdits& edits, std::vector<Ear
 }
 
 std::optional<DeckChange> describe_change(const DeckEdits& edits, std::vector<SlideOutcome> outcomes, const Deck& deck,
-                                          SlideRevisions revisions) {
+                                          RaisedRevisions revisions) {
   DeckChange change;
   change.from = edits.from;
   change.revisions = std::move(revisions);
@@ -172,7 +172,15 @@ void json::Codec<DeckChange>::write(Writer& out, const DeckChange& change) {
   write_member(out, "from", change.from);
   if (change.order) write_member(out, "order", change.order);
   write_unless_empty(out, "removed", change.removed);
-  write_unless_empty(out, "revisions", change.revisions);
+  if (!change.revisions.empty()) {
+    out.plain_key("revisions");
+    out.begin_object();
+    for (const auto& [id, revision] : change.revisions) {
+      out.key(id);
+      out.unsigned_integer(revision);
+    }
+    out.end_object();
+  }
   write_unless_empty(out, "slides", change.slides);
   if (!change.unset.empty()) {
     out.plain_key("unset");

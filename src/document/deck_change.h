@@ -34,7 +34,7 @@ struct DeckChange : ListChange {
   SharedOptional<Deck> deck;          // Holds the values of `set`.
   std::vector<Shared<Slide>> slides;  // New, or changed in more than their elements.
   std::vector<ElementsChange> elements;
-  SlideRevisions revisions;  // Those that rose.
+  RaisedRevisions revisions;  // Those that rose.
 };
 
 // How one slide of DeckEdits::slides changed.
@@ -59,7 +59,7 @@ std::vector<SlideOutcome> compare_slides(const DeckEdits& edits, std::vector<Ear
 
 // None when the JSON form of the deck is what it was.
 std::optional<DeckChange> describe_change(const DeckEdits& edits, std::vector<SlideOutcome> outcomes, const Deck& deck,
-                                          SlideRevisions revisions);
+                                          RaisedRevisions revisions);
 
 template <>
 struct json::Codec<DeckChange> {

@@ -81,7 +81,7 @@ std::optional<DeckChange> Document::end_request() {
   std::vector<bool> alike;
   alike.reserve(outcomes.size());
   for (const SlideOutcome& outcome : outcomes) alike.push_back(outcome.looks_alike);
-  SlideRevisions revisions = open_->revisions.advance(edits, alike, deck(), journal_);
+  RaisedRevisions revisions = open_->revisions.advance(edits, alike, deck(), journal_);
   return describe_change(edits, std::move(outcomes), deck(), std::move(revisions));
 }
 

@@ -1,6 +1,7 @@
 #include "document/slide_revisions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -37,6 +38,34 @@ bool same_backdrops(const Deck& before, const Deck& after) {
          same_items(before.masters, after.masters) && same_items(before.layouts, after.layouts);
 }
 
+// The places of the ids in byte order. Ids are first told apart by their first sixteen bytes as two numbers, which
+// settles nearly every comparison of a whole deck's ids without reading the strings.
+std::vector<std::size_t> sorted_places(const std::vector<std::string>& ids) {
+  struct Key {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::size_t place = 0;
+  };
+  std::vector<Key> keys;
+  keys.reserve(ids.size());
+  for (std::size_t place = 0; place < ids.size(); ++place) {
+    Key& key = keys.emplace_back(Key{.place = place});
+    const std::string& id = ids[place];
+    for (std::size_t i = 0; i < 16; ++i) {
+      std::uint64_t& word = i < 8 ? key.head : key.tail;
+      word = word << 8 | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0);
+    }
+  }
+  std::ranges::sort(keys, [&](const Key& a, const Key& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return a.tail != b.tail ? a.tail < b.tail : ids[a.place] < ids[b.place];
+  });
+  std::vector<std::size_t> places;
+  places.reserve(keys.size());
+  for (const Key& key : keys) places.push_back(key.place);
+  return places;
+}
+
 }  // namespace
 
 RevisionTracker::RevisionTracker(const Deck& deck) {
@@ -52,8 +81,8 @@ SlideRevisions RevisionTracker::of(const Deck& deck) const {
   return numbers;
 }
 
-SlideRevisions RevisionTracker::advance(const DeckEdits& edits, const std::vector<bool>& alike, const Deck& deck,
-                                        Journal& journal) {
+RaisedRevisions RevisionTracker::advance(const DeckEdits& edits, const std::vector<bool>& alike, const Deck& deck,
+                                         Journal& journal) {
   std::vector<std::string> raised;
   for (std::size_t index = 0; index < edits.slides.size(); ++index) {
     if (!alike[index]) raised.push_back(edits.slides[index].after->id);
@@ -66,17 +95,17 @@ SlideRevisions RevisionTracker::advance(const DeckEdits& edits, const std::vecto
       if (!layout->second) raised.push_back(slide->id);
     }
   }
-  // Sorted, the ids go into the answer's map at its end, and a slide that both loops raised rises once.
-  std::ranges::sort(raised);
-  raised.erase(std::ranges::unique(raised).begin(), raised.end());
 
-  SlideRevisions next;
+  RaisedRevisions next;
   std::vector<std::pair<std::string, std::optional<Revision>>> replaced;  // None for an id that had no number.
   replaced.reserve(raised.size());
-  for (std::string& id : raised) {
+  // In id order, as the answer gives them; a slide that both loops raised rises once.
+  for (const std::size_t place : sorted_places(raised)) {
+    std::string& id = raised[place];
+    if (!replaced.empty() && replaced.back().first == id) continue;
     const auto [entry, is_new] = revisions_.try_emplace(id, 0);
     replaced.emplace_back(id, is_new ? std::nullopt : std::optional(entry->second));
-    if (!is_new) next.emplace_hint(next.end(), std::move(id), ++entry->second);
+    if (!is_new) next.emplace_back(std::move(id), ++entry->second);
   }
   journal.on_rollback([this, replaced = std::move(replaced)] {
     for (const auto& [id, revision] : replaced | std::views::reverse) {

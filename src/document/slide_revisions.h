@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/live_deck.h"
@@ -13,6 +14,8 @@ namespace korvelin {
 
 // By slide id. Slides at revision 0 are left out.
 using SlideRevisions = std::map<std::string, Revision>;
+// Slide ids with their new numbers, in byte order of the ids.
+using RaisedRevisions = std::vector<std::pair<std::string, Revision>>;
 
 class RevisionTracker {
  public:
@@ -21,7 +24,7 @@ class RevisionTracker {
   SlideRevisions of(const Deck& deck) const;
 
   // Gives the numbers that rose. `alike` tells for each of the edited slides whether it draws as it did.
-  SlideRevisions advance(const DeckEdits& edits, const std::vector<bool>& alike, const Deck& deck, Journal& journal);
+  RaisedRevisions advance(const DeckEdits& edits, const std::vector<bool>& alike, const Deck& deck, Journal& journal);
 
  private:
   StringMap<Revision> revisions_;  // Entries outlive their slides, which an undo may bring back.

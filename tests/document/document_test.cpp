@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "document/id_index.h"
 #include "model/lookup.h"
 
@@ -137,6 +139,34 @@ TEST(Document, ASlideComparedEarlyIsReportedAsTheRequestLeavesIt) {
   EXPECT_EQ(elements.put, Elements{c});
   EXPECT_EQ(elements.removed, std::vector<std::string>{});
   EXPECT_EQ(elements.order, (std::vector<std::string>{"a", "c"}));
+}
+
+// The ids share long beginnings, or one begins another; every slide changes both in itself and behind it.
+TEST(Document, RaisedRevisionsComeInTheOrderOfTheIdsAndRiseOnceInARequest) {
+  const std::vector<std::string> ids = {"slide9",
+                                        "slide10",
+                                        "slide1-",
+                                        "slide1",
+                                        "a long slide id, number 10",
+                                        "a long slide id, number 1",
+                                        "a long slide id, number 2",
+                                        "s"};
+  Deck deck;
+  for (const std::string& id : ids) deck.slides.emplace_back(slide_of(id, {{.id = "e"}}));
+  Document document(deck);
+  std::vector<std::string> sorted = ids;
+  std::ranges::sort(sorted);
+  for (const Revision revision : {1, 2}) {
+    document.begin_request();
+    deck.page_size.width += 1000;
+    for (Shared<Slide>& slide : deck.slides) slide.edit().elements[0].edit().alt_text = std::to_string(revision);
+    document.commit_deck(deck);
+    const auto change = document.end_request();
+    ASSERT_TRUE(change);
+    RaisedRevisions expected;
+    for (const std::string& id : sorted) expected.emplace_back(id, revision);
+    EXPECT_EQ(change->revisions, expected);
+  }
 }
 
 TEST(Document, MediaAreStoredOnceUnderNamesThatThePackageLacks) {
