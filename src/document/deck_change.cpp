@@ -26,6 +26,7 @@ std::vector<std::optional<std::size_t>> compare_ids(const std::vector<Shared<T>>
   places.reserve(after.size());
   std::vector<bool> kept(before.size());
   std::vector<std::size_t> stayed_in_new_order;
+  stayed_in_new_order.reserve(after.size());
   for (const auto& item : after) {
     const auto place = places.emplace_back(place_of(item));
     if (!place) continue;
@@ -33,6 +34,7 @@ std::vector<std::optional<std::size_t>> compare_ids(const std::vector<Shared<T>>
     stayed_in_new_order.push_back(*place);
   }
   std::vector<std::size_t> stayed;
+  stayed.reserve(before.size());
   for (std::size_t place = 0; place < before.size(); ++place) {
     const std::size_t first = has_repeats ? *place_of(before[place]) : place;
     if (kept[first]) {
