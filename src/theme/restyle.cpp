@@ -71,9 +71,8 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
 }
 
 // A colour given by an alias such as tx1 takes the slot that the slide maps the alias to.
-template <class Color>
-void follow_reference(Color& color, std::optional<ThemeColorRef>& reference, const ThemeColors& colors,
-                      const ColorMapping& mapping) {
+template <class Color, class Reference>
+void follow_reference(Color& color, Reference& reference, const ThemeColors& colors, const ColorMapping& mapping) {
   if constexpr (!std::same_as<Color, std::string>) {
     if (!color) return;
   }
@@ -141,8 +140,8 @@ void ThemeFollower::follow_parts(Element& element) const {
   }
 }
 
-template <class Color>
-bool ThemeFollower::follow(Color& color, std::optional<ThemeColorRef>& reference) const {
+template <class Color, class Reference>
+bool ThemeFollower::follow(Color& color, Reference& reference) const {
   if (!reference || color != resolve_theme_color(*reference, from_.colors)) return false;
   ThemeColorRef mapped = remapped(*reference, mapping_);
   auto resolved = resolve_theme_color(mapped, to_.colors);

@@ -26,8 +26,8 @@ class ThemeFollower {
   void follow_parts(Element& element) const;
 
   // Whether the colour still followed its reference, and so has been moved.
-  template <class Color>
-  bool follow(Color& color, std::optional<ThemeColorRef>& reference) const;
+  template <class Color, class Reference>
+  bool follow(Color& color, Reference& reference) const;
 
  private:
   const Theme& from_;

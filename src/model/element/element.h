@@ -59,12 +59,13 @@ struct Figure {
   bool operator==(const Figure&) const = default;
 };
 
-// A picture fill is painted in preference to a gradient, and a gradient in preference to the solid fill.
+// A picture fill is painted in preference to a gradient, and a gradient in preference to the solid fill. The theme
+// references are shared, as few elements have them and an element is copied whole whenever it is edited.
 struct TextShape : Figure, RichText {
   std::optional<std::string> fill;
-  std::optional<ThemeColorRef> fill_theme;
+  SharedOptional<ThemeColorRef> fill_theme;
   std::optional<std::int64_t> fill_alpha;
-  std::optional<ThemeColorRef> line_theme;
+  SharedOptional<ThemeColorRef> line_theme;
   SharedOptional<BackgroundGradient> gradient;
   SharedOptional<PictureFill> picture_fill;
   std::optional<TextBody> body;
@@ -185,5 +186,9 @@ struct Element {
     }
   }
 };
+
+// Editing an element copies it, and the allocator serves blocks of up to 1,032 bytes from a cache of its thread; a
+// larger element would send every copy down its slow path.
+static_assert(sizeof(detail::Counted<Element>) <= 1032);
 
 }  // namespace korvelin

@@ -19,7 +19,7 @@ struct TextStyle {
   std::string font_family;
   double font_size = 0;  // Points.
   std::string color;
-  std::optional<ThemeColorRef> color_theme;
+  SharedOptional<ThemeColorRef> color_theme;  // Shared, to keep the text elements that hold a style small.
   std::optional<bool> bold;
   std::optional<bool> italic;
   std::optional<bool> caps;

@@ -5,16 +5,17 @@ namespace {
 
 std::size_t size_of(const std::optional<std::string>& text) { return text ? text->size() : 0; }
 
-std::size_t size_of(const std::optional<ThemeColorRef>& color) {
+template <class Reference>
+std::size_t theme_size_of(const Reference& color) {
   return color ? color->ops.size() * sizeof(ColorOp) : 0;
 }
 
 std::size_t size_of(const TextStyle& style) {
-  return style.font_family.size() + size_of(style.color_theme) + (style.outline ? style.outline->dash.size() : 0);
+  return style.font_family.size() + theme_size_of(style.color_theme) + (style.outline ? style.outline->dash.size() : 0);
 }
 
 std::size_t size_of(const TextShape& shape) {
-  return size_of(shape.fill_theme) + size_of(shape.line_theme) +
+  return theme_size_of(shape.fill_theme) + theme_size_of(shape.line_theme) +
          (shape.gradient ? shape.gradient->stops.size() * sizeof(GradientStop) : 0) +
          (shape.picture_fill ? shape.picture_fill->media_id.size() : 0);
 }
@@ -37,7 +38,7 @@ std::size_t footprint(const Element& element) {
 
 std::size_t footprint(const RunFormat& format) {
   return sizeof(TextRun) + size_of(format.font) + size_of(format.east_asian_font) + size_of(format.complex_font) +
-         size_of(format.lang) + size_of(format.color_theme);
+         size_of(format.lang) + theme_size_of(format.color_theme);
 }
 
 std::size_t footprint(std::span<const LossRecord> records) {

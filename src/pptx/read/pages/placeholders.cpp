@@ -47,7 +47,7 @@ Placeholder to_placeholder(const PartContext& context, const PlaceholderTemplate
   };
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))
-    placeholder.text_color_theme.emplace(style.color_theme);
+    placeholder.text_color_theme.emplace(style.color_theme.to_optional());
   return placeholder;
 }
 

@@ -12,12 +12,10 @@
 namespace korvelin::pptx {
 namespace {
 
-using ThemeReference = std::optional<ThemeColorRef>;
-
 // A reference without a colour, as beside a fill that a gradient or picture took the place of, stands for nothing.
-template <class Color>
-void adopt_color(Color& source, const ThemeReference& source_reference, const Color& model,
-                 const ThemeReference& model_reference) {
+template <class Color, class Reference>
+void adopt_color(Color& source, const Reference& source_reference, const Color& model,
+                 const Reference& model_reference) {
   if constexpr (!std::same_as<Color, std::string>) {
     if (!model) return;
   }

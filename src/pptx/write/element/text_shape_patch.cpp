@@ -67,7 +67,7 @@ WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement&
 }
 
 // Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
-bool follow_one_color(const std::optional<ThemeColorRef>& first, const std::optional<ThemeColorRef>& second) {
+bool follow_one_color(const SharedOptional<ThemeColorRef>& first, const SharedOptional<ThemeColorRef>& second) {
   if (!first || !second || first->ops != second->ops) return false;
   return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
 }

@@ -29,7 +29,7 @@ constexpr std::string_view groupings[] = {"clustered", "stacked", "percentStacke
 xml::Element line_properties(std::optional<Emu> width, const std::optional<std::string>& color,
                              const std::optional<ThemeColorRef>& reference) {
   if (!width && !color) return {};
-  const xml::Element fill = color ? solid_fill_markup(color, reference) : xml::Element();
+  const xml::Element fill = color ? solid_fill_markup(color, reference ? &*reference : nullptr) : xml::Element();
   return element(c::spPr, with_end_tag(element(a::ln, {{"w", width}}, fill)));
 }
 
@@ -38,7 +38,7 @@ xml::Element text_properties(const ChartView& view, std::string_view chart_part)
   if (!text || *text == ChartText{}) return {};
   xml::Element run(a::defRPr,
                    {{"sz", text->size.transform(drawingml::stored_points)}, {"b", text->bold}, {"i", text->italic}});
-  if (text->color) run.add(solid_fill_markup(text->color, text->color_theme));
+  if (text->color) run.add(solid_fill_markup(text->color, text->color_theme ? &*text->color_theme : nullptr));
   if (text->family) run.add(element(a::latin, {{"typeface", text->family}}));
   return element(
       c::txPr, element(a::bodyPr), element(a::lstStyle),

@@ -95,8 +95,7 @@ xml::Element scheme_color_markup(const ThemeColorRef& reference, Alpha alpha) {
                  drawingml::color_modifiers_markup(reference.ops, unless_opaque(alpha)));
 }
 
-xml::Element solid_fill_markup(const std::optional<std::string>& color, const std::optional<ThemeColorRef>& reference,
-                               Alpha alpha) {
+xml::Element solid_fill_markup(const std::optional<std::string>& color, const ThemeColorRef* reference, Alpha alpha) {
   if (!color) return element(a::noFill);
   return element(a::solidFill, reference ? scheme_color_markup(*reference, alpha) : color_markup(*color, alpha));
 }
@@ -119,7 +118,7 @@ xml::Element blip_fill_markup(const PictureFill& fill, std::string_view relation
 xml::Element own_fill_markup(const TextShape& shape, xml::Element picture) {
   if (picture) return picture;
   if (shape.gradient) return gradient_fill_markup(*shape.gradient);
-  return shape.fill ? solid_fill_markup(shape.fill, shape.fill_theme, shape.fill_alpha) : xml::Element();
+  return shape.fill ? solid_fill_markup(shape.fill, shape.fill_theme.get(), shape.fill_alpha) : xml::Element();
 }
 
 xml::Element shape_fill_markup(const ShapeElement& shape, xml::Element picture) {
@@ -171,7 +170,7 @@ xml::Element outline_fill_markup(const Element& figure) {
   if (!look.line) return {};
   if (look.line->color && look.line_gradient) return gradient_fill_markup(*look.line_gradient);
   const auto* themed = figure.as<TextShape>();
-  return solid_fill_markup(look.line->color, themed ? themed->line_theme : std::nullopt, look.line_alpha);
+  return solid_fill_markup(look.line->color, themed ? themed->line_theme.get() : nullptr, look.line_alpha);
 }
 
 xml::Element outline_markup(const Element& figure) {

@@ -22,8 +22,8 @@ xml::Element text_color_markup(std::string_view color, Alpha alpha = {});
 xml::Element scheme_color_markup(const ThemeColorRef& reference, Alpha alpha = {});
 
 // `a:noFill` without a colour. A theme reference is written in place of the colour.
-xml::Element solid_fill_markup(const std::optional<std::string>& color,
-                               const std::optional<ThemeColorRef>& reference = {}, Alpha alpha = {});
+xml::Element solid_fill_markup(const std::optional<std::string>& color, const ThemeColorRef* reference = nullptr,
+                               Alpha alpha = {});
 xml::Element gradient_fill_markup(const ShapeGradient& gradient);
 xml::Element gradient_fill_markup(const BackgroundGradient& gradient);
 xml::Element blip_fill_markup(const PictureFill& fill, std::string_view relationship_id);
