@@ -19,11 +19,11 @@ struct TextStyle {
   std::string font_family;
   double font_size = 0;  // Points.
   std::string color;
-  SharedOptional<ThemeColorRef> color_theme;  // Shared, to keep the text elements that hold a style small.
+  SharedOptional<ThemeColorRef> color_theme;  // This and the outline are shared, to keep text elements small.
   std::optional<bool> bold;
   std::optional<bool> italic;
   std::optional<bool> caps;
-  std::optional<ShapeLine> outline;
+  SharedOptional<ShapeLine> outline;
   SharedOptional<BackgroundGradient> gradient;
   SharedOptional<ShapeEffects> effects;
   bool operator==(const TextStyle&) const = default;

@@ -5,7 +5,7 @@
 
 namespace korvelin {
 
-Result<ShapeLine> parse_outline_line(const std::optional<ShapeLine>& current, Param line) {
+Result<ShapeLine> parse_outline_line(const SharedOptional<ShapeLine>& current, Param line) {
   if (!line.object()) {
     return refuse(Code::invalid_params, "line must be null or { color, width, dash } fields to lay on the outline");
   }
