@@ -60,7 +60,7 @@ struct Figure {
 };
 
 // A picture fill is painted in preference to a gradient, and a gradient in preference to the solid fill. The theme
-// references are shared, as few elements have them and an element is copied whole whenever it is edited.
+// references and the body are shared, as an element is copied whole whenever it is edited and they seldom change.
 struct TextShape : Figure, RichText {
   std::optional<std::string> fill;
   SharedOptional<ThemeColorRef> fill_theme;
@@ -68,7 +68,7 @@ struct TextShape : Figure, RichText {
   SharedOptional<ThemeColorRef> line_theme;
   SharedOptional<BackgroundGradient> gradient;
   SharedOptional<PictureFill> picture_fill;
-  std::optional<TextBody> body;
+  SharedOptional<TextBody> body;
   std::optional<TextRect> text_rect;  // Absent: the whole box.
   ParagraphAlign align = ParagraphAlign::left;
   TextAnchor anchor = TextAnchor::top;

@@ -119,7 +119,7 @@ Result<Answer> text_body_set(Document& document, const Params& params) {
     TRY(check_has_text(*target, "has no text body"));
     Element element = *target;
     auto& own_body = element.as<TextShape>()->body;
-    own_body = TextBody::merged_over(own_body, body);
+    own_body = TextBody::merged_over(own_body.to_optional(), body);
     if (auto* text = element.as<TextElement>()) text->body_was_set.holds = true;
     replace_if_changed(slide.elements[target.index], std::move(element));
     edited.push_back(slide.elements[target.index]);

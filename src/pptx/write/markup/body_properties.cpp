@@ -39,9 +39,8 @@ xml::Value anchor_value(std::optional<TextAnchor> anchor) {
   return anchor ? xml::Value(stored_name(*anchor)) : xml::Value();
 }
 
-xml::Element body_properties_markup(const std::optional<TextBody>& body,
-                                    std::initializer_list<xml::Attribute> leading) {
-  const BodyProperties filled = body.value_or(TextBody{}).filled();
+xml::Element body_properties_markup(const TextBody* body, std::initializer_list<xml::Attribute> leading) {
+  const BodyProperties filled = body ? body->filled() : TextBody{}.filled();
   xml::Element properties = xml::element(a::bodyPr, leading, autofit_markup(filled));
   const BodyAttributes stated = body_attributes(filled), implied = body_attributes(defaults);
   for (std::size_t i = 0; i < stated.size(); ++i) {

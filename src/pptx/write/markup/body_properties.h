@@ -19,6 +19,6 @@ xml::Element autofit_markup(const BodyProperties& body);
 xml::Value anchor_value(std::optional<TextAnchor> anchor);
 
 // An `a:bodyPr` with the leading attributes first.
-xml::Element body_properties_markup(const std::optional<TextBody>& body, std::initializer_list<xml::Attribute> leading);
+xml::Element body_properties_markup(const TextBody* body, std::initializer_list<xml::Attribute> leading);
 
 }  // namespace korvelin::pptx

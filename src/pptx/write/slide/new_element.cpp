@@ -48,7 +48,8 @@ class ElementWriter {
         shape_properties(xfrm_markup(a::xfrm, model_.transform, shape), geometry(),
                          shape_fill_markup(shape, std::move(picture))),
         text_body_markup(
-            p::txBody, body_properties_markup(shape.body, {{"rtlCol", false}, {"anchor", anchor_value(shape.anchor)}}),
+            p::txBody,
+            body_properties_markup(shape.body.get(), {{"rtlCol", false}, {"anchor", anchor_value(shape.anchor)}}),
             new_paragraphs_markup(shape, {align}, site_.links)));
   }
 
@@ -131,7 +132,7 @@ class ElementWriter {
   xml::Element text_box(const TextElement& text, xml::Element fill) const {
     const InheritedLayout inherited = inherited_layout(site_, text);
     xml::Element body = body_properties_markup(
-        text.body, {{"rtlCol", false}, {"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}});
+        text.body.get(), {{"rtlCol", false}, {"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}});
     if (!body.attribute("wrap")) body.set("wrap", "square");
     xml::Element drawing_properties = non_visual_locks_markup(p::sp, locks());
     drawing_properties.set("txBox", true);
@@ -155,10 +156,10 @@ class ElementWriter {
                 element(p::nvPr, std::move(mark))),
         shape_properties(text.inherited ? xml::Element() : xfrm_markup(a::xfrm, model_.transform),
                          text.preset.empty() ? xml::Element() : geometry(), std::move(fill)),
-        text_body_markup(
-            p::txBody,
-            body_properties_markup(text.body, {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),
-            new_paragraphs_markup(text, stated_alignments(text, align), site_.links, base)));
+        text_body_markup(p::txBody,
+                         body_properties_markup(
+                             text.body.get(), {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),
+                         new_paragraphs_markup(text, stated_alignments(text, align), site_.links, base)));
   }
 
   // Empty for a plain picture, and for one whose clip the package lacks.

@@ -111,7 +111,8 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
 }
 
 xml::Element new_body_properties(const BodyPatch& patch) {
-  return body_properties_markup(patch.body, {{"anchor", anchor_value(patch.anchor.value_or(std::nullopt))}});
+  return body_properties_markup(patch.body ? &*patch.body : nullptr,
+                                {{"anchor", anchor_value(patch.anchor.value_or(std::nullopt))}});
 }
 
 void patch_body_properties(xml::Editor& editor, xml::Node text_body, const BodyPatch& patch) {
