@@ -427,18 +427,32 @@ TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
   EXPECT_EQ(reopened(host).element("slide2-5")["runs"], runs);
 }
 
-// The slide that links to the removed one is not written anew, yet its link cannot be saved.
-TEST(SavedEdits, ALinkToARemovedSlideIsReportedUnsavedFromASlideLeftAlone) {
+// The slide that links to the removed one is otherwise unchanged, yet its link cannot be saved, and must not keep the
+// removed slide in the file: the link goes, from the shape and from a run, and the slide's part with it.
+TEST(SavedEdits, ALinkToARemovedSlideIsLeftOutOfASlideLeftAlone) {
   Host first = Host::with_new_deck();
   const json::Value target = first.ok("slide_add", R"({"layoutId":"title-and-content"})"_json)["slide"]["id"];
-  first.ok("element_update", json::Object{{"slideId", "slide2"},
-                                          {"elementId", "slide2-2"},
-                                          {"link", json::Object{{"kind", "slide"}, {"slideId", target}}}});
+  const json::Value link = json::Object{{"kind", "slide"}, {"slideId", target}};
+  first.ok("element_update", json::Object{{"slideId", "slide2"}, {"elementId", "slide2-2"}, {"link", link}});
+  first.ok("element_update", json::Object{{"slideId", "slide2"}, {"elementId", "slide2-3"}, {"text", "ab"}});
+  first.ok("text_format", json::Object{{"slideId", "slide2"},
+                                       {"elementId", "slide2-3"},
+                                       {"range", json::Object{{"start", 0}, {"end", 1}}},
+                                       {"format", json::Object{{"link", link}}}});
   Host host = reopened(first);
+  const std::size_t parts = opc::Package::open(host.save()).value().part_names().size();
   host.ok("slide_remove", json::Object{{"slideId", target}});
   ASSERT_EQ(host.element("slide2-2")["link"]["slideId"], target);
   const json::Value loss = json::Object{{"kind", "link-slide"}, {"location", "slide2"}, {"name", target}};
   EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss});
+
+  const opc::Package saved = opc::Package::open(host.save()).value();
+  EXPECT_EQ(saved.part_names("/ppt/slides/slide").size(), 1);
+  EXPECT_LT(saved.part_names().size(), parts);
+  Host again = Host::with_package(host.save());
+  EXPECT_EQ(again.element("slide2-2")["link"], nullptr);
+  EXPECT_EQ(again.element("slide2-3")["runs"][0]["link"], nullptr);
+  EXPECT_EQ(again.element("slide2-3")["text"], "ab");
 }
 
 // A shape style gives the title the light text colour, which its runs, translucent in their dark one, then give up.

@@ -41,7 +41,7 @@ Checked<> check_paths(const Value& spec, Outline outline) {
   const auto* paths = spec.find("paths");
   if (!paths) return require(outline == Outline::optional, "custGeom shape needs paths");
   const auto is_list = outline == Outline::required ? is_non_empty_list_of : is_list_of;
-  return require(is_list(*paths, [](const Value& path) { return path["d"].is_string(); }),
+  return require(is_list(*paths, [](const Value& path) { return path["d"].is_string() && reads_as<ShapePath>(path); }),
                  "paths must be a list of { d }");
 }
 

@@ -96,6 +96,7 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
        "gridSpan and rowSpan must be whole numbers from 2 within the grid"},
       {R"({"kind":"table","columns":[5],"rows":[{"height":914400,"cells":[{"text":""}]}],"firstRow":true,"bandRow":true})",
        "table columns and rows must add up to its transform"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0","fill":null}]})", "paths must be a list of { d }"},
   };
   for (const auto& [members, sentence] : faults) {
     EXPECT_THAT(host.refusal("element_paste", request({spec("{}"), spec(members)}, Array{item("m", gif_data(1, 1))})),

@@ -64,18 +64,22 @@ WriteResult<> prune_picture_relationships(SaveContext& context, std::string_view
 WriteResult<std::vector<SlideOutcome>> write_slides(SaveContext& context, const InheritedFormats& inherited,
                                                     std::span<const SlideEntry> entries) {
   std::vector<SlideOutcome> outcomes = name_slide_parts(context, entries);
+  const bool slides_gone = std::ranges::any_of(
+      context.source_deck.slides, [&](const auto& slide) { return !context.slide_parts.contains(slide->id); });
   for (SlideOutcome& outcome : outcomes) {
     if (!outcome.source) {
       outcome.relationship_id = TRY(write_new_slide_part(context, *outcome.slide));
-    } else {
-      // Even an unchanged slide may have to follow its layout to another part.
-      TRY(write_slide_part(context, inherited, outcome.part, *outcome.source, *outcome.slide));
+      continue;
     }
+    // A slide that is gone takes the links to it along, even from slides that are not written anew, so that nothing
+    // of it stays in the file.
+    const std::optional<Slide> kept =
+        slides_gone ? without_links_to_gone_slides(context, *outcome.slide) : std::nullopt;
+    // Even an unchanged slide may have to follow its layout to another part.
+    TRY(write_slide_part(context, inherited, outcome.part, *outcome.source, kept ? *kept : *outcome.slide));
   }
   for (const SlideOutcome& outcome : outcomes) TRY(prune_picture_relationships(context, outcome.part));
-  // A slide that is gone takes the links to it along, even from slides that are not written anew.
-  if (std::ranges::any_of(context.source_deck.slides,
-                          [&](const auto& slide) { return !context.slide_parts.contains(slide->id); })) {
+  if (slides_gone) {
     for (const auto& slide : context.deck.slides) report_links_to_gone_slides(context, *slide);
   }
   assign_slide_ids(entries, outcomes);

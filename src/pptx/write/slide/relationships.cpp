@@ -9,6 +9,19 @@
 namespace korvelin::pptx {
 namespace {
 
+// Calls `visit` with each link of the element, empty ones included: its own and those of its runs.
+template <class Item, class Visit>
+void for_each_link(Item& element, const Visit& visit) {
+  const auto visit_runs = [&](auto& rich) {
+    for (auto& run : rich.runs) visit(run.link);
+  };
+  if (auto* figure = element.template as<Figure>()) visit(figure->link);
+  if (auto* rich = element.template as<RichText>()) visit_runs(*rich);
+  if (auto* table = element.template as<TableElement>()) {
+    for (auto& row : table->rows) std::ranges::for_each(row.cells, visit_runs);
+  }
+}
+
 // In order of first appearance, each once.
 std::vector<const Hyperlink*> collect_related_links(const Slide& slide) {
   std::vector<const Hyperlink*> links;
@@ -17,16 +30,7 @@ std::vector<const Hyperlink*> collect_related_links(const Slide& slide) {
     const bool needs_relationship = link && (link->kind == HyperlinkKind::url || link->kind == HyperlinkKind::slide);
     if (needs_relationship && seen.emplace(link->kind, link->target).second) links.push_back(&*link);
   };
-  const auto collect_runs = [&](const RichText& rich) {
-    for (const TextRun& run : rich.runs) collect(run.link);
-  };
-  for (const Shared<Element>& element : slide.elements) {
-    if (const auto* figure = element->as<Figure>()) collect(figure->link);
-    if (const auto* rich = element->as<RichText>()) collect_runs(*rich);
-    if (const auto* table = element->as<TableElement>()) {
-      for (const TableRow& row : table->rows) std::ranges::for_each(row.cells, collect_runs);
-    }
-  }
+  for (const Shared<Element>& element : slide.elements) for_each_link(*element, collect);
   return links;
 }
 
@@ -66,6 +70,26 @@ WriteResult<> relate_hyperlinks(SlideSite& site) {
     }
   }
   return {};
+}
+
+std::optional<Slide> without_links_to_gone_slides(const SaveContext& context, const Slide& slide) {
+  const auto is_gone = [&](const std::optional<Hyperlink>& link) {
+    return link && link->kind == HyperlinkKind::slide && !context.slide_parts.contains(link->target);
+  };
+  const auto links_to_gone = [&](const Shared<Element>& element) {
+    bool found = false;
+    for_each_link(*element, [&](const std::optional<Hyperlink>& link) { found = found || is_gone(link); });
+    return found;
+  };
+  if (std::ranges::none_of(slide.elements, links_to_gone)) return std::nullopt;
+  Slide kept = slide;
+  for (Shared<Element>& element : kept.elements) {
+    if (!links_to_gone(element)) continue;
+    for_each_link(element.edit(), [&](std::optional<Hyperlink>& link) {
+      if (is_gone(link)) link.reset();
+    });
+  }
+  return kept;
 }
 
 void report_links_to_gone_slides(SaveContext& context, const Slide& slide) {

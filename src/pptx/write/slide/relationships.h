@@ -1,6 +1,7 @@
 // The relationships that a slide's markup refers to.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace korvelin::pptx {
 
 // Gives every link of the slide that needs a relationship one that the part has, or a new one.
 WriteResult<> relate_hyperlinks(SlideSite& site);
+
+// The slide without its links to slides that the deck no longer has, for a writer that leaves the rest of its part as
+// it was; none when it has no such link.
+std::optional<Slide> without_links_to_gone_slides(const SaveContext& context, const Slide& slide);
 
 // Records the links of the slide to slides that the deck no longer has, which no relationship can keep, where the
 // slide's writer has not.
