@@ -455,6 +455,20 @@ TEST(SavedEdits, ALinkToARemovedSlideIsLeftOutOfASlideLeftAlone) {
   EXPECT_EQ(again.element("slide2-3")["text"], "ab");
 }
 
+// Under the dark variant, a title slide's layout keeps the light colours of the theme's title look. A copy of the
+// layout, made before the variant came, is saved from the original's part, which then stated no mapping of its own.
+TEST(SavedEdits, ACopiedLayoutStatesTheColourMappingThatTheDeckNowGivesIt) {
+  Host first;
+  first.ok("deck_new", R"({"themeId":"savon"})"_json);
+  Host host = reopened(first);
+  const json::Value layout = host.ok("layout_duplicate", R"({"layoutId":"title"})"_json)["layout"]["id"];
+  host.ok("theme_variant_apply", R"({"variant":3})"_json);
+  const json::Value slide = host.ok("slide_add", json::Object{{"layoutId", layout}})["slide"]["id"];
+  const json::Value chart = host.ok("chart_insert", json::Object{{"slideId", slide}})["element"];
+  ASSERT_EQ(chart["chart"]["text"]["legend"]["color"], "#595959");
+  EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], chart["chart"]);
+}
+
 // A shape style gives the title the light text colour, which its runs, translucent in their dark one, then give up.
 TEST(SavedEdits, TextThatGivesUpItsColourKeepsItsOpacity) {
   DeckBuilder deck;

@@ -153,9 +153,15 @@ class LayoutWriter {
     return {};
   }
 
-  WriteResult<> write_color_map(std::string_view part, const std::optional<ColorMapping>& mapping) {
+  // The reader drops a mapping that repeats the master's, so the file may still state one that no longer does.
+  bool maps_anew(const Layout& before, const Layout& layout) const {
+    return theme::layout_color_map(deck_, layout) != theme::layout_color_map(source_, before) ||
+           theme::layout_map_in_force(deck_, layout) != theme::layout_map_in_force(source_, before);
+  }
+
+  WriteResult<> write_color_map(std::string_view part, const Layout& layout) {
     xml::Editor editor = TRY(context_.edit(part));
-    editor.set_child(editor.root(), color_map_override_markup(mapping));
+    editor.set_child(editor.root(), color_map_override_markup(theme::layout_color_map(deck_, layout)));
     context_.store(part, editor);
     return {};
   }
@@ -182,11 +188,8 @@ class LayoutWriter {
     if (!same_background(before, layout)) {
       if (const std::string* part = part_of(layout, "background")) TRY(write_background(*part, layout));
     }
-    // The reader drops a mapping that repeats the master's, so the file may still state one that no longer does.
-    if (const auto mapping = theme::layout_color_map(deck_, layout);
-        mapping != theme::layout_color_map(source_, before) ||
-        theme::layout_map_in_force(deck_, layout) != theme::layout_map_in_force(source_, before)) {
-      if (const std::string* part = part_of(layout, "color-map")) TRY(write_color_map(*part, mapping));
+    if (maps_anew(before, layout)) {
+      if (const std::string* part = part_of(layout, "color-map")) TRY(write_color_map(*part, layout));
     }
     if (before.name == layout.name && same_form(before.placeholders, layout.placeholders)) return {};
     const std::string* part = part_of(layout);
@@ -260,7 +263,8 @@ class LayoutWriter {
     return {};
   }
 
-  // From the source, since this save may already have patched the original.
+  // From the source, since this save may already have patched the original. The copy states the colour mapping that
+  // the original had there, which may not be the one that the deck now gives the copy.
   WriteResult<> copy(const Layout& original, std::string_view original_part, const Layout& layout,
                      std::string_view part) {
     TRY(context_.copy_part(context_.source, original_part, part));
@@ -269,6 +273,7 @@ class LayoutWriter {
       editor.set_attribute(editor.root().child(p::cSld), "name", layout.name);
       context_.store(part, editor);
     }
+    if (maps_anew(original, layout)) TRY(write_color_map(part, layout));
     return same_background(original, layout) ? WriteResult<>() : write_background(part, layout);
   }
 
