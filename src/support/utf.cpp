@@ -87,12 +87,20 @@ void append_utf16(std::u16string& out, char32_t c) {
   out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
 }
 
-std::string to_utf8(std::u16string_view text) {
-  std::string out;
+namespace {
+
+// Each code point of `text`, in order, appended to a new text by `append`.
+template <class Out, class In, class Append>
+Out recoded(In text, const Append& append) {
+  Out out;
   out.reserve(text.size());
-  for (std::size_t offset = 0; offset < text.size();) append_utf8(out, next_code_point(text, offset));
+  for (std::size_t offset = 0; offset < text.size();) append(out, next_code_point(text, offset));
   return out;
 }
+
+}  // namespace
+
+std::string to_utf8(std::u16string_view text) { return recoded<std::string>(text, append_utf8); }
 
 std::string to_utf8(std::u32string_view text) {
   std::string out;
@@ -101,18 +109,10 @@ std::string to_utf8(std::u32string_view text) {
   return out;
 }
 
-std::u16string to_utf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t offset = 0; offset < text.size();) append_utf16(out, next_code_point(text, offset));
-  return out;
-}
+std::u16string to_utf16(std::string_view text) { return recoded<std::u16string>(text, append_utf16); }
 
 std::u32string to_utf32(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t offset = 0; offset < text.size();) out.push_back(next_code_point(text, offset));
-  return out;
+  return recoded<std::u32string>(text, [](std::u32string& out, char32_t c) { out.push_back(c); });
 }
 
 std::size_t utf16_length(std::string_view text) {
