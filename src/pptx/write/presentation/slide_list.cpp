@@ -65,17 +65,18 @@ WriteResult<> write_slide_list(SaveContext& context, xml::Editor& editor, std::s
                                std::span<const SlideOutcome> outcomes) {
   if (keeps_source_order(entries, outcomes)) return {};
   const auto old = editor.root().child(p::sldIdLst).children(p::sldId).to_vector();
-  std::vector<bool> kept(entries.size());
+  // Entries may share a relationship; it goes only when no kept entry still names it.
+  std::set<std::string_view> kept;
   xml::Markup items;
   for (const SlideOutcome& outcome : outcomes) {
-    if (outcome.source) kept[outcome.entry] = true;
+    if (outcome.source) kept.insert(entries[outcome.entry].relationship_id);
     items += outcome.source ? xml::Element::copy_of(old[outcome.entry])
                             : xml::element(p::sldId, {{"id", outcome.package_id}, {r::id, outcome.relationship_id}});
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!entries[i].part) {
       items += xml::Element::copy_of(old[i]);
-    } else if (!kept[i]) {
+    } else if (kept.insert(entries[i].relationship_id).second) {
       TRY(context.unrelate(context.presentation_part, entries[i].relationship_id));
     }
   }

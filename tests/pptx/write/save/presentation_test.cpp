@@ -35,6 +35,20 @@ TEST(SlideList, StaysInsideTheRangeOfIds) {
   EXPECT_THAT(opened.save().text(presentation_xml), HasSubstr(R"(<p:sldId id="256")"));
 }
 
+TEST(SlideList, KeepsARelationshipThatAKeptEntryShares) {
+  OpenedDeck opened =
+      OpenedDeck::with_slides(2).patched(presentation_xml, R"(<p:sldId id="256" r:id="rId4"/>)",
+                                         R"(<p:sldId id="256" r:id="rId4"/><p:sldId id="300" r:id="rId4"/>)");
+  ASSERT_EQ(opened.deck.slides.size(), 3);
+  opened.deck.slides.erase(opened.deck.slides.begin());
+  const OpenedDeck saved = opened.save();
+  EXPECT_THAT(saved.text(presentation_xml),
+              HasSubstr(R"(<p:sldIdLst><p:sldId id="300" r:id="rId4"/><p:sldId id="257" r:id="rId5"/></p:sldIdLst>)"));
+  EXPECT_EQ(saved.deck.slides.size(), 2);
+  EXPECT_THAT(saved.removed, IsEmpty());
+  EXPECT_EQ(saved.faults(), "");
+}
+
 TEST(PresentationPart, WritesAndRemovesSizesSectionsAndShows) {
   OpenedDeck opened = OpenedDeck::with_slides(2).patched(presentation_xml, "<p:sldSz ", R"(<p:sldSz type="custom" )");
   add_slide(opened.deck, "slide9");
