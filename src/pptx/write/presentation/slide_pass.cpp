@@ -21,12 +21,14 @@ std::vector<SlideOutcome> name_slide_parts(SaveContext& context, std::span<const
   std::unordered_map<std::string_view, const Slide*> source_by_id;
   for (const auto& slide : context.source_deck.slides) source_by_id.emplace(slide->id, slide.get());
 
+  // Two entries may name one part; the first slide keeps it and the other is written as a part of its own.
+  std::set<std::string_view> claimed;
   std::vector<SlideOutcome> outcomes;
   outcomes.reserve(context.deck.slides.size());
   for (const auto& slide : context.deck.slides) {
     const std::size_t* index = find_value(entry_by_key, slide->id);
     const Slide* const* source = find_value(source_by_id, slide->id);
-    if (index && source && entries[*index].part) {
+    if (index && source && entries[*index].part && claimed.insert(*entries[*index].part).second) {
       const SlideEntry& entry = entries[*index];
       outcomes.push_back({slide.get(), *source, *index, std::string(*entry.part), std::string(entry.relationship_id)});
     } else {

@@ -49,6 +49,20 @@ TEST(SlideList, KeepsARelationshipThatAKeptEntryShares) {
   EXPECT_EQ(saved.faults(), "");
 }
 
+TEST(SlideList, GivesASlideThatSharesAnotherSlidesPartAPartOfItsOwn) {
+  OpenedDeck opened =
+      OpenedDeck::with_slides().patched(presentation_xml, R"(<p:sldId id="256" r:id="rId4"/>)",
+                                        R"(<p:sldId id="256" r:id="rId4"/><p:sldId id="300" r:id="rId4"/>)");
+  ASSERT_EQ(opened.deck.slides.size(), 2);
+  opened.slide(1).elements[0].edit().transform.x = 12345;
+  const OpenedDeck saved = opened.save();
+  ASSERT_EQ(saved.deck.slides.size(), 2);
+  EXPECT_EQ(saved.deck.slides[0]->elements[0]->transform.x, 100);
+  EXPECT_EQ(saved.deck.slides[1]->elements[0]->transform.x, 12345);
+  EXPECT_EQ(saved.text(first_slide_xml), opened.text(first_slide_xml));
+  EXPECT_EQ(saved.faults(), "");
+}
+
 TEST(PresentationPart, WritesAndRemovesSizesSectionsAndShows) {
   OpenedDeck opened = OpenedDeck::with_slides(2).patched(presentation_xml, "<p:sldSz ", R"(<p:sldSz type="custom" )");
   add_slide(opened.deck, "slide9");
