@@ -41,10 +41,24 @@ WriteResult<> create_notes_slide(const SlideSite& site) {
   return {};
 }
 
+// A notes slide that names another slide as its own stays with that slide, and this one lets go of it.
+WriteResult<bool> let_go_of_other_slides_notes(const SlideSite& site, std::string_view notes_part) {
+  SaveContext& context = site.context;
+  const auto owner = TRY(context.output().find_relationship_target(notes_part, "/slide"));
+  if (!owner || *owner == site.part) return false;
+  for (const opc::Relationship& relationship : TRY(context.output().relationships(site.part))) {
+    if (relationship.rel_type.ends_with("/notesSlide") && relationship.part() == notes_part) {
+      TRY(context.unrelate(site.part, relationship.id));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 WriteResult<> write_notes_slide(SlideSite& site, std::string_view source_notes) {
-  const auto part = TRY(site.context.output().find_relationship_target(site.part, "/notesSlide"));
+  auto part = TRY(site.context.output().find_relationship_target(site.part, "/notesSlide"));
+  if (part && TRY(let_go_of_other_slides_notes(site, *part))) part.reset();
   if (!part) return site.slide.notes.empty() ? WriteResult<>() : create_notes_slide(site);
 
   xml::Editor editor = TRY(site.context.edit(*part));

@@ -58,6 +58,21 @@ TEST(Save, ADeletedSlideTakesWhatOnlyItUsed) {
   EXPECT_EQ(saved.text("/orphan.bin"), "kept");
 }
 
+TEST(Save, NotesThatASlideBorrowsFromAnotherStayWithTheirOwner) {
+  Deck deck = OpenedDeck::new_deck(2);
+  deck.slides[0].edit().notes = "first";
+  opc::Package package = OpenedDeck::saved_from(deck).package;
+  ASSERT_TRUE(package.add_relationship("/ppt/slides/slide2.xml", opc::standard_relationship_type("notesSlide"),
+                                       "/ppt/notesSlides/notesSlide1.xml"));
+  OpenedDeck opened(package.save().value());
+  ASSERT_EQ(opened.deck.slides[1]->notes, "first");
+  opened.slide(1).notes = "second";
+  const OpenedDeck saved = opened.save();
+  EXPECT_EQ(saved.deck.slides[0]->notes, "first");
+  EXPECT_EQ(saved.deck.slides[1]->notes, "second");
+  EXPECT_EQ(saved.faults(), "");
+}
+
 TEST(Save, DropsOnlyThePictureRelationshipsThatNoSlideNames) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(first_slide_xml, "<p:cSld>", "<p:cSld name='rId2'>");
   for (const char* image : {"/ppt/media/named.png", "/ppt/media/stale.png"}) {
