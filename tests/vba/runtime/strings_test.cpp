@@ -131,6 +131,7 @@ TEST(RegExp, SearchesAndReplaces) {
           {R"(Swap("(ab", ""))", "error 5020"},
           {R"(Swap("*a", ""))", "error 5018"},
           {R"(Swap("a", "ab") & Swap("b", "ab"))", R"("-ba-")"},
+          {R"(Swap("[]a]", "a]") & Swap("[^]", "a" & vbLf) & Swap("x[]|b", "b"))", R"("a]---")"},
       },
       patterns);
 }

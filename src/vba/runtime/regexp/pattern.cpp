@@ -58,11 +58,21 @@ class Translator {
       return refusal("regexp-lookaround-or-group-flag", pattern_);
     output_ += take();
     in_class_ = output_.back() == '[';
+    class_start_ = output_.size();
     return {};
   }
 
   Fallible<void> class_character() {
     const char character = take();
+    // VBScript closes a class at its first `]`, so that `[]` matches nothing and `[^]` any character, where the engine
+    // would take that `]` as a member.
+    const std::string_view members = std::string_view(output_).substr(class_start_);
+    if (character == ']' && (members.empty() || members == "^")) {
+      output_.resize(class_start_ - 1);
+      output_ += members.empty() ? R"([^\x00-\x{10FFFF}])" : R"([\x00-\x{10FFFF}])";
+      in_class_ = false;
+      return {};
+    }
     // A hyphen beside a class escape stands for itself, where it would otherwise make a range.
     const bool before_class = rest_.size() >= 2 && rest_[0] == '\\' && !class_members(rest_[1]).empty();
     if (character == '[' || (character == '-' && before_class)) output_ += '\\';
@@ -119,6 +129,7 @@ class Translator {
   std::string_view rest_;
   std::string output_;
   bool in_class_ = false;
+  std::size_t class_start_ = 0;  // Where the members of the open class begin in the output.
   bool uses_word_boundary_ = false;
 };
 
