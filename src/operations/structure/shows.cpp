@@ -1,6 +1,7 @@
 // How the slide show runs, its custom shows, and the recommendation to open the file read-only.
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 
 #include "operations/structure/handlers.h"
@@ -15,6 +16,9 @@ constexpr std::array<std::pair<std::string_view, bool ShowSettings::*>, 5> switc
     {"showAnimation", &ShowSettings::show_animation},
     {"showMediaControls", &ShowSettings::show_media_controls},
 }};
+
+// A file holds a show's id in 32 bits.
+constexpr std::uint64_t largest_show_id = std::numeric_limits<std::uint32_t>::max();
 
 bool has_custom_show(const Deck& deck, std::uint64_t id) { return find_row(*deck.custom_shows, &CustomShow::id, id); }
 
@@ -47,7 +51,10 @@ Result<std::vector<CustomShow>> read_shows(const Document& document, Param list)
   std::vector<CustomShow> shows;
   std::set<std::uint64_t> named_ids;
   for (const Param item : items) {
-    const auto id = TRY(item["id"].unsigned_integer().if_given("id must be a whole non-negative number"));
+    const auto id = TRY(item["id"]
+                            .unsigned_integer()
+                            .where([](std::uint64_t number) { return number <= largest_show_id; })
+                            .if_given("id must be a whole non-negative number"));
     if (id && !named_ids.insert(*id).second)
       return refuse(Code::invalid_params, fmt::format("show id {} named twice", *id));
     shows.push_back(TRY(read_show(document, item)));

@@ -186,7 +186,10 @@ TEST_F(Slides, Refusals) {
           {"custom_shows_set", R"({"shows":[{"id":1,"name":"a","slideIds":[]},{"id":1}]})",
            "invalid-params: show id 1 named twice"},
           {"custom_shows_set", R"({"shows":[{"name":"a","slideIds":["x",1]}]})", "slide-not-found: no slide x"},
+          {"custom_shows_set", R"({"shows":[{"id":4294967296,"name":"a","slideIds":[]}]})",
+           "invalid-params: id must be a whole non-negative number"},
       });
+  host.ok("custom_shows_set", R"({"shows":[{"id":4294967295,"name":"a","slideIds":[]}]})"_json);
   EXPECT_EQ(Host::with_new_deck().refusal("slide_remove", on_title()), "last-slide: a deck keeps at least one slide");
 }
 
