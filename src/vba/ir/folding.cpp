@@ -26,8 +26,19 @@ constexpr std::pair<ExprKind, Literal::Kind> keyword_literals[] = {
     {ExprKind::empty_literal, Literal::Kind::empty},
 };
 
+constexpr std::pair<char, std::string_view> type_marks[] = {
+    {'%', "Integer"}, {'&', "Long"}, {'!', "Single"}, {'#', "Double"}, {'@', "Currency"}, {'$', "String"},
+};
+
+// The functions whose names may end in $ without it being a type mark.
+constexpr std::string_view text_forms[] = {
+    "chr",     "chrb",  "chrw",   "command", "curdir", "date",  "dir",    "environ", "error", "format",
+    "hex",     "input", "inputb", "lcase",   "left",   "leftb", "ltrim",  "mid",     "midb",  "oct",
+    "replace", "right", "rightb", "rtrim",   "space",  "str",   "string", "time",    "trim",  "ucase",
+};
+
 std::optional<ConstName> constant_name(const Expr& expression) {
-  if (expression.kind == ExprKind::name) return ConstName{ascii_lowercase(expression.text)};
+  if (expression.kind == ExprKind::name) return ConstName{make_word(expression.text).key};
   const auto* object = expression.operand.get();
   if (expression.kind != ExprKind::member || !object || object->kind != ExprKind::name) return std::nullopt;
   return ConstName{ascii_lowercase(object->text + '.' + expression.text)};
@@ -40,7 +51,22 @@ bool is_type_name(std::string_view name) {
 
 }  // namespace
 
-Word make_word(std::string_view text) { return {std::string(text), ascii_lowercase(text)}; }
+Word make_word(std::string_view text) { return {std::string(text), ascii_lowercase(without_type_mark(text))}; }
+
+std::string_view without_type_mark(std::string_view name) {
+  return type_of_mark(name) ? name.substr(0, name.size() - 1) : name;
+}
+
+std::optional<std::string_view> type_of_mark(std::string_view name) {
+  if (name.size() < 2) return std::nullopt;
+  const auto* mark = std::ranges::find(type_marks, name.back(), &std::pair<char, std::string_view>::first);
+  if (mark == std::end(type_marks)) return std::nullopt;
+  const auto stem = name.substr(0, name.size() - 1);
+  if (mark->first == '$' && std::ranges::find(text_forms, ascii_lowercase(stem)) != std::end(text_forms)) {
+    return std::nullopt;
+  }
+  return mark->second;
+}
 
 Literal number_literal(std::int64_t value) { return {Literal::Kind::number, std::to_string(value)}; }
 
@@ -124,6 +150,16 @@ std::optional<DeclaredType> resolve_type(const std::optional<TypeSpec>& type) {
 std::optional<DeclaredType> resolve_variable_type(const std::optional<TypeSpec>& type) {
   if (type && !type->is_array && is_collection_class(type->name)) return DeclaredType{TypeKind::object};
   return resolve_type(type);
+}
+
+std::optional<DeclaredType> resolve_type(std::string_view name, const std::optional<TypeSpec>& type) {
+  const auto mark = type ? std::nullopt : type_of_mark(name);
+  return mark ? resolve_type_name(*mark) : resolve_type(type);
+}
+
+std::optional<DeclaredType> resolve_variable_type(std::string_view name, const std::optional<TypeSpec>& type) {
+  const auto mark = type ? std::nullopt : type_of_mark(name);
+  return mark ? resolve_type_name(*mark) : resolve_variable_type(type);
 }
 
 }  // namespace korvelin::vba

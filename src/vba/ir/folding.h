@@ -12,7 +12,12 @@
 
 namespace korvelin::vba {
 
+// The key is that of the name without a type mark, so that `n&` and `n` are one variable.
 Word make_word(std::string_view text);
+// `n&` is n declared As Long, `Name$` a function of String; a $ stays on the library functions that have a form
+// with it, such as Left$.
+std::string_view without_type_mark(std::string_view name);
+std::optional<std::string_view> type_of_mark(std::string_view name);
 
 Literal number_literal(std::int64_t value);
 bool is_signed_number(const Expr& unary);
@@ -27,5 +32,8 @@ std::optional<DeclaredType> resolve_fixed_string(std::string_view length);
 std::optional<DeclaredType> resolve_type(const std::optional<TypeSpec>& type);
 // For variables, parameters and results, where Collection means Object.
 std::optional<DeclaredType> resolve_variable_type(const std::optional<TypeSpec>& type);
+// The same for a name declared with a type mark and no As clause.
+std::optional<DeclaredType> resolve_type(std::string_view name, const std::optional<TypeSpec>& type);
+std::optional<DeclaredType> resolve_variable_type(std::string_view name, const std::optional<TypeSpec>& type);
 
 }  // namespace korvelin::vba

@@ -40,7 +40,8 @@ std::optional<Word> default_member_of(const stmt::Procedure& procedure) {
 }
 
 std::optional<DeclaredType> variable_type(const Declarator& declarator) {
-  return declarator.with_events ? DeclaredType{TypeKind::object} : resolve_variable_type(declarator.type);
+  return declarator.with_events ? DeclaredType{TypeKind::object}
+                                : resolve_variable_type(declarator.name, declarator.type);
 }
 
 bool is_array(const Declarator& declarator) { return declarator.bounds && !declarator.with_events; }
@@ -52,7 +53,7 @@ IrParameter lower_parameter(const Parameter& written, ProcedureBuilder& builder)
     parameter.kind = written.param_array ? Kind::param_array : Kind::array;
     parameter.type = DeclaredType{};
   } else {
-    parameter.type = resolve_variable_type(written.type);
+    parameter.type = resolve_variable_type(written.name, written.type);
     parameter.by_val = written.passing == ArgPassing::by_val;
     if (written.optional) {
       auto default_value = written.default_value ? fold_constant(*written.default_value) : ConstExpr{};
@@ -110,7 +111,7 @@ class ModuleLowering {
   }
 
   void add_array(const Declarator& declarator, bool is_public) {
-    if (auto type = resolve_type(declarator.type)) {
+    if (auto type = resolve_type(declarator.name, declarator.type)) {
       auto bounds = fold_bounds(*declarator.bounds).value_or(std::vector<ConstBound>{});
       module_.arrays.push_back({make_word(declarator.name), std::move(bounds), std::move(*type), is_public});
     }
@@ -130,7 +131,7 @@ class ModuleLowering {
   void add(const stmt::Const& constants) {
     for (const auto& item : constants.items) {
       if (auto value = fold_constant(*item.value)) {
-        module_.constants.push_back({make_word(item.name), resolve_type(item.type).value_or(DeclaredType{}),
+        module_.constants.push_back({make_word(item.name), resolve_type(item.name, item.type).value_or(DeclaredType{}),
                                      std::move(*value), constants.modifier == DeclModifier::public_scope});
       }
     }
@@ -169,18 +170,21 @@ class ModuleLowering {
   }
 
   void add(const stmt::Declare& declare) {
-    module_.declares.push_back({make_word(declare.name), declare.library, declare.alias.value_or(declare.name),
-                                declare.is_function, declare.modifier == DeclModifier::private_scope});
+    const auto entry = declare.alias.value_or(std::string(without_type_mark(declare.name)));
+    module_.declares.push_back({make_word(declare.name), declare.library, entry, declare.is_function,
+                                declare.modifier == DeclModifier::private_scope});
   }
 
   void add(const stmt::Implements& implements) { module_.interfaces.push_back(implements.interface_name); }
 
   void add(const stmt::Procedure& written) {
     auto& procedure = module_.procedures.emplace_back();
-    procedure.name = written.name;
+    procedure.name = without_type_mark(written.name);
     procedure.kind = written.kind;
     if (written.return_type && !written.return_type->is_array) {
       procedure.return_type = resolve_variable_type(written.return_type);
+    } else if (const auto mark = written.return_type ? std::nullopt : type_of_mark(written.name)) {
+      procedure.return_type = resolve_type_name(*mark);
     }
     ProcedureBuilder builder(procedure, literals_);
     for (const auto& parameter : written.parameters)

@@ -71,7 +71,7 @@ class StatementLowering {
       constants_stored_ = true;
     }
     for (const auto* declarator : declarators) {
-      if (auto type = resolve_type(declarator->type); type && declarator->bounds) {
+      if (auto type = resolve_type(declarator->name, declarator->type); type && declarator->bounds) {
         builder_.emit(ir::DimArray{builder_.name(declarator->name), bounds(*declarator->bounds), std::move(*type)});
       }
     }
@@ -156,7 +156,7 @@ class StatementLowering {
 
   void lower(const stmt::ReDim& redim) {
     for (const auto& item : redim.items) {
-      const auto type = item.type ? resolve_type(item.type) : std::nullopt;
+      const auto type = item.type || type_of_mark(item.name) ? resolve_type(item.name, item.type) : std::nullopt;
       if (item.type && !type) builder_.stop("array-element-type-unsupported");
       const auto words = split(item.name, '.');
       ir::ReDimArray statement{builder_.name(words.front()), {}, bounds(*item.bounds), type, redim.preserve};

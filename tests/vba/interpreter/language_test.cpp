@@ -43,6 +43,24 @@ Debug.Print s, copy & ".")",
   });
 }
 
+TEST(Language, TypeMarksDeclareTheTypeAndNameTheSameVariable) {
+  Project{.declarations =
+              "Function Half%(n)\nHalf = n / 2\nEnd Function\nFunction Label$(n)\nLabel$ = n\nEnd Function\n"
+              "Sub Twice(n&)\nn = n * 2: Debug.Print TypeName(n), n\nEnd Sub",
+          .modules = {{"M2",
+                       "Public Total&\nPrivate Declare Function GetTickCount& Lib \"kernel32\" ()\n"
+                       "Function Ticks()\nTicks = GetTickCount() >= 0\nEnd Function"}}}
+      .expect({
+          {"Dim n&, i%, s$, d#, f!, c@: n = 2.5: i = 1.6: s = 5\n"
+           "Debug.Print n, i, s, TypeName(n), TypeName(i), TypeName(s), TypeName(d), TypeName(f), TypeName(c)",
+           "2 2 5 Long Integer String Double Single Currency"},
+          {"Dim n&: n = 1: n& = n& + 1: Debug.Print n: Dim i%: i = 40000", "2|error 6: Overflow"},
+          {"Dim a%(2): a(1) = 2.5: ReDim b$(1): Debug.Print a%(1), TypeName(a(1)), TypeName(b(0))", "2 Integer String"},
+          {"Debug.Print Half%(5), Half(3), TypeName(Label$(7)), Left$(\"ab\", 1) & Hex$(255)", "2 2 String aFF"},
+          {"Twice 3: M2.Total = 1.5: Debug.Print TypeName(Total), Total, M2.Ticks()", "Long 6|Long 2 True"},
+      });
+}
+
 TEST(Language, ControlFlow) {
   Project{}.expect({
       {"For i = 10 To 1 Step -4: Debug.Print i: Next: Debug.Print i, TypeName(i)", "10|6|2|-2 Integer"},
