@@ -34,6 +34,8 @@ End Function)"}
           {"Fib 1, 2, n:=3", "pending named-arguments-too-many-positional:Fib"},
           {"Tally items:=1", "pending named-arguments-with-paramarray:Tally"},
           {"MsgBox \"P\", Prompt:=\"Q\"", "pending named-arguments:MsgBox"},
+          {"x = Split(\"a b,c\", Delimiter:=\",\")(0)", "pending named-arguments:Split"},
+          {"For Each p In Split(\"a b,c\", Delimiter:=\",\"): Debug.Print p: Next", "pending named-arguments:Split"},
           {"x = InputBox(\"Who?\")", "interaction-pending: InputBox asked \"Who?\" and no host was bound to answer it"},
           {"Nowhere 1", "unknown-procedure: Nowhere"},
           {"x = Fib(1).Y", "pending call-result-path: Fib(1).Y"},

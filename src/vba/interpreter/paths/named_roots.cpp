@@ -50,6 +50,11 @@ Advance walk_library_result(Path& path) {
   const auto steps = path.steps();
   const bool is_indexed = steps.size() == 2 && steps[1].is_final_call && steps[1].arguments.named.empty();
   if (path.assigned || (steps.size() > 1 && !is_indexed)) return Progress::declined;
+  // As in a call on its own: the library's functions bind no named arguments, and leaving them out would call the
+  // function with other values than the program gave.
+  if (!path.index_at(0)->arguments.named.empty()) {
+    return fail(feature_pending(fmt::format("named-arguments:{}", path.root_text())));
+  }
   auto result = *TRY(call_library(path.frame, path.root_symbol()->library, path.root_text(), path.values_at(0)));
   if (is_indexed && !result.is_array()) return fail(path.pending("call-result-index: "));
   return path.continue_or_finish(std::move(result), root_label::call_result, 1);
