@@ -93,7 +93,7 @@ class Package {
                                              const RelationshipTarget& target);
 
   std::map<std::string, std::shared_ptr<Part>, std::less<>> parts_;
-  mutable std::shared_ptr<const FoldedNames> folded_names_;  // Built when a target first misses by letter case.
+  mutable std::shared_ptr<const FoldedNames> folded_names_;  // Built when a target misses by case or escapes.
 };
 
 }  // namespace korvelin::opc

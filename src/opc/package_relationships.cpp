@@ -13,6 +13,10 @@ std::string Package::match_part_name(std::string resolved) const {
   if (!folded_names_) {
     FoldedNames names;
     for (const auto& [name, part] : parts_) names.emplace(ascii_lowercase(name), name);
+    // Targets are resolved with their escapes decoded, while a zip item may keep them, as the format maps names.
+    for (const auto& [name, part] : parts_) {
+      if (std::optional<std::string> decoded = decoded_part_name(name)) names.emplace(ascii_lowercase(*decoded), name);
+    }
     folded_names_ = std::make_shared<const FoldedNames>(std::move(names));
   }
   const auto found = folded_names_->find(ascii_lowercase(resolved));

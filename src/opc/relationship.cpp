@@ -1,7 +1,6 @@
 #include "opc/relationship.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "support/ascii.h"
@@ -26,13 +25,15 @@ std::string_view folder_of(std::string_view part) {
   return part.substr(0, slash == part.npos ? 0 : slash);
 }
 
+bool starts_escape(std::string_view text, std::size_t at) {
+  return text[at] == '%' && at + 2 < text.size() && is_hex_digit(text[at + 1]) && is_hex_digit(text[at + 2]);
+}
+
 std::string percent_decode(std::string_view text) {
   std::string decoded;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    unsigned char byte = 0;
-    const char* digits = text.data() + at + 1;
-    if (text[at] == '%' && at + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-      decoded += static_cast<char>(byte);
+    if (starts_escape(text, at)) {
+      decoded += static_cast<char>(*hex_digit_value(text[at + 1]) * 16 + *hex_digit_value(text[at + 2]));
       at += 2;
     } else {
       decoded += text[at];
@@ -41,12 +42,14 @@ std::string percent_decode(std::string_view text) {
   return decoded;
 }
 
+// An escape that a name already holds stays, so that a name kept as its zip item is reached by the same target.
 void append_percent_encoded(std::string& out, std::string_view segment) {
   constexpr std::string_view allowed_marks = "-._~!$&'()*+,;=:@";
   constexpr std::string_view hex_digits = "0123456789ABCDEF";
-  for (const char character : segment) {
+  for (std::size_t at = 0; at < segment.size(); ++at) {
+    const char character = segment[at];
     const auto byte = static_cast<unsigned char>(character);
-    if (is_ascii_alphanumeric(character) || allowed_marks.contains(character)) {
+    if (is_ascii_alphanumeric(character) || allowed_marks.contains(character) || starts_escape(segment, at)) {
       out += character;
     } else {
       out += {'%', hex_digits[byte >> 4], hex_digits[byte & 15]};
@@ -89,12 +92,17 @@ std::string rels_part_name(std::string_view part) {
   return std::string(folder_of(part)).append("/_rels/").append(part.substr(part.rfind('/') + 1)).append(".rels");
 }
 
+std::optional<std::string> decoded_part_name(std::string_view name) {
+  if (!name.contains('%')) return std::nullopt;
+  std::string decoded = percent_decode(name);
+  if (decoded == name || !is_valid_utf8(decoded)) return std::nullopt;
+  return decoded;
+}
+
 std::optional<std::string> resolve_target_path(std::string_view source, std::string_view target) {
   std::string path(target);
   std::ranges::replace(path, '\\', '/');
-  if (path.contains('%')) {
-    if (std::string decoded = percent_decode(path); is_valid_utf8(decoded)) path = std::move(decoded);
-  }
+  if (std::optional<std::string> decoded = decoded_part_name(path)) path = std::move(*decoded);
   std::string name;
   if (!(path.starts_with('/') || descend(name, folder_of(source))) || !descend(name, path)) return std::nullopt;
   return name.empty() ? "/" : name;

@@ -50,6 +50,9 @@ namespace rel_type = xml::rel_type;
 // The name of the part that holds the relationships of a part, or of the package root "/".
 std::string rels_part_name(std::string_view part);
 
+// The name with its percent escapes decoded; nothing when it has none, or when they do not decode to UTF-8.
+std::optional<std::string> decoded_part_name(std::string_view name);
+
 // The part name that a `Target` stands for; nothing when it climbs above the root.
 std::optional<std::string> resolve_target_path(std::string_view source, std::string_view target);
 

@@ -79,6 +79,8 @@ TEST(Relationships, ResolveTargets) {
   const std::pair<std::string_view, RelationshipTarget> cases[] = {
       {"Target='../slideLayouts/l.xml'", {Kind::part, "/ppt/slideLayouts/l.xml"}},
       {"Target='..\\media\\image%201.png'", {Kind::part, "/ppt/Media/Image 1.PNG"}},
+      {"Target='../media/image%202.png'", {Kind::part, "/ppt/media/image%202.png"}},
+      {"Target='../media/é.png'", {Kind::part, "/ppt/media/%C3%A9.png"}},
       {"Target='/ppt//./a%2'", {Kind::part, "/ppt/a%2"}},
       {"Target='a%FF%41'", {Kind::part, "/ppt/slides/a%FF%41"}},
       {"", {Kind::part, "/ppt/slides"}},
@@ -91,6 +93,9 @@ TEST(Relationships, ResolveTargets) {
   for (const auto& [attributes, target] : cases) {
     Package package = with_relationships(concat({"<Relationship ", attributes, "/>"}));
     package.put("/ppt/Media/Image 1.PNG", "");
+    // As the format maps part names to zip items, keeping their escapes.
+    package.put("/ppt/media/image%202.png", "");
+    package.put("/ppt/media/%C3%A9.png", "");
     EXPECT_EQ(package.relationships(slide)->at(0).target, target) << attributes;
   }
 }
@@ -98,6 +103,7 @@ TEST(Relationships, ResolveTargets) {
 TEST(Relationships, WriteRelativeEncodedTargets) {
   EXPECT_EQ(relative_target(slide, "/docProps/core.xml"), "../../docProps/core.xml");
   EXPECT_EQ(relative_target(slide, "/ppt/media/é #&.png"), "../media/%C3%A9%20%23&.png");
+  EXPECT_EQ(relative_target(slide, "/ppt/media/a%20b%2.png"), "../media/a%20b%252.png");
   EXPECT_EQ(relative_target("/", "/ppt/presentation.xml"), "ppt/presentation.xml");
   EXPECT_EQ(relative_target(slide, slide), "slide1.xml");
 }
