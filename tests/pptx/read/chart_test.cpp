@@ -59,6 +59,14 @@ TEST(ReadCharts, SlicesGetComposedLabelsAndColoursOfTheirOwn) {
   EXPECT_EQ(Reading(deck).warnings, Lines{"approximated slide1: chart-exploded-slice Frame"});
 }
 
+TEST(ReadCharts, SwitchesTakeTrueAsWellAsOne) {
+  ChartDeck deck("<barChart>" + series({"1", "2"}) +
+                     R"(<dLbls><numFmt formatCode="0.0" sourceLinked="true"/><showVal val="true"/></dLbls></barChart>)",
+                 R"(<autoTitleDeleted val="true"/>)");
+  EXPECT_THAT(deck.chart(),
+              Fits(R"({"title":null,"labels":true,"labelFormat":null,"series":[{"words":["1","2"]}]})"_json));
+}
+
 TEST(ReadCharts, AScatterChartHasTwoValueAxes) {
   ChartDeck deck(
       "<scatterChart><ser>" + cache("xVal", "strCache", {"a", "b"}) + cache("yVal", "numCache", {"5", "6"}) +

@@ -16,12 +16,12 @@ namespace {
 
 using Format = std::optional<std::string_view>;
 
-bool shows(xml::Node labels, xml::Name part) { return child_value(labels, part) == "1"; }
+bool shows(xml::Node labels, xml::Name part) { return child_flag(labels, part); }
 
 // The c:numFmt of labels that do not take their format from the workbook.
 xml::Node own_number_format(xml::Node labels) {
   const xml::Node format = labels.child(c::numFmt);
-  return format.attribute("sourceLinked") == "1" ? xml::Node{} : format;
+  return format.is_true("sourceLinked") ? xml::Node{} : format;
 }
 
 Format label_format(xml::Node type) {

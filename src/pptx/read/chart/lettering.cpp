@@ -88,7 +88,7 @@ void read_chart_title(xml::Node chart, ChartView& view) {
 
   if (std::string text = join(texts, "\n"); !trim(text).empty()) {
     view.title = std::move(text);
-  } else if (!title.child(c::tx) && view.series.size() == 1 && child_value(chart, c::autoTitleDeleted) != "1") {
+  } else if (!title.child(c::tx) && view.series.size() == 1 && !child_flag(chart, c::autoTitleDeleted)) {
     view.title = view.series.front().name;
   }
 }
