@@ -37,6 +37,13 @@ TEST_F(ThemeTest, AFormatSchemeSurvivesBeingWrittenAndRead) {
                                     R"(</a:solidFill><a:prstDash val="dash"/></a:ln>)");
 }
 
+TEST_F(ThemeTest, AGradientStyleIsScaledByEitherSpellingOfTrue) {
+  for (const std::string_view scaled : {"1", "true"}) {
+    const std::string rest = replace_all(fonts_and_formats, R"(scaled="1")", concat({R"(scaled=")", scaled, "\""}));
+    EXPECT_TRUE(read_format_scheme(parse_theme(default_slots, rest))->fills[1].scaled) << scaled;
+  }
+}
+
 TEST_F(ThemeTest, ATableStyleReportsOnlyTheRegionsThatATableShows) {
   const TableStyles read =
       read_table_styles(parse(R"(<tblStyleLst><mc:AlternateContent><mc:Choice/><mc:Choice Requires="a">

@@ -52,7 +52,7 @@ std::optional<ThemeFillStyle> read_gradient_style(xml::Node element) {
     style.path = to_gradient_path(path.attribute("path").value_or("circle"), read_rect(path.child(a::fillToRect)));
   } else {
     style.angle = to_degrees(integer_or_zero(element.child(a::lin), "ang"));
-    style.scaled = element.child(a::lin).attribute("scaled") == "1";
+    style.scaled = element.child(a::lin).is_true("scaled");
   }
   return style;
 }
