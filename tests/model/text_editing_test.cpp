@@ -54,6 +54,28 @@ TEST(Runs, InsertedTextTakesTheFormatBeforeIt) {
   EXPECT_EQ(runs_after({bold("ж"), plain("😀я")}, "ж😃я"), (Runs{bold("ж😃"), plain("я")}));
 }
 
+TEST(Runs, TypingTakesTheFormatBeforeTheCaret) {
+  struct Case {
+    Runs runs;
+    std::uint64_t at, remove;
+    std::string insert;
+    Runs expected;
+  };
+  const std::vector<Case> cases = {
+      {{bold("hel"), plain("lo")}, 3, 0, "l", {bold("hell"), plain("lo")}},
+      {{bold("a😀"), plain("😀b")}, 3, 0, "😀", {bold("a😀😀"), plain("😀b")}},
+      {{plain("a "), bold("teh"), plain(" b")}, 2, 3, "the", {plain("a "), bold("the"), plain(" b")}},
+  };
+  for (const Case& test : cases) {
+    Element element{.content = ShapeElement{}};
+    auto& rich = *element.as<RichText>();
+    rich.runs = test.runs;
+    for (const TextRun& run : test.runs) rich.text += run.text;
+    ASSERT_TRUE(splice_element_text(element, test.at, test.remove, test.insert));
+    EXPECT_EQ(rich.runs, test.expected) << test.insert;
+  }
+}
+
 TEST(Runs, AFieldSurvivesOnlyWhole) {
   EXPECT_EQ(runs_after({date("May")}, "May!"), (Runs{date("May"), bold("!")}));
   EXPECT_EQ(runs_after({date("May")}, "MXay"), Runs{bold("MXay")});

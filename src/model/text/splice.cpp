@@ -35,6 +35,21 @@ TextDifference changed_characters(std::string_view before, std::string_view afte
   return {start, end_in(before), end_in(after)};
 }
 
+// Without a change, the texts are compared to find it.
+void replace_text(RichText& rich, std::string text, std::optional<TextDifference> change) {
+  if (!rich.runs.empty() || !rich.paragraphs.empty()) {
+    if (!change) change = changed_characters(rich.text, text);
+    rich.paragraphs = carry_paragraph_formats(rich, text, *change);
+    rich.runs = remap_runs(rich, text, *change);
+  }
+  rich.text = std::move(text);
+}
+
+void replace_element_text(Element& element, std::string text, std::optional<TextDifference> change) {
+  if (auto* rich = element.as<RichText>()) replace_text(*rich, std::move(text), change);
+  if (auto* box = element.as<TextElement>()) refit_paragraphs(*box);
+}
+
 }  // namespace
 
 TextDifference text_splice_diff(std::string_view before, std::string_view after) {
@@ -58,18 +73,21 @@ std::optional<std::string> splice_text(std::string_view text, std::uint64_t at, 
   return std::string(text).replace(static_cast<std::size_t>(removed.data() - text.data()), removed.size(), insert);
 }
 
-void set_text(RichText& rich, std::string text) {
-  if (!rich.runs.empty() || !rich.paragraphs.empty()) {
-    const TextDifference change = changed_characters(rich.text, text);
-    rich.paragraphs = carry_paragraph_formats(rich, text, change);
-    rich.runs = remap_runs(rich, text, change);
-  }
-  rich.text = std::move(text);
-}
+void set_text(RichText& rich, std::string text) { replace_text(rich, std::move(text), std::nullopt); }
 
 void set_element_text(Element& element, std::string text) {
-  if (auto* rich = element.as<RichText>()) set_text(*rich, std::move(text));
-  if (auto* box = element.as<TextElement>()) refit_paragraphs(*box);
+  replace_element_text(element, std::move(text), std::nullopt);
+}
+
+bool splice_element_text(Element& element, std::uint64_t at, std::uint64_t remove, std::string_view insert) {
+  const auto* rich = element.as<RichText>();
+  const auto removed = rich ? utf16_substring(rich->text, at, remove) : std::nullopt;
+  if (!removed) return false;
+  // Only what differs inside the splice changes: a word replaced by its corrected form keeps its format.
+  TextDifference change = changed_characters(*removed, insert);
+  change = {at + change.start, at + change.old_end, at + change.new_end};
+  replace_element_text(element, *splice_text(rich->text, at, remove, insert), change);
+  return true;
 }
 
 }  // namespace korvelin

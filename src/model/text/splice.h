@@ -39,4 +39,9 @@ void set_text(RichText& rich, std::string text);
 // The same for a shape or a text element; other elements are left alone.
 void set_element_text(Element& element, std::string text);
 
+// Splices a shape's or text element's text as `splice_text` does, or answers false and leaves the element alone. Runs
+// and paragraph formats follow the splice's own place, not a comparison of the texts: a letter typed after a run takes
+// that run's format even where the letter that follows is the same.
+bool splice_element_text(Element& element, std::uint64_t at, std::uint64_t remove, std::string_view insert);
+
 }  // namespace korvelin

@@ -27,7 +27,7 @@ Result<Answer> text_splice(Document& document, const Params& params) {
                     .element = {target.element, target.element},
                     .position = at,
                     .text = {std::string(*removed), std::string(insert)}};
-  set_element_text(splice.element.after.edit(), *splice_text(text, at, remove, insert));
+  splice_element_text(splice.element.after.edit(), at, remove, insert);
   document.commit_splice(target.slide, target.index, std::move(splice),
                          fresh == true ? Folding::never : Folding::allowed);
   return Answer("element", document.slide(target.slide).elements[target.index])

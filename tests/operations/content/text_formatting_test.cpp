@@ -21,6 +21,13 @@ TEST_F(TextFormatting, CutsRunsAtTheRangeAndJoinsThemAgain) {
   EXPECT_EQ(edit("text_format", add(), R"({"format":{"size":"shrink"}})")["runs"], R"([{"text":"","size":16.0}])"_json);
 }
 
+TEST_F(TextFormatting, ALetterTypedAfterARunTakesItsFormat) {
+  const auto text = add_text("hello");
+  run("text_format", text, R"({"format":{"bold":true},"range":{"start":0,"end":3}})");
+  EXPECT_EQ(edit("text_splice", text, R"({"at":3,"insert":"l"})")["runs"],
+            R"([{"text":"hell","bold":true},{"text":"lo"}])"_json);
+}
+
 TEST_F(TextFormatting, NamesTheFirstFaultOfAFormat) {
   const auto line = add(R"({"preset":"line"})");
   expect_refusals(
