@@ -1,4 +1,7 @@
 // The colour, opacity, gradient and picture of slide backgrounds, and whether the master's shapes show on them.
+#include <optional>
+#include <string>
+
 #include "operations/checks/value_domains.h"
 #include "operations/format/handlers.h"
 #include "operations/format/look_params.h"
@@ -16,10 +19,34 @@ Result<Answer> slide_set_background(Document& document, const Params& params) {
   });
 }
 
+namespace {
+
+// The plain colour that a slide without a background of its own shows: that of its layout when the layout has one,
+// else that of its master. None when that page shows a gradient or a picture.
+std::optional<std::string> shown_plain_background(const Deck& deck, const Slide& slide) {
+  const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
+  if (layout && layout->background) {
+    if (layout->background_gradient || layout->background_picture) return std::nullopt;
+    return layout->background;
+  }
+  const Master* master = master_of(deck, layout);
+  if (!master || master->background.empty() || master->background_gradient || master->background_picture) {
+    return std::nullopt;
+  }
+  return master->background;
+}
+
+}  // namespace
+
+// Opacity belongs to a fill of the slide's own, so a slide that shows the plain colour of its layout or master takes
+// that colour over; without it a file would keep no opacity.
 Result<Answer> slide_background_alpha(Document& document, const Params& params) {
   const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
   const auto alpha = TRY(transparency_param(params));
-  return edit_slides(document, slides, [&](Slide& slide, std::size_t) { slide.background_alpha = alpha; });
+  return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
+    slide.background_alpha = alpha;
+    if (alpha && !slide.background) slide.background = shown_plain_background(document.deck(), slide);
+  });
 }
 
 Result<Answer> slide_hide_master_shapes(Document& document, const Params& params) {

@@ -91,6 +91,17 @@ TEST_F(Looks, ABackgroundKeepsAPlainColourUnderItsGradientOrPicture) {
   EXPECT_EQ(slide()["hidesMasterShapes"], true);
 }
 
+TEST_F(Looks, ATransparentBackgroundTakesOverThePlainColourThatTheSlideShows) {
+  slide_id = *host.ok("deck_new", R"({"themeId":"circuit"})"_json)["deck"]["slides"][0]["id"].as_string();
+  const auto section = host.ok("slide_add", R"({"layoutId":"section-header"})"_json)["slide"]["id"];
+  host.ok("slide_background_alpha", Object{{"slideIds", Array{slide_id, section}}, {"transparency", 30}});
+  const auto background = [](const Value& slide) { return pick(slide, {"background", "backgroundAlpha"}); };
+  EXPECT_EQ(background(slide()), R"({"background":"dk2","backgroundAlpha":70})"_json);
+  EXPECT_EQ(background(host.slide(*section.as_string())), R"({"background":"dk1","backgroundAlpha":70})"_json);
+  const Value reopened = Host::with_package(host.save()).deck();
+  for (const Value& slide : *reopened["slides"].as_array()) EXPECT_EQ(slide["backgroundAlpha"], 70);
+}
+
 TEST_F(Looks, ANewGeometryDropsWhatBelongedToTheOld) {
   const auto custom = spec(R"({"preset":"custGeom","paths":[{"d":"M0 0Z"}],"textRect":[0,0,9,9],"text":"a",
                                "adjust":[{"name":"adj","formula":"val 1"}]})");
