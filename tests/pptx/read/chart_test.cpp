@@ -1,3 +1,4 @@
+#include "json/reader.h"
 #include "reading.h"
 #include "support/text.h"
 
@@ -100,6 +101,15 @@ TEST(ReadCharts, AChartThatTheModelCannotHoldSaysWhatKindItIs) {
   const std::string huge = R"(<ser><val><numCache><ptCount val="18446744073709551615"/></numCache></val></ser>)";
   EXPECT_THAT(ChartDeck("<lineChart>" + huge + "</lineChart>").element(),
               Fits(R"({"chart":null,"reason":{"value":"line"}})"_json));
+}
+
+TEST(ReadCharts, CategoryLabelsTurnOnlyByAnAngleTheFileGives) {
+  for (const auto& [rotation, degrees] : {std::pair{"-5400000", "-90"}, {"2700000", "45"}, {"-60000000", "null"}}) {
+    ChartDeck deck("<barChart>" + series({"1"}) + "</barChart>" +
+                   fmt::format(R"(<catAx><txPr><a:bodyPr rot="{}"/></txPr></catAx>)", rotation));
+    EXPECT_THAT(deck.chart(), Fits(json::parse(fmt::format(R"({{"categoryRotation":{}}})", degrees)).value()))
+        << rotation;
+  }
 }
 
 TEST(ReadCharts, NumbersBeyondTheFiniteAreUnreadable) {

@@ -13,6 +13,9 @@
 namespace korvelin::pptx {
 namespace {
 
+// The angle of text that is left for the application to turn: a mark, not a rotation.
+constexpr double automatic_rotation = -60'000'000;
+
 struct DataRange {
   std::optional<double> low;
   std::optional<double> high;
@@ -153,9 +156,8 @@ void read_category_axes(xml::Node plot_area, ChartView& view) {
     if (!first) first = axis;
     view.categories_deleted = view.categories_deleted || child_flag(axis, c::delete_);
   }
-  if (const auto rotation = number_attribute(first.child(c::txPr).child_named("bodyPr"), "rot")) {
-    view.category_rotation = *rotation / drawingml::units_per_degree;
-  }
+  const auto rotation = number_attribute(first.child(c::txPr).child_named("bodyPr"), "rot");
+  if (rotation && *rotation != automatic_rotation) view.category_rotation = *rotation / drawingml::units_per_degree;
 }
 
 void read_gridlines_and_axis_lines(const ChartContext& context, xml::Node plot_area, ChartView& view) {
