@@ -33,11 +33,29 @@ TEST_F(GeometryTest, FormulasAreEvaluatedInThePathsOwnSpace) {
 }
 
 TEST_F(GeometryTest, UnusableCommandsAreLeftOutAndArcsStayWithinOneTurn) {
-  EXPECT_EQ(outline("", "<cubicBezTo><pt/><pt/></cubicBezTo><arcTo wR='0' hR='1' swAng='1'/>"), "none");
+  EXPECT_EQ(outline("", "<cubicBezTo><pt/><pt/></cubicBezTo><arcTo wR='0' hR='0' swAng='1'/>"), "none");
   EXPECT_EQ(outline("", "<close/><lnTo><pt x='1e999'/></lnTo><lnTo><pt x='1'/><pt x='2'/></lnTo>"), "Z L1 0");
   EXPECT_EQ(outline("", "<moveTo><pt x='r' y='vc'/></moveTo><arcTo wR='hc' hR='vc' stAng='0' swAng='cd4'/>"),
             "M100 50 C100 77.614 77.614 100 50 100");
   EXPECT_EQ(outline("", "<arcTo wR='5' hR='5' swAng='1e18'/>"), outline("", "<arcTo wR='5' hR='5' swAng='21600000'/>"));
+}
+
+// A handle dragged to its end flattens a corner or a can's rim to one radius of 0; a funnel's rim turns backwards from
+// 180 degrees.
+TEST_F(GeometryTest, AFlatArcRunsAlongItsAxisAndAWholeTurnIsDrawnOnce) {
+  const std::pair<std::string_view, std::string_view> ends[] = {
+      {"<moveTo><pt y='100'/></moveTo><arcTo wR='50' hR='0' stAng='cd2' swAng='-10800000'/>", "100 50"},
+      {"<moveTo><pt x='80' y='100'/></moveTo><arcTo wR='50' hR='0' stAng='cd4' swAng='cd4'/>", "30 50"},
+      {"<moveTo><pt x='50'/></moveTo><arcTo wR='0' hR='100' stAng='3cd4' swAng='cd2'/>", "50 100"},
+      {"<moveTo><pt y='100'/></moveTo><arcTo wR='50' hR='100' stAng='cd2' swAng='-21600000'/>", "0 50"},
+      {"<moveTo><pt y='100'/></moveTo><arcTo wR='50' hR='100' stAng='-10800000' swAng='21600000'/>", "0 50"},
+  };
+  for (const auto& [commands, end] : ends) {
+    const std::string path = outline("", concat({commands, "<lnTo><pt x='l' y='b'/></lnTo>"}));
+    EXPECT_THAT(path, testing::EndsWith(concat({end, " L0 100"}))) << commands;
+    EXPECT_LE(std::ranges::count(path, 'C'), 4) << commands;
+  }
+  EXPECT_EQ(outline("", "<arcTo wR='0' hR='5' stAng='1e999' swAng='cd4'/>"), "none");
 }
 
 TEST_F(GeometryTest, AdjustValuesReplaceAPresetsDefaults) {

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "drawingml/units.h"
 #include "support/saturating.h"
@@ -32,15 +34,34 @@ void append_percent(std::string& text, double percent) {
 
 double percent_scale(double extent) { return extent == 0 ? 0 : 100 / extent; }
 
-// DrawingML gives the angle as seen from the centre; the ellipse's parametric form needs another one.
+// Exact on the axes, where the last bits decide on which side of a flat ellipse an angle falls.
+std::pair<double, double> sine_and_cosine(double angle) {
+  constexpr double quarter_turn = 90 * units_per_degree;
+  if (const double quarters = angle / quarter_turn; std::isfinite(quarters) && quarters == std::round(quarters)) {
+    constexpr std::array<std::pair<double, double>, 4> on_axes{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+    return on_axes[static_cast<std::size_t>(std::fmod(std::fmod(quarters, 4) + 4, 4))];
+  }
+  const double radians = angle_to_radians(angle);
+  return {std::sin(radians), std::cos(radians)};
+}
+
+// DrawingML gives the angle as seen from the centre; the ellipse's parametric form needs another one. An ellipse with
+// one radius 0 is taken as the limit of ever flatter ones, so that its arc still runs along the other axis.
 double ellipse_parameter(const Arc& arc, double angle) {
+  if (arc.width_radius == 0 || arc.height_radius == 0) {
+    const auto [sine, cosine] = sine_and_cosine(angle);
+    const auto or_least = [](double radius) { return radius == 0 ? std::numeric_limits<double>::min() : radius; };
+    return std::atan2(or_least(arc.width_radius) * sine, or_least(arc.height_radius) * cosine);
+  }
   const double radians = angle_to_radians(angle);
   return std::atan2(arc.width_radius * std::sin(radians), arc.height_radius * std::cos(radians));
 }
 
+// The sweep is at most a whole turn, and a whole turn ends where it began, whichever side of the start its end angle
+// falls on.
 double end_parameter(const Arc& arc, double start) {
-  const double whole_turns = std::trunc(angle_to_radians(arc.sweep) / (2 * pi));
-  const double end = 2 * whole_turns * pi + ellipse_parameter(arc, arc.start + arc.sweep);
+  if (std::abs(arc.sweep) == full_turn) return start + std::copysign(2 * pi, arc.sweep);
+  const double end = ellipse_parameter(arc, arc.start + arc.sweep);
   if (arc.sweep > 0 && end < start) return end + 2 * pi;
   if (arc.sweep < 0 && end > start) return end - 2 * pi;
   return end;
@@ -70,7 +91,7 @@ void PathWriter::draw(char letter, std::span<const Point> points) {
 }
 
 void PathWriter::draw_arc(Arc arc) {
-  if (arc.width_radius == 0 || arc.height_radius == 0 || arc.sweep == 0) return;
+  if ((arc.width_radius == 0 && arc.height_radius == 0) || arc.sweep == 0) return;
   arc.sweep = std::clamp(arc.sweep, -full_turn, full_turn);
   const double start = ellipse_parameter(arc, arc.start);
   const double end = end_parameter(arc, start);
