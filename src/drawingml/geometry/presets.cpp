@@ -118,6 +118,10 @@ bool preset_depends_on_aspect(std::string_view preset) {
   return definition && definition->depends_on_aspect;
 }
 
+bool preset_needs_evaluation(std::string_view preset, std::span<const ShapeAdjust> adjust, BoxSize box) {
+  return !adjust.empty() || (box.width != box.height && preset_depends_on_aspect(preset));
+}
+
 std::optional<ShapePreset> find_shape_preset(std::string_view name) {
   for (const auto& [special_name, preset] : special_presets) {
     if (special_name == name) return preset;

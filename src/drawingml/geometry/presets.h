@@ -23,6 +23,9 @@ std::optional<TextRect> preset_text_rect(std::string_view preset, std::span<cons
 // Whether the outline, in percent of the box, changes with the box's aspect ratio.
 bool preset_depends_on_aspect(std::string_view preset);
 
+// A host draws a preset in its square, unadjusted form by itself; other forms it takes from the evaluated outline.
+bool preset_needs_evaluation(std::string_view preset, std::span<const ShapeAdjust> adjust, BoxSize box);
+
 struct ShapePreset {
   // The DrawingML shape type that a file stores for the preset.
   std::string_view shape_type;

@@ -88,6 +88,16 @@ TEST_F(Elements, AMovedPlaceholderNoLongerFollowsItsLayout) {
   EXPECT_EQ(edit("element_update", title, R"({"transform":{"x":7}})")["inherited"], false);
 }
 
+// The corners of a rounded rectangle stay round when it is stretched, as the saved file has them.
+TEST_F(Elements, AResizedPresetHasTheOutlineOfItsNewSize) {
+  const auto shape = add(R"({"preset":"roundRect","adjust":[{"name":"adj","formula":"val 30000"}],
+                             "transform":{"x":0,"y":0,"width":4000000,"height":2000000,"rotation":0}})");
+  const auto resized = edit("element_update", shape, R"({"transform":{"width":8000000,"height":1000000}})");
+  const auto reopened = Host::with_package(host.save()).element(*shape.as_string());
+  EXPECT_EQ(pick(resized, {"paths", "textRect"}), pick(reopened, {"paths", "textRect"}));
+  EXPECT_NE(resized["paths"], Value(Array()));
+}
+
 TEST_F(Elements, EffectsAreReplacedOneByOneAndRounded) {
   const auto shape = add();
   run("element_update", shape, R"({"effects":{"softEdges":{"radius":5},

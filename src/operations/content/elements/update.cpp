@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "drawingml/geometry/presets.h"
 #include "drawingml/value_sets.h"
 #include "json/writer.h"
 #include "model/element/fills.h"
@@ -18,6 +19,16 @@
 
 namespace korvelin {
 namespace {
+
+// A preset's outline and text box, in percent of the frame, follow from its size: a new size works them out again,
+// as reading the saved file would.
+void refit_preset(ShapeElement& shape, const Transform& frame) {
+  if (shape.preset.empty() || shape.preset == drawingml::custom_preset) return;
+  const drawingml::BoxSize box{frame.width, frame.height};
+  const bool evaluated = drawingml::preset_needs_evaluation(shape.preset, shape.adjust, box);
+  shape.paths = evaluated ? drawingml::preset_geometry_path(shape.preset, shape.adjust, box) : std::vector<ShapePath>();
+  shape.text_rect = evaluated ? drawingml::preset_text_rect(shape.preset, shape.adjust, box) : std::nullopt;
+}
 
 // Lays one patch over a copy of an element. Each step checks its members and then applies them; the steps run in the
 // order in which faults are reported.
@@ -187,8 +198,11 @@ class ElementPatcher {
     const auto* patch = patch_["transform"].get();
     if (!patch) return {};
     auto& frame = element_.transform;
+    const Transform before = frame;
     frame = TRY(or_refuse(Code::invalid_element, read_transform(*patch, TransformForm::patch, frame)));
     if (!has_any(*patch, {"x", "y", "width", "height", "rotation"})) return {};
+    auto* shape = element_.as<ShapeElement>();
+    if (shape && (frame.width != before.width || frame.height != before.height)) refit_preset(*shape, frame);
     if (auto* table = element_.as<TableElement>()) {
       if ((*patch)["rotation"].as_f64().value_or(0) != 0)
         return refuse(Code::invalid_element, "a table does not rotate");

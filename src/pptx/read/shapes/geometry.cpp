@@ -5,14 +5,6 @@
 #include "support/result.h"
 
 namespace korvelin::pptx {
-namespace {
-
-// A host draws a preset in its square, unadjusted form by itself.
-bool needs_evaluation(std::string_view preset, std::span<const ShapeAdjust> adjust, const Transform& frame) {
-  return !adjust.empty() || (frame.width != frame.height && drawingml::preset_depends_on_aspect(preset));
-}
-
-}  // namespace
 
 std::optional<ShapeGeometry> read_shape_geometry(xml::Node properties, std::span<const ShapeAdjust> adjust,
                                                  const Transform& frame) {
@@ -23,7 +15,7 @@ std::optional<ShapeGeometry> read_shape_geometry(xml::Node properties, std::span
   }
   const std::string_view preset = TRY_OPTIONAL(drawingml::preset_geometry_name(properties));
   ShapeGeometry geometry{std::string(preset), {}};
-  if (needs_evaluation(preset, adjust, frame))
+  if (drawingml::preset_needs_evaluation(preset, adjust, {frame.width, frame.height}))
     geometry.paths = drawingml::preset_geometry_path(preset, adjust, {frame.width, frame.height});
   return geometry;
 }
@@ -36,7 +28,8 @@ ShapeGeometry read_outline_geometry(xml::Node properties, const Transform& frame
 
 std::optional<TextRect> text_rect_of(std::string_view preset, std::span<const ShapeAdjust> adjust,
                                      const Transform& frame) {
-  if (preset.empty() || preset == drawingml::custom_preset || !needs_evaluation(preset, adjust, frame))
+  if (preset.empty() || preset == drawingml::custom_preset ||
+      !drawingml::preset_needs_evaluation(preset, adjust, {frame.width, frame.height}))
     return std::nullopt;
   return drawingml::preset_text_rect(preset, adjust, {frame.width, frame.height});
 }
