@@ -198,10 +198,9 @@ void restore(const TextSplice& part, Direction direction, LiveDeck& deck, Journa
   Shared<Element>& element = slide.elements[*position];
   if (part.whole && element == part.element.from(direction)) {
     element = part.element.to(direction);
-  } else if (const auto* rich = element->as<RichText>()) {
-    auto text =
-        splice_text(rich->text, part.position, utf16_length(part.text.from(direction)), part.text.to(direction));
-    if (text) set_element_text(element.edit(), std::move(*text));
+  } else if (element->as<RichText>()) {
+    splice_element_text(element.edit(), part.position, utf16_length(part.text.from(direction)),
+                        part.text.to(direction));
   }
   deck.put_slide(*index, std::move(slide), journal);
 }

@@ -60,6 +60,21 @@ TEST_F(HistoryTest, AnAuthorsTypingMovesWithWhatOthersTypeBeforeIt) {
   EXPECT_EQ(title(host), "0123abc");
 }
 
+// Undone and redone beneath another author's typing, each letter keeps the format that it had, even where a letter
+// stands beside its twin.
+TEST_F(HistoryTest, TypingUndoneBeneathAnotherAuthorKeepsItsFormats) {
+  type(ann(), 0, "hello world");
+  ann().ok("text_format", on_title(R"({"format":{"bold":true},"range":{"start":0,"end":3}})"_json));
+  type(ann(), 3, "l");
+  type(bob(), 12, "!");
+  type(ann(), 4, "x");
+  const auto runs = [&] { return host.element("slide2-2")["runs"]; };
+  ann().ok("history_undo");
+  EXPECT_EQ(runs(), R"([{"bold":true,"text":"hel"},{"text":"lo world!"}])"_json);
+  ann().ok("history_redo");
+  EXPECT_EQ(runs(), R"([{"bold":true,"text":"hellx"},{"text":"lo world!"}])"_json);
+}
+
 TEST_F(HistoryTest, UndoNeverOverwritesAnotherAuthor) {
   type(ann(), 0, "abc");
   type(bob(), 1, "X");
