@@ -96,12 +96,18 @@ Result<> History::step(Direction direction, const Origin& origin, LiveDeck& deck
   Shared<HistoryEntry> entry = source.entries().at(*key);
   const bool is_splice = std::holds_alternative<TextSplice>(entry->part);
   if (is_splice) entry = shifts_.caught_up(*entry, direction);
-  if ((is_splice || key != source.top()) && !undo_conflict_check(entry->part, direction, deck)) {
-    return refuse(Code::undo_conflict,
-                  "someone else has changed what this step changed: undoing it would overwrite their work");
+  if (is_splice || key != source.top()) {
+    const std::size_t mark = journal.open();
+    if (!restore_unless_overwriting(entry->part, direction, deck, journal)) {
+      journal.roll_back(mark);
+      return refuse(Code::undo_conflict,
+                    "someone else has changed what this step changed: undoing it would overwrite their work");
+    }
+    journal.commit();
+  } else {
+    restore_deck_parts(entry->part, direction, deck, journal);
   }
   if (is_splice) journal.assign(current_splice_rev_, entry->rev);
-  restore_deck_parts(entry->part, direction, deck, journal);
   source.take(*key, journal);
   (undoing ? redo_ : undo_).put(++last_key_, std::move(entry), journal);
   return {};

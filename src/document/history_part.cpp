@@ -205,11 +205,17 @@ void restore(const TextSplice& part, Direction direction, LiveDeck& deck, Journa
   deck.put_slide(*index, std::move(slide), journal);
 }
 
+// Undo takes the steps of a batch back from the last.
+auto steps_in_order(const Batch& batch, Direction direction) {
+  const auto& parts = batch.parts;
+  return std::views::iota(std::size_t{0}, parts.size()) |
+         std::views::transform([&parts, direction](std::size_t step) -> const HistoryPart& {
+           return parts[direction == Direction::redo ? step : parts.size() - 1 - step];
+         });
+}
+
 void restore(const Batch& batch, Direction direction, LiveDeck& deck, Journal& journal) {
-  for (std::size_t step = 0; step < batch.parts.size(); ++step) {
-    const std::size_t index = direction == Direction::redo ? step : batch.parts.size() - 1 - step;
-    restore_deck_parts(batch.parts[index], direction, deck, journal);
-  }
+  for (const HistoryPart& step : steps_in_order(batch, direction)) restore_deck_parts(step, direction, deck, journal);
 }
 
 const Slide* find_slide(const LiveDeck& deck, std::string_view id) {
@@ -269,16 +275,19 @@ void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& 
   std::visit([&](const auto& kind) { restore(kind, direction, deck, journal); }, part);
 }
 
-bool undo_conflict_check(const HistoryPart& part, Direction direction, const LiveDeck& deck) {
-  return match(
+bool restore_unless_overwriting(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal) {
+  if (const auto* batch = std::get_if<Batch>(&part)) {
+    return std::ranges::all_of(steps_in_order(*batch, direction), [&](const HistoryPart& step) {
+      return restore_unless_overwriting(step, direction, deck, journal);
+    });
+  }
+  const bool holds = match(
       part,  //
       [&](const ElementsChanged& changed) { return still_holds(changed, direction, deck); },
       [&](const TextSplice& splice) { return still_holds(splice, direction, deck); },
-      [&](const Batch& batch) {
-        return std::ranges::all_of(batch.parts,
-                                   [&](const HistoryPart& step) { return undo_conflict_check(step, direction, deck); });
-      },
       [](const auto&) { return false; });
+  if (holds) restore_deck_parts(part, direction, deck, journal);
+  return holds;
 }
 
 }  // namespace korvelin

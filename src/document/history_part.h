@@ -78,7 +78,9 @@ HistoryPart deck_difference(const Deck& before, const Deck& after);
 
 void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal);
 
-// Whether the deck still shows what the part expects, so that the step cannot overwrite later work.
-bool undo_conflict_check(const HistoryPart& part, Direction direction, const LiveDeck& deck);
+// Restores the part only where the deck still shows what it expects, so that the step cannot overwrite later work. The
+// parts of a batch are each held to the deck that the ones before them in the step leave, since one may change what
+// another changed. False when one does not hold; what was restored before it is then to be taken back.
+bool restore_unless_overwriting(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal);
 
 }  // namespace korvelin
