@@ -31,6 +31,12 @@ std::optional<std::string> continued_text(const TextSplice& series, const TextSp
   return std::string(utf16_substring(series.text.after, 0, keystroke.position - series.position).value_or(""));
 }
 
+// Whether the part holds a text splice, whose position follows the later changes of its text.
+bool holds_splice(const HistoryPart& part) {
+  const auto* batch = std::get_if<Batch>(&part);
+  return std::holds_alternative<TextSplice>(part) || (batch && std::ranges::any_of(batch->parts, holds_splice));
+}
+
 }  // namespace
 
 HistoryState History::state(const Origin& origin) const {
@@ -42,8 +48,8 @@ HistoryState History::state(const Origin& origin) const {
 }
 
 void History::push(HistoryEntry entry, Journal& journal) {
-  if (const auto* splice = std::get_if<TextSplice>(&entry.part)) {
-    entry.shifts_applied = shifts_.follow(*splice);
+  if (auto* splice = std::get_if<TextSplice>(&entry.part)) {
+    splice->shifts_applied = shifts_.follow(*splice);
     journal.assign(current_splice_rev_, entry.rev);
   }
   undo_.put(++last_key_, std::move(entry), journal);
@@ -94,20 +100,16 @@ Result<> History::step(Direction direction, const Origin& origin, LiveDeck& deck
   if (!key) return refuse(Code::nothing_to_redo, "redo stack is empty");
 
   Shared<HistoryEntry> entry = source.entries().at(*key);
-  const bool is_splice = std::holds_alternative<TextSplice>(entry->part);
-  if (is_splice) entry = shifts_.caught_up(*entry, direction);
-  if (is_splice || key != source.top()) {
-    const std::size_t mark = journal.open();
-    if (!restore_unless_overwriting(entry->part, direction, deck, journal)) {
-      journal.roll_back(mark);
-      return refuse(Code::undo_conflict,
-                    "someone else has changed what this step changed: undoing it would overwrite their work");
-    }
-    journal.commit();
-  } else {
-    restore_deck_parts(entry->part, direction, deck, journal);
+  const bool types = holds_splice(entry->part);
+  if (types) entry = shifts_.caught_up(*entry, direction);
+  const std::size_t mark = journal.open();
+  if (!restore_unless_overwriting(entry->part, direction, key != source.top(), deck, journal)) {
+    journal.roll_back(mark);
+    return refuse(Code::undo_conflict,
+                  "someone else has changed what this step changed: undoing it would overwrite their work");
   }
-  if (is_splice) journal.assign(current_splice_rev_, entry->rev);
+  journal.commit();
+  if (types) journal.assign(current_splice_rev_, entry->rev);
   source.take(*key, journal);
   (undoing ? redo_ : undo_).put(++last_key_, std::move(entry), journal);
   return {};
@@ -120,7 +122,10 @@ void History::end_batch(const Origin& origin, Revision rev, Journal& journal) {
   while (undo_.top() > last_key_before_batch_) batch.parts.push_back(undo_.take(*undo_.top(), journal)->part);
   std::ranges::reverse(batch.parts);
   journal.assign(last_key_before_batch_, std::nullopt);
-  if (!batch.parts.empty()) push({origin, rev, std::move(batch)}, journal);
+  if (batch.parts.empty()) return;
+  // What the batch typed moves with what is typed later, but not with the batch's own change of the text.
+  if (std::ranges::any_of(batch.parts, holds_splice)) journal.assign(current_splice_rev_, rev);
+  push({origin, rev, std::move(batch)}, journal);
 }
 
 void History::follow(const DeckEdits& edits, Journal& journal) {

@@ -275,17 +275,18 @@ void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& 
   std::visit([&](const auto& kind) { restore(kind, direction, deck, journal); }, part);
 }
 
-bool restore_unless_overwriting(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal) {
+bool restore_unless_overwriting(const HistoryPart& part, Direction direction, bool checked, LiveDeck& deck,
+                                Journal& journal) {
   if (const auto* batch = std::get_if<Batch>(&part)) {
     return std::ranges::all_of(steps_in_order(*batch, direction), [&](const HistoryPart& step) {
-      return restore_unless_overwriting(step, direction, deck, journal);
+      return restore_unless_overwriting(step, direction, checked, deck, journal);
     });
   }
   const bool holds = match(
       part,  //
-      [&](const ElementsChanged& changed) { return still_holds(changed, direction, deck); },
+      [&](const ElementsChanged& changed) { return !checked || still_holds(changed, direction, deck); },
       [&](const TextSplice& splice) { return still_holds(splice, direction, deck); },
-      [](const auto&) { return false; });
+      [&](const auto&) { return !checked; });
   if (holds) restore_deck_parts(part, direction, deck, journal);
   return holds;
 }

@@ -59,7 +59,8 @@ struct TextSplice {
   Sides<Shared<Element>> element;
   bool whole = true;  // Nothing else changed the element between the two sides, so they can simply be swapped.
   std::uint64_t position = 0;
-  Sides<std::string> text;  // What was removed and what was inserted.
+  Sides<std::string> text;         // What was removed and what was inserted.
+  std::size_t shifts_applied = 0;  // How many of the logged changes of its element's text `position` allows for.
 
   const std::string& element_id() const { return element.before->id; }
 };
@@ -79,8 +80,10 @@ HistoryPart deck_difference(const Deck& before, const Deck& after);
 void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal);
 
 // Restores the part only where the deck still shows what it expects, so that the step cannot overwrite later work. The
-// parts of a batch are each held to the deck that the ones before them in the step leave, since one may change what
-// another changed. False when one does not hold; what was restored before it is then to be taken back.
-bool restore_unless_overwriting(const HistoryPart& part, Direction direction, LiveDeck& deck, Journal& journal);
+// top of a stack is `checked` only in its text splices, which find their texts by position. The parts of a batch are
+// each held to the deck that the ones before them in the step leave, since one may change what another changed. False
+// when one does not hold; what was restored before it is then to be taken back.
+bool restore_unless_overwriting(const HistoryPart& part, Direction direction, bool checked, LiveDeck& deck,
+                                Journal& journal);
 
 }  // namespace korvelin

@@ -24,9 +24,7 @@ struct HistoryEntry {
   Revision rev = 0;  // The revision that the change first produced.
   HistoryPart part;
 
-  // For a text splice: how many of its element's text shifts its position allows for, and the key up to which the
-  // entries above it are known to leave it free to grow.
-  std::size_t shifts_applied = 0;
+  // For a text splice: the key up to which the entries above it are known to leave it free to grow.
   EntryKey clear_up_to = 0;
 };
 

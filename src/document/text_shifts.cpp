@@ -1,7 +1,9 @@
 #include "document/text_shifts.h"
 
 #include <limits>
+#include <set>
 #include <span>
+#include <utility>
 
 #include "model/lookup.h"
 #include "support/utf.h"
@@ -40,19 +42,35 @@ void TextShifts::record(const SlideEdit& edit, std::optional<Revision> made_by, 
 }
 
 HistoryEntry TextShifts::caught_up(HistoryEntry entry, Direction direction) const {
-  auto& splice = std::get<TextSplice>(entry.part);
+  if (auto* splice = std::get_if<TextSplice>(&entry.part)) catch_up(*splice, entry.rev, direction, true);
+  auto* batch = std::get_if<Batch>(&entry.part);
+  if (!batch) return entry;
+  // The log knows a text only as the whole batch left it. Of several splices into one text, only the one nearest to
+  // that moves with the later changes; the others could move only as that one moved back, and give way.
+  std::set<std::pair<std::string_view, std::string_view>> texts;
+  for (std::size_t step = 0; step < batch->parts.size(); ++step) {
+    const std::size_t index = direction == Direction::undo ? batch->parts.size() - 1 - step : step;
+    if (auto* splice = std::get_if<TextSplice>(&batch->parts[index])) {
+      catch_up(*splice, entry.rev, direction, texts.emplace(splice->slide_id, splice->element_id()).second);
+    }
+  }
+  return entry;
+}
+
+void TextShifts::catch_up(TextSplice& splice, Revision step, Direction direction, bool movable) const {
   const std::vector<Shift>& log = logs_.at(splice.slide_id).at(splice.element_id());
   const std::uint64_t length = utf16_length(splice.text.from(direction));
-  for (const auto& [change, made_by] : std::span(log).subspan(entry.shifts_applied)) {
-    if (made_by == entry.rev) continue;
-    if (splice.position >= change.old_end) {
+  for (const auto& [change, made_by] : std::span(log).subspan(splice.shifts_applied)) {
+    if (made_by == step) continue;
+    if (!movable) {
+      splice.position = out_of_reach;
+    } else if (splice.position >= change.old_end) {
       splice.position = splice.position - change.old_end + change.new_end;
     } else if (splice.position + length > change.start) {
       splice.position = out_of_reach;
     }
   }
-  entry.shifts_applied = log.size();
-  return entry;
+  splice.shifts_applied = log.size();
 }
 
 }  // namespace korvelin

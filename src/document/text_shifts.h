@@ -24,7 +24,7 @@ class TextShifts {
   // Logs the followed texts that changed. The entry with the revision `made_by` describes that change itself.
   void record(const SlideEdit& edit, std::optional<Revision> made_by, Journal& journal);
 
-  // The entry, a text splice waiting for a step in that direction, with its position in the present text.
+  // The entry, waiting for a step in that direction, with the positions of its text splices in the present text.
   HistoryEntry caught_up(HistoryEntry entry, Direction direction) const;
 
  private:
@@ -32,6 +32,9 @@ class TextShifts {
     TextDifference change;
     std::optional<Revision> made_by;
   };
+
+  // `movable`: no other splice of the same step comes between this one and the present text.
+  void catch_up(TextSplice& splice, Revision step, Direction direction, bool movable) const;
 
   StringMap<StringMap<std::vector<Shift>>> logs_;  // By slide, then by element.
 };

@@ -38,5 +38,61 @@ TEST_F(UndoBeneath, ABatchThatEditsOneElementTwiceIsUndoneAndRedone) {
   EXPECT_EQ(text("slide2-3"), "");
 }
 
+// What a batch typed is found where the later typing of others has moved it, beneath their steps or above them.
+TEST_F(UndoBeneath, WhatABatchTypedMovesWithWhatOthersTypeBeforeIt) {
+  const auto type = [&](std::string_view author, int at, std::string_view insert, bool in_batch) {
+    const json::Value splice = on("slide2-2", Object{{"at", at}, {"insert", insert}});
+    if (in_batch) return host.as(author).ok("history_batch", Object{{"steps", Array{step("text_splice", splice)}}});
+    return host.as(author).ok("text_splice", splice);
+  };
+  host.ok("element_update", on("slide2-2", R"({"text":"Hello"})"_json));
+  type("ann", 5, " world", true);
+  type("bob", 0, "Oh, ", false);
+  host.as("ann").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "Oh, Hello");
+  host.as("ann").ok("history_redo");
+  EXPECT_EQ(text("slide2-2"), "Oh, Hello world");
+
+  // Bob takes his typing back from beneath the batch, which is then undone from the top.
+  host.as("bob").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "Hello world");
+  host.as("ann").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "Hello");
+}
+
+// Of two splices of one batch into one text, only the later is known to have moved with what came after the batch. Its
+// undo then stops at the earlier, which would take an "a" of Bob's "ab", and takes back what it had already undone.
+// So it does from the top, when Bob has taken back his typing from beneath it.
+TEST_F(UndoBeneath, ABatchThatTypedTwiceIntoATextOthersEditedIsNotUndone) {
+  for (const bool from_the_top : {false, true}) {
+    host = Host::with_new_deck();
+    if (from_the_top) host.as("bob").ok("text_splice", on("slide2-2", R"({"at":0,"insert":"ab"})"_json));
+    const int at = from_the_top ? 2 : 0;
+    host.as("ann").ok(
+        "history_batch",
+        Object{{"steps", Array{step("text_splice", on("slide2-2", Object{{"at", at}, {"insert", "a"}})),
+                               step("text_splice", on("slide2-2", Object{{"at", at}, {"insert", "ba"}}))}}});
+    host.as("bob").ok(from_the_top ? "history_undo" : "text_splice",
+                      from_the_top ? Object() : on("slide2-2", R"({"at":2,"insert":"ab"})"_json));
+    const json::Value before = host.deck();
+    EXPECT_EQ(host.as("ann").send("history_undo")["code"], "undo-conflict") << from_the_top;
+    EXPECT_EQ(host.deck(), before);
+  }
+}
+
+// Ann's batch typed a "!" that her later cut took out, and the undo of that cut put back where nothing can tell. So the
+// batch is not undone as if the "!" were not there.
+TEST_F(UndoBeneath, ABatchWhoseTextWasCutAndPutBackIsNotUndoneBlindly) {
+  host.as("bob").ok("text_splice", on("slide2-2", R"({"at":0,"insert":"Hi"})"_json));
+  host.as("ann").ok("history_batch",
+                    Object{{"steps", Array{step("text_splice", on("slide2-2", R"({"at":2,"insert":"!"})"_json))}}});
+  host.as("bob").ok("history_undo");
+  host.as("ann").ok("text_splice", on("slide2-2", R"({"at":0,"remove":1})"_json));
+  host.as("ann").ok("history_undo");
+  const json::Value before = host.deck();
+  EXPECT_EQ(host.as("ann").send("history_undo")["code"], "undo-conflict");
+  EXPECT_EQ(host.deck(), before);
+}
+
 }  // namespace
 }  // namespace korvelin::test
