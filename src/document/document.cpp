@@ -40,6 +40,7 @@ void Document::commit_deck(Deck deck) {
 }
 
 void Document::commit_splice(std::size_t slide_index, std::size_t element_index, TextSplice splice, Folding folding) {
+  open_->history.note(splice);
   const auto folded = folding == Folding::allowed ? open_->history.fold(splice, origin_, journal_) : std::nullopt;
   Slide edited = slide(slide_index);
   edited.elements[element_index] = folded.value_or(splice.element.after);
@@ -71,7 +72,10 @@ void Document::compare_early(const Shared<Slide>& before, const Shared<Slide>& a
 
 void Document::begin_request() {
   early_outcomes_.clear();
-  if (open_) open_->deck.watch();
+  if (open_) {
+    open_->deck.watch();
+    open_->history.begin_request();
+  }
 }
 
 std::optional<DeckChange> Document::end_request() {

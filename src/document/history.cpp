@@ -109,7 +109,10 @@ Result<> History::step(Direction direction, const Origin& origin, LiveDeck& deck
                   "someone else has changed what this step changed: undoing it would overwrite their work");
   }
   journal.commit();
-  if (types) journal.assign(current_splice_rev_, entry->rev);
+  if (types) {
+    journal.assign(current_splice_rev_, entry->rev);
+    note_splices(entry->part, direction);
+  }
   source.take(*key, journal);
   (undoing ? redo_ : undo_).put(++last_key_, std::move(entry), journal);
   return {};
@@ -130,7 +133,15 @@ void History::end_batch(const Origin& origin, Revision rev, Journal& journal) {
 
 void History::follow(const DeckEdits& edits, Journal& journal) {
   for (const SlideEdit& edit : edits.slides) shifts_.record(edit, current_splice_rev_, journal);
+  shifts_.forget_notes();
   journal.assign(current_splice_rev_, std::nullopt);
+}
+
+void History::note_splices(const HistoryPart& part, Direction direction) {
+  if (const auto* splice = std::get_if<TextSplice>(&part)) shifts_.note(*splice, direction);
+  if (const auto* batch = std::get_if<Batch>(&part)) {
+    for (const HistoryPart& step : batch->parts) note_splices(step, direction);
+  }
 }
 
 void History::clear_redo(Journal& journal) {

@@ -37,11 +37,17 @@ class History {
   void begin_batch(Journal& journal);
   void end_batch(const Origin& origin, Revision rev, Journal& journal);
 
+  // Tells where a keystroke changed its text, since a comparison of the texts cannot always tell.
+  void note(const TextSplice& keystroke) { shifts_.note(keystroke, Direction::redo); }
+
+  // Due at the start of every request.
+  void begin_request() { shifts_.forget_notes(); }
   // Due at the end of every request: moves the stored text positions over what it changed.
   void follow(const DeckEdits& edits, Journal& journal);
 
  private:
   void clear_redo(Journal& journal);
+  void note_splices(const HistoryPart& part, Direction direction);
   bool is_free_to_grow(EntryKey key) const;
 
   HistoryStack undo_;

@@ -19,6 +19,21 @@ const RichText* text_of(const Slide& slide, std::string_view element_id) {
   return element ? element->as<RichText>() : nullptr;
 }
 
+// Whether the change turns `before` into `after`, whatever it inserts.
+bool describes(const TextDifference& change, std::string_view before, std::string_view after) {
+  const std::uint64_t before_length = utf16_length(before), after_length = utf16_length(after);
+  if (change.old_end > before_length || change.new_end > after_length ||
+      before_length - change.old_end != after_length - change.new_end) {
+    return false;
+  }
+  const auto head = [&](std::string_view text) { return utf16_substring(text, 0, change.start); };
+  const auto tail = [&](std::string_view text, std::uint64_t from, std::uint64_t length) {
+    return utf16_substring(text, from, length - from);
+  };
+  const auto old_head = head(before), old_tail = tail(before, change.old_end, before_length);
+  return old_head && old_tail && old_head == head(after) && old_tail == tail(after, change.new_end, after_length);
+}
+
 }  // namespace
 
 std::size_t TextShifts::follow(const TextSplice& splice) { return logs_[splice.slide_id][splice.element_id()].size(); }
@@ -36,9 +51,27 @@ void TextShifts::record(const SlideEdit& edit, std::optional<Revision> made_by, 
     if (!rich || !log || rich != text_of(*edit.after, element->id)) continue;
     const RichText* old = text_of(before, element->id);
     if (!old || old->text == rich->text) continue;
-    log->push_back({text_splice_diff(old->text, rich->text), made_by});
+    log->push_back({change_of(edit.after->id, element->id, old->text, rich->text), made_by});
     journal.on_rollback([log] { log->pop_back(); });
   }
+}
+
+void TextShifts::note(const TextSplice& splice, Direction direction) {
+  const TextDifference change{
+      .start = splice.position,
+      .old_end = splice.position + utf16_length(splice.text.from(direction)),
+      .new_end = splice.position + utf16_length(splice.text.to(direction)),
+  };
+  const auto [noted, is_new] = noted_[splice.slide_id].try_emplace(splice.element_id(), change);
+  if (!is_new) noted->second = std::nullopt;
+}
+
+TextDifference TextShifts::change_of(std::string_view slide_id, std::string_view element_id, std::string_view before,
+                                     std::string_view after) const {
+  const auto* slide = find_value(noted_, slide_id);
+  const auto* noted = slide ? find_value(*slide, element_id) : nullptr;
+  if (noted && *noted && describes(**noted, before, after)) return **noted;
+  return text_splice_diff(before, after);
 }
 
 HistoryEntry TextShifts::caught_up(HistoryEntry entry, Direction direction) const {

@@ -94,5 +94,24 @@ TEST_F(UndoBeneath, ABatchWhoseTextWasCutAndPutBackIsNotUndoneBlindly) {
   EXPECT_EQ(host.deck(), before);
 }
 
+// Typing is followed where it went in, which a comparison of the texts cannot tell among repeated letters.
+TEST_F(UndoBeneath, TypingIsFoundWhereItWentInAmongLikeLetters) {
+  const auto type = [&](std::string_view author, int at, std::string_view insert) {
+    host.as(author).ok("text_splice", on("slide2-2", Object{{"at", at}, {"insert", insert}}));
+  };
+  host.ok("element_update", on("slide2-2", R"({"text":"sat down"})"_json));
+  type("ann", 0, "the ");
+  type("bob", 0, "the cat ");
+  host.as("ann").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "the cat sat down");
+
+  host = Host::with_new_deck();
+  type("bob", 0, "B");
+  type("ann", 1, "B");
+  host.as("bob").ok("history_undo");
+  host.as("ann").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "");
+}
+
 }  // namespace
 }  // namespace korvelin::test
