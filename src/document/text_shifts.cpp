@@ -19,7 +19,8 @@ const RichText* text_of(const Slide& slide, std::string_view element_id) {
   return element ? element->as<RichText>() : nullptr;
 }
 
-// Whether the change turns `before` into `after`, whatever it inserts.
+}  // namespace
+
 bool describes(const TextDifference& change, std::string_view before, std::string_view after) {
   const std::uint64_t before_length = utf16_length(before), after_length = utf16_length(after);
   if (change.old_end > before_length || change.new_end > after_length ||
@@ -33,8 +34,6 @@ bool describes(const TextDifference& change, std::string_view before, std::strin
   const auto old_head = head(before), old_tail = tail(before, change.old_end, before_length);
   return old_head && old_tail && old_head == head(after) && old_tail == tail(after, change.new_end, after_length);
 }
-
-}  // namespace
 
 std::size_t TextShifts::follow(const TextSplice& splice) { return logs_[splice.slide_id][splice.element_id()].size(); }
 

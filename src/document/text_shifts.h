@@ -16,6 +16,9 @@
 
 namespace korvelin {
 
+// Whether the change turns `before` into `after`, whatever it inserts.
+bool describes(const TextDifference& change, std::string_view before, std::string_view after);
+
 class TextShifts {
  public:
   // Begins to log the text of the splice's element, if nothing has yet, and gives the length of that log.

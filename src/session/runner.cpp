@@ -33,11 +33,10 @@ Result<Freshness> revision_gate(const Document& document, std::string_view name,
 }
 
 // The request runs on the current deck, and stands if its text edit was merged or nothing it touches has changed since.
-Result<Answer> rebase(Session& session, std::string_view name, const Params& params, Revision expected) {
+Result<Answer> rebase(Session& session, std::string_view name, const Params& params, Revision expected, bool merged) {
   const Revision rev = session.document.rev();
-  const auto merged = session.text_history.merge_text(name, params, expected);
   Transaction transaction(session.document);
-  auto answer = execute_operation(session, name, merged ? Params(*merged) : params);
+  auto answer = execute_operation(session, name, params);
   if (!answer) {
     const Refusal& refusal = answer.error();
     return refuse_stale(
@@ -59,11 +58,15 @@ Result<Answer> rebase(Session& session, std::string_view name, const Params& par
 Result<Answer> run_request(Session& session, std::string_view name, const Params& params,
                            std::optional<Revision> expected) {
   const Freshness freshness = expected ? TRY(revision_gate(session.document, name, *expected)) : Freshness::current;
-  auto answer = freshness == Freshness::stale ? rebase(session, name, params, *expected)
-                                              : execute_operation(session, name, params);
+  const bool stale = freshness == Freshness::stale;
+  const auto merged = stale ? session.text_history.merge_text(name, params, *expected) : std::nullopt;
+  const Params sent = merged ? Params(*merged) : params;
+  auto answer =
+      stale ? rebase(session, name, sent, *expected, merged.has_value()) : execute_operation(session, name, sent);
   if (answer && answer->changed) {
     session.touch_index.record(*answer->changed, session.document.rev());
-    session.text_history.record_text_versions(*answer->changed, session.document.rev());
+    session.text_history.record_text_versions(*answer->changed, session.document.rev(),
+                                              TextHistory::typed_by(name, sent));
   }
   return answer;
 }

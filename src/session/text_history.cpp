@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "document/text_shifts.h"
 #include "model/text/splice.h"
 #include "support/saturating.h"
 #include "support/utf.h"
@@ -53,25 +54,39 @@ TextHistory::TextHistory(const Deck& deck) {
   }
 }
 
-void TextHistory::record_text_versions(const DeckChange& change, Revision rev) {
+std::optional<TextHistory::Typed> TextHistory::typed_by(std::string_view operation, const Params& params) {
+  if (operation != "text_splice") return std::nullopt;
+  const std::optional<Splice> splice = splice_as_sent(params);
+  const std::optional<std::string_view> element_id = params["elementId"].string();
+  if (!splice || !element_id) return std::nullopt;
+  const std::uint64_t inserted = utf16_length(splice->inserted);
+  return Typed{
+      .element_id = *element_id,
+      .change = {
+          .start = splice->position, .old_end = splice->end(), .new_end = saturating_add(splice->position, inserted)}};
+}
+
+void TextHistory::record_text_versions(const DeckChange& change, Revision rev, const std::optional<Typed>& typed) {
   for (const ElementsChange& elements : change.elements) {
-    for (const Shared<Element>& element : elements.put) record(*element, rev);
+    for (const Shared<Element>& element : elements.put) record(*element, rev, typed);
   }
   // A slide that is reported whole may have changed its texts too, and a merge into an outdated one would overwrite
   // that.
   for (const Shared<Slide>& slide : change.slides) {
     for (const Shared<Element>& element : slide->elements) {
-      if (versions_.contains(element->id)) record(*element, rev);
+      if (versions_.contains(element->id)) record(*element, rev, typed);
     }
   }
 }
 
-void TextHistory::record(const Element& element, Revision rev) {
+void TextHistory::record(const Element& element, Revision rev, const std::optional<Typed>& typed) {
   const auto* rich = element.as<RichText>();
   if (!rich) return;
   Versions& versions = versions_[element.id];
   if (!versions.empty() && versions.back().text == rich->text) return;
-  versions.push_back({rev, rich->text});
+  const bool is_typed = typed && typed->element_id == element.id && !versions.empty() &&
+                        describes(typed->change, versions.back().text, rich->text);
+  versions.push_back({rev, rich->text, is_typed ? std::optional(typed->change) : std::nullopt});
   if (versions.size() > max_versions) versions.pop_front();
 }
 
@@ -88,7 +103,9 @@ std::optional<json::Value> TextHistory::merge_text(std::string_view operation, c
 
   Splice splice = TRY_OPTIONAL(is_update ? splice_of_update(params, base->text) : splice_as_sent(params));
   for (auto newer = base.base(); newer != versions->end(); ++newer) {
-    splice = TRY_OPTIONAL(transform_splice(splice, text_splice_diff(std::prev(newer)->text, newer->text)));
+    const TextDifference change =
+        newer->change ? *newer->change : text_splice_diff(std::prev(newer)->text, newer->text);
+    splice = TRY_OPTIONAL(transform_splice(splice, change));
   }
   const std::string& current = versions->back().text;
   if (splice.end() > utf16_length(current)) return std::nullopt;

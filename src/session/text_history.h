@@ -9,6 +9,7 @@
 
 #include "document/deck_change.h"
 #include "json/value.h"
+#include "model/text/splice.h"
 #include "operations/params.h"
 #include "support/hash.h"
 
@@ -21,20 +22,31 @@ class TextHistory {
   struct Version {
     Revision rev = 0;
     std::string text;
+    // From the version before, as the request made it. A comparison of the texts cannot always tell: "the cat " typed
+    // before "the " looks like "cat the " typed after it.
+    std::optional<TextDifference> change;
   };
   using Versions = std::list<Version>;  // Oldest first.
+
+  // A splice that a request made in the text of one element, as its parameters say; none for other requests.
+  struct Typed {
+    std::string_view element_id;
+    TextDifference change;
+  };
+  static std::optional<Typed> typed_by(std::string_view operation, const Params& params);
 
   TextHistory() = default;
   explicit TextHistory(const Deck& deck);
 
-  void record_text_versions(const DeckChange& change, Revision rev);
+  // `typed`: what the request that made the change typed, if it did.
+  void record_text_versions(const DeckChange& change, Revision rev, const std::optional<Typed>& typed = std::nullopt);
 
   // The parameters with which a "text_splice", or an "element_update" of nothing but the text, makes the edit that its
   // author meant at the `expected` revision. None for any other request, and when the edit overlaps a later one.
   std::optional<json::Value> merge_text(std::string_view operation, const Params& params, Revision expected) const;
 
  private:
-  void record(const Element& element, Revision rev);
+  void record(const Element& element, Revision rev, const std::optional<Typed>& typed = std::nullopt);
 
   StringMap<Versions> versions_;
 };

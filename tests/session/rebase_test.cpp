@@ -112,6 +112,14 @@ TEST_F(Rebase, CarriesATextEditOverLaterOnes) {
             "stale-revision");
 }
 
+// "Hello " typed before "Hello world" looks like "Hello " typed after its "Hello ", which would leave a late splice
+// into that word where it was.
+TEST_F(Rebase, CarriesASpliceOverLaterTypingAsItWasTyped) {
+  host.ok("text_splice", title(R"({"at":0,"insert":"Hello "})"_json));
+  EXPECT_EQ(send_stale("text_splice", title(R"({"at":2,"insert":"X"})"_json))["rebased"], true);
+  EXPECT_EQ(title_text(), "Hello HeXllo world");
+}
+
 TEST_F(Rebase, SeesATextThatChangedTogetherWithItsSlide) {
   const json::Array steps = {
       json::Object{{"op", "slide_hide"}, {"params", R"({"slideId":"slide2","hidden":true})"_json}},
