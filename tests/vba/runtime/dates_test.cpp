@@ -12,21 +12,11 @@ TEST(Dates, HaveText) {
        R"("12/29/1899 6:00:00 AM|1/10/1900|1/1/0100")"},
       {"CStr(CDate(1) + 1E300)", "error 6"},
   });
-  const Context german{.settings = {.locale = {.currency_symbol = u"€",
-                                               .date_separator = u'.',
-                                               .decimal_separator = u',',
-                                               .thousands_separator = u'.',
-                                               .zero_pad_month = true,
-                                               .zero_pad_day = true,
-                                               .clock_24_hours = true,
-                                               .date_order = DateOrder::day_month_year,
-                                               .currency_positive_pattern = 3,
-                                               .currency_negative_pattern = 8}}};
   expect_values(
       {
           {R"(CStr(CDate("7.3.24 6:05")))", R"("07.03.2024 06:05:00")"},
       },
-      german);
+      german_context());
 }
 
 TEST(Dates, StrictReading) {

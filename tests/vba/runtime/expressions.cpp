@@ -35,4 +35,17 @@ void expect_values(std::initializer_list<Evaluation> evaluations, const Context&
   }
 }
 
+Context german_context() {
+  return {.settings = {.locale = {.currency_symbol = u"€",
+                                  .date_separator = u'.',
+                                  .decimal_separator = u',',
+                                  .thousands_separator = u'.',
+                                  .zero_pad_month = true,
+                                  .zero_pad_day = true,
+                                  .clock_24_hours = true,
+                                  .date_order = DateOrder::day_month_year,
+                                  .currency_positive_pattern = 3,
+                                  .currency_negative_pattern = 8}}};
+}
+
 }  // namespace korvelin::vba

@@ -26,4 +26,7 @@ struct Context {
 
 void expect_values(std::initializer_list<Evaluation> evaluations, const Context& context = {});
 
+// Dates as day.month.year, a decimal comma and the euro after the amount.
+Context german_context();
+
 }  // namespace korvelin::vba

@@ -20,21 +20,11 @@ TEST(Format, Numbers) {
       {R"(Format("abc", "0.00") & Format("12.5", "0.00") & Format(True, "0"))", R"("abc12.50-1")"},
       {R"(Format(CDbl("1e999"), "0E+0"))", "error 6"},
   });
-  const Context german{.settings = {.locale = {.currency_symbol = u"€",
-                                               .date_separator = u'.',
-                                               .decimal_separator = u',',
-                                               .thousands_separator = u'.',
-                                               .zero_pad_month = true,
-                                               .zero_pad_day = true,
-                                               .clock_24_hours = true,
-                                               .date_order = DateOrder::day_month_year,
-                                               .currency_positive_pattern = 3,
-                                               .currency_negative_pattern = 8}}};
   expect_values(
       {
           {R"(Format(-1234.5, "Currency"))", R"("-1.234,50 €")"},
       },
-      german);
+      german_context());
 }
 
 TEST(Format, SectionsAndNames) {

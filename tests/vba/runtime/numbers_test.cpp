@@ -17,21 +17,11 @@ TEST(Coercion, ReadsTextAsNumbers) {
       {R"(CBool(" TRUE ") And Not CBool("0"))", "True"},
       {R"(CBool("yes"))", "error 13"},
   });
-  const Context german{.settings = {.locale = {.currency_symbol = u"€",
-                                               .date_separator = u'.',
-                                               .decimal_separator = u',',
-                                               .thousands_separator = u'.',
-                                               .zero_pad_month = true,
-                                               .zero_pad_day = true,
-                                               .clock_24_hours = true,
-                                               .date_order = DateOrder::day_month_year,
-                                               .currency_positive_pattern = 3,
-                                               .currency_negative_pattern = 8}}};
   expect_values(
       {
           {R"(CStr(CDbl("1.234,5")))", R"("1234,5")"},
       },
-      german);
+      german_context());
 }
 
 TEST(Coercion, RoundsHalvesToEvenAndOverflows) {
