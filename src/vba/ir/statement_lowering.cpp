@@ -133,7 +133,9 @@ class StatementLowering {
 
   void lower(const stmt::Const& constants) {
     if (constants_stored_) return;
-    for (const auto& item : constants.items) store_constant(item.name, value(item.value));
+    for (const auto& item : constants.items) {
+      store_constant(item.name, value(item.value), resolve_type(item.name, item.type).value_or(DeclaredType{}));
+    }
   }
 
   void lower(const stmt::Enum& enumeration) {
@@ -144,13 +146,16 @@ class StatementLowering {
       }
       const auto given = member.value ? integer_literal(*member.value) : previous + 1;
       if (!given) return;
-      store_constant(member.name, number(*given));
+      store_constant(member.name, number(*given), DeclaredType{TypeKind::long_integer});
       previous = *given;
     }
   }
 
-  void store_constant(std::string_view name, IrValue value) {
-    builder_.local(builder_.name(name).slot).is_constant = true;
+  // The constant holds its value in the type it was declared with, as an enum member is a Long.
+  void store_constant(std::string_view name, IrValue value, DeclaredType type) {
+    auto& local = builder_.local(builder_.name(name).slot);
+    local.is_constant = true;
+    if (!local.type) local.type = std::move(type);
     store(name, value);
   }
 

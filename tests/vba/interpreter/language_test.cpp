@@ -102,7 +102,11 @@ End Enum)",
           {"x = Differs", "pending ambiguous-public-constant: Differs"},
           {"x = M2.Hidden", "error 438: unknown M2.Hidden"},
           {"Const C = 4: Debug.Print C, Me.C", "4 3"},
-          {"Enum Local\nP = -2\nQ\nEnd Enum\nDebug.Print Q", "-1"},
+          {"Enum Local\nP = -2\nQ\nEnd Enum\nDebug.Print Q, TypeName(Q)", "-1 Long"},
+          {"Const Scaled As Long = 1000, Nearest As Integer = 1.6, Label As String = 5\n"
+           "Debug.Print TypeName(Scaled), Nearest, TypeName(Label)",
+           "Long 2 String"},
+          {"Const Wide As Integer = 40000", "error 6: Overflow"},
       });
   EXPECT_EQ(Project{"Enum E\nLargest = 9223372036854775807\nBeyond\nEnd Enum"}.run(""), "error 6: Overflow");
 }
