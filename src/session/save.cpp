@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "model/json.h"
 #include "pptx/write/save.h"
 #include "support/names.h"
+#include "xml/escape.h"
 
 namespace korvelin {
 namespace {
@@ -43,15 +47,59 @@ json::Array losses_to_json(const std::vector<LossRecord>& losses) {
   return list;
 }
 
+bool holds_unwritable_character(const json::Value& value) {
+  if (const auto text = value.as_string()) return !xml::is_writable(*text);
+  if (const json::Object* object = value.as_object()) {
+    return std::ranges::any_of(*object,
+                               [](const json::Member& member) { return holds_unwritable_character(member.value); });
+  }
+  return std::ranges::any_of(value.items(), holds_unwritable_character);
+}
+
+// A member is named by its key, and an item of a list by its id.
+void report_unwritable_members(const json::Value& value, std::string_view location, std::vector<LossRecord>& losses) {
+  const auto report = [&](std::string_view name) {
+    LossRecord loss{std::string(location), "character", std::string(name)};
+    if (std::ranges::find(losses, loss) == losses.end()) losses.push_back(std::move(loss));
+  };
+  for (const auto& [key, member] : *value.as_object()) {
+    const bool listed = !member.items().empty() && std::ranges::all_of(member.items(), &json::Value::is_object);
+    if (!listed) {
+      if (holds_unwritable_character(member)) report(key);
+      continue;
+    }
+    for (const json::Value& item : member.items()) {
+      if (holds_unwritable_character(item)) report(item["id"].as_string().value_or(key));
+    }
+  }
+}
+
+// XML cannot hold such characters as U+0001, so the file has U+FFFD in their place. What was read from a file holds
+// none, so only what changed since is looked at.
+void report_unwritable_characters(const Deck& deck, const Deck* source, std::vector<LossRecord>& losses) {
+  for (const auto& slide : deck.slides) {
+    const auto same = [&](const auto& old) { return old->id == slide->id && *old == *slide; };
+    if (source && std::ranges::any_of(source->slides, same)) continue;
+    report_unwritable_members(json::to_value(*slide), slide->id, losses);
+  }
+  Deck members = with_slides(deck, {});
+  if (source) {
+    members.rev = source->rev;
+    if (members == with_slides(*source, {})) return;
+  }
+  report_unwritable_members(json::to_value(members), "presentation", losses);
+}
+
 }  // namespace
 
 Result<Answer> serve_deck_save(Session& session, const Params&) {
   const Document& document = session.document;
   const auto media = document.media().referenced_by(document.deck());
   const pptx::SaveRequest request{document.deck(), media, document.copy_origins()};
-  const auto saved = session.source ? pptx::save_presentation(session.source->package, session.source->read, request)
-                                    : pptx::save_without_source(request);
+  auto saved = session.source ? pptx::save_presentation(session.source->package, session.source->read, request)
+                              : pptx::save_without_source(request);
   if (!saved) return refuse(Code::save_failed, saved.error().message());
+  report_unwritable_characters(document.deck(), session.source ? &session.source->read.deck : nullptr, saved->losses);
   if (saved->bytes.size() > max_payload_bytes) {
     return refuse(Code::save_too_large, fmt::format("the saved package is {} bytes, the session gives at most {}",
                                                     saved->bytes.size(), max_payload_bytes));

@@ -56,6 +56,8 @@ void append_escaped_text(std::string& out, std::string_view text) { append_escap
 
 void append_escaped_attribute(std::string& out, std::string_view text) { append_escaped(out, text, Place::attribute); }
 
+bool is_writable(std::string_view text) { return !find_forbidden_character(text); }
+
 void append_attribute(std::string& out, std::string_view name, std::string_view value) {
   out.append(" ").append(name).append("=\"");
   append_escaped_attribute(out, value);

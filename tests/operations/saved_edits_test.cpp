@@ -747,5 +747,25 @@ TEST(SavedEdits, TheNotesMasterTurnsWithItsPage) {
   EXPECT_EQ(deck["handoutMaster"], nullptr);
 }
 
+// XML cannot hold U+0001 and its like: the file has U+FFFD for them, and the answer names each place where one stood.
+TEST(SavedEdits, ACharacterThatTheFileCannotHoldIsNamedAsUnsaved) {
+  Host host;
+  host.ok("deck_new", R"({"title":"t\u0008"})"_json);
+  host.ok("text_splice", R"({"slideId":"slide2","elementId":"slide2-2","at":0,"insert":"a\u0001b"})"_json);
+  const auto loss = [](std::string_view location, std::string_view name) {
+    return json::Object{{"kind", "character"}, {"location", location}, {"name", name}};
+  };
+  EXPECT_EQ(host.send("deck_save")["unsaved"],
+            (json::Array{loss("slide2", "slide2-2"), loss("presentation", "title")}));
+
+  host = reopened(host);
+  EXPECT_EQ(host.element("slide2-2")["text"],
+            "a\xEF\xBF\xBD"
+            "b");
+  host.ok("slide_add");
+  host.ok("notes_set", R"({"slideId":"slide3","notes":"n\u001f"})"_json);
+  EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss("slide3", "notes")});
+}
+
 }  // namespace
 }  // namespace korvelin::test
