@@ -13,7 +13,9 @@ constexpr std::size_t surrogate_size = 3;
 // The surrogate whose three bytes are at `offset`, or 0.
 char16_t surrogate_at(std::string_view text, std::size_t offset) {
   if (offset + surrogate_size > text.size() || text[offset] != '\xED') return 0;
-  return static_cast<char16_t>(0xD000 | (text[offset + 1] & 0x3F) << 6 | (text[offset + 2] & 0x3F));
+  if (!is_continuation_byte(text[offset + 1]) || !is_continuation_byte(text[offset + 2])) return 0;
+  const auto unit = static_cast<char16_t>(0xD000 | (text[offset + 1] & 0x3F) << 6 | (text[offset + 2] & 0x3F));
+  return is_surrogate(unit) ? unit : 0;
 }
 
 void append_surrogate(std::string& out, char16_t unit) {
@@ -37,6 +39,10 @@ std::string from_modified_utf8(std::string_view text) {
     } else if (is_high_surrogate(pair[0]) && is_low_surrogate(pair[1])) {
       out += to_utf8(pair);
       taken = 2 * surrogate_size;
+    } else if (pair[0] != 0) {
+      // A surrogate alone is one unit of the host's text, and stays one character, so that positions still agree.
+      append_utf8(out, replacement_character);
+      taken = surrogate_size;
     } else {
       append_utf8(out, next_code_point(text, taken));
     }

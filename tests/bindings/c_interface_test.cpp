@@ -53,7 +53,9 @@ TEST(ModifiedUtf8, RespellsNulAndSupplementaryCharacters) {
   const auto modified = "a\xC0\x80я\xED\xA0\xBD\xED\xB8\x80"s;
   EXPECT_EQ(to_modified_utf8(plain), modified);
   EXPECT_EQ(from_modified_utf8(modified), plain);
-  EXPECT_EQ(from_modified_utf8("\xED\xA0\xBD" + modified), "���" + plain);
+  // A surrogate alone is one character, as it was one unit of the host's text; other faults keep a mark each.
+  EXPECT_EQ(from_modified_utf8("\xED\xA0\xBD-\xED\xB8\x80" + modified), "\uFFFD-\uFFFD" + plain);
+  EXPECT_EQ(from_modified_utf8("\xED\xE0\x80"), "\uFFFD\uFFFD\uFFFD");
 }
 
 }  // namespace
