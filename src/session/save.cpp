@@ -6,6 +6,7 @@
 
 #include "model/json.h"
 #include "pptx/write/save.h"
+#include "support/hash.h"
 #include "support/names.h"
 #include "xml/escape.h"
 
@@ -77,9 +78,13 @@ void report_unwritable_members(const json::Value& value, std::string_view locati
 // XML cannot hold such characters as U+0001, so the file has U+FFFD in their place. What was read from a file holds
 // none, so only what changed since is looked at.
 void report_unwritable_characters(const Deck& deck, const Deck* source, std::vector<LossRecord>& losses) {
+  StringMap<const Shared<Slide>*> read_slides;
+  if (source) {
+    for (const auto& slide : source->slides) read_slides.emplace(slide->id, &slide);
+  }
   for (const auto& slide : deck.slides) {
-    const auto same = [&](const auto& old) { return old->id == slide->id && *old == *slide; };
-    if (source && std::ranges::any_of(source->slides, same)) continue;
+    const Shared<Slide>* const* read = find_value(read_slides, slide->id);
+    if (read && **read == slide) continue;
     report_unwritable_members(json::to_value(*slide), slide->id, losses);
   }
   Deck members = with_slides(deck, {});
