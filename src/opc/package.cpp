@@ -10,6 +10,7 @@
 #include "support/ascii.h"
 #include "support/limits.h"
 #include "support/names.h"
+#include "support/saturating.h"
 #include "support/utf.h"
 
 namespace korvelin::opc {
@@ -116,15 +117,20 @@ OpcResult<Package> Package::open(const Blob& archive) {
 
 OpcResult<std::string> Package::save() const {
   std::size_t expected_size = zip_header_size;
+  std::uint64_t inflated = 0;
   PartNames irregular;  // The entry names of parts whose names do not begin with exactly one slash.
   for (const auto& [name, part] : parts_) {
     const std::size_t size = part->entry ? part->entry->data.size() : TRY(part->contents()).size();
     expected_size += zip_header_size + 2 * name.size() + size + size / 1000 + deflate_slack;
+    inflated = saturating_add(inflated, part->entry ? part->entry->declared.size : size);
     const std::string_view entry = without_leading_slashes(name);
     if (entry.size() + 1 != name.size() && (contains("/" + std::string(entry)) || !irregular.emplace(entry).second)) {
       return fail(OpcError::unreadable("invalid Zip archive: two entries are named " + std::string(entry)));
     }
   }
+  // What an open would refuse is not written either.
+  if (inflated > limits::inflated_package_bytes)
+    return fail(OpcError::unreadable("the contents are larger than 512 MiB"));
   ZipWriter zip(expected_size);
   if (const auto first = parts_.find(content_types_part); first != parts_.end()) {
     TRY(write_part(zip, without_leading_slashes(first->first), *first->second));

@@ -1,9 +1,11 @@
 #include "opc/zip.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <zlib.h>
 
 #include "opc/package.h"
+#include "support/limits.h"
 #include "tests/harness/samples.h"
 
 namespace korvelin::opc {
@@ -185,6 +187,19 @@ TEST(Zip, RefusesWhatItCannotTrust) {
   }
   EXPECT_THAT(Package::open(with_central_field(good, size, 513 << 20)).error().message, HasSubstr("512 MiB"));
   EXPECT_THAT(Package::open("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1").error().message, HasSubstr("контейнер CFB"));
+}
+
+TEST(Zip, WritesNothingThatItWouldNotOpen) {
+  // Copies keep their entry as it was read, so 513 of a mebibyte of blanks cost a few hundred kilobytes.
+  ZipWriter zip;
+  zip.add("a.bin", Bytes(limits::mebibyte, ' '));
+  Package package = Package::open(std::move(zip).finish().value()).value();
+  const Package original = package;
+  for (int copy = 1; copy < 512; ++copy)
+    ASSERT_TRUE(package.put_copy(fmt::format("/{}.bin", copy), original, "/a.bin"));
+  ASSERT_TRUE(package.save());
+  ASSERT_TRUE(package.put_copy("/512.bin", original, "/a.bin"));
+  EXPECT_THAT(package.save().error().message, HasSubstr("512 MiB"));
 }
 
 TEST(Zip, InflatesWhatAnEntryHoldsRatherThanWhatItDeclares) {
