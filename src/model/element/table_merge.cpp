@@ -92,12 +92,15 @@ std::optional<CellPosition> find_crossing_merge(const TableElement& table, const
 void merge_cells(TableElement& table, const CellBlock& rectangle) {
   auto merged = cell_at(table, rectangle.corner());
   merged.runs = runs_or_plain_run(merged);
+  merged.paragraphs = paragraph_formats_for_text(merged.text, std::move(merged.paragraphs));
   for (const auto position : rectangle.positions()) {
     const auto& cell = cell_at(table, position);
     if (position == rectangle.corner() || is_covered(cell)) continue;
     merged.text.append("\n").append(cell.text);
     merged.runs.push_back(TextRun{{}, "\n"});
     std::ranges::move(runs_or_plain_run(cell), std::back_inserter(merged.runs));
+    // A text keeps the formats of its paragraphs, as it keeps those of its characters.
+    std::ranges::move(paragraph_formats_for_text(cell.text, cell.paragraphs), std::back_inserter(merged.paragraphs));
   }
   merged.runs = normalize_runs(merged.text, std::move(merged.runs));
   merged.paragraphs = normalize_paragraphs(merged.text, std::move(merged.paragraphs));

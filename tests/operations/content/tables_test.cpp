@@ -91,9 +91,11 @@ TEST_F(Tables, AMergeJoinsTheTextsAndGrowsWithLinesInsertedThroughIt) {
   EXPECT_EQ(pick(edited["transform"], {"width", "height"}), R"({"width":13546665,"height":1483360})"_json);
 }
 
-TEST_F(Tables, AMergeLeavesOneFormatForEachParagraph) {
-  run("table_text_format", table, R"({"align":"center"})");
-  EXPECT_EQ(merge(cell(0, 0), cell(0, 1))["rows"][0]["cells"][0]["paragraphs"], R"([{"align":"center"},{}])"_json);
+TEST_F(Tables, AMergeLeavesEachParagraphItsFormat) {
+  write(0, 1, "b\nc");
+  run("table_text_format", table, R"({"cells":[{"row":0,"column":1}],"align":"center"})");
+  EXPECT_EQ(merge(cell(0, 0), cell(0, 1))["rows"][0]["cells"][0]["paragraphs"],
+            R"([{},{"align":"center"},{"align":"center"}])"_json);
 }
 
 TEST_F(Tables, ASplitAddsOnlyTheLinesThatItsCutsNeed) {
