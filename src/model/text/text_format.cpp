@@ -55,6 +55,15 @@ void apply_text_format(RunFormat& run, const RunPatch& patch, double base_size) 
   apply_line_style(patch.underline_style, run.underline_style, run.underline);
   apply_line_style(patch.strike_style, run.strike_style, run.strike);
   drop_default_line_styles(run);
+  // Letters have one fill. Those that are given none keep no colour, which no file could hold beside it, and a colour
+  // or an opacity that they are given paints them again.
+  if (patch.fill_none && run.fill_none == true) {
+    run.color.reset();
+    run.color_theme.reset();
+    run.color_alpha.reset();
+  } else if ((patch.color && run.color) || (patch.color_alpha && run.color_alpha)) {
+    run.fill_none.reset();
+  }
 }
 
 void append(std::vector<TextRun>& runs, std::vector<TextRun> more) {

@@ -21,6 +21,22 @@ TEST_F(TextFormatting, CutsRunsAtTheRangeAndJoinsThemAgain) {
   EXPECT_EQ(edit("text_format", add(), R"({"format":{"size":"shrink"}})")["runs"], R"([{"text":"","size":16.0}])"_json);
 }
 
+// A file gives letters either no fill or a colour, so the format keeps only the one given last.
+TEST_F(TextFormatting, LettersWithoutAFillHaveNoColour) {
+  const auto text = add_text("abcd");
+  run("text_format", text, R"({"format":{"color":"#FF0000","colorAlpha":50}})");
+  auto runs = edit("text_format", text, R"({"format":{"fillNone":true},"range":{"start":1,"end":3}})")["runs"];
+  EXPECT_EQ(runs, R"([{"text":"a","color":"#FF0000","colorAlpha":50},{"text":"bc","fillNone":true},
+                      {"text":"d","color":"#FF0000","colorAlpha":50}])"_json);
+  EXPECT_EQ(Host::with_package(host.save()).element(*text.as_string())["runs"], runs);
+  run("text_format", text, R"({"format":{"color":"#00FF00"},"range":{"start":1,"end":2}})");
+  run("text_format", text, R"({"format":{"colorAlpha":20},"range":{"start":2,"end":3}})");
+  runs = element(text)["runs"];
+  EXPECT_EQ(runs, R"([{"text":"a","color":"#FF0000","colorAlpha":50},{"text":"b","color":"#00FF00"},
+                      {"text":"c","colorAlpha":20},{"text":"d","color":"#FF0000","colorAlpha":50}])"_json);
+  EXPECT_EQ(Host::with_package(host.save()).element(*text.as_string())["runs"], runs);
+}
+
 TEST_F(TextFormatting, ALetterTypedAfterARunTakesItsFormat) {
   const auto text = add_text("hello");
   run("text_format", text, R"({"format":{"bold":true},"range":{"start":0,"end":3}})");
