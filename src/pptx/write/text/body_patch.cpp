@@ -122,12 +122,17 @@ void patch_body_properties(xml::Editor& editor, xml::Node text_body, const BodyP
   if (patch.body) patch_layout(editor, properties, patch.body->filled(), patch.inherited_body);
 }
 
+bool keeps_source_alignment(xml::Node paragraph_properties, StatedAlign align) {
+  return !align && paragraph_properties.attribute("algn") && !read_paragraph_align(paragraph_properties);
+}
+
 void patch_paragraph_alignments(xml::Editor& editor, xml::Node text_body, const LineAlignments& alignments) {
   std::size_t line = 0;
   for (const xml::Node paragraph : text_body.children(a::p)) {
     const StatedAlign align = alignment_of_line(alignments, line);
     const xml::Target properties = align ? editor.ensure_child(paragraph, a::pPr) : paragraph.child(a::pPr);
-    editor.set_attribute(properties, "algn", algn_value(align));
+    if (!keeps_source_alignment(paragraph.child(a::pPr), align))
+      editor.set_attribute(properties, "algn", algn_value(align));
     line += 1 + paragraph.children(a::br).count();
   }
 }

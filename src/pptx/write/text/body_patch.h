@@ -43,6 +43,9 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
 xml::Element new_body_properties(const BodyPatch& patch);
 // Keeps every attribute and child of the body's `a:bodyPr` that the patch does not decide.
 void patch_body_properties(xml::Editor& editor, xml::Node text_body, const BodyPatch& patch);
+// An alignment of the file that the model has no name for, such as distributed, reads as the one inherited, so it
+// stays where the model states none for its paragraph.
+bool keeps_source_alignment(xml::Node paragraph_properties, StatedAlign align);
 // For a text that is otherwise unchanged.
 void patch_paragraph_alignments(xml::Editor& editor, xml::Node text_body, const LineAlignments& alignments);
 

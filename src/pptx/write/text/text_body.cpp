@@ -81,6 +81,7 @@ class ParagraphPlan {
     if (!align && !lines_up && !change_.body.model_alignments.empty()) {
       align = alignment_of_line(change_.body.model_alignments, line);
     }
+    if (align && lines_up && keeps_source_alignment(source, *align)) align.reset();
     if (!source || format != old_format) {
       return paragraph_properties_markup(xml::Element::from(source), old_format, format, align);
     }

@@ -31,6 +31,28 @@ TEST_F(TextBodyRewrite, ALineThatIsFormattedApartBecomesAParagraph) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("one"), R"(</a:p><a:p><a:pPr algn="r"/>)", run("two")})));
 }
 
+// The model has no distributed alignment and reads it as the inherited one; aligning other lines must not drop it.
+TEST_F(TextBodyRewrite, AnAlignmentTheModelHasNoNameForOutlivesChangesToOtherLines) {
+  const auto paragraph = [](std::string_view align, std::string_view text) {
+    return concat({"<a:p>", align.empty() ? "" : concat({R"(<a:pPr algn=")", align, R"("/>)"}), run(text), "</a:p>"});
+  };
+  const auto text_box = [](std::string_view id, std::string_view paragraphs) {
+    return concat({R"(<p:sp><p:nvSpPr><p:cNvPr id=")", id,
+                   R"(" name="Box"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>)", "<p:spPr>", frame(100, 200, 300, 400),
+                   "</p:spPr>", text_body(paragraphs), "</p:sp>"});
+  };
+  const std::string spread = paragraph("dist", "spread");
+  open(text_box("2", spread + paragraph("", "two")) + text_box("3", paragraph("ctr", "one") + spread) +
+       text_box("4", spread + paragraph("", "two")));
+  edit("paragraph_format", 2, R"("align":"right","range":{"start":7,"end":9})");
+  edit("paragraph_format", 3, R"("align":"right","range":{"start":0,"end":3})");
+  edit("paragraph_format", 4, R"("align":"center")");
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(text_body(spread + paragraph("r", "two"))));
+  EXPECT_THAT(slide, HasSubstr(text_body(paragraph("r", "one") + spread)));
+  EXPECT_THAT(slide, HasSubstr(text_body(paragraph("ctr", "spread") + paragraph("ctr", "two"))));
+}
+
 TEST_F(TextBodyRewrite, InheritedBoldIsNeitherPinnedNorSwitchedOff) {
   const std::string_view bold_list = R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)";
   open(body_placeholder(concat({"<p:txBody><a:bodyPr/>", bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
