@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/chart/axis_scale.h"
 #include "model/chart/number_format.h"
@@ -69,6 +70,19 @@ TEST(ChartAxisScale, IncludesZeroAndLeavesAMargin) {
   EXPECT_THAT(chart_axis_scale({.format = "0%"}, -0.5, 0.5).ticks,
               testing::ElementsAre("-60%", "-40%", "-20%", "0%", "20%", "40%", "60%"));
   EXPECT_THAT(chart_axis_scale({.tick_labels = false}, 0, 5).ticks, testing::IsEmpty());
+}
+
+// The labels reach the far limit, in as many steps as for any other axis.
+TEST(ChartAxisScale, ALimitFarFromTheDataGetsAUnitThatReachesIt) {
+  for (const bool horizontal : {false, true}) {
+    for (const std::optional<double> unit : {std::optional<double>(), std::optional(1.0)}) {
+      const ChartAxis axis = chart_axis_scale({.max = 1e12, .unit = unit, .horizontal = horizontal}, 0, 5);
+      EXPECT_EQ((std::array{axis.min, axis.max, axis.unit}), (std::array{0.0, 1e12, 1e11})) << horizontal;
+      EXPECT_THAT(axis.ticks, testing::AllOf(testing::SizeIs(11), testing::Contains("500000000000"))) << horizontal;
+      EXPECT_EQ(axis.ticks.back(), "1000000000000") << horizontal;
+    }
+  }
+  EXPECT_EQ(chart_axis_scale({.min = -1e12, .horizontal = true}, 0, 5).unit, 1e11);
 }
 
 TEST(ChartAxisScale, StaysFiniteAndBoundedForExtremeInput) {

@@ -79,11 +79,13 @@ ChartAxis chart_axis_scale(const AxisScaleInput& input, double low, double high)
     return Range{bottom, top > bottom ? top : clamp_finite(bottom + unit)};
   };
 
+  const auto too_fine = [&](double unit) { return label_count(limits_for(unit), unit) > max_labels; };
+  const Range searched{min.value_or(padded.bottom), max.value_or(padded.top)};
   double unit = input.unit.value_or(0);
-  if (!is_usable_unit(unit) || label_count(limits_for(unit), unit) > max_labels) {
-    unit = input.horizontal ? horizontal_unit(data)
-                            : vertical_unit({min.value_or(padded.bottom), max.value_or(padded.top)});
-  }
+  if (!is_usable_unit(unit) || too_fine(unit))
+    unit = input.horizontal ? horizontal_unit(data) : vertical_unit(searched);
+  // The horizontal rule looks at the data alone, which may fill a sliver of the limits that the source gives.
+  if (too_fine(unit)) unit = vertical_unit(searched);
   const Range limits = limits_for(unit);
 
   ChartAxis axis{limits.bottom, limits.top, unit, input.format, {}, input.deleted, input.no_line};
