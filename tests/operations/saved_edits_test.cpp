@@ -197,6 +197,28 @@ TEST(SavedEdits, AChartOnASlidePastedUnderANewThemeTakesThatThemesColours) {
   EXPECT_EQ(reopened(host).element(*pasted["id"].as_string())["chart"], pasted["chart"]);
 }
 
+// A host's own chart of its own data, as element_paste takes it.
+json::Value pasted_chart(Host& host, const json::Value& chart) {
+  const json::Value element =
+      json::Object{{"kind", "opaque"},
+                   {"part", "chart"},
+                   {"transform", R"({"x":914400,"y":914400,"width":5486400,"height":3657600,"rotation":0})"_json},
+                   {"chart", chart}};
+  const json::Value id = host.ok(
+      "element_paste", json::Object{{"slideId", "slide2"}, {"elements", json::Array{element}}})["elements"][0]["id"];
+  return host.element(*id.as_string());
+}
+
+TEST(SavedEdits, AChartWithoutSeriesStaysAChart) {
+  Host host = Host::with_new_deck();
+  const json::Value chart = pasted_chart(host, R"({"kind":"bar","series":[],"title":"Nothing yet","legend":"right",
+      "axis":{"min":0,"max":1,"unit":1,"format":"General","ticks":["0","1"]}})"_json);
+  ASSERT_EQ(chart["chart"]["kind"], "bar");
+  const json::Value element = reopened(host).element(*chart["id"].as_string());
+  EXPECT_EQ(element["chart"], chart["chart"]);
+  EXPECT_EQ(element["reason"], nullptr);
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

@@ -103,6 +103,14 @@ TEST(ReadCharts, AChartThatTheModelCannotHoldSaysWhatKindItIs) {
               Fits(R"({"chart":null,"reason":{"value":"line"}})"_json));
 }
 
+TEST(ReadCharts, AChartWithoutSeriesIsStillAChart) {
+  EXPECT_THAT(ChartDeck("<pieChart><varyColors/></pieChart>", "", R"(<style val="3"/>)").element(),
+              Fits(R"({"chart":{"kind":"pie","series":[],"palette":["#4472C4"]},"reason":null})"_json));
+  EXPECT_THAT(
+      ChartDeck(R"(<barChart><barDir val="bar"/></barChart><lineChart>)" + series({"7"}) + "</lineChart>").chart(),
+      Fits(R"({"kind":"bar","series":[],"combo":[{"kind":"line"}],"axis":{"max":8}})"_json));
+}
+
 TEST(ReadCharts, CategoryLabelsTurnOnlyByAnAngleTheFileGives) {
   for (const auto& [rotation, degrees] : {std::pair{"-5400000", "-90"}, {"2700000", "45"}, {"-60000000", "null"}}) {
     ChartDeck deck("<barChart>" + series({"1"}) + "</barChart>" +

@@ -36,7 +36,7 @@ Palette accents_of(const ThemeColors& theme) {
 }
 
 std::size_t color_count(const ChartView& view) {
-  if (view.vary_colors) return view.series.front().values.size();
+  if (view.vary_colors) return view.series.empty() ? 0 : view.series.front().values.size();
   std::size_t count = view.series.size();
   for (const ChartLayer& layer : view.combo) count += layer.series.size();
   return count;

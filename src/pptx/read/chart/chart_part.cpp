@@ -126,7 +126,6 @@ std::optional<ChartView> read_chart_part(ChartContext& context, xml::Node chart_
 
   ChartView view;
   read_plot(context, main, view);
-  if (view.series.empty()) return std::nullopt;
   view.categories = read_categories(context, main.element);
   view.vary_colors = child_flag(main.element, c::varyColors);
   if (is_circular(main.kind)) read_slices(chart, main, view);
