@@ -219,6 +219,15 @@ TEST(SavedEdits, AChartWithoutSeriesStaysAChart) {
   EXPECT_EQ(element["reason"], nullptr);
 }
 
+// The data alone would give an axis from 0 to 30 by 5 in General, and no colours.
+TEST(SavedEdits, AChartOfTheHostsOwnKeepsItsAxisAndSeriesColours) {
+  Host host = Host::with_new_deck();
+  const json::Value chart = pasted_chart(host, R"({"kind":"column","categories":["a","b"],
+      "series":[{"name":"One","color":"#C00000","values":[12,24]},{"name":"Two","color":"#00B050","values":[8,4]}],
+      "axis":{"min":-10,"max":50,"unit":20,"format":"0.0","ticks":["-10.0","10.0","30.0","50.0"]}})"_json);
+  EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], chart["chart"]);
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

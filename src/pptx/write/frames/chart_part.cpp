@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
@@ -76,6 +77,7 @@ xml::Markup series_markup(const ChartView& view) {
     xml::Element markup = element(c::ser, val_element(c::idx, i), val_element(c::order, i));
     if (series.name)
       markup.add(element(c::tx, text_reference(fmt::format("Sheet1!${}$1", column), {&*series.name, 1})));
+    if (series.color) markup.add(element(c::spPr, solid_fill_markup(series.color)));
     if (!view.categories.empty()) markup.add(element(c::cat, text_reference(column_range('A'), view.categories)));
     all += std::move(markup.add(element(c::val, number_reference(column_range(column), series.values))));
   }
@@ -98,8 +100,8 @@ xml::Element bar_chart_markup(const ChartView& view) {
       val_element(c::axId, value_axis_id));
 }
 
-xml::Markup axis_head(int id, std::string_view position) {
-  return {val_element(c::axId, id), element(c::scaling, val_element(c::orientation, "minMax")),
+xml::Markup axis_head(int id, std::string_view position, xml::Markup limits = {}) {
+  return {val_element(c::axId, id), element(c::scaling, val_element(c::orientation, "minMax"), std::move(limits)),
           val_element(c::delete_, false), val_element(c::axPos, position)};
 }
 
@@ -115,15 +117,30 @@ xml::Element category_axis_markup(const ChartView& view) {
                  text_properties(view, "catAx"), val_element(c::crossAx, value_axis_id));
 }
 
+// A scale that the part can state; without one a reader works out its own from the values.
+bool is_whole_scale(const ChartAxis& axis) {
+  return std::isfinite(axis.min) && std::isfinite(axis.max) && axis.max > axis.min && std::isfinite(axis.unit) &&
+         axis.unit > 0;
+}
+
 xml::Element value_axis_markup(const ChartView& view) {
-  xml::Element axis = element(c::valAx, axis_head(value_axis_id, "l"));
+  // The scale as the view has it, and not one that a reader would work out from the values alone.
+  const bool scaled = is_whole_scale(view.axis);
+  const auto limit = [&](xml::Name name, double value) {
+    return val_element(name, xml::when(scaled, decimal_text(value)));
+  };
+  xml::Element axis =
+      element(c::valAx, axis_head(value_axis_id, "l", {limit(c::max, view.axis.max), limit(c::min, view.axis.min)}));
   if (view.gridlines) {
     axis.add(
         with_end_tag(element(c::majorGridlines, line_properties(view.grid_width, view.grid_color, view.grid_theme))));
   }
-  axis.add(element(c::numFmt, {{"formatCode", "General"}, {"sourceLinked", true}})).add(ticks_markup(view));
+  if (const auto& format = view.axis.format)
+    axis.add(element(c::numFmt, {{"formatCode", *format}, {"sourceLinked", *format == "General"}}));
+  axis.add(ticks_markup(view));
   if (view.axis.no_line) axis.add(element(c::spPr, element(a::ln, element(a::noFill))));
-  axis.add({text_properties(view, "valAx"), val_element(c::crossAx, category_axis_id)});
+  axis.add(
+      {text_properties(view, "valAx"), val_element(c::crossAx, category_axis_id), limit(c::majorUnit, view.axis.unit)});
   return axis;
 }
 
