@@ -30,6 +30,26 @@ void recolor(std::vector<Placeholder>& placeholders, const ThemeColors& old_colo
   }
 }
 
+// A file's text styles name the theme's fonts rather than typefaces, so they take the new theme's. Where the old theme
+// had one font for both, a title is taken to name the major one and other text the minor one.
+void follow_fonts(std::vector<LevelStyle>& levels, const ThemeFonts& old_fonts, const ThemeFonts& fonts, bool title) {
+  for (LevelStyle& level : levels) {
+    if (!level.font) continue;
+    const bool major = level.font == old_fonts.major, minor = level.font == old_fonts.minor;
+    if (major && (title || !minor)) {
+      level.font = fonts.major;
+    } else if (minor) {
+      level.font = fonts.minor;
+    }
+  }
+}
+
+void follow_fonts(MasterTextStyles& styles, const ThemeFonts& old_fonts, const ThemeFonts& fonts) {
+  follow_fonts(styles.title, old_fonts, fonts, true);
+  follow_fonts(styles.body, old_fonts, fonts, false);
+  follow_fonts(styles.other, old_fonts, fonts, false);
+}
+
 void set_background(Master& master, const MasterBackground& background) {
   master.background = background.color;
   master.background_style = background.style;
@@ -205,8 +225,9 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     master.name = theme->name;
     master.theme_id = theme->id;
     if (background) set_background(master, *background);
-    recolor(master.placeholders, theme_of(before, shared.get())->colors, theme->colors,
-            master_color_map(deck, &master));
+    const Theme& old_theme = *theme_of(before, shared.get());
+    recolor(master.placeholders, old_theme.colors, theme->colors, master_color_map(deck, &master));
+    follow_fonts(master.text_styles, old_theme.fonts, theme->fonts);
     replace_if_changed(shared, std::move(master));
   }
   for (auto& shared : deck.layouts) {

@@ -28,6 +28,21 @@ TEST(SavedEdits, AMasterKeepsItsLookUnderTheTextStylesOfANewTheme) {
   EXPECT_EQ(title, host.deck()["masters"][0]["placeholders"][0]);
 }
 
+// The text styles of a file name the theme's fonts, whichever typefaces these are.
+TEST(SavedEdits, TheTextStylesOfAMasterTakeTheFontsOfANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  for (const auto& [op, params] : {std::pair("theme_fonts", R"({"fontsId":"corbel"})"_json),
+                                   std::pair("theme_apply", R"({"themeId":"wood-type"})"_json)}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(op, params);
+    const json::Value styles = host.deck()["masters"][0]["textStyles"];
+    EXPECT_EQ(styles["title"][0]["font"], host.deck()["theme"]["fonts"]["major"]) << op;
+    EXPECT_EQ(styles["body"][0]["font"], host.deck()["theme"]["fonts"]["minor"]) << op;
+    EXPECT_EQ(reopened(host).deck()["masters"][0]["textStyles"], styles) << op;
+  }
+}
+
 TEST(SavedEdits, ANewThemeStaysTheDecksAndMastersThatKeepTheirOwnKeepIt) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
