@@ -137,6 +137,17 @@ TEST(SavedEdits, AMasterKeepsABuiltInThemeThatTheDeckHadBeforeAnother) {
   EXPECT_EQ(saved[0]["fonts"], themes[0]["fonts"]);
 }
 
+// A second layout "slideLayout2" of the master.
+void add_layout(DeckBuilder& deck, std::string_view markup) {
+  constexpr std::string_view name = "/ppt/slideLayouts/slideLayout2.xml";
+  const std::string id = deck.add_part(
+      DeckBuilder::master, {name, "slideLayout", Bytes(markup),
+                            "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"});
+  deck.package().add_relationship(name, opc::standard_relationship_type("slideMaster"), DeckBuilder::master).value();
+  deck.replace(DeckBuilder::master, "</p:sldLayoutIdLst>",
+               R"(<p:sldLayoutId id="2147483650" r:id=")" + id + R"("/></p:sldLayoutIdLst>)");
+}
+
 // The second layout maps text to the light colour, as layouts for dark backgrounds do.
 Host with_dark_layout(const std::string& shapes = "") {
   DeckBuilder deck;
@@ -146,14 +157,22 @@ Host with_dark_layout(const std::string& shapes = "") {
               R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
               R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" )"
               R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
-  constexpr std::string_view name = "/ppt/slideLayouts/slideLayout2.xml";
-  const std::string id = deck.add_part(
-      DeckBuilder::master,
-      {name, "slideLayout", dark, "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"});
-  deck.package().add_relationship(name, opc::standard_relationship_type("slideMaster"), DeckBuilder::master).value();
-  deck.replace(DeckBuilder::master, "</p:sldLayoutIdLst>",
-               R"(<p:sldLayoutId id="2147483650" r:id=")" + id + R"("/></p:sldLayoutIdLst>)");
+  add_layout(deck, dark);
   return Host::with_package(deck.bytes());
+}
+
+// The first layout sets its title in bold italics, the second leaves it plain. The title keeps its runs' emphasis.
+TEST(SavedEdits, ATitleKeepsTheEmphasisOfItsRunsOnALayoutThatGivesNone) {
+  DeckBuilder deck;
+  deck.add_slide(shape({4, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
+  add_layout(deck, deck.package().get(DeckBuilder::layout).value().view());
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1" i="1"/></a:lvl1pPr></a:lstStyle>)");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  const json::Value title = host.element("slide1-4");
+  ASSERT_EQ(title["runs"], R"([{"bold":true,"italic":true,"text":"Title"}])"_json);
+  EXPECT_EQ(reopened(host).element("slide1-4")["runs"], title["runs"]);
 }
 
 TEST(SavedEdits, AChartTakesTheColoursThatItsNewLayoutMapsItsTextTo) {

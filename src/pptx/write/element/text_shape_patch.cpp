@@ -43,11 +43,13 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
   if (!model.placeholder) return {.stated_color = states_color};
   const xml::Node first_run = site.node.child(p::txBody).find(a::r).child(a::rPr);
   const double size = model.style.font_size;
+  const auto emphasis = [](const TextStyle& of) { return std::tie(of.bold, of.italic, of.caps); };
   return {.size = first_run.attribute("sz") && size != source.font_size &&
                   size == resolve_placeholder(site.slide, model).font_size(),
           .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme &&
                    !states_color,
-          .stated_color = states_color};
+          .stated_color = states_color,
+          .emphasis = site.slide.inherits_anew && emphasis(source) != emphasis(model.style)};
 }
 
 // Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give
@@ -102,13 +104,16 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
   TRY(patch_placeholder_mark(site, from, to));
   release_font_reference_color(site, from.style, to);
   BodyPatch body = TRY(text_body_patch(site, from, to));
+  // What the paragraphs inherited under the layout and master that the source was read with, they may not under others.
+  const bool inherits_anew = site.slide.inherits_anew && to.placeholder;
+  const std::span<const RunFormat> paragraphs = inherits_anew ? std::span<const RunFormat>() : inherited.paragraphs;
   write_text_body(site, {.source = from,
                          .model = to,
                          .formats_paragraphs = true,
                          .source_style = &from.style,
                          .style = &to.style,
                          .released = released_style(site, from.style, to),
-                         .inherited = {.paragraphs = inherited.paragraphs},
+                         .inherited = {.paragraphs = paragraphs},
                          .body = std::move(body)});
   if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss("text-style");
   patch_geometry(site, source, model);
