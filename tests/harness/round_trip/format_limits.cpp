@@ -248,11 +248,6 @@ bool FormatLimits::comes_from_layout(const Difference& it) const {
   if (it.path.starts_with(".transform.") && element["inherited"] == true) {
     return it.reopened == element_at(first_, it)["transform"][it.path.substr(it.path.rfind('.') + 1)];
   }
-  // The runs of a placeholder as it was read repeat the emphasis of their list level.
-  if (it.touches("].bold ].italic ].cap") && it.reopened.is_null()) {
-    const std::string member = concat({it.path.substr(it.path.rfind('.') + 1), "\":", json::to_text(it.edited)});
-    if (json::to_text(element_at(first_, it)["runs"]).contains(member)) return true;
-  }
   const Value inherited = run_format(Object(), element["style"], edited_["theme"]["colors"]);
   return std::ranges::any_of(name_table("color", "font", "size", "bold", "italic", "cap"), [&](std::string_view key) {
     return it.path.ends_with(concat({"].", key})) && it.edited == inherited[key];
