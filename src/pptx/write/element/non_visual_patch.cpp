@@ -28,9 +28,18 @@ void patch_link(const ElementSite& site, const Element& source, const Element& m
   if (!model.as<Figure>() || link_of(source) == link_of(model)) return;
   // A clip's click action is taken: it plays the clip.
   if (const auto* picture = model.as<PictureElement>(); picture && picture->media) return site.record_loss("link");
+  // The model holds no sound of a click: a new link plays the old one on, and a link taken away takes it along.
+  bool drops_sound = false;
   for (const xml::Node identity : identities_of(site.node)) {
-    site.editor.put_or_remove_child(identity, a::hlinkClick, hyperlink_click_markup(link_of(model), site.slide.links));
+    xml::Element click = hyperlink_click_markup(link_of(model), site.slide.links);
+    if (const xml::Node sound = identity.child(a::hlinkClick, a::snd); sound && click) {
+      click.set_child(xml::Element::copy_of(sound));
+    } else if (sound) {
+      drops_sound = true;
+    }
+    site.editor.put_or_remove_child(identity, a::hlinkClick, std::move(click));
   }
+  if (drops_sound) site.record_loss("link");
 }
 
 void patch_decorative(const ElementSite& site, bool decorative) {

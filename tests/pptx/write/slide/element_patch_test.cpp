@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "harness/sample_media.h"
 #include "pptx/write/slide/slide_fixture.h"
 
 namespace korvelin::test {
@@ -61,6 +64,39 @@ TEST_F(ElementPatch, InsertedMarkupUsesThePartsPrefixesAndDeclaresMissingOnes) {
   open();
   edit("element_update", 2, R"("link":{"kind":"url","url":"https://example.org/"})");
   EXPECT_THAT(save(), HasSubstr(concat({"<d:hlinkClick xmlns:r1=\"", uri_of(r::ns), R"(" r1:id="rId2"/>)"})));
+}
+
+// The sound of a click is the file's: a new link plays it on, and one taken away takes it along, which is stated.
+TEST_F(ElementPatch, AClickSoundStaysWithANewLinkAndGoesWithTheLink) {
+  const struct {
+    std::string_view link;
+    bool keeps_sound;
+    std::string_view losses;
+  } cases[] = {
+      {R"({"kind":"url","url":"https://example.org/"})", true, ""},
+      {R"({"kind":"macro","name":"Go"})", true, ""},
+      {"null", false, "link slide1-2;"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.link);
+    builder_ = DeckBuilder();
+    const std::string slide = builder_.add_slide(rectangle(2));
+    const std::string sound =
+        builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
+    builder_.replace(
+        slide, R"(name="Shape 2"/>)",
+        concat({R"(name="Shape 2"><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide">)",
+                R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick></p:cNvPr>)"}));
+    open();
+    edit("element_update", 2, concat({R"("link":)", item.link}));
+    const std::string saved = save();
+    EXPECT_EQ(saved.contains(concat({R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick>)"})),
+              item.keeps_sound);
+    const auto relationships = saved_.relationships(slide).value();
+    EXPECT_EQ(std::ranges::find(relationships, sound, &opc::Relationship::id) != relationships.end(), item.keeps_sound);
+    EXPECT_EQ(saved_.contains("/ppt/media/audio1.wav"), item.keeps_sound);
+    EXPECT_EQ(losses_, item.losses);
+  }
 }
 
 TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
