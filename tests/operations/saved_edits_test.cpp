@@ -358,6 +358,46 @@ TEST(SavedEdits, ARunKeepsWhatItStatesWhenItsParagraphMovesToAnotherLevel) {
   EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
 }
 
+// The characters of the runs that state a size.
+std::string sized_text(std::string_view slide) {
+  std::string text;
+  for (std::size_t at = slide.find("<a:r>"); at != std::string_view::npos; at = slide.find("<a:r>", at + 1)) {
+    const std::string_view run = slide.substr(at, slide.find("</a:r>", at) - at);
+    const std::size_t start = run.find("<a:t>") + 5;
+    if (run.contains(R"( sz=")")) text += run.substr(start, run.find("</a:t>") - start);
+  }
+  return text;
+}
+
+// The master's body text is 28 points at the first level and 20 at the second. The style is 28 points, so a run that
+// states 28 reads as stating no size, yet at the second level only such a run shows 28. The text typed into a run
+// goes with it. The runs of the second deck differ in nothing else, so its text is written without runs of its own.
+TEST(SavedEdits, TypingKeepsWhichRunsStateASizeUnderLevelsOfOtherSizes) {
+  const struct {
+    std::string_view paragraphs;
+    int at;
+    std::string_view sized;
+  } cases[] = {
+      {R"(<a:p><a:r><a:rPr lang="en-US" sz="2800"/><a:t>a</a:t></a:r></a:p><a:p><a:pPr lvl="1"/>)"
+       R"(<a:r><a:rPr lang="en-US"/><a:t>b</a:t></a:r><a:r><a:rPr lang="en-US" b="1"/><a:t>c</a:t></a:r></a:p>)",
+       0, "xa"},
+      {R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>a</a:t></a:r></a:p><a:p><a:pPr lvl="1"/>)"
+       R"(<a:r><a:rPr lang="en-US" sz="2800"/><a:t>b</a:t></a:r><a:r><a:rPr lang="en-US"/><a:t>c</a:t></a:r></a:p>)",
+       3, "bx"},
+  };
+  for (const auto& [paragraphs, at, sized] : cases) {
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+                 R"(</a:lvl1pPr><a:lvl2pPr><a:defRPr sz="2000"/></a:lvl2pPr></p:bodyStyle>)");
+    deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "", text_body(paragraphs)}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("text_splice", json::Object{{"slideId", "slide1"}, {"elementId", "slide1-2"}, {"at", at}, {"insert", "x"}});
+    const Bytes saved = host.save();
+    EXPECT_EQ(sized_text(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view()), sized) << paragraphs;
+    EXPECT_EQ(Host::with_package(saved).element("slide1-2"), host.element("slide1-2")) << paragraphs;
+  }
+}
+
 // The second paragraph states no alignment, and so took the master's.
 TEST(SavedEdits, AParagraphKeepsTheAlignmentThatItsMasterGaveItBeforeAnother) {
   DeckBuilder deck;

@@ -71,8 +71,10 @@ class ParagraphList {
 class RunWriter {
  public:
   RunWriter(const RunPropertiesTemplate& base, const HyperlinkIds& links,
-            std::span<const std::optional<CharacterFonts>> fonts)
-      : base_(base), links_(links), fonts_(fonts) {}
+            std::span<const std::optional<CharacterFonts>> fonts, const std::vector<bool>& sized)
+      : base_(base), links_(links), fonts_(fonts), sized_(sized) {
+    if (!sized.empty()) (unsized_ = base).size.reset();
+  }
 
   void write(const TextRun& run, ParagraphList& paragraphs) {
     bool follows_line_feed = false;
@@ -105,8 +107,10 @@ class RunWriter {
     return position_ < fonts_.size() ? fonts_[position_] : std::nullopt;
   }
 
+  bool is_sized() const { return position_ >= sized_.size() || sized_[position_]; }
+
   xml::Element properties(xml::Name name, const TextRun& run) const {
-    return run_properties_markup(name, run, base_, links_, current_fonts());
+    return run_properties_markup(name, run, is_sized() ? base_ : unsized_, links_, current_fonts());
   }
 
   // The id depends only on what the field shows and on its place, so that saving twice gives the same file.
@@ -122,8 +126,11 @@ class RunWriter {
     while (!text.empty()) {
       xml::Element piece_properties = properties(a::rPr, run);
       const std::optional<CharacterFonts> fonts = current_fonts();
+      const bool sized = is_sized();
       std::size_t end = 0;
-      for (; end < text.size() && current_fonts() == fonts; ++position_) next_code_point(text, end);
+      for (; end < text.size() && current_fonts() == fonts && (run.size || is_sized() == sized); ++position_) {
+        next_code_point(text, end);
+      }
       add_run(std::move(piece_properties), text.substr(0, end), paragraphs);
       text.remove_prefix(end);
     }
@@ -143,6 +150,8 @@ class RunWriter {
   const RunPropertiesTemplate& base_;
   const HyperlinkIds& links_;
   std::span<const std::optional<CharacterFonts>> fonts_;
+  const std::vector<bool>& sized_;
+  RunPropertiesTemplate unsized_;
   std::size_t position_ = 0;
   std::size_t field_count_ = 0;
   bool has_run_ = false;
@@ -165,10 +174,10 @@ ParagraphLayout new_paragraph_layout(const RichText& rich, const LineAlignments&
 
 xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
                               const RunPropertiesTemplate& base, const HyperlinkIds& links,
-                              std::span<const std::optional<CharacterFonts>> fonts) {
+                              std::span<const std::optional<CharacterFonts>> fonts, const std::vector<bool>& sized) {
   const auto write = [&](xml::Element lead) {
     ParagraphList paragraphs(layout);
-    RunWriter writer(base, links, fonts);
+    RunWriter writer(base, links, fonts, sized);
     writer.lead_with(std::move(lead));
     for (const TextRun& run : runs) writer.write(run, paragraphs);
     // An empty text keeps the format of its run in the end of its paragraph, for whatever is typed into it.

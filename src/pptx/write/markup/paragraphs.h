@@ -25,10 +25,12 @@ struct ParagraphLayout {
   xml::Element last_end = {};  // The `a:endParaRPr` of the last paragraph.
 };
 
-// `fonts` has an entry for each Unicode scalar value of the text, or is empty; a run is cut where it changes.
+// `fonts` has an entry for each Unicode scalar value of the text, or is empty; a run is cut where it changes. So does
+// `sized`, which tells where a run that states no size takes the template's; elsewhere it states none.
 xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayout& layout,
                               const RunPropertiesTemplate& base, const HyperlinkIds& links,
-                              std::span<const std::optional<CharacterFonts>> fonts = {});
+                              std::span<const std::optional<CharacterFonts>> fonts = {},
+                              const std::vector<bool>& sized = {});
 
 // A stretch of a text that has no runs, with ready run properties or none.
 struct PlainPiece {

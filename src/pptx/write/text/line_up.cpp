@@ -96,7 +96,8 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
   const CommonEnds common(from.characters, to.characters);
   const bool agrees = marked_up.size() == from.characters.size();
 
-  LineUp result{std::vector<std::optional<CharacterFonts>>(to.characters.size()), {{}}};
+  LineUp result{std::vector<std::optional<CharacterFonts>>(to.characters.size()), {}, {{}}};
+  std::optional<bool> sized;
   // A line goes by its first character that lines up, and without one by the line feed before it.
   bool is_settled = false;
   for (std::size_t position = 0; position < to.characters.size(); ++position) {
@@ -108,9 +109,13 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
       const RunFormat &was = from.format(*old), &is = to.format(position);
       result.fonts[position] = {character.properties, from.latin_font(*old) == to.latin_font(position),
                                 was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
+      const bool states_size = character.properties.attribute("sz").has_value();
+      if (!sized) result.sized.assign(position, states_size);
+      sized = states_size;
       if (!std::exchange(is_settled, true)) result.lines.back().paragraph = character.paragraph;
       if (ends_line) next = {character.paragraph + (character.ends_paragraph ? 1 : 0), character.line_break, was != is};
     }
+    if (sized) result.sized.push_back(*sized);
     if (ends_line) {
       result.lines.push_back(next);
       is_settled = false;

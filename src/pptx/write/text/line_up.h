@@ -26,6 +26,10 @@ struct LineUp {
 
   // For each Unicode scalar value of the new text; none for one that lines up with nothing.
   std::vector<std::optional<CharacterFonts>> fonts;
+  // For each Unicode scalar value of the new text, whether the source states a size there: where it lines up, or else
+  // where the text before it does, into whose run it was typed (or the text after it, for text typed at the start).
+  // Empty when nothing lines up.
+  std::vector<bool> sized;
   std::vector<Line> lines;
 };
 

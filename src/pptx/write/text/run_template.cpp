@@ -48,7 +48,8 @@ std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::
 
 }  // namespace
 
-SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change)
+SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change,
+                                     const std::vector<bool>& sized)
     : document_(site.editor.document()), first_run_(text_body.find(a::r).child(a::rPr)) {
   const xml::Node last_end = last_paragraph_end(text_body);
   last_end_ = xml::Element::copy_of(last_end);
@@ -78,10 +79,23 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   if (change.released.stated_color) base_.properties.set_child(style_color_fill(*change.style));
   regenerate_ = regenerate_ || change.released.changes_runs();
   if (change.changes_font()) change_font(site, change, last_end);
+  // The style's size stands in for the runs that state none because the reader takes a stated size equal to it for
+  // none. While it is the source's, a run states it only where the source did: elsewhere the source's runs showed the
+  // size that their paragraph inherits through its level, which may be another.
+  if (base_.size && change.source_style && *base_.size == change.source_style->font_size) {
+    sized_ = sized;
+    unsized_ = base_;
+    unsized_.size.reset();
+  }
 }
 
-xml::Element SourceRunTemplate::plain_properties(const std::optional<CharacterFonts>& fonts) const {
-  if (regenerate_) return run_properties_markup(a::rPr, {}, base_, {}, first_run_ ? fonts : std::nullopt);
+xml::Element SourceRunTemplate::plain_properties(const std::optional<CharacterFonts>& fonts,
+                                                 std::size_t position) const {
+  const bool sized = position >= sized_.size() || sized_[position];
+  // A first run that states no size is no model for a character that did.
+  if (regenerate_ || (sized && !sized_.empty())) {
+    return run_properties_markup(a::rPr, {}, sized ? base_ : unsized_, {}, first_run_ ? fonts : std::nullopt);
+  }
   return fonts && first_run_ ? with_fonts(document_, first_run_, fonts->properties) : xml::Element::copy_of(first_run_);
 }
 

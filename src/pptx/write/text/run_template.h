@@ -1,7 +1,9 @@
 // The run properties of a source text body, as the base of the runs that replace its own.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "pptx/write/markup/run_properties.h"
 #include "pptx/write/text/text_body.h"
@@ -10,14 +12,20 @@ namespace korvelin::pptx {
 
 class SourceRunTemplate {
  public:
-  SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change);
+  // `sized` tells for each character of the new text whether the source stated a size there.
+  SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change,
+                    const std::vector<bool>& sized);
 
   const RunPropertiesTemplate& base() const { return base_; }
+  // Where a run that states no size of its own takes the template's: at the characters that stated one in the source.
+  // Empty for everywhere.
+  const std::vector<bool>& sized() const { return sized_; }
   // The source's first run is no model for a plain text when it had a format that the text no longer has.
   void disregard_first_run() { regenerate_ = true; }
 
   // For a character of a text without runs: the first run's properties as they stand where that is possible.
-  xml::Element plain_properties(const std::optional<CharacterFonts>& fonts) const;
+  // A position past the text takes the template's size.
+  xml::Element plain_properties(const std::optional<CharacterFonts>& fonts, std::size_t position) const;
   // The `a:endParaRPr` of the last paragraph.
   const xml::Element& last_end() const { return last_end_; }
 
@@ -29,6 +37,8 @@ class SourceRunTemplate {
   const xml::Document& document_;
   xml::Node first_run_;  // Its `a:rPr`.
   RunPropertiesTemplate base_;
+  RunPropertiesTemplate unsized_;  // For the characters that stated no size.
+  std::vector<bool> sized_;
   xml::Element last_end_;
   bool regenerate_ = false;
 };

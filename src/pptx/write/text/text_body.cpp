@@ -102,9 +102,11 @@ std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std:
                                      const SourceRunTemplate& runs) {
   std::vector<PlainPiece> pieces;
   std::size_t piece_start = 0;
+  const std::vector<bool>& sized = runs.sized();
   for (std::size_t offset = 0, position = 0; offset < text.size(); ++position) {
-    if (position == 0 || fonts[position] != fonts[position - 1]) {
-      xml::Element properties = runs.plain_properties(fonts[position]);
+    if (position == 0 || fonts[position] != fonts[position - 1] ||
+        (!sized.empty() && sized[position] != sized[position - 1])) {
+      xml::Element properties = runs.plain_properties(fonts[position], position);
       if (pieces.empty() || properties != pieces.back().properties) {
         pieces.push_back({{}, std::move(properties)});
         piece_start = offset;
@@ -113,7 +115,7 @@ std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std:
     next_code_point(text, offset);
     pieces.back().text = text.substr(piece_start, offset - piece_start);
   }
-  pieces.push_back({{}, runs.plain_properties(std::nullopt)});
+  pieces.push_back({{}, runs.plain_properties(std::nullopt, fonts.size())});
   return pieces;
 }
 
@@ -121,12 +123,14 @@ xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, con
   const LineUp lined_up = line_up(text_body, {change.source, change.source_style}, {change.model, change.style});
   const ParagraphPlan plan(site.editor.document(), text_body, change);
   const std::vector<std::size_t> source_paragraphs = plan.source_paragraphs(lined_up);
-  SourceRunTemplate source_runs(site, text_body, change);
+  SourceRunTemplate source_runs(site, text_body, change, lined_up.sized);
   const ParagraphLayout layout{plan.line_starts(lined_up, source_paragraphs), source_runs.last_end()};
 
   const std::vector<TextRun> runs =
       runs_for_writing(change.model, change.inherited, change.style, plan.at_same_level(source_paragraphs));
-  if (!runs.empty()) return paragraphs_markup(runs, layout, source_runs.base(), site.slide.links, lined_up.fonts);
+  if (!runs.empty()) {
+    return paragraphs_markup(runs, layout, source_runs.base(), site.slide.links, lined_up.fonts, source_runs.sized());
+  }
   if (!runs_for_writing(change.source, change.inherited, change.source_style, paragraphs_of_source_lines(text_body))
            .empty()) {
     source_runs.disregard_first_run();
