@@ -103,7 +103,7 @@ Result<> History::step(Direction direction, const Origin& origin, LiveDeck& deck
   const bool types = holds_splice(entry->part);
   if (types) entry = shifts_.caught_up(*entry, direction);
   const std::size_t mark = journal.open();
-  if (!restore_unless_overwriting(entry->part, direction, key != source.top(), deck, journal)) {
+  if (!restore_unless_overwriting(entry.edit().part, direction, key != source.top(), deck, journal)) {
     journal.roll_back(mark);
     return refuse(Code::undo_conflict,
                   "someone else has changed what this step changed: undoing it would overwrite their work");

@@ -206,10 +206,11 @@ void restore(const TextSplice& part, Direction direction, LiveDeck& deck, Journa
 }
 
 // Undo takes the steps of a batch back from the last.
-auto steps_in_order(const Batch& batch, Direction direction) {
-  const auto& parts = batch.parts;
+template <class AnyBatch>
+auto steps_in_order(AnyBatch& batch, Direction direction) {
+  auto& parts = batch.parts;
   return std::views::iota(std::size_t{0}, parts.size()) |
-         std::views::transform([&parts, direction](std::size_t step) -> const HistoryPart& {
+         std::views::transform([&parts, direction](std::size_t step) -> auto& {
            return parts[direction == Direction::redo ? step : parts.size() - 1 - step];
          });
 }
@@ -230,6 +231,18 @@ bool still_holds(const ElementsChanged& part, Direction direction, const LiveDec
            const auto& expected = change.from(direction);
            return element ? expected && *element == *expected->element : !expected;
          });
+}
+
+// The elements that a step takes away need not stand where its side of the change has them: steps undone or redone
+// beneath it since may have moved them up or down. The step back puts them where they stood.
+void note_places(ElementsChanged& part, Direction direction, const LiveDeck& deck) {
+  const Slide* slide = find_slide(deck, part.slide_id);
+  if (!slide) return;
+  for (ElementChange& change : part.changes) {
+    auto& from = change.from(direction);
+    const auto position = from ? index_by_id(slide->elements, change.id()) : std::nullopt;
+    if (position) from->index = *position;
+  }
 }
 
 bool still_holds(const TextSplice& part, Direction direction, const LiveDeck& deck) {
@@ -275,10 +288,10 @@ void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& 
   std::visit([&](const auto& kind) { restore(kind, direction, deck, journal); }, part);
 }
 
-bool restore_unless_overwriting(const HistoryPart& part, Direction direction, bool checked, LiveDeck& deck,
+bool restore_unless_overwriting(HistoryPart& part, Direction direction, bool checked, LiveDeck& deck,
                                 Journal& journal) {
-  if (const auto* batch = std::get_if<Batch>(&part)) {
-    return std::ranges::all_of(steps_in_order(*batch, direction), [&](const HistoryPart& step) {
+  if (auto* batch = std::get_if<Batch>(&part)) {
+    return std::ranges::all_of(steps_in_order(*batch, direction), [&](HistoryPart& step) {
       return restore_unless_overwriting(step, direction, checked, deck, journal);
     });
   }
@@ -287,8 +300,10 @@ bool restore_unless_overwriting(const HistoryPart& part, Direction direction, bo
       [&](const ElementsChanged& changed) { return !checked || still_holds(changed, direction, deck); },
       [&](const TextSplice& splice) { return still_holds(splice, direction, deck); },
       [&](const auto&) { return !checked; });
-  if (holds) restore_deck_parts(part, direction, deck, journal);
-  return holds;
+  if (!holds) return false;
+  if (auto* changed = std::get_if<ElementsChanged>(&part)) note_places(*changed, direction, deck);
+  restore_deck_parts(part, direction, deck, journal);
+  return true;
 }
 
 }  // namespace korvelin

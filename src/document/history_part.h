@@ -21,6 +21,7 @@ struct Sides {
 
   // The side that a step in that direction expects to find, and the side that it leaves.
   const T& from(Direction direction) const { return direction == Direction::undo ? after : before; }
+  T& from(Direction direction) { return direction == Direction::undo ? after : before; }
   const T& to(Direction direction) const { return direction == Direction::undo ? before : after; }
 };
 
@@ -82,8 +83,8 @@ void restore_deck_parts(const HistoryPart& part, Direction direction, LiveDeck& 
 // Restores the part only where the deck still shows what it expects, so that the step cannot overwrite later work. The
 // top of a stack is `checked` only in its text splices, which find their texts by position. The parts of a batch are
 // each held to the deck that the ones before them in the step leave, since one may change what another changed. False
-// when one does not hold; what was restored before it is then to be taken back.
-bool restore_unless_overwriting(const HistoryPart& part, Direction direction, bool checked, LiveDeck& deck,
-                                Journal& journal);
+// when one does not hold; what was restored before it is then to be taken back. The part learns where the step found
+// the elements that it takes away, for the step back to put them there again.
+bool restore_unless_overwriting(HistoryPart& part, Direction direction, bool checked, LiveDeck& deck, Journal& journal);
 
 }  // namespace korvelin

@@ -123,6 +123,25 @@ TEST_F(HistoryTest, UndoingAStepDoesNotBringBackWhatWasUndoneBeneathIt) {
   }
 }
 
+// Ann takes back her removal of the subtitle from beneath Bob's step, which shifts what his step put in place. Undone
+// and redone, his step puts it back where it stood, and not where it first went.
+TEST_F(HistoryTest, AStepUndoneAndRedoneAfterOthersUndidBeneathItKeepsTheStackingOrder) {
+  const Object to_front = step("element_arrange", on_title(R"({"to":"front"})"_json));
+  for (const Object& later : {step("chart_insert", R"({"slideId":"slide2"})"_json), to_front,
+                              step("history_batch", Object{{"steps", Array{to_front}}})}) {
+    SCOPED_TRACE(json::Value(later));
+    host = Host::with_new_deck();
+    host.ok("chart_insert", R"({"slideId":"slide2"})"_json);
+    ann().ok("element_remove", R"({"slideId":"slide2","elementId":"slide2-3"})"_json);
+    bob().ok(*later.find("op")->as_string(), *later.find("params"));
+    ann().ok("history_undo");
+    const json::Value elements = host.slide("slide2")["elements"];
+    bob().ok("history_undo");
+    bob().ok("history_redo");
+    EXPECT_EQ(host.slide("slide2")["elements"], elements);
+  }
+}
+
 TEST_F(HistoryTest, AnUndoneStepGivesAPlaceholderTheFrameItsLayoutGivesNow) {
   for (const Object& own :
        {step("element_remove", on_title()), step("element_update", on_title(R"({"transform":{"x":5}})"_json))}) {
