@@ -56,9 +56,14 @@ class RoundTrips {
     } else {
       faults.push_back(fmt::format("the save answered {}", json::to_text(answer)));
     }
-    while (host_.as("").send("history_undo")["ok"] == true) continue;
+    std::size_t steps = 0;
+    while (host_.as("").send("history_undo")["ok"] == true) ++steps;
     if (const Value undone = host_.deck(); !undoes_by_author_ && content_of(undone) != content_of(first)) {
       faults.push_back(fmt::format("undoing left {}", difference(first, undone)));
+    }
+    while (steps > 0 && host_.send("history_redo")["ok"] == true) --steps;
+    if (const Value redone = host_.deck(); !undoes_by_author_ && content_of(redone) != content_of(edited)) {
+      faults.push_back(fmt::format("redoing left {}", difference(edited, redone)));
     }
     EXPECT_TRUE(faults.empty()) << name << "\n  " << join(faults, "\n  ") << "\nafter\n  " << join(requests_, "\n  ");
     return saved;
