@@ -20,13 +20,19 @@ namespace {
 using drawingml::resolve_theme_color;
 
 // A colour that was written as tx1 or another alias follows the mapping, so that text stays legible when the background
-// turns dark or light. The reader keeps no reference for a plain tx1 that stands for dk1.
+// turns dark or light. The reader keeps no reference for a plain tx1 that stands for dk1, which is still the new
+// theme's dk1 as long as the mapping leaves tx1 there.
 void recolor(std::vector<Placeholder>& placeholders, const ThemeColors& old_colors, const ThemeColors& colors,
              const ColorMapping& mapping) {
   for (Placeholder& placeholder : placeholders) {
     const auto& source = placeholder.text_color_theme;
     if (source && *source) placeholder.text_color = resolve_theme_color(remapped(**source, mapping), colors);
-    if (!source && placeholder.text_color == old_colors.dk1 && mapping.tx1 != "dk1") placeholder.text_color.reset();
+    if (source || placeholder.text_color != old_colors.dk1) continue;
+    if (mapping.tx1 == "dk1") {
+      placeholder.text_color = colors.dk1;
+    } else {
+      placeholder.text_color.reset();
+    }
   }
 }
 

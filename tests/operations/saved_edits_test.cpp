@@ -19,6 +19,17 @@ TEST(SavedEdits, TitlesKeepTheColourOfABuiltInTheme) {
   EXPECT_EQ(style["colorTheme"]["slot"], "accent1");
 }
 
+// The body's colour is the plain text colour of the master's text style, which names no slot of the theme.
+TEST(SavedEdits, TextInThePlainColourOfAMasterTakesThatOfANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"facet"})"_json);
+  const json::Value style = host.element("slide1-3")["style"];
+  EXPECT_EQ(style["color"], host.deck()["theme"]["colors"]["dk1"]);
+  EXPECT_EQ(reopened(host).element("slide1-3")["style"], style);
+}
+
 TEST(SavedEdits, AMasterKeepsItsLookUnderTheTextStylesOfANewTheme) {
   DeckBuilder deck;
   deck.add_slide("");
