@@ -234,14 +234,20 @@ bool still_holds(const ElementsChanged& part, Direction direction, const LiveDec
 }
 
 // The elements that a step takes away need not stand where its side of the change has them: steps undone or redone
-// beneath it since may have moved them up or down. The step back puts them where they stood.
+// beneath it since may have moved them up or down. The step back puts them where they stood. A step that only changes
+// its elements where they stand, neither moving, adding nor taking away any, leaves them where they stand now.
 void note_places(ElementsChanged& part, Direction direction, const LiveDeck& deck) {
   const Slide* slide = find_slide(deck, part.slide_id);
   if (!slide) return;
+  const bool in_place = std::ranges::all_of(part.changes, [](const ElementChange& change) {
+    return change.before && change.after && change.before->index == change.after->index;
+  });
   for (ElementChange& change : part.changes) {
     auto& from = change.from(direction);
     const auto position = from ? index_by_id(slide->elements, change.id()) : std::nullopt;
-    if (position) from->index = *position;
+    if (!position) continue;
+    from->index = *position;
+    if (in_place) change.to(direction)->index = *position;
   }
 }
 

@@ -23,6 +23,7 @@ struct Sides {
   const T& from(Direction direction) const { return direction == Direction::undo ? after : before; }
   T& from(Direction direction) { return direction == Direction::undo ? after : before; }
   const T& to(Direction direction) const { return direction == Direction::undo ? before : after; }
+  T& to(Direction direction) { return direction == Direction::undo ? before : after; }
 };
 
 // The two parts that address slides by position never leave the order in which they were made: only the top of a stack

@@ -142,6 +142,35 @@ TEST_F(HistoryTest, AStepUndoneAndRedoneAfterOthersUndidBeneathItKeepsTheStackin
   }
 }
 
+// Ann takes back her removal of the subtitle from beneath Bob's change of the chart, which shifts the chart down the
+// stack. His step never moved the chart, so undone and redone it leaves the chart where it stands.
+TEST_F(HistoryTest, AStepThatChangesElementsInPlaceLeavesThemWhereTheyStand) {
+  const json::Value chart = R"({"slideId":"slide2","elementId":"slide2-4"})"_json;
+  const Object lock = step("element_lock", merged(chart, R"({"noSelect":true})"_json));
+  const auto ids = [&] {
+    std::vector<std::string> ids;
+    for (const json::Value& element : host.slide("slide2")["elements"].items()) {
+      ids.emplace_back(*element["id"].as_string());
+    }
+    return ids;
+  };
+  const std::vector<std::string> order{"slide2-2", "slide2-3", "slide2-4"};
+  for (const Object& later : {lock, step("element_update", merged(chart, R"({"transform":{"x":5}})"_json)),
+                              step("history_batch", Object{{"steps", Array{lock}}})}) {
+    SCOPED_TRACE(json::Value(later));
+    host = Host::with_new_deck();
+    host.ok("chart_insert", R"({"slideId":"slide2"})"_json);
+    ann().ok("element_remove", R"({"slideId":"slide2","elementId":"slide2-3"})"_json);
+    bob().ok(*later.find("op")->as_string(), *later.find("params"));
+    ann().ok("history_undo");
+    ASSERT_EQ(ids(), order);
+    bob().ok("history_undo");
+    EXPECT_EQ(ids(), order);
+    bob().ok("history_redo");
+    EXPECT_EQ(ids(), order);
+  }
+}
+
 TEST_F(HistoryTest, AnUndoneStepGivesAPlaceholderTheFrameItsLayoutGivesNow) {
   for (const Object& own :
        {step("element_remove", on_title()), step("element_update", on_title(R"({"transform":{"x":5}})"_json))}) {
