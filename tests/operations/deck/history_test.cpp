@@ -148,10 +148,9 @@ TEST_F(HistoryTest, AStepThatChangesElementsInPlaceLeavesThemWhereTheyStand) {
   const json::Value chart = R"({"slideId":"slide2","elementId":"slide2-4"})"_json;
   const Object lock = step("element_lock", merged(chart, R"({"noSelect":true})"_json));
   const auto ids = [&] {
+    const json::Value slide = host.slide("slide2");
     std::vector<std::string> ids;
-    for (const json::Value& element : host.slide("slide2")["elements"].items()) {
-      ids.emplace_back(*element["id"].as_string());
-    }
+    for (const json::Value& element : slide["elements"].items()) ids.emplace_back(*element["id"].as_string());
     return ids;
   };
   const std::vector<std::string> order{"slide2-2", "slide2-3", "slide2-4"};
