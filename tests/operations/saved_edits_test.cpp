@@ -284,6 +284,28 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
+// The layout's slide number has an index of its own, which a file's number inherits from.
+TEST(SavedEdits, ANewSlideNumberTakesTheIndexOfItsLayoutsSlot) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</p:spTree>",
+               shape({4, R"(<p:ph type="sldNum" sz="quarter" idx="12"/>)", frame(8610600, 6356350, 2743200, 365125),
+                      text_body("<a:p/>")}) +
+                   "</p:spTree>");
+  deck.replace(DeckBuilder::layout, "</p:spTree>",
+               shape({4, R"(<p:ph type="sldNum" sz="quarter" idx="15"/>)", "",
+                      R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr>)"
+                      R"(<a:latin typeface="Segoe UI"/></a:defRPr></a:lvl1pPr></a:lstStyle><a:p/></p:txBody>)"}) +
+                   "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"number":true})"_json);
+  const json::Value number = host.deck()["slides"][0]["elements"][0];
+  ASSERT_EQ(number["placeholder"], "number");
+  EXPECT_EQ(number["placeholderIdx"], 15);
+  const json::Value again = reopened(host).element(*number["id"].as_string());
+  EXPECT_EQ(again["placeholderIdx"], number["placeholderIdx"]);
+}
+
 // A file matches a placeholder by its index, and by its kind only where the layout has one of that kind.
 TEST(SavedEdits, APlaceholderWhoseSlotIsRemovedAmongOthersOfItsKindKeepsItsFrame) {
   Host first = Host::with_new_deck();

@@ -82,6 +82,8 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
       *existing->edit().as<RichText>() = *content;
     }
   } else if (content && values.of(slide.layout_id, {any_placeholder_idx, slot.kind}).frame()) {
+    // A file ties the placeholder to the layout's own slot of the kind, whatever index that slot has.
+    if (const Placeholder* on_layout = values.of(slide.layout_id, slot).on_layout) slot.idx = on_layout->idx;
     if (auto element = colored_element(values.of(slide.layout_id, slot))) {
       *element->as<RichText>() = *content;
       append_placeholder(document, slide, std::move(*element));
