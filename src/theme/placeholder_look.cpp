@@ -75,6 +75,17 @@ TextStyle free_text_look(const Deck& deck) { return placeholder_text_look(Resolv
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place) {
   const ThemeFonts& fonts = theme_of(place.deck, styling_master(place.deck, place.master))->fonts;
+  // A typeface that the layout, the master or its text style states wins over the theme's, as it does in a file.
+  for (const auto* levels :
+       {place.on_layout ? &place.on_layout->levels : nullptr, place.on_master ? &place.on_master->levels : nullptr,
+        place.master ? &text_styles_for(*place.master, place.slot.kind) : nullptr}) {
+    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
+    if (!style || !style->font) continue;
+    const std::string& font = *style->font;
+    if (font.size() >= 3 && font.starts_with("+mj")) return fonts.major;
+    if (font.size() >= 3 && font.starts_with("+mn")) return fonts.minor;
+    return font;
+  }
   return place.slot.kind == PlaceholderKind::title ? fonts.major : fonts.minor;
 }
 

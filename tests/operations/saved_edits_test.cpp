@@ -284,8 +284,8 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
-// The layout's slide number has an index of its own, which a file's number inherits from.
-TEST(SavedEdits, ANewSlideNumberTakesTheIndexOfItsLayoutsSlot) {
+// The layout's slide number has an index of its own and states its typeface, both of which a file's number inherits.
+TEST(SavedEdits, ANewSlideNumberTakesTheIndexAndTheTypefaceOfItsLayoutsSlot) {
   DeckBuilder deck;
   deck.replace(DeckBuilder::master, "</p:spTree>",
                shape({4, R"(<p:ph type="sldNum" sz="quarter" idx="12"/>)", frame(8610600, 6356350, 2743200, 365125),
@@ -302,8 +302,10 @@ TEST(SavedEdits, ANewSlideNumberTakesTheIndexOfItsLayoutsSlot) {
   const json::Value number = host.deck()["slides"][0]["elements"][0];
   ASSERT_EQ(number["placeholder"], "number");
   EXPECT_EQ(number["placeholderIdx"], 15);
+  EXPECT_EQ(number["style"]["fontFamily"], "Segoe UI");
   const json::Value again = reopened(host).element(*number["id"].as_string());
   EXPECT_EQ(again["placeholderIdx"], number["placeholderIdx"]);
+  EXPECT_EQ(again["style"], number["style"]);
 }
 
 // A file matches a placeholder by its index, and by its kind only where the layout has one of that kind.
