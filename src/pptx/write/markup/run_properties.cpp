@@ -85,7 +85,10 @@ xml::Element text_outline_markup(const SharedOptional<ShapeLine>& outline) {
 xml::Element style_color_fill(const TextStyle& style) { return element(a::solidFill, text_color_markup(style.color)); }
 
 bool CharacterFonts::operator==(const CharacterFonts& other) const {
-  if (keep_latin != other.keep_latin || keep_ea != other.keep_ea || keep_cs != other.keep_cs) return false;
+  if (keep_latin != other.keep_latin || keep_ea != other.keep_ea || keep_cs != other.keep_cs ||
+      click_sound != other.click_sound) {
+    return false;
+  }
   return properties == other.properties ||
          std::ranges::equal(font_children(properties), font_children(other.properties), {}, &xml::Node::source,
                             &xml::Node::source);
@@ -107,7 +110,11 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
   properties.set_child(fill_markup(run, base));
   if (run.highlight) properties.set_child(element(a::highlight, text_color_markup(*run.highlight)));
   set_fonts(properties, run, base, fonts);
-  if (name == a::rPr) properties.set_child(hyperlink_click_markup(run.link, links));
+  if (name == a::rPr) {
+    xml::Element click = hyperlink_click_markup(run.link, links);
+    if (click && fonts && fonts->click_sound) click.set_child(xml::Element::copy_of(fonts->click_sound));
+    properties.set_child(std::move(click));
+  }
   return properties.has_attributes() || !properties.children().empty() ? properties : xml::Element();
 }
 

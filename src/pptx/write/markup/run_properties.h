@@ -31,6 +31,8 @@ struct CharacterFonts {
   bool keep_latin = false;
   bool keep_ea = false;
   bool keep_cs = false;
+  // The sound of the source's link there, for the same link to play on. The model holds no sound of a click.
+  xml::Node click_sound;
 
   // Fonts are equal when their markup is, wherever it stands.
   bool operator==(const CharacterFonts& other) const;

@@ -17,6 +17,11 @@ struct SourceCharacter {
   xml::Node line_break;
   std::size_t paragraph;
   bool ends_paragraph = false;
+
+  // Only the text of a run or field carries a link.
+  xml::Node click_sound() const {
+    return line_break || ends_paragraph ? xml::Node() : properties.child(a::hlinkClick, a::snd);
+  }
 };
 
 std::vector<SourceCharacter> source_characters(xml::Node text_body) {
@@ -98,6 +103,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
 
   LineUp result{std::vector<std::optional<CharacterFonts>>(to.characters.size()), {}, {{}}};
   std::optional<bool> sized;
+  std::vector<xml::Node> placed_sounds;
   // A line goes by its first character that lines up, and without one by the line feed before it.
   bool is_settled = false;
   for (std::size_t position = 0; position < to.characters.size(); ++position) {
@@ -109,6 +115,10 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
       const RunFormat &was = from.format(*old), &is = to.format(position);
       result.fonts[position] = {character.properties, from.latin_font(*old) == to.latin_font(position),
                                 was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
+      if (const xml::Node sound = character.click_sound(); sound && was.link && was.link == is.link) {
+        result.fonts[position]->click_sound = sound;
+        placed_sounds.push_back(sound);
+      }
       const bool states_size = character.properties.attribute("sz").has_value();
       if (!sized) result.sized.assign(position, states_size);
       sized = states_size;
@@ -121,6 +131,10 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
       is_settled = false;
     }
   }
+  result.drops_click_sound = std::ranges::any_of(marked_up, [&](const SourceCharacter& character) {
+    const xml::Node sound = character.click_sound();
+    return sound && std::ranges::find(placed_sounds, sound) == placed_sounds.end();
+  });
   return result;
 }
 

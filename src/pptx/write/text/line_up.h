@@ -31,6 +31,8 @@ struct LineUp {
   // Empty when nothing lines up.
   std::vector<bool> sized;
   std::vector<Line> lines;
+  // The sound of a source link's click finds no text of the same link to go with.
+  bool drops_click_sound = false;
 };
 
 // Nothing lines up when the body does not hold as many characters as the source text.

@@ -1,3 +1,4 @@
+#include "harness/sample_media.h"
 #include "pptx/write/slide/slide_fixture.h"
 
 namespace korvelin::test {
@@ -97,6 +98,43 @@ TEST_F(TextBodyRewrite, RunPropertiesComeOutInTheSchemasOrder) {
                 R"(<a:ln/><a:solidFill><a:srgbClr val="0A0B0C"/></a:solidFill><a:highlight>)"
                 R"(<a:srgbClr val="FFFF00"/></a:highlight><a:uFillTx/><a:latin typeface="A"/>)"
                 R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/><a:rtl/></a:rPr>)"));
+}
+
+// The sound of a link's click is the file's: it stays with the text of the same link, and goes, stated, with the text
+// or the link.
+TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    bool keeps_sound;
+    std::string_view losses;
+  } cases[] = {
+      {"text_splice", R"("at":5,"remove":0,"insert":"!")", true, ""},
+      {"text_splice", R"("at":0,"remove":2,"insert":"")", false, "link slide1-2;"},
+      {"text_format", R"("format":{"link":{"kind":"jump","jump":"last"}},"range":{"start":0,"end":2})", false,
+       "link slide1-2;"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.members);
+    builder_ = DeckBuilder();
+    const std::string slide = builder_.add_slide(
+        rectangle(2, text_body(concat({"<a:p>", run("go", R"(<a:rPr><a:hlinkClick r:id="" action="X"/></a:rPr>)"),
+                                       run(" on"), "</a:p>"}))));
+    const std::string sound =
+        builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
+    builder_.replace(slide, R"(action="X"/>)",
+                     concat({R"(action="ppaction://hlinkshowjump?jump=nextslide"><a:snd r:embed=")", sound,
+                             R"(" name="chime.wav"/></a:hlinkClick>)"}));
+    open();
+    edit(item.op, 2, item.members);
+    const std::string saved = save();
+    const std::string played = concat({R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick>)"});
+    EXPECT_EQ(saved.contains(concat({R"(jump=nextslide">)", played, "</a:rPr><a:t>go</a:t>"})), item.keeps_sound);
+    EXPECT_EQ(saved.find("<a:snd ") != std::string::npos, item.keeps_sound);
+    EXPECT_EQ(saved.find("<a:snd "), saved.rfind("<a:snd "));  // It does not spread to the other run.
+    EXPECT_EQ(saved_.contains("/ppt/media/audio1.wav"), item.keeps_sound);
+    EXPECT_EQ(losses_, item.losses);
+  }
 }
 
 TEST_F(TextBodyRewrite, WhatOnlyTheFirstRunStatesStaysWithIt) {
