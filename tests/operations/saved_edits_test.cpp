@@ -859,6 +859,24 @@ TEST(SavedEdits, AnAlignmentGivenToAnEmptyPlaceholderIsSaved) {
   EXPECT_EQ(reopened(host).element("slide1-4")["align"], "right");
 }
 
+// The layout has no relationships, so only the master's list of layouts makes it the master's, whose title style
+// centres the second paragraph.
+TEST(SavedEdits, AParagraphKeepsItsAlignmentOnALayoutThatOnlyTheMastersListTiesToIt) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                        text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p><a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  ASSERT_TRUE(deck.package().remove_relationship(DeckBuilder::layout, "rId1").value());
+  Host host = Host::with_package(deck.bytes());
+  host.ok("paragraph_format",
+          R"({"slideId":"slide1","elementId":"slide1-2","align":"left","range":{"start":0,"end":1}})"_json);
+  host.ok("slide_duplicate", R"({"slideId":"slide1"})"_json);
+  ASSERT_EQ(host.element("slide1-2")["paragraphs"][1]["align"], "center");
+  Host saved = reopened(host);
+  for (const char* id : {"slide1-2", "slide2-2"}) {
+    EXPECT_EQ(saved.element(id)["paragraphs"], host.element(id)["paragraphs"]) << id;
+  }
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

@@ -50,6 +50,7 @@ class SaveContext {
   NameMap source_slide_parts;  // The part of every slide of `source_deck`.
   NameMap slide_parts;         // The part of every slide of `deck`; filled before the first slide is written.
   NameMap layout_parts;        // The part of every layout that has one, likewise.
+  NameMap master_parts;        // The part of every master that has one, likewise.
   WrittenShapeIds written_shape_ids;
   // What the presentation gives the paragraphs of a text box; likewise.
   ParagraphAlign default_text_align = ParagraphAlign::left;

@@ -122,6 +122,7 @@ class LayoutWriter {
     note_reordered_masters();
     placed_.merge(parts_.layouts);
     context_.layout_parts = std::move(placed_);
+    context_.master_parts = parts_.masters;
     return rewrite_layout_id_lists(context_, parts_.masters, changed_masters_);
   }
 

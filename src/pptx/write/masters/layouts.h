@@ -5,7 +5,7 @@
 
 namespace korvelin::pptx {
 
-// Also patches the placeholders of masters, and fills `context.layout_parts`.
+// Also patches the placeholders of masters, and fills `context.layout_parts` and `context.master_parts`.
 WriteResult<> write_layouts(SaveContext& context);
 
 }  // namespace korvelin::pptx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/body_settings.h"
 #include "pptx/read/text/paragraph_properties.h"
@@ -42,6 +43,11 @@ bool is_taken(xml::Node layout, std::uint32_t idx) {
 
 LayoutMarkup::LayoutMarkup(const SaveContext& context, std::string_view layout_id) : package_(context.output()) {
   if (const std::string* part = find_value(context.layout_parts, layout_id)) layout_part_ = *part;
+  // As for the reader, a layout belongs to the master that lists it, whether or not it has a relationship to one.
+  const Layout* layout = find_by_id(context.deck.layouts, layout_id);
+  if (const std::string* part = layout ? find_value(context.master_parts, layout->master_id) : nullptr) {
+    master_part_ = *part;
+  }
 }
 
 WriteResult<xml::Element> LayoutMarkup::placeholder_mark(PlaceholderSlot slot) {
@@ -69,9 +75,8 @@ WriteResult<std::optional<std::uint32_t>> LayoutMarkup::index_behind(xml::Node m
 WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
   const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
   if (!mark || !kind || !layout_part_) return BodyProperties{};
-  const auto master_part = TRY(package_.find_relationship_target(*layout_part_, "/slideMaster"));
   const xml::Node layout = TRY(root_of(layout_part_));
-  const xml::Node master = TRY(root_of(master_part));
+  const xml::Node master = TRY(root_of(master_part_));
   BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, TRY(index_behind(mark))));
   settings.inherit(body_settings_of(find_mark(master, {0, *kind})));
   return settings.to_text_body().value_or(TextBody{}).filled();
@@ -92,9 +97,8 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
                                                                          std::optional<std::uint32_t> idx) {
   const std::optional<PlaceholderKind> kind = placeholder_kind_of(type);
   if (!kind || !layout_part_) return std::nullopt;
-  const auto master_part = TRY(package_.find_relationship_target(*layout_part_, "/slideMaster"));
   const xml::Node layout = TRY(root_of(layout_part_));
-  const xml::Node master = TRY(root_of(master_part));
+  const xml::Node master = TRY(root_of(master_part_));
   for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_mark(master, {0, *kind})}) {
     const auto align = read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
     if (align) return align;

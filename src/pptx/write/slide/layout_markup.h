@@ -50,6 +50,7 @@ class LayoutMarkup {
 
   const opc::Package& package_;
   std::optional<std::string> layout_part_;
+  std::optional<std::string> master_part_;
   std::map<std::string, xml::Document> parsed_;
   bool follows_kinds_ = false;
 };
