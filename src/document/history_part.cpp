@@ -97,6 +97,7 @@ void follow_theme(const ThemeLook& look, Shared<Element>& element) {
   if (followed != *element) element = std::move(followed);
 }
 
+// An element that goes takes its animations with it, those that others gave it since included.
 void restore_elements(std::span<const ElementChange> changes, Direction direction, const Deck& deck, Slide& slide) {
   Elements& elements = slide.elements;
   const IdIndex<Element> positions(elements);
@@ -115,6 +116,7 @@ void restore_elements(std::span<const ElementChange> changes, Direction directio
   std::ranges::sort(incoming, {}, &PlacedElement::index);
   std::erase_if(elements, [&](const Shared<Element>& element) { return ids.contains(element->id); });
   for (const auto& [position, element] : incoming) insert_item(elements, std::min(position, elements.size()), element);
+  retain_animations(slide);
 }
 
 // Whether a placeholder on the layout sits alike in both decks: its frame comes from the layout, its master and the

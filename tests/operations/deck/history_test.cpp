@@ -170,6 +170,31 @@ TEST_F(HistoryTest, AStepThatChangesElementsInPlaceLeavesThemWhereTheyStand) {
   }
 }
 
+// Ann adds an element or a group, and Bob animates it and the title. Taking her step back from beneath his takes the
+// animation of what goes with it, as a removal does, and leaves the title's.
+TEST_F(HistoryTest, WhatAStepTakesBackBeneathOthersTakesItsAnimationsWithIt) {
+  const json::Value text_box = R"({"slideId":"slide2","element":{"kind":"text","text":"Note",
+      "transform":{"x":0,"y":0,"width":914400,"height":914400,"rotation":0}}})"_json;
+  for (const Object& own :
+       {step("element_insert", text_box),
+        step("element_group", R"({"slideId":"slide2","elementIds":["slide2-2","slide2-3"]})"_json)}) {
+    SCOPED_TRACE(json::Value(own));
+    host = Host::with_new_deck();
+    const json::Value added = ann().ok(*own.find("op")->as_string(), *own.find("params"));
+    const json::Value target = added.find("groupId") ? added["groupId"] : added["element"]["id"];
+    bob().ok("animation_add", on_title(R"({"effect":"spin"})"_json));
+    bob().ok("animation_add", Object{{"slideId", "slide2"}, {"elementId", target}, {"effect", "fade"}});
+    ann().ok("history_undo");
+    Array animated;
+    const json::Value slide = host.slide("slide2");
+    for (const json::Value& animation : slide["animations"].items()) {
+      animated.push_back(animation["elementId"]);
+    }
+    EXPECT_EQ(animated, Array{"slide2-2"});
+    EXPECT_EQ(host.send("deck_save")["unsaved"], Array());
+  }
+}
+
 TEST_F(HistoryTest, AnUndoneStepGivesAPlaceholderTheFrameItsLayoutGivesNow) {
   for (const Object& own :
        {step("element_remove", on_title()), step("element_update", on_title(R"({"transform":{"x":5}})"_json))}) {
