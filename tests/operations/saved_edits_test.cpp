@@ -905,6 +905,29 @@ TEST(SavedEdits, TheNotesMasterTurnsWithItsPage) {
   EXPECT_EQ(deck["handoutMaster"], nullptr);
 }
 
+// The deck has a master for its handouts and none for its notes pages, so the handouts give the header and footer of
+// both.
+TEST(SavedEdits, ANotesMasterThatTheSaveAddsKeepsTheHeaderAndFooterOfTheHandouts) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  const std::string header =
+      shape({2, R"(<p:ph type="hdr"/>)", "", text_body("<a:p><a:r><a:t>Review</a:t></a:r></a:p>")});
+  deck.add_part(DeckBuilder::presentation,
+                {"/ppt/handoutMasters/handoutMaster1.xml", "handoutMaster",
+                 Bytes(R"(<p:handoutMaster xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+                       R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:cSld><p:spTree>)"
+                       R"(<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>)" +
+                       header + R"(</p:spTree></p:cSld><p:hf ftr="0" dt="0"/></p:handoutMaster>)"),
+                 "application/vnd.openxmlformats-officedocument.presentationml.handoutMaster+xml"});
+  for (const auto& [op, params] : {std::pair("notes_set", R"({"slideId":"slide1","notes":"Pause here."})"_json),
+                                   std::pair("notes_master_edit", R"({"placeholders":{"date":false}})"_json)}) {
+    Host host = Host::with_package(deck.bytes());
+    ASSERT_EQ(host.deck()["notesHeaderFooter"], R"({"header":"Review","pageNumber":true})"_json);
+    host.ok(op, params);
+    EXPECT_EQ(reopened(host).deck()["notesHeaderFooter"], host.deck()["notesHeaderFooter"]) << op;
+  }
+}
+
 // XML cannot hold U+0001 and its like: the file has U+FFFD for them, and the answer names each place where one stood.
 TEST(SavedEdits, ACharacterThatTheFileCannotHoldIsNamedAsUnsaved) {
   Host host;

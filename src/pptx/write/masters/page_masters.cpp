@@ -95,6 +95,12 @@ WriteResult<> apply_header_footer(SaveContext& context, PrintedPage page) {
   return {};
 }
 
+// The header and footer of notes pages are read from their master, or from that of the handouts where there is none, so
+// a master that the save adds states the deck's when they may have come from the handouts.
+bool states_header_footer(const SaveContext& context, PrintedPage page) {
+  return page == PrintedPage::handout || context.deck.notes_header_footer;
+}
+
 // A master that does not exist counts as the default one for the notes page, whatever the size of that.
 WriteResult<> write_master_placeholders(SaveContext& context, PrintedPage page) {
   const NotesMaster master = notes_master_placeholders(context.deck, page);
@@ -126,13 +132,17 @@ WriteResult<> write_master_placeholders(SaveContext& context, PrintedPage page) 
     editor.insert_child(tree, notes_master_placeholder_markup(page, shape_ids.next(), placeholder));
   }
   context.store(part, editor);
-  return is_new && page == PrintedPage::handout ? apply_header_footer(context, page) : WriteResult<>();
+  return is_new && states_header_footer(context, page) ? apply_header_footer(context, page) : WriteResult<>();
 }
 
 }  // namespace
 
 WriteResult<std::string> ensure_notes_master_part(SaveContext& context) {
-  return ensure_master_part(context, PrintedPage::notes);
+  const bool is_new = !context.notes_master.name;
+  std::string part = TRY(ensure_master_part(context, PrintedPage::notes));
+  if (is_new && states_header_footer(context, PrintedPage::notes))
+    TRY(apply_header_footer(context, PrintedPage::notes));
+  return part;
 }
 
 WriteResult<> write_page_masters(SaveContext& context) {
