@@ -68,7 +68,7 @@ WriteResult<> write_notes_slide(SlideSite& site, std::string_view source_notes) 
     return {};
   }
   const RichText source{std::string(source_notes), {}, {}}, model{site.slide.notes, {}, {}};
-  write_text_body({site, editor, shape, ""}, {.source = source, .model = model});
+  write_text_body({site, editor, shape, ""}, {.source = source, .model = model, .formats_runs = false});
   site.context.store(*part, editor);
   return {};
 }

@@ -97,16 +97,41 @@ class ParagraphPlan {
   std::vector<ParagraphFormat> formats_;
 };
 
+// Where the model holds no formats of runs, each character keeps the run properties of the source character that it
+// lines up with, and one that lines up with nothing, or a line feed, those of the text before it, into whose run it was
+// typed (or of the text after it, for text typed at the start). None where nothing lines up.
+std::vector<std::optional<xml::Node>> source_run_properties(std::string_view text,
+                                                            std::span<const std::optional<CharacterFonts>> fonts) {
+  const std::u32string characters = to_utf32(text);
+  std::vector<std::optional<xml::Node>> properties(characters.size());
+  const auto lines_up = [&](std::size_t position) { return characters[position] != U'\n' && fonts[position]; };
+  std::optional<xml::Node> before;
+  for (std::size_t position = 0; position < characters.size(); ++position) {
+    if (lines_up(position)) before = fonts[position]->properties;
+    properties[position] = before;
+  }
+  std::optional<xml::Node> after;
+  for (std::size_t position = characters.size(); position-- > 0;) {
+    if (lines_up(position)) after = fonts[position]->properties;
+    if (!properties[position]) properties[position] = after;
+  }
+  return properties;
+}
+
 // Neighbouring characters whose properties come out the same form one piece.
 std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std::optional<CharacterFonts>> fonts,
-                                     const SourceRunTemplate& runs) {
+                                     const SourceRunTemplate& runs, bool formats_runs) {
   std::vector<PlainPiece> pieces;
   std::size_t piece_start = 0;
   const std::vector<bool>& sized = runs.sized();
+  const std::vector<std::optional<xml::Node>> own =
+      formats_runs ? std::vector<std::optional<xml::Node>>() : source_run_properties(text, fonts);
+  const auto own_at = [&](std::size_t position) { return position < own.size() ? own[position] : std::nullopt; };
   for (std::size_t offset = 0, position = 0; offset < text.size(); ++position) {
-    if (position == 0 || fonts[position] != fonts[position - 1] ||
+    if (position == 0 || fonts[position] != fonts[position - 1] || own_at(position) != own_at(position - 1) ||
         (!sized.empty() && sized[position] != sized[position - 1])) {
-      xml::Element properties = runs.plain_properties(fonts[position], position);
+      const std::optional<xml::Node> kept = own_at(position);
+      xml::Element properties = kept ? xml::Element::copy_of(*kept) : runs.plain_properties(fonts[position], position);
       if (pieces.empty() || properties != pieces.back().properties) {
         pieces.push_back({{}, std::move(properties)});
         piece_start = offset;
@@ -136,7 +161,8 @@ xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, con
            .empty()) {
     source_runs.disregard_first_run();
   }
-  return plain_paragraphs_markup(plain_pieces(change.model.text, lined_up.fonts, source_runs), layout);
+  return plain_paragraphs_markup(plain_pieces(change.model.text, lined_up.fonts, source_runs, change.formats_runs),
+                                 layout);
 }
 
 void replace_paragraphs(xml::Editor& editor, xml::Node text_body, xml::Markup paragraphs) {

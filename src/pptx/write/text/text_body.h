@@ -25,6 +25,7 @@ struct TextChange {
   const RichText& source;
   const RichText& model;
   bool formats_paragraphs = false;  // The model holds paragraph formats for this kind of text.
+  bool formats_runs = true;         // The model holds the formats of this kind of text's runs.
   // Only text elements have styles.
   const TextStyle* source_style = nullptr;
   const TextStyle* style = nullptr;

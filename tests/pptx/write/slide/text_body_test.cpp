@@ -188,6 +188,21 @@ TEST_F(TextBodyRewrite, NotesAreCreatedOnceAndThenPatched) {
   EXPECT_EQ(save(notes_part), replace_all(created, "three", "four"));
 }
 
+// The model holds the notes as plain text, so every character keeps the format that the file gives it, and typed text
+// that of the run it was typed into.
+TEST_F(TextBodyRewrite, EditedNotesKeepTheFormatsOfTheirRuns) {
+  open(rectangle(2));
+  edit("notes_set", 0, R"("notes":"Bold plain\nBig")");
+  const std::string_view notes_part = "/ppt/notesSlides/notesSlide1.xml";
+  const std::string bold = run("Bold", R"(<a:rPr b="1"/>)");
+  std::string notes = replace_all(save(notes_part), run("Bold plain"), bold + run(" plain"));
+  saved_.put(notes_part, replace_all(notes, run("Big"), run("Big", R"(<a:rPr sz="2400"/>)")));
+  host_ = Host::with_package(saved_.save().value());
+  edit("notes_set", 0, R"("notes":"Bold plain\nBigger")");
+  EXPECT_THAT(save(notes_part),
+              HasSubstr(concat({bold, run(" plain"), "</a:p><a:p>", run("Bigger", R"(<a:rPr sz="2400"/>)")})));
+}
+
 TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) {
   const std::string_view white = R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)";
   const std::string end =
