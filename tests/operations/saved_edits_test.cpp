@@ -1,6 +1,8 @@
 // Edits that random round trips found to be lost, and that they would meet too seldom or explain away.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "harness/deck_builder.h"
 #include "harness/samples.h"
 #include "opc/package.h"
@@ -903,6 +905,24 @@ TEST(SavedEdits, TheNotesMasterTurnsWithItsPage) {
   const json::Value deck = reopened(host).deck();
   EXPECT_EQ(deck["notesMaster"], host.deck()["notesMaster"]);
   EXPECT_EQ(deck["handoutMaster"], nullptr);
+}
+
+// A new session of the deck names a new section as the last one named a section that the file now holds.
+TEST(SavedEdits, ASectionAddedAfterReopeningKeepsAnIdOfItsOwn) {
+  Host host = Host::with_new_deck();
+  host.ok("slide_add");
+  host.ok("section_add", R"({"slideId":"slide3","name":"Two"})"_json);
+  host = reopened(host);
+  host.ok("section_add", R"({"slideId":"slide2","name":"One"})"_json);
+  std::set<std::string> ids;
+  std::string names;
+  const json::Value deck = reopened(host).deck();
+  for (const json::Value& section : deck["sections"].items()) {
+    ids.emplace(*section["id"].as_string());
+    names.append(*section["name"].as_string()).append("|");
+  }
+  EXPECT_EQ(names, "Default Section|One|Two|");
+  EXPECT_EQ(ids.size(), 3u);
 }
 
 // The deck has a master for its handouts and none for its notes pages, so the handouts give the header and footer of
