@@ -275,6 +275,19 @@ TEST(SavedEdits, AChartOfTheHostsOwnKeepsItsAxisAndSeriesColours) {
   EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], chart["chart"]);
 }
 
+// Each chart shows one thing more than a part written from its data alone would.
+TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
+  const json::Value data = R"({"kind":"column","categories":["a","b"],"series":[{"name":"One","values":[12,24]}],
+      "axis":{"min":0,"max":30,"unit":5,"ticks":["0","5","10","15","20","25","30"]}})"_json;
+  for (const json::Value& shown : {
+           R"({"plotFill":"#F2F2F2"})"_json,
+       }) {
+    Host host = Host::with_new_deck();
+    const json::Value chart = pasted_chart(host, merged(data, shown));
+    EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], chart["chart"]) << shown;
+  }
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

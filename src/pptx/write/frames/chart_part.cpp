@@ -166,6 +166,7 @@ std::optional<std::string> chart_space_xml(const ChartView& view) {
   if (view.kind != ChartKind::column && view.kind != ChartKind::bar) return std::nullopt;
   xml::Element plot = element(c::plotArea, element(c::layout), bar_chart_markup(view), category_axis_markup(view),
                               value_axis_markup(view));
+  if (view.plot_fill) plot.add(element(c::spPr, solid_fill_markup(view.plot_fill)));
   xml::Element chart =
       element(c::chart, title_markup(view), val_element(c::autoTitleDeleted, !view.title), std::move(plot),
               legend_markup(view), val_element(c::plotVisOnly, true), val_element(c::dispBlanksAs, "gap"));
