@@ -281,6 +281,7 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
       "axis":{"min":0,"max":30,"unit":5,"ticks":["0","5","10","15","20","25","30"]}})"_json;
   for (const json::Value& shown : {
            R"({"plotFill":"#F2F2F2"})"_json,
+           R"({"labels":true,"labelFormat":"0.0","series":[{"values":[12,24],"words":["12.0","24.0"]}]})"_json,
        }) {
     Host host = Host::with_new_deck();
     const json::Value chart = pasted_chart(host, merged(data, shown));

@@ -87,6 +87,7 @@ xml::Markup series_markup(const ChartView& view) {
 xml::Element bar_chart_markup(const ChartView& view) {
   xml::Markup labels;
   if (view.labels) {
+    if (view.label_format) labels += element(c::numFmt, {{"formatCode", *view.label_format}, {"sourceLinked", false}});
     for (const xml::Name shown :
          {c::showLegendKey, c::showVal, c::showCatName, c::showSerName, c::showPercent, c::showBubbleSize}) {
       labels += val_element(shown, shown == c::showVal);
