@@ -282,6 +282,8 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
   for (const json::Value& shown : {
            R"({"plotFill":"#F2F2F2"})"_json,
            R"({"labels":true,"labelFormat":"0.0","series":[{"values":[12,24],"words":["12.0","24.0"]}]})"_json,
+           R"({"categoryRotation":-45})"_json,
+           R"({"categoryRotation":30,"text":{"catAx":{"bold":true}}})"_json,
        }) {
     Host host = Host::with_new_deck();
     const json::Value chart = pasted_chart(host, merged(data, shown));

@@ -34,15 +34,20 @@ xml::Element line_properties(std::optional<Emu> width, const std::optional<std::
   return element(c::spPr, with_end_tag(element(a::ln, {{"w", width}}, fill)));
 }
 
-xml::Element text_properties(const ChartView& view, std::string_view chart_part) {
+// The labels of an axis may be turned, whether or not their text has a look of its own.
+xml::Element text_properties(const ChartView& view, std::string_view chart_part,
+                             std::optional<double> rotation = std::nullopt) {
+  static const ChartText plain;
   const ChartText* text = find_value(view.text, chart_part);
-  if (!text || *text == ChartText{}) return {};
+  if (!text) text = &plain;
+  if (rotation && !std::isfinite(*rotation)) rotation.reset();
+  if (*text == plain && !rotation) return {};
   xml::Element run(a::defRPr,
                    {{"sz", text->size.transform(drawingml::stored_points)}, {"b", text->bold}, {"i", text->italic}});
   if (text->color) run.add(solid_fill_markup(text->color, text->color_theme ? &*text->color_theme : nullptr));
   if (text->family) run.add(element(a::latin, {{"typeface", text->family}}));
   return element(
-      c::txPr, element(a::bodyPr), element(a::lstStyle),
+      c::txPr, element(a::bodyPr, {{"rot", rotation.transform(drawingml::stored_angle)}}), element(a::lstStyle),
       element(a::p, element(a::pPr, with_end_tag(std::move(run))), element(a::endParaRPr, {{"lang", "en-US"}})));
 }
 
@@ -115,7 +120,7 @@ xml::Markup ticks_markup(const ChartView& view) {
 xml::Element category_axis_markup(const ChartView& view) {
   return element(c::catAx, axis_head(category_axis_id, "b"), ticks_markup(view),
                  line_properties(view.axis_color ? view.grid_width : std::nullopt, view.axis_color, view.axis_theme),
-                 text_properties(view, "catAx"), val_element(c::crossAx, value_axis_id));
+                 text_properties(view, "catAx", view.category_rotation), val_element(c::crossAx, value_axis_id));
 }
 
 // A scale that the part can state; without one a reader works out its own from the values.
