@@ -51,6 +51,19 @@ xml::Element text_properties(const ChartView& view, std::string_view chart_part,
       element(a::p, element(a::pPr, with_end_tag(std::move(run))), element(a::endParaRPr, {{"lang", "en-US"}})));
 }
 
+// The box that the view places a part of the chart in by hand; nothing when the part is placed as a reader places it.
+xml::Element manual_layout(const ChartView& view, std::string_view chart_part) {
+  const ChartBox* box = find_value(view.layout, chart_part);
+  if (!box) return {};
+  const auto number = [](xml::Name name, std::optional<double> value) {
+    return val_element(name, value.transform(decimal_text));
+  };
+  const xml::Value mode = xml::when(box->edge, "edge");
+  return element(c::layout, element(c::manualLayout, val_element(c::layoutTarget, xml::when(box->inner, "inner")),
+                                    val_element(c::xMode, mode), val_element(c::yMode, mode), number(c::x, box->x),
+                                    number(c::y, box->y), number(c::w, box->width), number(c::h, box->height)));
+}
+
 xml::Element point(std::size_t index, std::string_view text) {
   return element(c::pt, {{"idx", index}}, text_element(c::v, text));
 }
@@ -157,20 +170,21 @@ xml::Element title_markup(const ChartView& view) {
       R"( anchorCtr="1"/><a:lstStyle/>)");
   return element(c::title,
                  element(c::tx, element(c::rich, body, element(a::p, element(a::r, text_element(a::t, *view.title))))),
-                 val_element(c::overlay, false), text_properties(view, "title"));
+                 manual_layout(view, "title"), val_element(c::overlay, false), text_properties(view, "title"));
 }
 
 xml::Element legend_markup(const ChartView& view) {
   if (!view.legend) return {};
   return element(c::legend, val_element(c::legendPos, legend_positions[std::to_underlying(*view.legend)]),
-                 val_element(c::overlay, false), text_properties(view, "legend"));
+                 manual_layout(view, "legend"), val_element(c::overlay, false), text_properties(view, "legend"));
 }
 
 }  // namespace
 
 std::optional<std::string> chart_space_xml(const ChartView& view) {
   if (view.kind != ChartKind::column && view.kind != ChartKind::bar) return std::nullopt;
-  xml::Element plot = element(c::plotArea, element(c::layout), bar_chart_markup(view), category_axis_markup(view),
+  xml::Element plot_layout = view.layout.contains("plot") ? manual_layout(view, "plot") : element(c::layout);
+  xml::Element plot = element(c::plotArea, std::move(plot_layout), bar_chart_markup(view), category_axis_markup(view),
                               value_axis_markup(view));
   if (view.plot_fill) plot.add(element(c::spPr, solid_fill_markup(view.plot_fill)));
   xml::Element chart =
