@@ -287,6 +287,7 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
           R"({"categoryRotation":30,"text":{"catAx":{"bold":true}}})"_json,
           R"({"title":"Sales","legend":"bottom","layout":{"plot":{"x":0.1,"y":0.2,"width":0.7,"height":0.6,"inner":true,
                "edge":true},"title":{"x":0.05,"y":0},"legend":{"x":0.02,"y":-0.1,"width":0.25,"edge":true}}})"_json,
+          R"({"categoriesDeleted":true,"axis":{"min":0,"max":30,"unit":5,"deleted":true}})"_json,
       }) {
     Host host = Host::with_new_deck();
     const json::Value chart = pasted_chart(host, merged(data, shown));

@@ -119,9 +119,9 @@ xml::Element bar_chart_markup(const ChartView& view) {
       val_element(c::axId, value_axis_id));
 }
 
-xml::Markup axis_head(int id, std::string_view position, xml::Markup limits = {}) {
+xml::Markup axis_head(int id, std::string_view position, bool deleted, xml::Markup limits = {}) {
   return {val_element(c::axId, id), element(c::scaling, val_element(c::orientation, "minMax"), std::move(limits)),
-          val_element(c::delete_, false), val_element(c::axPos, position)};
+          val_element(c::delete_, deleted), val_element(c::axPos, position)};
 }
 
 xml::Markup ticks_markup(const ChartView& view) {
@@ -131,7 +131,7 @@ xml::Markup ticks_markup(const ChartView& view) {
 }
 
 xml::Element category_axis_markup(const ChartView& view) {
-  return element(c::catAx, axis_head(category_axis_id, "b"), ticks_markup(view),
+  return element(c::catAx, axis_head(category_axis_id, "b", view.categories_deleted), ticks_markup(view),
                  line_properties(view.axis_color ? view.grid_width : std::nullopt, view.axis_color, view.axis_theme),
                  text_properties(view, "catAx", view.category_rotation), val_element(c::crossAx, value_axis_id));
 }
@@ -148,8 +148,8 @@ xml::Element value_axis_markup(const ChartView& view) {
   const auto limit = [&](xml::Name name, double value) {
     return val_element(name, xml::when(scaled, decimal_text(value)));
   };
-  xml::Element axis =
-      element(c::valAx, axis_head(value_axis_id, "l", {limit(c::max, view.axis.max), limit(c::min, view.axis.min)}));
+  xml::Element axis = element(c::valAx, axis_head(value_axis_id, "l", view.axis.deleted,
+                                                  {limit(c::max, view.axis.max), limit(c::min, view.axis.min)}));
   if (view.gridlines) {
     axis.add(
         with_end_tag(element(c::majorGridlines, line_properties(view.grid_width, view.grid_color, view.grid_theme))));
