@@ -279,16 +279,17 @@ TEST(SavedEdits, AChartOfTheHostsOwnKeepsItsAxisAndSeriesColours) {
 TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
   const json::Value data = R"({"kind":"column","categories":["a","b"],"series":[{"name":"One","values":[12,24]}],
       "axis":{"min":0,"max":30,"unit":5,"ticks":["0","5","10","15","20","25","30"]}})"_json;
-  for (
-      const json::Value& shown : {
-          R"({"plotFill":"#F2F2F2"})"_json,
-          R"({"labels":true,"labelFormat":"0.0","series":[{"values":[12,24],"words":["12.0","24.0"]}]})"_json,
-          R"({"categoryRotation":-45})"_json,
-          R"({"categoryRotation":30,"text":{"catAx":{"bold":true}}})"_json,
-          R"({"title":"Sales","legend":"bottom","layout":{"plot":{"x":0.1,"y":0.2,"width":0.7,"height":0.6,"inner":true,
-               "edge":true},"title":{"x":0.05,"y":0},"legend":{"x":0.02,"y":-0.1,"width":0.25,"edge":true}}})"_json,
-          R"({"categoriesDeleted":true,"axis":{"min":0,"max":30,"unit":5,"deleted":true}})"_json,
-      }) {
+  const json::Value shown_alone[] = {
+      R"({"plotFill":"#F2F2F2"})"_json,
+      R"({"labels":true,"labelFormat":"0.0","series":[{"values":[12,24],"words":["12.0","24.0"]}]})"_json,
+      R"({"categoryRotation":-45})"_json,
+      R"({"categoryRotation":30,"text":{"catAx":{"bold":true}}})"_json,
+      R"({"title":"Sales","legend":"bottom","layout":{"plot":{"x":0.1,"y":0.2,"width":0.7,"height":0.6,"inner":true,
+          "edge":true},"title":{"x":0.05,"y":0},"legend":{"x":0.02,"y":-0.1,"width":0.25,"edge":true}}})"_json,
+      R"({"categoriesDeleted":true,"axis":{"min":0,"max":30,"unit":5,"deleted":true}})"_json,
+      R"({"axis":{"min":0,"max":30,"unit":5}})"_json,
+  };
+  for (const json::Value& shown : shown_alone) {
     Host host = Host::with_new_deck();
     const json::Value chart = pasted_chart(host, merged(data, shown));
     EXPECT_EQ(reopened(host).element(*chart["id"].as_string())["chart"], chart["chart"]) << shown;

@@ -124,10 +124,10 @@ xml::Markup axis_head(int id, std::string_view position, bool deleted, xml::Mark
           val_element(c::delete_, deleted), val_element(c::axPos, position)};
 }
 
-xml::Markup ticks_markup(const ChartView& view) {
+xml::Markup ticks_markup(const ChartView& view, bool labelled = true) {
   const xml::Value marks = xml::when(view.axis_color.has_value(), "none");
   return {val_element(c::majorTickMark, marks), val_element(c::minorTickMark, marks),
-          val_element(c::tickLblPos, "nextTo")};
+          val_element(c::tickLblPos, labelled ? "nextTo" : "none")};
 }
 
 xml::Element category_axis_markup(const ChartView& view) {
@@ -156,7 +156,7 @@ xml::Element value_axis_markup(const ChartView& view) {
   }
   if (const auto& format = view.axis.format)
     axis.add(element(c::numFmt, {{"formatCode", *format}, {"sourceLinked", *format == "General"}}));
-  axis.add(ticks_markup(view));
+  axis.add(ticks_markup(view, !view.axis.ticks.empty()));
   if (view.axis.no_line) axis.add(element(c::spPr, element(a::ln, element(a::noFill))));
   axis.add(
       {text_properties(view, "valAx"), val_element(c::crossAx, category_axis_id), limit(c::majorUnit, view.axis.unit)});
