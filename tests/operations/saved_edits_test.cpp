@@ -296,6 +296,19 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
   }
 }
 
+// The style that gave the palette would give other colours under the theme of another deck.
+TEST(SavedEdits, AChartOfAnotherDeckKeepsTheColoursOfItsStyle) {
+  Host host = Host::with_new_deck();
+  const json::Value chart = pasted_chart(host, R"({"kind":"bar","palette":["#4F81BD","#C0504D","#9BBB59"],
+      "series":[{"values":[1]},{"color":"#00B050","values":[2]},{"values":[3]}],
+      "axis":{"min":0,"max":4,"unit":1,"ticks":["0","1","2","3","4"]}})"_json);
+  const json::Value series = reopened(host).element(*chart["id"].as_string())["chart"]["series"];
+  ASSERT_EQ(series.items().size(), 3);
+  EXPECT_EQ(series[0]["color"], "#4F81BD");
+  EXPECT_EQ(series[1]["color"], "#00B050");
+  EXPECT_EQ(series[2]["color"], "#9BBB59");
+}
+
 TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   DeckBuilder deck;
   deck.add_slide("");

@@ -95,7 +95,11 @@ xml::Markup series_markup(const ChartView& view) {
     xml::Element markup = element(c::ser, val_element(c::idx, i), val_element(c::order, i));
     if (series.name)
       markup.add(element(c::tx, text_reference(fmt::format("Sheet1!${}$1", column), {&*series.name, 1})));
-    if (series.color) markup.add(element(c::spPr, solid_fill_markup(series.color)));
+    // A part states the colours of a style only by its number, which gives them from the theme of the deck that the
+    // chart lands in; so a series without a colour of its own is given the one that its view's style gave it.
+    std::optional<std::string> color = series.color;
+    if (!color && !view.vary_colors && i < view.palette.size()) color = view.palette[i];
+    if (color) markup.add(element(c::spPr, solid_fill_markup(color)));
     if (!view.categories.empty()) markup.add(element(c::cat, text_reference(column_range('A'), view.categories)));
     all += std::move(markup.add(element(c::val, number_reference(column_range(column), series.values))));
   }
