@@ -110,6 +110,7 @@ xml::Element bar_chart_markup(const ChartView& view) {
   xml::Markup labels;
   if (view.labels) {
     if (view.label_format) labels += element(c::numFmt, {{"formatCode", *view.label_format}, {"sourceLinked", false}});
+    labels += text_properties(view, "labels");
     for (const xml::Name shown :
          {c::showLegendKey, c::showVal, c::showCatName, c::showSerName, c::showPercent, c::showBubbleSize}) {
       labels += val_element(shown, shown == c::showVal);
@@ -195,7 +196,7 @@ std::optional<std::string> chart_space_xml(const ChartView& view) {
       element(c::chart, title_markup(view), val_element(c::autoTitleDeleted, !view.title), std::move(plot),
               legend_markup(view), val_element(c::plotVisOnly, true), val_element(c::dispBlanksAs, "gap"));
   return xml::to_part(element(c::chartSpace, {xml::xmlns(xml::Ns::c), xml::xmlns(xml::Ns::a), xml::xmlns(xml::Ns::r)},
-                              std::move(chart)));
+                              std::move(chart), text_properties(view, "chart")));
 }
 
 }  // namespace korvelin::pptx
