@@ -290,6 +290,7 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
       R"({"axis":{"min":0,"max":30,"unit":5}})"_json,
       R"({"text":{"chart":{"size":18},"labels":{"size":9,"color":"#404040"}},"labels":true,
           "series":[{"values":[12,24],"words":["12","24"]}]})"_json,
+      R"({"varyColors":true})"_json,
   };
   for (const json::Value& shown : shown_alone) {
     Host host = Host::with_new_deck();

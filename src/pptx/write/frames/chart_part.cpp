@@ -119,7 +119,7 @@ xml::Element bar_chart_markup(const ChartView& view) {
   return element(
       c::barChart, val_element(c::barDir, view.kind == ChartKind::bar ? "bar" : "col"),
       val_element(c::grouping, groupings[std::to_underlying(view.grouping.value_or(ChartGrouping::standard))]),
-      val_element(c::varyColors, false), series_markup(view), xml::wrap(c::dLbls, std::move(labels)),
+      val_element(c::varyColors, view.vary_colors), series_markup(view), xml::wrap(c::dLbls, std::move(labels)),
       val_element(c::gapWidth, view.gap), val_element(c::overlap, view.overlap), val_element(c::axId, category_axis_id),
       val_element(c::axId, value_axis_id));
 }
