@@ -291,6 +291,7 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
       R"({"text":{"chart":{"size":18},"labels":{"size":9,"color":"#404040"}},"labels":true,
           "series":[{"values":[12,24],"words":["12","24"]}]})"_json,
       R"({"varyColors":true})"_json,
+      R"({"series":[{"values":[12,24],"lineWidth":12700},{"color":"#C00000","values":[8,4],"lineWidth":25400}]})"_json,
   };
   for (const json::Value& shown : shown_alone) {
     Host host = Host::with_new_deck();

@@ -99,7 +99,12 @@ xml::Markup series_markup(const ChartView& view) {
     // chart lands in; so a series without a colour of its own is given the one that its view's style gave it.
     std::optional<std::string> color = series.color;
     if (!color && !view.vary_colors && i < view.palette.size()) color = view.palette[i];
-    if (color) markup.add(element(c::spPr, solid_fill_markup(color)));
+    if (color || series.line_width) {
+      xml::Element properties(c::spPr);
+      if (color) properties.add(solid_fill_markup(color));
+      if (series.line_width) properties.add(element(a::ln, {{"w", series.line_width}}));
+      markup.add(std::move(properties));
+    }
     if (!view.categories.empty()) markup.add(element(c::cat, text_reference(column_range('A'), view.categories)));
     all += std::move(markup.add(element(c::val, number_reference(column_range(column), series.values))));
   }
