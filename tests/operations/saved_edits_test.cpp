@@ -292,6 +292,9 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
           "series":[{"values":[12,24],"words":["12","24"]}]})"_json,
       R"({"varyColors":true})"_json,
       R"({"series":[{"values":[12,24],"lineWidth":12700},{"color":"#C00000","values":[8,4],"lineWidth":25400}]})"_json,
+      R"({"combo":[{"kind":"line","series":[{"name":"Trend","color":"#ED7D31","values":[10,20],"lineWidth":28575,
+          "noMarkers":true},{"values":[5,null],"symbol":"diamond","markerSize":7}]},{"kind":"area","grouping":"stacked",
+          "labels":true,"series":[{"values":[3,4],"words":["3","4"]}]}]})"_json,
   };
   for (const json::Value& shown : shown_alone) {
     Host host = Host::with_new_deck();

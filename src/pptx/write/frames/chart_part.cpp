@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
@@ -83,50 +84,106 @@ xml::Element number_reference(std::string_view formula, std::span<const std::opt
   return element(c::numRef, text_element(c::f, formula), std::move(cache));
 }
 
-// The categories fill column A from row 2 on, and each series the next column under its name.
-xml::Markup series_markup(const ChartView& view) {
-  std::size_t rows = view.categories.size();
-  for (const ChartSeries& series : view.series) rows = std::max(rows, series.values.size());
-  const auto column_range = [&](char column) { return fmt::format("Sheet1!${0}$2:${0}${1}", column, rows + 1); };
-  xml::Markup all;
-  for (std::size_t i = 0; i < view.series.size(); ++i) {
-    const ChartSeries& series = view.series[i];
-    const auto column = static_cast<char>(std::min<std::size_t>('B' + i, 'Z'));
-    xml::Element markup = element(c::ser, val_element(c::idx, i), val_element(c::order, i));
-    if (series.name)
-      markup.add(element(c::tx, text_reference(fmt::format("Sheet1!${}$1", column), {&*series.name, 1})));
-    // A part states the colours of a style only by its number, which gives them from the theme of the deck that the
-    // chart lands in; so a series without a colour of its own is given the one that its view's style gave it.
-    std::optional<std::string> color = series.color;
-    if (!color && !view.vary_colors && i < view.palette.size()) color = view.palette[i];
-    if (color || series.line_width) {
-      xml::Element properties(c::spPr);
-      if (color) properties.add(solid_fill_markup(color));
-      if (series.line_width) properties.add(element(a::ln, {{"w", series.line_width}}));
-      markup.add(std::move(properties));
-    }
-    if (!view.categories.empty()) markup.add(element(c::cat, text_reference(column_range('A'), view.categories)));
-    all += std::move(markup.add(element(c::val, number_reference(column_range(column), series.values))));
-  }
-  return all;
+// A further chart type that the part can draw on the axes of the view's own.
+bool is_drawn_layer(const ChartLayer& layer) {
+  return !layer.axis && (layer.kind == ChartKind::line || layer.kind == ChartKind::area);
 }
 
-xml::Element bar_chart_markup(const ChartView& view) {
-  xml::Markup labels;
-  if (view.labels) {
-    if (view.label_format) labels += element(c::numFmt, {{"formatCode", *view.label_format}, {"sourceLinked", false}});
-    labels += text_properties(view, "labels");
-    for (const xml::Name shown :
-         {c::showLegendKey, c::showVal, c::showCatName, c::showSerName, c::showPercent, c::showBubbleSize}) {
-      labels += val_element(shown, shown == c::showVal);
+xml::Element series_properties(const ChartView& view, const ChartSeries& series, ChartKind kind, std::size_t index) {
+  // A part states the colours of a style only by its number, which gives them from the theme of the deck that the
+  // chart lands in; so a series without a colour of its own is given the one that its view's style gave it.
+  std::optional<std::string> color = series.color;
+  if (!color && !view.vary_colors && index < view.palette.size()) color = view.palette[index];
+  if (!color && !series.line_width) return {};
+  xml::Element properties(c::spPr);
+  if (color) properties.add(solid_fill_markup(color));
+  // A line is drawn in the colour of its outline, which the series' own fill does not give.
+  const xml::Element line_fill = kind == ChartKind::line && color ? solid_fill_markup(color) : xml::Element();
+  if (series.line_width || line_fill) {
+    properties.add(with_end_tag(element(a::ln, {{"w", series.line_width}}, line_fill)));
+  }
+  return properties;
+}
+
+xml::Element marker_markup(const ChartSeries& series) {
+  const std::string symbol = series.no_markers ? "none" : series.symbol.value_or("auto");
+  return element(c::marker, val_element(c::symbol, symbol), val_element(c::size, series.marker_size));
+}
+
+// The categories fill column A from row 2 on, and each series the next column under its name, those of the layers
+// after those of the view's own chart type.
+class Sheet {
+ public:
+  explicit Sheet(const ChartView& view) : view_(view), rows_(view.categories.size()) {
+    for (const ChartSeries& series : view.series) rows_ = std::max(rows_, series.values.size());
+    for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer)) {
+      for (const ChartSeries& series : layer.series) rows_ = std::max(rows_, series.values.size());
     }
   }
+
+  xml::Markup series_markup(const ChartPlot& plot) {
+    xml::Markup all;
+    for (const ChartSeries& series : plot.series) {
+      const std::size_t i = next_++;
+      const auto column = static_cast<char>(std::min<std::size_t>('B' + i, 'Z'));
+      xml::Element markup = element(c::ser, val_element(c::idx, i), val_element(c::order, i));
+      if (series.name)
+        markup.add(element(c::tx, text_reference(fmt::format("Sheet1!${}$1", column), {&*series.name, 1})));
+      markup.add(series_properties(view_, series, plot.kind, i));
+      if (plot.kind == ChartKind::line) markup.add(marker_markup(series));
+      if (!view_.categories.empty()) markup.add(element(c::cat, text_reference(range('A'), view_.categories)));
+      markup.add(element(c::val, number_reference(range(column), series.values)));
+      if (plot.kind == ChartKind::line) markup.add(val_element(c::smooth, false));
+      all += std::move(markup);
+    }
+    return all;
+  }
+
+ private:
+  std::string range(char column) const { return fmt::format("Sheet1!${0}$2:${0}${1}", column, rows_ + 1); }
+
+  const ChartView& view_;
+  std::size_t rows_;
+  std::size_t next_ = 0;
+};
+
+xml::Element labels_markup(const ChartView& view, const ChartPlot& plot) {
+  if (!plot.labels) return {};
+  xml::Markup labels;
+  if (view.label_format) labels += element(c::numFmt, {{"formatCode", *view.label_format}, {"sourceLinked", false}});
+  labels += text_properties(view, "labels");
+  for (const xml::Name shown :
+       {c::showLegendKey, c::showVal, c::showCatName, c::showSerName, c::showPercent, c::showBubbleSize}) {
+    labels += val_element(shown, shown == c::showVal);
+  }
+  return element(c::dLbls, std::move(labels));
+}
+
+xml::Markup axis_ids() { return {val_element(c::axId, category_axis_id), val_element(c::axId, value_axis_id)}; }
+
+xml::Element bar_chart_markup(const ChartView& view, Sheet& sheet) {
   return element(
       c::barChart, val_element(c::barDir, view.kind == ChartKind::bar ? "bar" : "col"),
       val_element(c::grouping, groupings[std::to_underlying(view.grouping.value_or(ChartGrouping::standard))]),
-      val_element(c::varyColors, view.vary_colors), series_markup(view), xml::wrap(c::dLbls, std::move(labels)),
-      val_element(c::gapWidth, view.gap), val_element(c::overlap, view.overlap), val_element(c::axId, category_axis_id),
-      val_element(c::axId, value_axis_id));
+      val_element(c::varyColors, view.vary_colors), sheet.series_markup(view), labels_markup(view, view),
+      val_element(c::gapWidth, view.gap), val_element(c::overlap, view.overlap), axis_ids());
+}
+
+xml::Element layer_markup(const ChartView& view, const ChartLayer& layer, Sheet& sheet) {
+  const ChartGrouping grouping =
+      layer.kind == ChartKind::line ? ChartGrouping::standard : layer.grouping.value_or(ChartGrouping::standard);
+  return element(layer.kind == ChartKind::line ? c::lineChart : c::areaChart,
+                 val_element(c::grouping, name_of(grouping)), val_element(c::varyColors, false),
+                 sheet.series_markup(layer), labels_markup(view, layer),
+                 val_element(c::marker, xml::when(layer.kind == ChartKind::line)), axis_ids());
+}
+
+xml::Markup chart_types_markup(const ChartView& view) {
+  Sheet sheet(view);
+  xml::Markup all = bar_chart_markup(view, sheet);
+  for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer))
+    all += layer_markup(view, layer, sheet);
+  return all;
 }
 
 xml::Markup axis_head(int id, std::string_view position, bool deleted, xml::Markup limits = {}) {
@@ -194,7 +251,7 @@ xml::Element legend_markup(const ChartView& view) {
 std::optional<std::string> chart_space_xml(const ChartView& view) {
   if (view.kind != ChartKind::column && view.kind != ChartKind::bar) return std::nullopt;
   xml::Element plot_layout = view.layout.contains("plot") ? manual_layout(view, "plot") : element(c::layout);
-  xml::Element plot = element(c::plotArea, std::move(plot_layout), bar_chart_markup(view), category_axis_markup(view),
+  xml::Element plot = element(c::plotArea, std::move(plot_layout), chart_types_markup(view), category_axis_markup(view),
                               value_axis_markup(view));
   if (view.plot_fill) plot.add(element(c::spPr, solid_fill_markup(view.plot_fill)));
   xml::Element chart =
