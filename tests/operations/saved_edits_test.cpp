@@ -288,6 +288,7 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
           "edge":true},"title":{"x":0.05,"y":0},"legend":{"x":0.02,"y":-0.1,"width":0.25,"edge":true}}})"_json,
       R"({"categoriesDeleted":true,"axis":{"min":0,"max":30,"unit":5,"deleted":true}})"_json,
       R"({"axis":{"min":0,"max":30,"unit":5}})"_json,
+      R"({"title":"Sales\nNorth","titleSizes":[24,20],"text":{"title":{"size":24,"bold":false,"color":"#595959"}}})"_json,
       R"({"text":{"chart":{"size":18},"labels":{"size":9,"color":"#404040"}},"labels":true,
           "series":[{"values":[12,24],"words":["12","24"]}]})"_json,
       R"({"varyColors":true})"_json,

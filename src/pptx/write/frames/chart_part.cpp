@@ -12,6 +12,7 @@
 #include "pptx/write/markup/paint.h"
 #include "support/hash.h"
 #include "support/number_text.h"
+#include "support/text.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -35,21 +36,30 @@ xml::Element line_properties(std::optional<Emu> width, const std::optional<std::
   return element(c::spPr, with_end_tag(element(a::ln, {{"w", width}}, fill)));
 }
 
+const ChartText plain_text;
+
+const ChartText& text_of(const ChartView& view, std::string_view chart_part) {
+  const ChartText* text = find_value(view.text, chart_part);
+  return text ? *text : plain_text;
+}
+
+xml::Element default_run_properties(const ChartText& text) {
+  xml::Element run(a::defRPr,
+                   {{"sz", text.size.transform(drawingml::stored_points)}, {"b", text.bold}, {"i", text.italic}});
+  if (text.color) run.add(solid_fill_markup(text.color, text.color_theme ? &*text.color_theme : nullptr));
+  if (text.family) run.add(element(a::latin, {{"typeface", text.family}}));
+  return with_end_tag(std::move(run));
+}
+
 // The labels of an axis may be turned, whether or not their text has a look of its own.
 xml::Element text_properties(const ChartView& view, std::string_view chart_part,
                              std::optional<double> rotation = std::nullopt) {
-  static const ChartText plain;
-  const ChartText* text = find_value(view.text, chart_part);
-  if (!text) text = &plain;
+  const ChartText& text = text_of(view, chart_part);
   if (rotation && !std::isfinite(*rotation)) rotation.reset();
-  if (*text == plain && !rotation) return {};
-  xml::Element run(a::defRPr,
-                   {{"sz", text->size.transform(drawingml::stored_points)}, {"b", text->bold}, {"i", text->italic}});
-  if (text->color) run.add(solid_fill_markup(text->color, text->color_theme ? &*text->color_theme : nullptr));
-  if (text->family) run.add(element(a::latin, {{"typeface", text->family}}));
+  if (text == plain_text && !rotation) return {};
   return element(
       c::txPr, element(a::bodyPr, {{"rot", rotation.transform(drawingml::stored_angle)}}), element(a::lstStyle),
-      element(a::p, element(a::pPr, with_end_tag(std::move(run))), element(a::endParaRPr, {{"lang", "en-US"}})));
+      element(a::p, element(a::pPr, default_run_properties(text)), element(a::endParaRPr, {{"lang", "en-US"}})));
 }
 
 // The box that the view places a part of the chart in by hand; nothing when the part is placed as a reader places it.
@@ -235,9 +245,24 @@ xml::Element title_markup(const ChartView& view) {
   const xml::Markup body = xml::literal(
       R"(<a:bodyPr rot="0" spcFirstLastPara="1" vertOverflow="ellipsis" vert="horz" wrap="square" anchor="ctr")"
       R"( anchorCtr="1"/><a:lstStyle/>)");
-  return element(c::title,
-                 element(c::tx, element(c::rich, body, element(a::p, element(a::r, text_element(a::t, *view.title))))),
-                 manual_layout(view, "title"), val_element(c::overlay, false), text_properties(view, "title"));
+  xml::Markup paragraphs;
+  if (view.title_sizes.empty()) {
+    paragraphs += element(a::p, element(a::r, text_element(a::t, *view.title)));
+  } else {
+    // A file gives the size of a title in the runs of each line, and the look of its text where the lines start.
+    std::size_t sized = 0;
+    for (const std::string_view line : split(*view.title, '\n')) {
+      std::optional<double> size;
+      if (!line.empty() && sized < view.title_sizes.size()) size = view.title_sizes[sized++];
+      if (size && !std::isfinite(*size)) size.reset();
+      paragraphs +=
+          element(a::p, element(a::pPr, default_run_properties(text_of(view, "title"))),
+                  element(a::r, element(a::rPr, {{"lang", "en-US"}, {"sz", size.transform(drawingml::stored_points)}}),
+                          text_element(a::t, line)));
+    }
+  }
+  return element(c::title, element(c::tx, element(c::rich, body, std::move(paragraphs))), manual_layout(view, "title"),
+                 val_element(c::overlay, false), text_properties(view, "title"));
 }
 
 xml::Element legend_markup(const ChartView& view) {
