@@ -296,6 +296,9 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
       R"({"combo":[{"kind":"line","series":[{"name":"Trend","color":"#ED7D31","values":[10,20],"lineWidth":28575,
           "noMarkers":true},{"values":[5,null],"symbol":"diamond","markerSize":7}]},{"kind":"area","grouping":"stacked",
           "labels":true,"series":[{"values":[3,4],"words":["3","4"]}]}]})"_json,
+      R"({"combo":[{"kind":"line","series":[{"values":[1000,3000]}],"axis":{"min":0,"max":4000,"unit":2000,
+          "ticks":["0","2000","4000"]}},{"kind":"column","gap":80,"series":[{"values":[0.5,0.25]}],"axis":{"min":0,"max":1,
+          "unit":0.5,"format":"0%","ticks":["0%","50%","100%"]}}]})"_json,
   };
   for (const json::Value& shown : shown_alone) {
     Host host = Host::with_new_deck();

@@ -94,9 +94,24 @@ xml::Element number_reference(std::string_view formula, std::span<const std::opt
   return element(c::numRef, text_element(c::f, formula), std::move(cache));
 }
 
-// A further chart type that the part can draw on the axes of the view's own.
+bool is_bars(ChartKind kind) { return kind == ChartKind::column || kind == ChartKind::bar; }
+
+// A further chart type that the part can draw: lines and areas on the axes of the view's own or on their own, and bars
+// only on their own, beside the bars of the view.
 bool is_drawn_layer(const ChartLayer& layer) {
-  return !layer.axis && (layer.kind == ChartKind::line || layer.kind == ChartKind::area);
+  return layer.kind == ChartKind::line || layer.kind == ChartKind::area || (layer.axis && is_bars(layer.kind));
+}
+
+// The category axis and the value axis that a chart type is drawn on.
+struct AxisIds {
+  std::int64_t category = category_axis_id;
+  std::int64_t value = value_axis_id;
+};
+
+// The axes of the nth layer that has a value axis of its own.
+AxisIds own_axis_ids(std::size_t n) {
+  const auto first = static_cast<std::int64_t>(333333333 + 2 * n);
+  return {first, first + 1};
 }
 
 xml::Element series_properties(const ChartView& view, const ChartSeries& series, ChartKind kind, std::size_t index) {
@@ -169,34 +184,37 @@ xml::Element labels_markup(const ChartView& view, const ChartPlot& plot) {
   return element(c::dLbls, std::move(labels));
 }
 
-xml::Markup axis_ids() { return {val_element(c::axId, category_axis_id), val_element(c::axId, value_axis_id)}; }
+xml::Markup axis_ids(AxisIds ids) { return {val_element(c::axId, ids.category), val_element(c::axId, ids.value)}; }
 
-xml::Element bar_chart_markup(const ChartView& view, Sheet& sheet) {
+xml::Element bar_chart_markup(const ChartView& view, const ChartPlot& plot, bool vary_colors, Sheet& sheet,
+                              AxisIds ids) {
   return element(
-      c::barChart, val_element(c::barDir, view.kind == ChartKind::bar ? "bar" : "col"),
-      val_element(c::grouping, groupings[std::to_underlying(view.grouping.value_or(ChartGrouping::standard))]),
-      val_element(c::varyColors, view.vary_colors), sheet.series_markup(view), labels_markup(view, view),
-      val_element(c::gapWidth, view.gap), val_element(c::overlap, view.overlap), axis_ids());
+      c::barChart, val_element(c::barDir, plot.kind == ChartKind::bar ? "bar" : "col"),
+      val_element(c::grouping, groupings[std::to_underlying(plot.grouping.value_or(ChartGrouping::standard))]),
+      val_element(c::varyColors, vary_colors), sheet.series_markup(plot), labels_markup(view, plot),
+      val_element(c::gapWidth, plot.gap), val_element(c::overlap, plot.overlap), axis_ids(ids));
 }
 
-xml::Element layer_markup(const ChartView& view, const ChartLayer& layer, Sheet& sheet) {
+xml::Element layer_markup(const ChartView& view, const ChartLayer& layer, Sheet& sheet, AxisIds ids) {
+  if (is_bars(layer.kind)) return bar_chart_markup(view, layer, false, sheet, ids);
   const ChartGrouping grouping =
       layer.kind == ChartKind::line ? ChartGrouping::standard : layer.grouping.value_or(ChartGrouping::standard);
   return element(layer.kind == ChartKind::line ? c::lineChart : c::areaChart,
                  val_element(c::grouping, name_of(grouping)), val_element(c::varyColors, false),
                  sheet.series_markup(layer), labels_markup(view, layer),
-                 val_element(c::marker, xml::when(layer.kind == ChartKind::line)), axis_ids());
+                 val_element(c::marker, xml::when(layer.kind == ChartKind::line)), axis_ids(ids));
 }
 
 xml::Markup chart_types_markup(const ChartView& view) {
   Sheet sheet(view);
-  xml::Markup all = bar_chart_markup(view, sheet);
+  xml::Markup all = bar_chart_markup(view, view, view.vary_colors, sheet, {});
+  std::size_t own_axes = 0;
   for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer))
-    all += layer_markup(view, layer, sheet);
+    all += layer_markup(view, layer, sheet, layer.axis ? own_axis_ids(own_axes++) : AxisIds());
   return all;
 }
 
-xml::Markup axis_head(int id, std::string_view position, bool deleted, xml::Markup limits = {}) {
+xml::Markup axis_head(std::int64_t id, std::string_view position, bool deleted, xml::Markup limits = {}) {
   return {val_element(c::axId, id), element(c::scaling, val_element(c::orientation, "minMax"), std::move(limits)),
           val_element(c::delete_, deleted), val_element(c::axPos, position)};
 }
@@ -219,25 +237,48 @@ bool is_whole_scale(const ChartAxis& axis) {
          axis.unit > 0;
 }
 
-xml::Element value_axis_markup(const ChartView& view) {
+// The view's own value axis stands on the left, with the gridlines; that of a layer on the right, where the
+// category axis under it crosses it.
+xml::Element value_axis_markup(const ChartView& view, const ChartAxis& scale, AxisIds ids) {
+  const bool own = ids.value == value_axis_id;
   // The scale as the view has it, and not one that a reader would work out from the values alone.
-  const bool scaled = is_whole_scale(view.axis);
+  const bool scaled = is_whole_scale(scale);
   const auto limit = [&](xml::Name name, double value) {
     return val_element(name, xml::when(scaled, decimal_text(value)));
   };
-  xml::Element axis = element(c::valAx, axis_head(value_axis_id, "l", view.axis.deleted,
-                                                  {limit(c::max, view.axis.max), limit(c::min, view.axis.min)}));
-  if (view.gridlines) {
+  xml::Element axis = element(c::valAx, axis_head(ids.value, own ? "l" : "r", scale.deleted,
+                                                  {limit(c::max, scale.max), limit(c::min, scale.min)}));
+  if (own && view.gridlines) {
     axis.add(
         with_end_tag(element(c::majorGridlines, line_properties(view.grid_width, view.grid_color, view.grid_theme))));
   }
-  if (const auto& format = view.axis.format)
+  if (const auto& format = scale.format)
     axis.add(element(c::numFmt, {{"formatCode", *format}, {"sourceLinked", *format == "General"}}));
-  axis.add(ticks_markup(view, !view.axis.ticks.empty()));
-  if (view.axis.no_line) axis.add(element(c::spPr, element(a::ln, element(a::noFill))));
-  axis.add(
-      {text_properties(view, "valAx"), val_element(c::crossAx, category_axis_id), limit(c::majorUnit, view.axis.unit)});
+  axis.add(ticks_markup(view, !scale.ticks.empty()));
+  if (scale.no_line) axis.add(element(c::spPr, element(a::ln, element(a::noFill))));
+  if (own) axis.add(text_properties(view, "valAx"));
+  axis.add({val_element(c::crossAx, ids.category), val_element(c::crosses, xml::when(!own, "max")),
+            limit(c::majorUnit, scale.unit)});
   return axis;
+}
+
+// Shown only through the value axis that it crosses; a reader would take a deleted one for categories not shown.
+xml::Element hidden_category_axis_markup(const ChartView& view, AxisIds ids) {
+  return element(c::catAx, axis_head(ids.category, "b", view.categories_deleted), val_element(c::majorTickMark, "none"),
+                 val_element(c::minorTickMark, "none"), val_element(c::tickLblPos, "none"),
+                 element(c::spPr, element(a::ln, element(a::noFill))), val_element(c::crossAx, ids.value));
+}
+
+xml::Markup axes_markup(const ChartView& view) {
+  xml::Markup all = {category_axis_markup(view), value_axis_markup(view, view.axis, {})};
+  std::size_t own_axes = 0;
+  for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer)) {
+    if (!layer.axis) continue;
+    const AxisIds ids = own_axis_ids(own_axes++);
+    all += hidden_category_axis_markup(view, ids);
+    all += value_axis_markup(view, *layer.axis, ids);
+  }
+  return all;
 }
 
 xml::Element title_markup(const ChartView& view) {
@@ -276,8 +317,7 @@ xml::Element legend_markup(const ChartView& view) {
 std::optional<std::string> chart_space_xml(const ChartView& view) {
   if (view.kind != ChartKind::column && view.kind != ChartKind::bar) return std::nullopt;
   xml::Element plot_layout = view.layout.contains("plot") ? manual_layout(view, "plot") : element(c::layout);
-  xml::Element plot = element(c::plotArea, std::move(plot_layout), chart_types_markup(view), category_axis_markup(view),
-                              value_axis_markup(view));
+  xml::Element plot = element(c::plotArea, std::move(plot_layout), chart_types_markup(view), axes_markup(view));
   if (view.plot_fill) plot.add(element(c::spPr, solid_fill_markup(view.plot_fill)));
   xml::Element chart =
       element(c::chart, title_markup(view), val_element(c::autoTitleDeleted, !view.title), std::move(plot),
