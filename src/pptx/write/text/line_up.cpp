@@ -82,6 +82,10 @@ class CommonEnds {
     return std::nullopt;
   }
 
+  // The positions of the new text that line up with nothing, and of the old text that they took the place of.
+  std::pair<std::size_t, std::size_t> new_middle() const { return {prefix_, new_size_ - suffix_}; }
+  std::pair<std::size_t, std::size_t> old_middle() const { return {prefix_, old_size_ - suffix_}; }
+
  private:
   static std::size_t common_length(const auto& first, const auto& second) {
     return static_cast<std::size_t>(std::ranges::mismatch(first, second).in1 - first.begin());
@@ -104,6 +108,17 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
   LineUp result{std::vector<std::optional<CharacterFonts>>(to.characters.size()), {}, {{}}};
   std::optional<bool> sized;
   std::vector<xml::Node> placed_sounds;
+  const auto fonts_of = [&](std::size_t old, std::size_t position) {
+    const SourceCharacter& character = marked_up[old];
+    const RunFormat &was = from.format(old), &is = to.format(position);
+    CharacterFonts fonts{character.properties, from.latin_font(old) == to.latin_font(position),
+                         was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
+    if (const xml::Node sound = character.click_sound(); sound && was.link && was.link == is.link) {
+      fonts.click_sound = sound;
+      placed_sounds.push_back(sound);
+    }
+    return fonts;
+  };
   // A line goes by its first character that lines up, and without one by the line feed before it.
   bool is_settled = false;
   for (std::size_t position = 0; position < to.characters.size(); ++position) {
@@ -113,12 +128,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
     if (old) {
       const SourceCharacter& character = marked_up[*old];
       const RunFormat &was = from.format(*old), &is = to.format(position);
-      result.fonts[position] = {character.properties, from.latin_font(*old) == to.latin_font(position),
-                                was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
-      if (const xml::Node sound = character.click_sound(); sound && was.link && was.link == is.link) {
-        result.fonts[position]->click_sound = sound;
-        placed_sounds.push_back(sound);
-      }
+      result.fonts[position] = fonts_of(*old, position);
       const bool states_size = character.properties.attribute("sz").has_value();
       if (!sized) result.sized.assign(position, states_size);
       sized = states_size;
@@ -129,6 +139,31 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
     if (ends_line) {
       result.lines.push_back(next);
       is_settled = false;
+    }
+  }
+  // Text typed into the text of a link, or over all of it, is of the same link and plays its sound too: it goes by the
+  // text of its run before or after it, or else by the text of the link that it took the place of.
+  const auto [typed, typed_end] = common.new_middle();
+  const auto [replaced, replaced_end] = common.old_middle();
+  const auto sounds_in_run = [&](std::size_t neighbour, const RunFormat& run) {
+    return neighbour < to.characters.size() && result.fonts[neighbour] && result.fonts[neighbour]->click_sound &&
+           to.format(neighbour) == run;
+  };
+  const auto replaced_sounding = [&](const RunFormat& run) -> std::optional<std::size_t> {
+    for (std::size_t old = replaced; old < replaced_end; ++old) {
+      if (marked_up[old].click_sound() && from.format(old).link == run.link) return old;
+    }
+    return std::nullopt;
+  };
+  for (std::size_t position = typed; agrees && position < typed_end; ++position) {
+    const RunFormat& is = to.format(position);
+    if (!is.link || to.characters[position] == U'\n') continue;
+    if (typed > 0 && sounds_in_run(typed - 1, is)) {
+      result.fonts[position] = result.fonts[typed - 1];
+    } else if (sounds_in_run(typed_end, is)) {
+      result.fonts[position] = result.fonts[typed_end];
+    } else if (const auto old = replaced_sounding(is)) {
+      result.fonts[position] = fonts_of(*old, position);
     }
   }
   result.drops_click_sound = std::ranges::any_of(marked_up, [&](const SourceCharacter& character) {

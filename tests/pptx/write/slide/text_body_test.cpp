@@ -100,18 +100,22 @@ TEST_F(TextBodyRewrite, RunPropertiesComeOutInTheSchemasOrder) {
                 R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/><a:rtl/></a:rPr>)"));
 }
 
-// The sound of a link's click is the file's: it stays with the text of the same link, and goes, stated, with the text
-// or the link.
+// The sound of a link's click is the file's: it stays with the text of the same link, typed into or over, and goes,
+// stated, with the text or the link.
 TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
   const struct {
     std::string_view op;
     std::string_view members;
-    bool keeps_sound;
+    std::string_view sounding;  // The text of the link that plays the sound; empty when none does.
     std::string_view losses;
   } cases[] = {
-      {"text_splice", R"("at":5,"remove":0,"insert":"!")", true, ""},
-      {"text_splice", R"("at":0,"remove":2,"insert":"")", false, "link slide1-2;"},
-      {"text_format", R"("format":{"link":{"kind":"jump","jump":"last"}},"range":{"start":0,"end":2})", false,
+      {"text_splice", R"("at":5,"remove":0,"insert":"!")", "go", ""},
+      {"text_splice", R"("at":1,"remove":0,"insert":"&")", "g&amp;o", ""},
+      {"text_splice", R"("at":0,"remove":0,"insert":"X")", "Xgo", ""},
+      {"text_splice", R"("at":2,"remove":0,"insert":"X")", "goX", ""},
+      {"text_splice", R"("at":0,"remove":2,"insert":"XY")", "XY", ""},
+      {"text_splice", R"("at":0,"remove":2,"insert":"")", "", "link slide1-2;"},
+      {"text_format", R"("format":{"link":{"kind":"jump","jump":"last"}},"range":{"start":0,"end":2})", "",
        "link slide1-2;"},
   };
   for (const auto& item : cases) {
@@ -128,11 +132,13 @@ TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
     open();
     edit(item.op, 2, item.members);
     const std::string saved = save();
+    const bool keeps_sound = !item.sounding.empty();
     const std::string played = concat({R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick>)"});
-    EXPECT_EQ(saved.contains(concat({R"(jump=nextslide">)", played, "</a:rPr><a:t>go</a:t>"})), item.keeps_sound);
-    EXPECT_EQ(saved.find("<a:snd ") != std::string::npos, item.keeps_sound);
+    EXPECT_EQ(saved.contains(concat({R"(jump=nextslide">)", played, "</a:rPr><a:t>", item.sounding, "</a:t>"})),
+              keeps_sound);
+    EXPECT_EQ(saved.find("<a:snd ") != std::string::npos, keeps_sound);
     EXPECT_EQ(saved.find("<a:snd "), saved.rfind("<a:snd "));  // It does not spread to the other run.
-    EXPECT_EQ(saved_.contains("/ppt/media/audio1.wav"), item.keeps_sound);
+    EXPECT_EQ(saved_.contains("/ppt/media/audio1.wav"), keeps_sound);
     EXPECT_EQ(losses_, item.losses);
   }
 }
