@@ -31,7 +31,7 @@ struct CharacterFonts {
   bool keep_latin = false;
   bool keep_ea = false;
   bool keep_cs = false;
-  // The sound of the source's link there, for the same link to play on. The model holds no sound of a click.
+  // The sound of the source's link there, for the link there now to play on. The model holds no sound of a click.
   xml::Node click_sound;
 
   // Fonts are equal when their markup is, wherever it stands.

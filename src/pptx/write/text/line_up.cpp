@@ -113,7 +113,8 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
     const RunFormat &was = from.format(old), &is = to.format(position);
     CharacterFonts fonts{character.properties, from.latin_font(old) == to.latin_font(position),
                          was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
-    if (const xml::Node sound = character.click_sound(); sound && was.link && was.link == is.link) {
+    // The model holds no sound of a click: a link put in place of the old one plays it on, as a shape's does.
+    if (const xml::Node sound = character.click_sound(); sound && is.link) {
       fonts.click_sound = sound;
       placed_sounds.push_back(sound);
     }

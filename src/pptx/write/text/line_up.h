@@ -31,7 +31,7 @@ struct LineUp {
   // Empty when nothing lines up.
   std::vector<bool> sized;
   std::vector<Line> lines;
-  // The sound of a source link's click finds no text of the same link to go with.
+  // The sound of a source link's click finds no text of a link to go with.
   bool drops_click_sound = false;
 };
 

@@ -100,14 +100,15 @@ TEST_F(TextBodyRewrite, RunPropertiesComeOutInTheSchemasOrder) {
                 R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/><a:rtl/></a:rPr>)"));
 }
 
-// The sound of a link's click is the file's: it stays with the text of the same link, typed into or over, and goes,
-// stated, with the text or the link.
+// The sound of a link's click is the file's: it stays with the text of the link, typed into or over or given another
+// link, and goes, stated, with the text or the link.
 TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
   const struct {
     std::string_view op;
     std::string_view members;
     std::string_view sounding;  // The text of the link that plays the sound; empty when none does.
     std::string_view losses;
+    std::string_view jump = "nextslide";
   } cases[] = {
       {"text_splice", R"("at":5,"remove":0,"insert":"!")", "go", ""},
       {"text_splice", R"("at":1,"remove":0,"insert":"&")", "g&amp;o", ""},
@@ -115,8 +116,9 @@ TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
       {"text_splice", R"("at":2,"remove":0,"insert":"X")", "goX", ""},
       {"text_splice", R"("at":0,"remove":2,"insert":"XY")", "XY", ""},
       {"text_splice", R"("at":0,"remove":2,"insert":"")", "", "link slide1-2;"},
-      {"text_format", R"("format":{"link":{"kind":"jump","jump":"last"}},"range":{"start":0,"end":2})", "",
-       "link slide1-2;"},
+      {"text_format", R"("format":{"link":{"kind":"jump","jump":"last"}},"range":{"start":0,"end":2})", "go", "",
+       "lastslide"},
+      {"text_format", R"("format":{"link":null},"range":{"start":0,"end":2})", "", "link slide1-2;"},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.members);
@@ -134,7 +136,7 @@ TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
     const std::string saved = save();
     const bool keeps_sound = !item.sounding.empty();
     const std::string played = concat({R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick>)"});
-    EXPECT_EQ(saved.contains(concat({R"(jump=nextslide">)", played, "</a:rPr><a:t>", item.sounding, "</a:t>"})),
+    EXPECT_EQ(saved.contains(concat({"jump=", item.jump, R"(">)", played, "</a:rPr><a:t>", item.sounding, "</a:t>"})),
               keeps_sound);
     EXPECT_EQ(saved.find("<a:snd ") != std::string::npos, keeps_sound);
     EXPECT_EQ(saved.find("<a:snd "), saved.rfind("<a:snd "));  // It does not spread to the other run.
