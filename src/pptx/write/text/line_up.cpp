@@ -99,7 +99,7 @@ class CommonEnds {
 
 }  // namespace
 
-LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
+LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const HyperlinkIds& links) {
   const std::vector<SourceCharacter> marked_up = source_characters(text_body);
   const FormattedCharacters from(source), to(model);
   const CommonEnds common(from.characters, to.characters);
@@ -113,8 +113,9 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model) {
     const RunFormat &was = from.format(old), &is = to.format(position);
     CharacterFonts fonts{character.properties, from.latin_font(old) == to.latin_font(position),
                          was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
-    // The model holds no sound of a click: a link put in place of the old one plays it on, as a shape's does.
-    if (const xml::Node sound = character.click_sound(); sound && is.link) {
+    // The model holds no sound of a click: a link put in place of the old one plays it on, as a shape's does, and one
+    // that has no markup, such as a link to a slide that is gone, takes it along.
+    if (const xml::Node sound = character.click_sound(); sound && hyperlink_click_markup(is.link, links)) {
       fonts.click_sound = sound;
       placed_sounds.push_back(sound);
     }

@@ -7,6 +7,7 @@
 
 #include "model/text/rich_text.h"
 #include "model/text/style.h"
+#include "pptx/write/markup/hyperlink.h"
 #include "pptx/write/markup/run_properties.h"
 #include "xml/node.h"
 
@@ -36,7 +37,7 @@ struct LineUp {
 };
 
 // Nothing lines up when the body does not hold as many characters as the source text.
-LineUp line_up(xml::Node text_body, StyledText source, StyledText model);
+LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const HyperlinkIds& links);
 
 // For each line of the body's own text, the index of its paragraph.
 std::vector<std::size_t> paragraphs_of_source_lines(xml::Node text_body);

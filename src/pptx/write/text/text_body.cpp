@@ -145,7 +145,8 @@ std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std:
 }
 
 xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, const TextChange& change) {
-  const LineUp lined_up = line_up(text_body, {change.source, change.source_style}, {change.model, change.style});
+  const LineUp lined_up =
+      line_up(text_body, {change.source, change.source_style}, {change.model, change.style}, site.slide.links);
   if (lined_up.drops_click_sound) site.record_loss("link");
   const ParagraphPlan plan(site.editor.document(), text_body, change);
   const std::vector<std::size_t> source_paragraphs = plan.source_paragraphs(lined_up);

@@ -100,6 +100,19 @@ TEST_F(TextBodyRewrite, RunPropertiesComeOutInTheSchemasOrder) {
                 R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/><a:rtl/></a:rPr>)"));
 }
 
+// A slide with "go on" in shape 2, whose "go" jumps to the next slide with a sound. Gives the sound's relationship.
+std::string add_sounding_link(DeckBuilder& builder) {
+  const std::string slide = builder.add_slide(
+      rectangle(2, text_body(concat({"<a:p>", run("go", R"(<a:rPr><a:hlinkClick r:id="" action="X"/></a:rPr>)"),
+                                     run(" on"), "</a:p>"}))));
+  const std::string sound =
+      builder.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
+  builder.replace(slide, R"(action="X"/>)",
+                  concat({R"(action="ppaction://hlinkshowjump?jump=nextslide"><a:snd r:embed=")", sound,
+                          R"(" name="chime.wav"/></a:hlinkClick>)"}));
+  return sound;
+}
+
 // The sound of a link's click is the file's: it stays with the text of the link, typed into or over or given another
 // link, and goes, stated, with the text or the link.
 TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
@@ -123,14 +136,7 @@ TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
   for (const auto& item : cases) {
     SCOPED_TRACE(item.members);
     builder_ = DeckBuilder();
-    const std::string slide = builder_.add_slide(
-        rectangle(2, text_body(concat({"<a:p>", run("go", R"(<a:rPr><a:hlinkClick r:id="" action="X"/></a:rPr>)"),
-                                       run(" on"), "</a:p>"}))));
-    const std::string sound =
-        builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
-    builder_.replace(slide, R"(action="X"/>)",
-                     concat({R"(action="ppaction://hlinkshowjump?jump=nextslide"><a:snd r:embed=")", sound,
-                             R"(" name="chime.wav"/></a:hlinkClick>)"}));
+    const std::string sound = add_sounding_link(builder_);
     open();
     edit(item.op, 2, item.members);
     const std::string saved = save();
@@ -143,6 +149,18 @@ TEST_F(TextBodyRewrite, AClickSoundStaysWithTheTextOfItsLinkAlone) {
     EXPECT_EQ(saved_.contains("/ppt/media/audio1.wav"), keeps_sound);
     EXPECT_EQ(losses_, item.losses);
   }
+}
+
+// A link to a slide that is gone is not written, and takes its sound along.
+TEST_F(TextBodyRewrite, AClickSoundGoesStatedWithALinkToASlideThatIsGone) {
+  add_sounding_link(builder_);
+  open();
+  const std::string added(*host_.ok("slide_add")["slide"]["id"].as_string());
+  edit("text_format", 2,
+       concat({R"("format":{"link":{"kind":"slide","slideId":")", added, R"("}},"range":{"start":0,"end":2})"}));
+  host_.ok("slide_remove", json::Object{{"slideId", added}});
+  EXPECT_THAT(save(), Not(HasSubstr("<a:snd ")));
+  EXPECT_EQ(losses_, concat({"link-slide ", added, ";link slide1-2;"}));
 }
 
 TEST_F(TextBodyRewrite, WhatOnlyTheFirstRunStatesStaysWithIt) {
