@@ -88,6 +88,8 @@ void patch_table(const ElementSite& site, const Element& source_element, const E
   if (!table) return site.record_loss("table");
   if (!can_patch(table, source, model)) {
     if (std::ranges::any_of(table.descendants(), is_unmodelled_format)) site.record_loss("table-format");
+    // The model holds no sound of a click, so the links of new markup play none.
+    if (table.find(a::snd)) site.record_loss("link");
     return site.editor.replace(table, table_markup(model, site.slide.links));
   }
 

@@ -99,6 +99,39 @@ TEST_F(ElementPatch, AClickSoundStaysWithANewLinkAndGoesWithTheLink) {
   }
 }
 
+// A table whose cells change shape is written anew from the model, which holds no sound of a click.
+TEST_F(ElementPatch, ATableWrittenAnewStatesTheClickSoundsOfItsText) {
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    bool keeps_sound;
+    std::string_view losses;
+  } cases[] = {
+      {"table_cell_format", R"("cell":{"row":0,"column":0},"anchor":"middle")", true, ""},
+      {"table_row_insert", R"("index":1)", false, "link slide1-3;"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    const std::string slide = builder_.add_slide(concat(
+        {R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Table"/><p:cNvGraphicFramePr/><p:nvPr/>)",
+         R"(</p:nvGraphicFramePr><p:xfrm><a:off x="1" y="2"/><a:ext cx="200" cy="100"/></p:xfrm><a:graphic>)",
+         R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/><a:tblGrid>)",
+         R"(<a:gridCol w="200"/></a:tblGrid><a:tr h="100"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr>)",
+         R"(<a:hlinkClick r:id="" action="X"/></a:rPr><a:t>go</a:t></a:r></a:p></a:txBody><a:tcPr/></a:tc></a:tr>)",
+         "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>"}));
+    const std::string sound =
+        builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
+    builder_.replace(slide, R"(action="X"/>)",
+                     concat({R"(action="ppaction://hlinkshowjump?jump=nextslide"><a:snd r:embed=")", sound,
+                             R"(" name="chime.wav"/></a:hlinkClick>)"}));
+    open();
+    edit(item.op, 3, item.members);
+    EXPECT_EQ(save().contains("<a:snd "), item.keeps_sound);
+    EXPECT_EQ(losses_, item.losses);
+  }
+}
+
 TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
   open(rectangle(2) + rectangle(3) + rectangle(4));
   edit("shape_geometry", 2, R"("preset":"flowChartData")");
