@@ -1,12 +1,15 @@
 #include "pptx/write/text/line_up.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/text/run_list.h"
 #include "pptx/vocabulary/text_layout.h"
+#include "support/hash.h"
 #include "support/utf.h"
 
 namespace korvelin::pptx {
@@ -151,12 +154,12 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
     return neighbour < to.characters.size() && result.fonts[neighbour] && result.fonts[neighbour]->click_sound &&
            to.format(neighbour) == run;
   };
-  const auto replaced_sounding = [&](const RunFormat& run) -> std::optional<std::size_t> {
-    for (std::size_t old = replaced; old < replaced_end; ++old) {
-      if (marked_up[old].click_sound() && from.format(old).link == run.link) return old;
-    }
-    return std::nullopt;
-  };
+  // The first character of each link with a sound among the text that was taken away.
+  std::map<std::pair<HyperlinkKind, std::string_view>, std::size_t> replaced_sounds;
+  for (std::size_t old = replaced; agrees && old < replaced_end; ++old) {
+    const std::optional<Hyperlink>& link = from.format(old).link;
+    if (link && marked_up[old].click_sound()) replaced_sounds.try_emplace({link->kind, link->target}, old);
+  }
   for (std::size_t position = typed; agrees && position < typed_end; ++position) {
     const RunFormat& is = to.format(position);
     if (!is.link || to.characters[position] == U'\n') continue;
@@ -164,7 +167,8 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
       result.fonts[position] = result.fonts[typed - 1];
     } else if (sounds_in_run(typed_end, is)) {
       result.fonts[position] = result.fonts[typed_end];
-    } else if (const auto old = replaced_sounding(is)) {
+    } else if (const std::size_t* old = find_value(
+                   replaced_sounds, std::pair<HyperlinkKind, std::string_view>(is.link->kind, is.link->target))) {
       result.fonts[position] = fonts_of(*old, position);
     }
   }

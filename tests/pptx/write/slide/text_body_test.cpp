@@ -163,6 +163,16 @@ TEST_F(TextBodyRewrite, AClickSoundGoesStatedWithALinkToASlideThatIsGone) {
   EXPECT_EQ(losses_, concat({"link-slide ", added, ";link slide1-2;"}));
 }
 
+// What a long text typed over a link takes from the text it replaces costs no more than the two texts' lengths.
+TEST_F(TextBodyRewrite, TextTypedOverALinkIsLinedUpInLinearTime) {
+  const std::string old(50000, 'a'), typed(50000, 'b');
+  const std::string_view link =
+      R"(<a:rPr><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/></a:rPr>)";
+  open(rectangle(2, text_body(concat({"<a:p>", run("x", link), run(old), "</a:p>"}))));
+  edit("text_splice", 2, concat({R"("at":0,"remove":50001,"insert":")", typed, R"(")"}));
+  EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run(typed, link), "</a:p>"})));
+}
+
 TEST_F(TextBodyRewrite, WhatOnlyTheFirstRunStatesStaysWithIt) {
   const std::string first = run("eins", R"(<a:rPr lang="de-DE"><a:noFill/></a:rPr>)");
   open(body_placeholder(text_body(concat({"<a:p>", first, run("two"), "</a:p>"}))));
