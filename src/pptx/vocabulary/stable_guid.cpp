@@ -15,4 +15,21 @@ std::string stable_guid(std::string_view text) {
                      bits(8, 12), bits(0, 48));
 }
 
+std::vector<std::string> distinct_guids(std::span<const std::string_view> ids) {
+  StringSet taken;
+  for (const std::string_view id : ids) {
+    if (is_braced_guid(id)) taken.emplace(id);
+  }
+  std::vector<std::string> guids;
+  for (const std::string_view id : ids) {
+    std::string guid = stable_guid(id);
+    for (int again = 1; !is_braced_guid(id) && taken.contains(guid); ++again) {
+      guid = stable_guid(fmt::format("{} {}", id, again));
+    }
+    taken.insert(guid);
+    guids.push_back(std::move(guid));
+  }
+  return guids;
+}
+
 }  // namespace korvelin::pptx

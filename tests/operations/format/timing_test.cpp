@@ -1,3 +1,4 @@
+#include "json/writer.h"
 #include "operations/slide_fixture.h"
 
 namespace korvelin::test {
@@ -173,6 +174,21 @@ TEST_F(Timing, CaptionsKeepTheirPartsAndIdsWhileTheyStayTheSame) {
                                                                                                      ["captions"],
             R"([{"id":"track4","label":"A","lang":"en","part":"/ppt/media/track3.vtt"},
                 {"id":"track5","label":"","lang":"en","part":"/ppt/media/track4.vtt"}])"_json);
+}
+
+TEST_F(Timing, ACaptionAddedAfterReopeningKeepsAnIdOfItsOwn) {
+  const auto sound = add_sound(5000);
+  run("media_captions", sound, R"({"tracks":[{"label":"","lang":"en","vtt":"WEBVTT a"}]})");
+  const auto reopened = host.open(host.save())["deck"]["slides"][0];
+  slide_id = *reopened["id"].as_string();
+  const auto clip = reopened["elements"].items().back();
+  const auto kept = clip["media"]["captions"][0]["part"];
+  run("media_captions", clip["id"],
+      json::to_text(Object{{"tracks", Array{Object{{"label", ""}, {"lang", "en"}, {"part", kept}},
+                                            Object{{"label", ""}, {"lang", "de"}, {"vtt", "WEBVTT b"}}}}}));
+  const auto captions = host.open(host.save())["deck"]["slides"][0]["elements"].items().back()["media"]["captions"];
+  ASSERT_EQ(captions.items().size(), 2u);
+  EXPECT_NE(captions[0]["id"], captions[1]["id"]);
 }
 
 }  // namespace

@@ -25,10 +25,13 @@ xml::Element bookmarks_markup(const std::vector<MediaBookmark>& bookmarks) {
 
 xml::Element caption_tracks_markup(const std::vector<CaptionTrackRelationship>& captions) {
   if (captions.empty()) return {};
+  std::vector<std::string_view> track_ids;
+  for (const CaptionTrackRelationship& caption : captions) track_ids.push_back(caption.track.id);
+  const std::vector<std::string> guids = distinct_guids(track_ids);
   xml::Element list(p173::trackLst);
-  for (const auto& [id, track] : captions) {
-    list.add(element(p173::track,
-                     {{"id", stable_guid(track.id)}, {"label", track.label}, {"lang", track.lang}, {r::embed, id}}));
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const auto& [id, track] = captions[i];
+    list.add(element(p173::track, {{"id", guids[i]}, {"label", track.label}, {"lang", track.lang}, {r::embed, id}}));
   }
   return element(p14::extLst,
                  element(p::ext, {{"uri", tracks_extension_uri}},

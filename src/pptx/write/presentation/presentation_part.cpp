@@ -1,14 +1,11 @@
 #include "pptx/write/presentation/presentation_part.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
 #include "pptx/read/deck/sections.h"
 #include "pptx/vocabulary/stable_guid.h"
-#include "support/guid.h"
 #include "support/hash.h"
 
 namespace korvelin::pptx {
@@ -67,30 +64,13 @@ xml::Markup slide_references(const std::vector<std::string>& slide_ids, const Ou
   return references;
 }
 
-// A section added in this session has an id such as "sec4", which comes again in every session of the deck, so the GUID
-// made of it may be that of a section kept from an earlier save: it then takes the next one that no section has.
-std::vector<std::string> section_guids(const std::vector<Section>& sections) {
-  StringSet taken;
-  for (const Section& section : sections) {
-    if (is_braced_guid(section.id)) taken.insert(section.id);
-  }
-  std::vector<std::string> guids;
-  for (const Section& section : sections) {
-    std::string guid = stable_guid(section.id);
-    for (int again = 1; !is_braced_guid(section.id) && taken.contains(guid); ++again) {
-      guid = stable_guid(fmt::format("{} {}", section.id, again));
-    }
-    taken.insert(guid);
-    guids.push_back(std::move(guid));
-  }
-  return guids;
-}
-
 void write_sections(xml::Editor& editor, const std::vector<Section>& sections, const OutcomesById& outcomes) {
   const xml::Node current = find_section_list(editor.root()).parent();
   if (sections.empty()) return editor.remove(current);
   xml::Element list(p14::sectionLst, {xml::xmlns(xml::Ns::p14)});
-  const std::vector<std::string> guids = section_guids(sections);
+  std::vector<std::string_view> ids;
+  for (const Section& section : sections) ids.push_back(section.id);
+  const std::vector<std::string> guids = distinct_guids(ids);
   for (std::size_t index = 0; index < sections.size(); ++index) {
     const Section& section = sections[index];
     xml::Markup slides = slide_references(section.slide_ids, outcomes, [](const SlideOutcome& outcome) {
