@@ -110,7 +110,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
 
   LineUp result{std::vector<std::optional<CharacterFonts>>(to.characters.size()), {}, {{}}};
   std::optional<bool> sized;
-  std::vector<xml::Node> placed_sounds;
+  std::vector<bool> plays_on(marked_up.size());  // Whether the sound of the source's character there is played on.
   const auto fonts_of = [&](std::size_t old, std::size_t position) {
     const SourceCharacter& character = marked_up[old];
     const RunFormat &was = from.format(old), &is = to.format(position);
@@ -120,7 +120,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
     // that has no markup, such as a link to a slide that is gone, takes it along.
     if (const xml::Node sound = character.click_sound(); sound && hyperlink_click_markup(is.link, links)) {
       fonts.click_sound = sound;
-      placed_sounds.push_back(sound);
+      plays_on[old] = true;
     }
     return fonts;
   };
@@ -172,10 +172,15 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
       result.fonts[position] = fonts_of(*old, position);
     }
   }
-  result.drops_click_sound = std::ranges::any_of(marked_up, [&](const SourceCharacter& character) {
-    const xml::Node sound = character.click_sound();
-    return sound && std::ranges::find(placed_sounds, sound) == placed_sounds.end();
-  });
+  // A sound is that of one run, whose characters stand together: it goes when none of them plays it on.
+  for (std::size_t start = 0, end = 0; start < marked_up.size() && !result.drops_click_sound; start = end) {
+    const xml::Node sound = marked_up[start].click_sound();
+    bool is_played = false;
+    for (; end < marked_up.size() && marked_up[end].click_sound() == sound; ++end) {
+      is_played = is_played || plays_on[end];
+    }
+    result.drops_click_sound = sound && !is_played;
+  }
   return result;
 }
 

@@ -173,6 +173,24 @@ TEST_F(TextBodyRewrite, TextTypedOverALinkIsLinedUpInLinearTime) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run(typed, link), "</a:p>"})));
 }
 
+// Finding whether the sound of each link is played on costs no more than the text's length.
+TEST_F(TextBodyRewrite, LongLinksWithSoundsAreLinedUpInLinearTime) {
+  const auto linked = [](std::string_view jump) {
+    return run(std::string(50000, 'a'),
+               concat({R"(<a:rPr><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=)", jump,
+                       R"("><a:snd r:embed="rId2" name="chime.wav"/></a:hlinkClick></a:rPr>)"}));
+  };
+  const std::string slide = builder_.add_slide(
+      rectangle(2, text_body(concat({"<a:p>", linked("nextslide"), linked("lastslide"), "</a:p>"}))));
+  ASSERT_EQ(
+      builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"}),
+      "rId2");
+  open();
+  edit("text_splice", 2, R"("at":0,"remove":0,"insert":"!")");
+  EXPECT_THAT(save(), HasSubstr(linked("lastslide") + "</a:p>"));
+  EXPECT_EQ(losses_, "");
+}
+
 TEST_F(TextBodyRewrite, WhatOnlyTheFirstRunStatesStaysWithIt) {
   const std::string first = run("eins", R"(<a:rPr lang="de-DE"><a:noFill/></a:rPr>)");
   open(body_placeholder(text_body(concat({"<a:p>", first, run("two"), "</a:p>"}))));
