@@ -163,8 +163,8 @@ TEST_F(TextBodyRewrite, AClickSoundGoesStatedWithALinkToASlideThatIsGone) {
   EXPECT_EQ(losses_, concat({"link-slide ", added, ";link slide1-2;"}));
 }
 
-// What a long text typed over a link takes from the text it replaces costs no more than the two texts' lengths.
-TEST_F(TextBodyRewrite, TextTypedOverALinkIsLinedUpInLinearTime) {
+// A text long enough that lining up each character against all that it replaces would take minutes.
+TEST_F(TextBodyRewrite, ALongTextTypedOverALinkBecomesThatLink) {
   const std::string old(50000, 'a'), typed(50000, 'b');
   const std::string_view link =
       R"(<a:rPr><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/></a:rPr>)";
@@ -173,8 +173,8 @@ TEST_F(TextBodyRewrite, TextTypedOverALinkIsLinedUpInLinearTime) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run(typed, link), "</a:p>"})));
 }
 
-// Finding whether the sound of each link is played on costs no more than the text's length.
-TEST_F(TextBodyRewrite, LongLinksWithSoundsAreLinedUpInLinearTime) {
+// Links long enough that looking for each character's sound among all that were placed would take minutes.
+TEST_F(TextBodyRewrite, LongLinksKeepTheirSoundsWhenTheTextChanges) {
   const auto linked = [](std::string_view jump) {
     return run(std::string(50000, 'a'),
                concat({R"(<a:rPr><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=)", jump,
