@@ -13,6 +13,7 @@ template <class Template>
 Template as_written(Template page) {
   for (auto& placeholder : page.placeholders) placeholder = as_written(std::move(placeholder));
   if constexpr (std::same_as<Template, Layout>) page.text_color.reset();
+  if constexpr (std::same_as<Template, Master>) page.replaced_text_styles.reset();
   return page;
 }
 

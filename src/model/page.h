@@ -54,6 +54,13 @@ struct Layout : Page {
   bool operator==(const Layout&) const = default;
 };
 
+// Text styles that those of a built-in theme took the place of, and the theme that they came with.
+struct ReplacedTextStyles {
+  std::string theme_id;
+  MasterTextStyles styles;
+  bool operator==(const ReplacedTextStyles&) const = default;
+};
+
 struct Master : Page {
   std::string name;
   std::string theme_id;
@@ -61,6 +68,9 @@ struct Master : Page {
   std::optional<std::uint8_t> background_style;  // Its number in the gallery, 1 to 12.
   std::vector<Placeholder> placeholders;
   MasterTextStyles text_styles;
+  // The master's own text styles while a built-in theme's stand in their place, since a file keeps its own where the
+  // theme brings none. No JSON form.
+  std::optional<ReplacedTextStyles> replaced_text_styles;
   bool preserve = false;
   bool operator==(const Master&) const = default;
 };

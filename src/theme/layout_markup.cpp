@@ -1,6 +1,7 @@
-// The text styles and format schemes of the built-in themes as markup.
+// The text styles and format schemes of the built-in themes as markup, and the text styles as a master holds them.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "drawingml/list_levels.h"
 #include "drawingml/theme/format_scheme.h"
@@ -32,23 +33,72 @@ xml::Element run_defaults(double points, const std::string& font) {
 
 xml::Element line_spacing(int percent) { return element(a::lnSpc, xml::val_element(a::spcPct, percent * 1000)); }
 
-xml::Element title_level(const Design& design) {
-  return element(a::lvl1pPr, {{"algn", design.heading == Heading::centered ? "ctr" : "l"}}, line_spacing(90),
-                 element(a::buNone), run_defaults(design.title_size, "+mj"));
-}
+constexpr int title_line_percent = 90;
+constexpr int body_line_percent = 100;
 
 // Each of the first four levels is two points smaller than the one above.
+double body_size(const Design& design, std::size_t level) {
+  return design.body_size - 2 * static_cast<double>(std::min<std::size_t>(level, 3));
+}
+
+int body_space_before(std::size_t level) { return level == 0 ? 10 : 5; }  // Points.
+
+xml::Element title_level(const Design& design) {
+  return element(a::lvl1pPr, {{"algn", design.heading == Heading::centered ? "ctr" : "l"}},
+                 line_spacing(title_line_percent), element(a::buNone), run_defaults(design.title_size, "+mj"));
+}
+
 xml::Element body_level(const Design& design, std::size_t level) {
-  const double size = design.body_size - 2 * static_cast<double>(std::min<std::size_t>(level, 3));
-  return element(levels[level], {{"marL", bullet_hang + level_margin(level)}, {"indent", -bullet_hang}, {"algn", "l"}},
-                 line_spacing(100), element(a::spcBef, xml::val_element(a::spcPts, level == 0 ? 1000 : 500)),
-                 element(a::buClr, xml::val_element(a::schemeClr, "accent1")),
-                 element(a::buFont, {{"typeface", "Arial"}}), element(a::buChar, {{"char", "•"}}),
-                 run_defaults(size, "+mn"));
+  return element(
+      levels[level], {{"marL", bullet_hang + level_margin(level)}, {"indent", -bullet_hang}, {"algn", "l"}},
+      line_spacing(body_line_percent), element(a::spcBef, xml::val_element(a::spcPts, body_space_before(level) * 100)),
+      element(a::buClr, xml::val_element(a::schemeClr, "accent1")), element(a::buFont, {{"typeface", "Arial"}}),
+      element(a::buChar, {{"char", "•"}}), run_defaults(body_size(design, level), "+mn"));
 }
 
 xml::Element other_level(std::size_t level) {
   return element(levels[level], {{"marL", level_margin(level)}, {"algn", "l"}}, run_defaults(default_font_size, "+mn"));
+}
+
+// The levels as a master holds them once it is read back from the markup above: sizes in whole hundredths of a point,
+// and the theme's fonts in place of the references to them.
+double stored_size(double points) { return static_cast<int>(points * 100) / 100.0; }
+
+TextSpacing line_proportion(int percent) { return {MeasureUnit::proportion, percent / 100.0}; }
+
+LevelStyle title_style(const Design& design, const ThemeFonts& fonts) {
+  LevelStyle style;
+  style.bullet = ParagraphBullet{};
+  style.line_spacing = line_proportion(title_line_percent);
+  style.align = design.heading == Heading::centered ? ParagraphAlign::center : ParagraphAlign::left;
+  style.size = stored_size(design.title_size);
+  style.font = fonts.major;
+  return style;
+}
+
+LevelStyle body_style(const Design& design, std::size_t level, const ThemeFonts& fonts) {
+  LevelStyle style;
+  style.level = static_cast<std::uint8_t>(level);
+  style.bullet = ParagraphBullet::of_character("•", "Arial");
+  style.line_spacing = line_proportion(body_line_percent);
+  style.space_before = TextSpacing{MeasureUnit::points, static_cast<double>(body_space_before(level))};
+  style.align = ParagraphAlign::left;
+  style.margin_left = bullet_hang + level_margin(level);
+  style.indent = -bullet_hang;
+  style.bullet_color = "accent1";
+  style.size = stored_size(body_size(design, level));
+  style.font = fonts.minor;
+  return style;
+}
+
+LevelStyle other_style(std::size_t level, const ThemeFonts& fonts) {
+  LevelStyle style;
+  style.level = static_cast<std::uint8_t>(level);
+  style.align = ParagraphAlign::left;
+  style.margin_left = level_margin(level);
+  style.size = stored_size(default_font_size);
+  style.font = fonts.minor;
+  return style;
 }
 
 }  // namespace
@@ -64,6 +114,17 @@ xml::Element catalog_text_styles_xml(std::string_view theme_id) {
   }
   return element(p::txStyles, element(p::titleStyle, title_level(*design)), element(p::bodyStyle, std::move(body)),
                  element(p::otherStyle, std::move(other)));
+}
+
+std::optional<MasterTextStyles> catalog_text_styles(std::string_view theme_id, const ThemeFonts& fonts) {
+  const Design* design = find_design(theme_id);
+  if (!design || design->markup == SetMarkup::neither) return std::nullopt;
+  MasterTextStyles styles{.title = {title_style(*design, fonts)}};
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    styles.body.push_back(body_style(*design, level, fonts));
+    styles.other.push_back(other_style(level, fonts));
+  }
+  return styles;
 }
 
 xml::Element catalog_format_scheme_xml(std::string_view theme_id) {

@@ -56,6 +56,24 @@ void follow_fonts(MasterTextStyles& styles, const ThemeFonts& old_fonts, const T
   follow_fonts(styles.other, old_fonts, fonts, false);
 }
 
+// A file gives a master that takes another built-in theme that theme's text styles in place of its own, and keeps its
+// own under a theme that brings none and under the one that they came with. A master without text styles of its own
+// has none there to be replaced.
+void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme& theme) {
+  auto& own = master.replaced_text_styles;
+  if (own) follow_fonts(own->styles, old_fonts, theme.fonts);
+  follow_fonts(master.text_styles, old_fonts, theme.fonts);
+  if (master.theme_id == theme.id) return;
+  auto styles = own && own->theme_id == theme.id ? std::nullopt : catalog_text_styles(theme.id, theme.fonts);
+  if (styles && (own || !master.text_styles.is_empty())) {
+    if (!own) own = ReplacedTextStyles{master.theme_id, std::move(master.text_styles)};
+    master.text_styles = std::move(*styles);
+  } else if (own) {
+    master.text_styles = std::move(own->styles);
+    own.reset();
+  }
+}
+
 void set_background(Master& master, const MasterBackground& background) {
   master.background = background.color;
   master.background_style = background.style;
@@ -228,12 +246,12 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   deck.master_themes.clear();
   for (auto& shared : deck.masters) {
     Master master = *shared;
+    const Theme& old_theme = *theme_of(before, shared.get());
+    follow_text_styles(master, old_theme.fonts, *theme);
     master.name = theme->name;
     master.theme_id = theme->id;
     if (background) set_background(master, *background);
-    const Theme& old_theme = *theme_of(before, shared.get());
     recolor(master.placeholders, old_theme.colors, theme->colors, master_color_map(deck, &master));
-    follow_fonts(master.text_styles, old_theme.fonts, theme->fonts);
     replace_if_changed(shared, std::move(master));
   }
   for (auto& shared : deck.layouts) {

@@ -56,6 +56,30 @@ TEST(SavedEdits, TheTextStylesOfAMasterTakeTheFontsOfANewTheme) {
   }
 }
 
+// A file takes the sizes, bullets and spacing of the text styles of a built-in theme in place of the master's own, and
+// keeps its own under a theme that brings none and under the theme that it was saved with.
+TEST(SavedEdits, AMasterTakesTheTextStylesOfANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host engine_saved;
+  engine_saved.ok("deck_new", R"({"themeId":"ion"})"_json);
+  const std::pair<Bytes, std::vector<const char*>> cases[] = {
+      {deck.bytes(), {"facet", "wood-type", "ion", "midnight", "mesh"}},
+      {engine_saved.save(), {"facet", "ion"}},
+  };
+  for (const auto& [bytes, themes] : cases) {
+    Host host = Host::with_package(bytes);
+    const json::Value opened = host.deck()["masters"][0]["textStyles"];
+    for (const char* id : themes) {
+      host.ok("theme_apply", json::Object{{"themeId", id}});
+      const json::Value styles = host.deck()["masters"][0]["textStyles"];
+      EXPECT_EQ(reopened(host).deck()["masters"][0]["textStyles"], styles) << id;
+    }
+    for (std::size_t step = 0; step < themes.size(); ++step) host.ok("history_undo");
+    EXPECT_EQ(host.deck()["masters"][0]["textStyles"], opened);
+  }
+}
+
 TEST(SavedEdits, ANewThemeStaysTheDecksAndMastersThatKeepTheirOwnKeepIt) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
@@ -91,7 +115,7 @@ TEST(SavedEdits, APlaceholderKeepsItsFrameUnderALayoutThatGivesItsIndexToAnother
 }
 
 // The master has no title, so a title takes its alignment from the master's text style, which the built-in theme
-// replaces. A new title and an edited one must state what that no longer gives.
+// replaces. An edited title must state what that no longer gives, and a new one takes what it gives now.
 TEST(SavedEdits, ATitleStatesTheAlignmentThatTheTextStyleOfANewThemeNoLongerGives) {
   DeckBuilder deck;
   deck.replace(DeckBuilder::master, R"(<p:ph type="title"/>)", R"(<p:ph type="dt" idx="10"/>)");
@@ -107,10 +131,10 @@ TEST(SavedEdits, ATitleStatesTheAlignmentThatTheTextStyleOfANewThemeNoLongerGive
   const auto added =
       std::ranges::find(elements, json::Value("title"), [](const auto& it) { return it["placeholder"]; });
   ASSERT_NE(added, elements.end());
+  ASSERT_EQ(host.element("slide1-4")["align"], "center");
   Host again = reopened(host);
   for (const json::Value& id : {json::Value("slide1-4"), (*added)["id"]}) {
-    ASSERT_EQ(host.element(*id.as_string())["align"], "center") << *id.as_string();
-    EXPECT_EQ(again.element(*id.as_string())["align"], "center") << *id.as_string();
+    EXPECT_EQ(again.element(*id.as_string())["align"], host.element(*id.as_string())["align"]) << *id.as_string();
   }
 }
 
