@@ -109,7 +109,7 @@ void Listing::note_id(const Entry& entry) {
   if (digits && !entry.removed_) highest_id_ = std::max(highest_id_, parse_integer<std::uint64_t>(*digits));
 }
 
-std::string Listing::free_relationship_id() {
+std::string Listing::free_relationship_id(std::string_view markup) {
   if (!highest_id_) {
     highest_id_ = 0;
     for (const Entry& entry : entries_) note_id(entry);
@@ -117,7 +117,8 @@ std::string Listing::free_relationship_id() {
   // Past the largest number there is, the smallest free one serves.
   for (auto number = *highest_id_ == std::numeric_limits<std::uint64_t>::max() ? 1 : *highest_id_ + 1;; ++number) {
     std::string id = std::string(id_prefix) + std::to_string(number);
-    if (!find(rels::Relationship, id)) return id;
+    if (find(rels::Relationship, id)) continue;
+    if (!markup.contains(concat({"\"", id, "\""})) && !markup.contains(concat({"'", id, "'"}))) return id;
   }
 }
 

@@ -45,7 +45,9 @@ class Listing {
   void remove(const Entry& entry);
   // Sets an override's type or a relationship's target.
   void set_value(const Entry& entry, std::string_view value);
-  std::string free_relationship_id();
+  // Nor one that `markup` quotes: where a relationship went missing, the markup that still names it would come to show
+  // whatever the new one leads to.
+  std::string free_relationship_id(std::string_view markup = {});
 
   std::string render() const;
 

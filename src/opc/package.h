@@ -74,10 +74,11 @@ class Package {
   // Every part that relationships lead to from the root.
   PartNames reachable_parts() const;
 
-  // Both give the new relationship's id.
-  OpcResult<std::string> add_relationship(std::string_view source, std::string_view type, std::string_view target_part);
+  // Both give the new relationship's id, one that `markup`, a text of the source part, does not quote either.
+  OpcResult<std::string> add_relationship(std::string_view source, std::string_view type, std::string_view target_part,
+                                          std::string_view markup = {});
   OpcResult<std::string> add_external_relationship(std::string_view source, std::string_view type,
-                                                   std::string_view target);
+                                                   std::string_view target, std::string_view markup = {});
   OpcResult<bool> remove_relationship(std::string_view source, std::string_view id);
   OpcResult<void> set_relationship_target(std::string_view source, std::string_view id, std::string_view target_part);
 
@@ -90,7 +91,7 @@ class Package {
   std::string match_part_name(std::string resolved) const;
   RelationshipTarget resolve(std::string_view source, std::string_view target, bool marked_external) const;
   OpcResult<std::string> insert_relationship(std::string_view source, std::string_view type,
-                                             const RelationshipTarget& target);
+                                             const RelationshipTarget& target, std::string_view markup);
 
   std::map<std::string, std::shared_ptr<Part>, std::less<>> parts_;
   mutable std::shared_ptr<const FoldedNames> folded_names_;  // Built when a target misses by case or escapes.

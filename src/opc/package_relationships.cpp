@@ -78,11 +78,11 @@ PartNames Package::reachable_parts() const {
 }
 
 OpcResult<std::string> Package::insert_relationship(std::string_view source, std::string_view type,
-                                                    const RelationshipTarget& target) {
+                                                    const RelationshipTarget& target, std::string_view markup) {
   const std::string name = rels_part_name(source);
   if (!contains(name)) put(name, xml::to_part(xml::Element(rels::Relationships)));
   Listing* list = TRY(edit_listing(name));
-  std::string id = list->free_relationship_id();
+  std::string id = list->free_relationship_id(markup);
   list->add(
       xml::element(rels::Relationship, {{"Id", id},
                                         {"Type", type},
@@ -92,13 +92,13 @@ OpcResult<std::string> Package::insert_relationship(std::string_view source, std
 }
 
 OpcResult<std::string> Package::add_relationship(std::string_view source, std::string_view type,
-                                                 std::string_view target_part) {
-  return insert_relationship(source, type, {TargetKind::part, relative_target(source, target_part)});
+                                                 std::string_view target_part, std::string_view markup) {
+  return insert_relationship(source, type, {TargetKind::part, relative_target(source, target_part)}, markup);
 }
 
 OpcResult<std::string> Package::add_external_relationship(std::string_view source, std::string_view type,
-                                                          std::string_view target) {
-  return insert_relationship(source, type, {TargetKind::external, std::string(target)});
+                                                          std::string_view target, std::string_view markup) {
+  return insert_relationship(source, type, {TargetKind::external, std::string(target)}, markup);
 }
 
 OpcResult<bool> Package::remove_relationship(std::string_view source, std::string_view id) {

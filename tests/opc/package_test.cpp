@@ -119,6 +119,19 @@ TEST(Relationships, TakeTheNumberAfterTheLargest) {
   }
 }
 
+TEST(Relationships, PassOverIdsThatTheMarkupStillNames) {
+  // A picture whose relationship went missing must not come to show what a new relationship leads to.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<p:pic><a:blip r:embed=\"rId2\"/><a:blip r:embed='rId3'/></p:pic>", "rId4"},
+      {"<p:pic><a:blip r:embed=\"rId22\"/>rId2</p:pic>", "rId2"}};
+  for (const auto& [markup, next] : cases) {
+    Package package = with_relationships("<Relationship Id='rId1'/>");
+    EXPECT_EQ(package.add_relationship(slide, "t", "/a", markup), next) << markup;
+  }
+  Package package;
+  EXPECT_EQ(package.add_relationship(slide, "t", "/a", "<a:blip r:embed=\"rId1\"/>"), "rId2");
+}
+
 TEST(Relationships, EditsKeepTheRestOfThePartAndItsPrefix) {
   const std::string root = concat({"<x:Relationships xmlns:x='", xml::uri_of(xml::Ns::rels), "'>"});
   Package package;

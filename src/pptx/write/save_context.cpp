@@ -94,13 +94,20 @@ WriteResult<std::vector<std::string>> SaveContext::remove_part(std::string_view 
 WriteResult<std::string> SaveContext::relate(std::string_view source_part, std::string_view type,
                                              std::string_view target_part) {
   declare_part(opc::rels_part_name(source_part));
-  return output_.add_relationship(source_part, whole_relationship_type(type), target_part);
+  return output_.add_relationship(source_part, whole_relationship_type(type), target_part,
+                                  source_markup(source_part).view());
 }
 
 WriteResult<std::string> SaveContext::relate_external(std::string_view source_part, std::string_view type,
                                                       std::string_view target) {
   declare_part(opc::rels_part_name(source_part));
-  return output_.add_external_relationship(source_part, whole_relationship_type(type), target);
+  return output_.add_external_relationship(source_part, whole_relationship_type(type), target,
+                                           source_markup(source_part).view());
+}
+
+// A damaged source may have markup that names a relationship it lacks; a new one must not take that id.
+opc::Blob SaveContext::source_markup(std::string_view part) const {
+  return source.contains(part) ? source.get(part).value_or(opc::Blob()) : opc::Blob();
 }
 
 WriteResult<> SaveContext::retarget(std::string_view source_part, std::string_view id, std::string_view target_part) {

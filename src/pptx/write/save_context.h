@@ -92,6 +92,7 @@ class SaveContext {
 
  private:
   void declare_part(std::string_view part) { declared_.emplace(part); }
+  opc::Blob source_markup(std::string_view part) const;
 
   opc::Package output_;
   opc::PartNames declared_;

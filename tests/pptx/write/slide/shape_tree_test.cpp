@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "harness/sample_media.h"
 #include "pptx/write/slide/slide_fixture.h"
 
 namespace korvelin::test {
@@ -91,6 +92,17 @@ TEST_F(ShapeTree, ARelationshipGoesWithItsLastUser) {
   const std::string relationships = save(opc::rels_part_name(slide_part));
   EXPECT_THAT(relationships, HasSubstr("shared.example"));
   EXPECT_THAT(relationships, Not(HasSubstr("own.example")));
+}
+
+TEST_F(ShapeTree, ANewRelationshipTakesNoIdThatKeptMarkupNamesWithoutARelationship) {
+  // The picture has lost its relationship, so the deck leaves it out, while the slide keeps its markup.
+  open(concat({R"(<p:pic><p:nvPicPr><p:cNvPr id="2" name="Lost"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>)",
+               R"(<a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>)",
+               frame(0, 0, 10, 10), R"(<a:prstGeom prst="rect"/></p:spPr></p:pic>)"}));
+  host_.ok("picture_insert", json::Object{{"slideId", "slide1"}, {"name", "a.png"}, {"data", png_data(2, 2)}});
+  save();
+  const json::Value reopened = Host::with_package(host_.save()).deck();
+  EXPECT_EQ(reopened["slides"][0]["elements"].items().size(), 1);
 }
 
 }  // namespace
