@@ -47,6 +47,9 @@ bool restates(const ElementSite& site, xml::Name reference, std::initializer_lis
 constexpr std::initializer_list<xml::Name> fills = {a::noFill,   a::solidFill, a::gradFill,
                                                     a::blipFill, a::pattFill,  a::grpFill};
 
+// A shape that takes its group's fill shows another, or none, once it is written out of that group.
+bool leaves_group_fill(const ElementSite& site) { return site.regroup && site.node.child(p::spPr, a::grpFill); }
+
 // States in the shape's own outline what its style would now give otherwise: the width, the paint and the dash.
 void restate_outline(const ElementSite& site, const Element& model) {
   const Figure& figure = *model.as<Figure>();
@@ -88,7 +91,8 @@ void patch_geometry(const ElementSite& site, const Element& source, const Elemen
 WriteResult<> patch_fill(const ElementSite& site, const Element& source, const Element& model) {
   if (!differ(source, model, &TextShape::fill, &TextShape::fill_theme, &TextShape::fill_alpha, &TextShape::gradient,
               &TextShape::picture_fill) &&
-      !differ(source, model, &ShapeElement::pattern_fill) && !restates(site, a::fillRef, fills)) {
+      !differ(source, model, &ShapeElement::pattern_fill) && !restates(site, a::fillRef, fills) &&
+      !leaves_group_fill(site)) {
     return {};
   }
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));

@@ -71,6 +71,23 @@ TEST_F(ShapeTree, RegroupingMovesMembersIntoSlideCoordinatesAndDropsTheEmptiedGr
   EXPECT_EQ(losses_, "");
 }
 
+// The fill of a member that takes its group's is stated once the member is out of that group.
+TEST_F(ShapeTree, AMemberThatLeavesItsGroupKeepsTheGroupsFill) {
+  const std::string painted =
+      replace_all(group(4, rectangle(2, "", "<a:grpFill/>") + rectangle(3)), "</a:xfrm></p:grpSpPr>",
+                  R"(</a:xfrm><a:solidFill><a:srgbClr val="C00000"/></a:solidFill></p:grpSpPr>)");
+  for (const bool is_regrouped : {false, true}) {
+    SCOPED_TRACE(is_regrouped);
+    builder_ = DeckBuilder();
+    open(painted + rectangle(5));
+    ASSERT_EQ(host_.element("slide1-2")["fill"], "#C00000");
+    edit("element_ungroup", 0, R"("groupId":"slide1-g4")");
+    if (is_regrouped) edit("element_group", 0, R"("elementIds":["slide1-2","slide1-5"])");
+    EXPECT_THAT(save(), Not(HasSubstr("grpFill")));
+    EXPECT_EQ(Host::with_package(host_.save()).element("slide1-2")["fill"], "#C00000");
+  }
+}
+
 TEST_F(ShapeTree, RepeatedIdsLeaveTheTreeAloneAndAreReported) {
   open(rectangle(2) + rectangle(3) + rectangle(3));
   edit("element_remove", 2);
