@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "drawingml/geometry/transform.h"
 #include "pptx/read/presentation.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/write/element/element_patch.h"
@@ -89,6 +90,18 @@ class TreeRewrite {
     return shape_id ? shapes_.find(*shape_id) : xml::Node();
   }
 
+  xml::Node group_of(std::string_view group_id) const {
+    const auto shape_id = strip_prefix(group_id, prefix_ + "g");
+    return shape_id ? shapes_.find(*shape_id) : xml::Node();
+  }
+
+  // A group without a child space leaves its members where their own frames put them, so its offset moves none of
+  // them. One whose frame does not read is moved all the same, and reported.
+  static bool places_members(xml::Node group) {
+    const auto frame = drawingml::read_xfrm(group.child(p::grpSpPr));
+    return !frame || frame->child_frame;
+  }
+
   // A group whose members all moved alike moves as a whole, and their markup stays as it is.
   void shift_translated_groups() {
     for (const Shared<Element>& member : source_.elements) {
@@ -98,10 +111,11 @@ class TreeRewrite {
       const auto [shift, is_first] = shifts_.try_emplace(*member->group_id, moved);
       if (!is_first && shift->second != moved) shift->second.reset();
     }
-    std::erase_if(shifts_, [](const auto& shift) { return shift.second.value_or(SlidePoint{}) == SlidePoint{}; });
+    std::erase_if(shifts_, [&](const auto& shift) {
+      return shift.second.value_or(SlidePoint{}) == SlidePoint{} || !places_members(group_of(shift.first));
+    });
     for (const auto& [group_id, shift] : shifts_) {
-      const auto shape_id = strip_prefix(group_id, prefix_ + "g");
-      const xml::Node group = shape_id ? shapes_.find(*shape_id) : xml::Node();
+      const xml::Node group = group_of(group_id);
       const xml::Node offset = group.child(p::grpSpPr).child_named("xfrm").child(a::off);
       if (const auto x = offset.integer("x"), y = offset.integer("y"); x && y) {
         editor_.set_attribute(offset, "x", saturating_add(*x, shift->x));

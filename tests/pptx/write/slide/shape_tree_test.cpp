@@ -50,6 +50,16 @@ TEST_F(ShapeTree, AGroupThatMovesAsAWholeKeepsItsMembersMarkup) {
                                             R"(<a:off x="50" y="-10"/>)")));
 }
 
+// Without a child space a group's offset does not place its members, so their own frames take the move.
+TEST_F(ShapeTree, AGroupWithoutAChildSpaceMovesByItsMembers) {
+  open(replace_all(group(4, rectangle(2) + rectangle(3)), R"(<a:chOff x="0" y="0"/><a:chExt cx="1000" cy="1000"/>)",
+                   ""));
+  for (const int id : {2, 3}) edit("element_update", id, R"("transform":{"x":150,"y":190})");
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(R"(<a:off x="0" y="0"/><a:ext cx="3000" cy="1000"/>)"));
+  EXPECT_EQ(Host::with_package(host_.save()).element("slide1-3")["transform"], host_.element("slide1-3")["transform"]);
+}
+
 TEST_F(ShapeTree, AMemberIsPlacedInItsGroupsSpaceOrReported) {
   open(group(4, rectangle(2) + rectangle(3)) + group(7, rectangle(5) + rectangle(6), R"( flipH="1")"));
   edit("element_update", 2, R"("transform":{"x":600,"width":30})");
