@@ -50,14 +50,23 @@ std::string look_color(const ResolvedPlaceholder& place) {
   return (own_ground ? variant->text_on(place.layout->color_map->bg1) : variant->text).of(place.slot.kind);
 }
 
+// The master's placeholder that a layout's lets the colour of show through; a subtitle's is the body.
+const Placeholder* master_coloring_placeholder(const ResolvedPlaceholder& place) {
+  if (place.on_master || !place.master || place.slot.kind != PlaceholderKind::subtitle) return place.on_master;
+  return find_placeholder(place.master->placeholders, {any_placeholder_idx, PlaceholderKind::body});
+}
+
+bool layout_states_color(const ResolvedPlaceholder& place) {
+  return catalog_layout_place_ink(*place.deck.theme, *place.layout, place.slot) ||
+         title_slide_text_color(place.deck, *place.layout, place.slot.kind);
+}
+
 // Unlike everything else, the colour follows the index whatever the kind, and a subtitle may take a body's.
 const Placeholder* coloring_placeholder(const ResolvedPlaceholder& place) {
   if (place.layout && place.slot.idx != 0) {
     if (const auto* found = find_row(place.layout->placeholders, &Placeholder::idx, place.slot.idx)) return found;
   }
-  if (place.on_layout) return place.on_layout;
-  if (place.on_master || !place.master || place.slot.kind != PlaceholderKind::subtitle) return place.on_master;
-  return find_placeholder(place.master->placeholders, {any_placeholder_idx, PlaceholderKind::body});
+  return place.on_layout ? place.on_layout : master_coloring_placeholder(place);
 }
 
 }  // namespace
@@ -91,7 +100,12 @@ const std::string& placeholder_font(const ResolvedPlaceholder& place) {
 
 std::string placeholder_color(const ResolvedPlaceholder& place) {
   const Placeholder* source = coloring_placeholder(place);
-  return source && source->text_color ? *source->text_color : look_color(place);
+  if (source && source->text_color) return *source->text_color;
+  // One that an edit put on the layout states none unless its theme gives the layout one, so that a file shows it in
+  // the colour of its master's.
+  const Placeholder* behind = master_coloring_placeholder(place);
+  if (!behind || !behind->text_color || (place.layout && layout_states_color(place))) return look_color(place);
+  return *behind->text_color;
 }
 
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind) {

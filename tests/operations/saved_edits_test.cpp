@@ -628,6 +628,24 @@ TEST(SavedEdits, APlaceholderResetToItsLayoutShowsNoLongerWhatItsStyleGave) {
   EXPECT_EQ(reopened(host).element("slide1-2"), title);
 }
 
+// A master whose title text is red, under a layout whose title states no colour.
+DeckBuilder deck_with_red_master_title() {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
+               R"(sz="4400"><a:solidFill><a:srgbClr val="C00000"/>)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  return deck;
+}
+
+TEST(SavedEdits, APlaceholderAddedToALayoutShowsTheColourOfItsMasters) {
+  Host host = Host::with_package(deck_with_red_master_title().bytes());
+  const json::Value title = R"({"layoutId":"slideLayout1","kind":"title"})"_json;
+  host.ok("placeholder_remove", title);
+  host.ok("placeholder_insert", title);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], "#C00000");
+  EXPECT_EQ(reopened(host).element("slide1-2")["style"]["color"], "#C00000");
+}
+
 // The shape's text shows the body font of its master's theme, which is not the deck's.
 TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
   SKIP_WITHOUT_SAMPLES();
