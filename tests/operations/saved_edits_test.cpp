@@ -646,6 +646,13 @@ TEST(SavedEdits, APlaceholderAddedToALayoutShowsTheColourOfItsMasters) {
   EXPECT_EQ(reopened(host).element("slide1-2")["style"]["color"], "#C00000");
 }
 
+TEST(SavedEdits, APlaceholderResetToItsLayoutTakesTheColourThatTheFileGivesIt) {
+  Host host = Host::with_package(deck_with_red_master_title().bytes());
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], "#C00000");
+  EXPECT_EQ(reopened(host).element("slide1-2")["style"]["color"], "#C00000");
+}
+
 // The shape's text shows the body font of its master's theme, which is not the deck's.
 TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
   SKIP_WITHOUT_SAMPLES();

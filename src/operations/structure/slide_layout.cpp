@@ -151,14 +151,16 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
                           ? slots.match_layout_placeholder(*text->placeholder, text->placeholder_idx)
                           : *find_row(footer_slots, &PlaceholderSlot::kind, *text->placeholder);
     if (!slot) continue;
-    if (const auto& fresh = values.of(slide.layout_id, *slot).element) {
+    // In the colour that the package gave the placeholder, as the file shows it.
+    if (const auto fresh = colored_element(values.of(slide.layout_id, *slot))) {
       Element reset = rebuilt(*element, *fresh);
       strip_formats(*reset.as<RichText>());
       replace_if_changed(element, std::move(reset));
     }
   }
   for (const PlaceholderSlot slot : slots.free_slots()) {
-    if (const auto& fresh = values.of(slide.layout_id, slot).element) append_placeholder(document, slide, *fresh);
+    if (auto fresh = colored_element(values.of(slide.layout_id, slot)))
+      append_placeholder(document, slide, std::move(*fresh));
   }
 }
 
