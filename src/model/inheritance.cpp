@@ -65,7 +65,9 @@ const LevelStyle* top_level_style(std::span<const LevelStyle> levels) {
 
 const std::vector<LevelStyle>& text_styles_for(const Master& master, PlaceholderKind kind) {
   if (kind == PlaceholderKind::title) return master.text_styles.title;
-  return is_content_kind(kind) ? master.text_styles.body : master.text_styles.other;
+  // A picture's text is styled as that of dates and footers is, as a file reads it.
+  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? master.text_styles.body
+                                                                            : master.text_styles.other;
 }
 
 ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot)
@@ -91,9 +93,13 @@ TextAnchor ResolvedPlaceholder::anchor() const {
 
 double ResolvedPlaceholder::font_size() const {
   if (const auto size = inherited(*this, &Placeholder::font_size)) return *size;
-  if (slot.kind != PlaceholderKind::subtitle || !master) return default_font_size;
+  if (!master) return default_font_size;
+  // A master without a placeholder of the kind still sizes its text through its text styles.
+  const LevelStyle* style = top_level_style(text_styles_for(*master, slot.kind));
+  const double styled = style && style->size ? *style->size : default_font_size;
+  if (slot.kind != PlaceholderKind::subtitle) return styled;
   const Placeholder* body = find_row(master->placeholders, &Placeholder::kind, PlaceholderKind::body);
-  return body ? body->font_size.value_or(default_font_size) : default_font_size;
+  return body ? body->font_size.value_or(default_font_size) : styled;
 }
 
 std::optional<bool> ResolvedPlaceholder::top_level_flag(std::optional<bool> LevelStyle::* flag) const {

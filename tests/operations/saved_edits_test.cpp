@@ -653,6 +653,22 @@ TEST(SavedEdits, APlaceholderResetToItsLayoutTakesTheColourThatTheFileGivesIt) {
   EXPECT_EQ(reopened(host).element("slide1-2")["style"]["color"], "#C00000");
 }
 
+// The master has no picture placeholder, so the text of one takes the size of the master's text style for other text,
+// rather than that of its body text.
+TEST(SavedEdits, APlaceholderOfAKindThatTheMasterLacksTakesTheSizeOfItsTextStyle) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</p:txStyles>",
+               R"(<p:otherStyle><a:lvl1pPr><a:defRPr sz="1400"/></a:lvl1pPr></p:otherStyle></p:txStyles>)");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("placeholder_insert", R"({"layoutId":"slideLayout1","kind":"picture"})"_json);
+  const json::Value elements = host.ok("slide_add", R"({"layoutId":"slideLayout1"})"_json)["slide"]["elements"];
+  const json::Value picture = elements[2];
+  ASSERT_EQ(picture["placeholder"], "picture");
+  EXPECT_EQ(picture["style"]["fontSize"], 14.0);
+  EXPECT_EQ(reopened(host).element(*picture["id"].as_string())["style"]["fontSize"], 14.0);
+}
+
 // The shape's text shows the body font of its master's theme, which is not the deck's.
 TEST(SavedEdits, AReplacedFontOfAnotherThemeIsNamedInTheFile) {
   SKIP_WITHOUT_SAMPLES();
