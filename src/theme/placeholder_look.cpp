@@ -108,6 +108,13 @@ std::string placeholder_color(const ResolvedPlaceholder& place) {
   return *behind->text_color;
 }
 
+bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {
+  const Placeholder* source = coloring_placeholder(place);
+  if (!source || !source->text_color) return style.color == look_color(place);
+  return style.color == *source->text_color &&
+         style.color_theme.to_optional() == source->text_color_theme.value_or(std::nullopt);
+}
+
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind) {
   const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master_of(deck, &layout)), &layout);
   if (!look || !is_content_kind(kind) || kind == PlaceholderKind::picture) return std::nullopt;

@@ -18,6 +18,10 @@ const std::string& placeholder_font(const ResolvedPlaceholder& place);
 // The colour that the package gave the placeholder, else that of its look.
 std::string placeholder_color(const ResolvedPlaceholder& place);
 
+// Whether text in the style's colour shows it without stating it: the package's colour, and the theme colour that this
+// follows, where the package gave the placeholder one, else the colour of its look.
+bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style);
+
 // The colour that a built-in theme gives titles, subtitles and bodies on its title layout.
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind);
 

@@ -7,6 +7,7 @@
 #include "harness/samples.h"
 #include "opc/package.h"
 #include "operations/typing.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
@@ -986,6 +987,39 @@ TEST(SavedEdits, AParagraphKeepsItsAlignmentOnALayoutThatOnlyTheMastersListTiesT
   Host saved = reopened(host);
   for (const char* id : {"slide1-2", "slide2-2"}) {
     EXPECT_EQ(saved.element(id)["paragraphs"], host.element(id)["paragraphs"]) << id;
+  }
+}
+
+// A copied slide is written anew, without the runs of its source: what they stated has to be stated again wherever the
+// layout gives another look, down to the theme colour that the text follows.
+TEST(SavedEdits, ACopiedSlideKeepsTheLookThatItsRunsStatedOverTheLayouts) {
+  constexpr struct {
+    const char* layout;  // The first level of the layout's body.
+    const char* mark;
+    const char* run;
+  } cases[] = {
+      {R"(<a:defRPr><a:solidFill><a:schemeClr val="tx1"><a:tint val="75000"/></a:schemeClr></a:solidFill></a:defRPr>)",
+       R"(<p:ph type="body" idx="1"/>)", R"(<a:rPr b="1"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"},
+      {R"(<a:defRPr><a:solidFill><a:srgbClr val="4472C4"/></a:solidFill></a:defRPr>)", R"(<p:ph type="body" idx="1"/>)",
+       R"(<a:rPr><a:solidFill><a:schemeClr val="accent1"/></a:solidFill></a:rPr>)"},
+      {R"(<a:defRPr sz="3200"/>)", R"(<p:ph type="body" idx="1"/>)", R"(<a:rPr sz="2000"/>)"},
+  };
+  for (const auto& [layout, mark, run] : cases) {
+    DeckBuilder deck;
+    constexpr std::string_view body = R"(idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+    deck.replace(DeckBuilder::layout, concat({body, "<a:lstStyle/>"}),
+                 concat({body, "<a:lstStyle><a:lvl1pPr>", layout, "</a:lvl1pPr></a:lstStyle>"}));
+    deck.add_slide(shape(
+        {3, mark, frame(0, 0, 914400, 914400), text_body(concat({"<a:p><a:r>", run, "<a:t>b</a:t></a:r></a:p>"}))}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_duplicate", R"({"slideId":"slide1"})"_json);
+    host.ok("slide_paste", json::Object{{"slides", json::Array{host.slide("slide1")}}});
+    const json::Value edited = host.deck()["slides"], saved = reopened(host).deck()["slides"];
+    for (std::size_t copy = 1; copy < 3; ++copy) {
+      const json::Value text = edited[copy]["elements"][0];
+      ASSERT_EQ(text["style"], edited[0]["elements"][0]["style"]) << run;
+      EXPECT_EQ(saved[copy]["elements"][0]["style"], text["style"]) << run << copy;
+    }
   }
 }
 

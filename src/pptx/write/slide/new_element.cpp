@@ -28,7 +28,7 @@ RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const R
   base.style = &style;
   if (style.font_size != look.font_size) base.size = style.font_size;
   if (style.font_family != look.font_family) base.font = style.font_family;
-  if (style.color != look.color && style.color != theme::placeholder_color(place)) {
+  if (!theme::inherits_style_color(place, style)) {
     base.properties.set_child(solid_fill_markup(style.color, style.color_theme.get()));
   }
   apply_style_decorations(base, style);
