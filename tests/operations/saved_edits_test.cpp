@@ -1003,6 +1003,7 @@ TEST(SavedEdits, ACopiedSlideKeepsTheLookThatItsRunsStatedOverTheLayouts) {
       {R"(<a:defRPr><a:solidFill><a:srgbClr val="4472C4"/></a:solidFill></a:defRPr>)", R"(<p:ph type="body" idx="1"/>)",
        R"(<a:rPr><a:solidFill><a:schemeClr val="accent1"/></a:solidFill></a:rPr>)"},
       {R"(<a:defRPr sz="3200"/>)", R"(<p:ph type="body" idx="1"/>)", R"(<a:rPr sz="2000"/>)"},
+      {"", "", R"(<a:rPr><a:solidFill><a:schemeClr val="bg2"/></a:solidFill></a:rPr>)"},
   };
   for (const auto& [layout, mark, run] : cases) {
     DeckBuilder deck;

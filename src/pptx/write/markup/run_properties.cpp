@@ -82,7 +82,7 @@ xml::Element text_outline_markup(const SharedOptional<ShapeLine>& outline) {
 
 }  // namespace
 
-xml::Element style_color_fill(const TextStyle& style) { return element(a::solidFill, text_color_markup(style.color)); }
+xml::Element style_color_fill(const TextStyle& style) { return element(a::solidFill, shown_color_markup(&style, {})); }
 
 bool CharacterFonts::operator==(const CharacterFonts& other) const {
   if (keep_latin != other.keep_latin || keep_ea != other.keep_ea || keep_cs != other.keep_cs ||

@@ -48,7 +48,7 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
 // Gives the template the style's outline, effects and gradient, and takes away those that the style lacks.
 void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style);
 
-// The style's own colour as the fill of its runs.
+// The style's own colour as the fill of its runs, through the theme colour that it follows.
 xml::Element style_color_fill(const TextStyle& style);
 
 // The template of a new text box, which inherits nothing and so states its whole style.
