@@ -1002,7 +1002,8 @@ TEST(SavedEdits, ACopiedSlideKeepsTheLookThatItsRunsStatedOverTheLayouts) {
        R"(<p:ph type="body" idx="1"/>)", R"(<a:rPr b="1"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"},
       {R"(<a:defRPr><a:solidFill><a:srgbClr val="4472C4"/></a:solidFill></a:defRPr>)", R"(<p:ph type="body" idx="1"/>)",
        R"(<a:rPr><a:solidFill><a:schemeClr val="accent1"/></a:solidFill></a:rPr>)"},
-      {R"(<a:defRPr sz="3200"/>)", R"(<p:ph type="body" idx="1"/>)", R"(<a:rPr sz="2000"/>)"},
+      {R"(<a:defRPr sz="3200"><a:latin typeface="Georgia"/></a:defRPr>)", R"(<p:ph type="body" idx="1"/>)",
+       R"(<a:rPr sz="2000"><a:latin typeface="+mn-lt"/></a:rPr>)"},
       {"", "", R"(<a:rPr><a:solidFill><a:schemeClr val="bg2"/></a:solidFill></a:rPr>)"},
   };
   for (const auto& [layout, mark, run] : cases) {
@@ -1020,6 +1021,8 @@ TEST(SavedEdits, ACopiedSlideKeepsTheLookThatItsRunsStatedOverTheLayouts) {
       const json::Value text = edited[copy]["elements"][0];
       ASSERT_EQ(text["style"], edited[0]["elements"][0]["style"]) << run;
       EXPECT_EQ(saved[copy]["elements"][0]["style"], text["style"]) << run << copy;
+      EXPECT_EQ(text["runs"], edited[0]["elements"][0]["runs"]) << run << copy;
+      EXPECT_EQ(saved[copy]["elements"][0]["runs"], text["runs"]) << run << copy;
     }
   }
 }

@@ -55,9 +55,6 @@ Slide copy_slide(Document& document, Slide slide) {
   for (Shared<Element>& shared : slide.elements) {
     Element& element = shared.edit();
     rename_element(document, slide, element, renaming);
-    if (auto* text = element.as<TextElement>(); text && text->placeholder) {
-      keep_font(*text, theme::placeholder_font({document.deck(), slide.layout_id, slot_of(*text, 0)}));
-    }
   }
   for (Animation& animation : slide.animations) {
     animation.id = document.new_id(IdKind::animation);
