@@ -332,6 +332,15 @@ TEST(SavedEdits, AChartOfTheHostsOwnReopensAsItsViewShowsIt) {
   }
 }
 
+// A part holds the bars of one axis pair in one group, so further bars there go, and are named.
+TEST(SavedEdits, BarsBesideAChartsOwnBarsAreNamedAsLost) {
+  Host host = Host::with_new_deck();
+  const json::Value chart = pasted_chart(host, R"({"kind":"column","categories":["a"],"series":[{"values":[1]}],
+      "axis":{"min":0,"max":2,"unit":1,"ticks":["0","1","2"]},"combo":[{"kind":"bar","series":[{"values":[2]}]}]})"_json);
+  EXPECT_EQ(host.send("deck_save")["unsaved"],
+            (json::Array{json::Object{{"kind", "chart-layer"}, {"location", "slide2"}, {"name", chart["id"]}}}));
+}
+
 // The style that gave the palette would give other colours under the theme of another deck.
 TEST(SavedEdits, AChartOfAnotherDeckKeepsTheColoursOfItsStyle) {
   Host host = Host::with_new_deck();

@@ -36,6 +36,7 @@ constexpr Account accounts[] = {
     {"link-slide", Reach::page, ".link .runs"},
     {"notes-body-missing", Reach::page, ".notes"},
     {"opaque-origin", Reach::page, ".elements"},
+    {"chart-layer", Reach::named_element, ".combo"},
     {"page-size", Reach::page, ".pageSize"},
     {"select-lock", Reach::named_element, ".noSelect"},
     {"table-cell-fill", Reach::named_element, ".fill"},

@@ -314,6 +314,8 @@ xml::Element legend_markup(const ChartView& view) {
 
 }  // namespace
 
+bool draws_every_layer(const ChartView& view) { return std::ranges::all_of(view.combo, is_drawn_layer); }
+
 std::optional<std::string> chart_space_xml(const ChartView& view) {
   if (view.kind != ChartKind::column && view.kind != ChartKind::bar) return std::nullopt;
   xml::Element plot_layout = view.layout.contains("plot") ? manual_layout(view, "plot") : element(c::layout);

@@ -73,6 +73,7 @@ WriteResult<xml::Element> write_opaque_frame(SlideSite& site, std::uint32_t shap
   const OpaqueElement& opaque = *element.as<OpaqueElement>();
   if (auto chart = opaque.part == OpaqueKind::chart && opaque.chart ? chart_space_xml(*opaque.chart) : std::nullopt) {
     const std::string relationship = TRY(context.add_related_part(site.part, part_kind::chart, std::move(*chart)));
+    if (!draws_every_layer(*opaque.chart)) site.record_loss("chart-layer", element.id);
     return chart_frame_markup(shape_id, element, relationship);
   }
   if (opaque.part == OpaqueKind::smartart && !opaque.shapes.empty()) {
