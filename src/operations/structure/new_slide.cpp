@@ -27,7 +27,7 @@ void rename_element(Document& document, const Slide& slide, Element& element, Re
   }
   const std::string old_id = std::exchange(element.id, document.new_element_id(slide.id));
   renaming.elements.try_emplace(old_id, element.id);
-  if (element.kind() == ElementKind::opaque) document.note_copy_origin(element.id, old_id);
+  document.note_copy_origin(element.id, old_id);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ class RelationshipCopier {
 
 }  // namespace
 
-std::optional<FrameOrigin> find_frame_origin(SlideSite& site, const Element& element) {
+std::optional<FrameOrigin> find_origin(SlideSite& site, const Element& element) {
   const SaveContext& context = site.context;
   const std::string* copied_from = find_value(context.copy_origins, element.id);
   const std::string& origin_id = copied_from ? *copied_from : element.id;
@@ -137,12 +137,18 @@ std::optional<FrameOrigin> find_frame_origin(SlideSite& site, const Element& ele
   const std::string* part = find_value(context.source_slide_parts, slide_id);
   const Slide* slide = part ? find_by_id(context.source_deck.slides, slide_id) : nullptr;
   const Element* original = slide ? find_by_id(slide->elements, origin_id) : nullptr;
-  if (!original || !has_same_content(*original, element)) return std::nullopt;
+  if (!original) return std::nullopt;
   const auto [known, is_new] = site.origin_slides.try_emplace(*part);
   if (is_new) known->second = read_origin_slide(context.source, *part);
   const OriginSlide* origin_slide = known->second.get();
   const xml::Node shape = origin_slide ? origin_slide->shapes.find(shape_id) : xml::Node();
   return shape ? std::optional(FrameOrigin{origin_slide, shape, shape_id, original}) : std::nullopt;
+}
+
+std::optional<FrameOrigin> find_frame_origin(SlideSite& site, const Element& element) {
+  std::optional<FrameOrigin> origin = find_origin(site, element);
+  if (!origin || !has_same_content(*origin->element, element)) return std::nullopt;
+  return origin;
 }
 
 WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, const FrameOrigin& origin,

@@ -14,6 +14,10 @@ struct FrameOrigin {
   const Element* element;  // As it was read.
 };
 
+// The markup in the source of the element that a copy descends from, or of the element itself; nothing when the source
+// has no element of that id.
+std::optional<FrameOrigin> find_origin(SlideSite& site, const Element& element);
+
 // Nothing unless the source has an opaque element with the origin's id and the same content.
 std::optional<FrameOrigin> find_frame_origin(SlideSite& site, const Element& element);
 

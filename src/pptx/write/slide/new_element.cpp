@@ -1,8 +1,11 @@
 #include "pptx/write/slide/new_element.h"
 
+#include <algorithm>
+
 #include "drawingml/paint_markup.h"
 #include "model/inheritance.h"
 #include "pptx/vocabulary/actions.h"
+#include "pptx/write/frames/frame_copy.h"
 #include "pptx/write/frames/opaque_frame.h"
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/effects.h"
@@ -185,6 +188,12 @@ class ElementWriter {
 }  // namespace
 
 WriteResult<xml::Element> new_element_markup(SlideSite& site, std::uint32_t shape_id, const Element& model) {
+  // The model holds no sound of a click, so a copy of an element whose links play one is written without it.
+  if (model.kind() != ElementKind::opaque) {
+    const std::optional<FrameOrigin> origin = find_origin(site, model);
+    const auto is_sound = [](xml::Node node) { return node.is(a::snd); };
+    if (origin && std::ranges::any_of(origin->shape.descendants(), is_sound)) site.record_loss("link", model.id);
+  }
   return std::visit(ElementWriter(site, shape_id, model), model.content);
 }
 

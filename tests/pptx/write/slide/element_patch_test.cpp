@@ -132,6 +132,20 @@ TEST_F(ElementPatch, ATableWrittenAnewStatesTheClickSoundsOfItsText) {
   }
 }
 
+// A copied slide is written from the model, which holds no sound of a click.
+TEST_F(ElementPatch, ACopyOfAShapeThatPlaysASoundNamesTheSoundAsLost) {
+  const std::string slide = builder_.add_slide(rectangle(2) + rectangle(3));
+  const std::string sound =
+      builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
+  builder_.replace(slide, R"(name="Shape 2"/>)",
+                   concat({R"(name="Shape 2"><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide">)",
+                           R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick></p:cNvPr>)"}));
+  open();
+  const json::Value copy = host_.ok("slide_duplicate", json::Object{{"slideId", "slide1"}})["slide"];
+  save();
+  EXPECT_EQ(losses_, concat({"link ", *copy["elements"][0]["id"].as_string(), ";"}));
+}
+
 TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
   open(rectangle(2) + rectangle(3) + rectangle(4));
   edit("shape_geometry", 2, R"("preset":"flowChartData")");
