@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ranges>
 #include <utility>
+#include <vector>
 
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
@@ -108,11 +109,27 @@ struct AxisIds {
   std::int64_t value = value_axis_id;
 };
 
-// The axes of the nth layer that has a value axis of its own.
-AxisIds own_axis_ids(std::size_t n) {
-  const auto first = static_cast<std::int64_t>(333333333 + 2 * n);
-  return {first, first + 1};
+struct DrawnLayer {
+  const ChartLayer* layer;
+  AxisIds ids;
+};
+
+// The further chart types that the part draws, each on the view's axes or on the next pair of its own.
+std::vector<DrawnLayer> drawn_layers(const ChartView& view) {
+  std::vector<DrawnLayer> drawn;
+  std::int64_t own_axes = 0;
+  for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer)) {
+    AxisIds ids;
+    if (layer.axis) {
+      const std::int64_t first = 333333333 + 2 * own_axes++;
+      ids = {first, first + 1};
+    }
+    drawn.push_back({&layer, ids});
+  }
+  return drawn;
 }
+
+xml::Element no_line() { return element(c::spPr, element(a::ln, element(a::noFill))); }
 
 xml::Element series_properties(const ChartView& view, const ChartSeries& series, ChartKind kind, std::size_t index) {
   // A part states the colours of a style only by its number, which gives them from the theme of the deck that the
@@ -208,9 +225,7 @@ xml::Element layer_markup(const ChartView& view, const ChartLayer& layer, Sheet&
 xml::Markup chart_types_markup(const ChartView& view) {
   Sheet sheet(view);
   xml::Markup all = bar_chart_markup(view, view, view.vary_colors, sheet, {});
-  std::size_t own_axes = 0;
-  for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer))
-    all += layer_markup(view, layer, sheet, layer.axis ? own_axis_ids(own_axes++) : AxisIds());
+  for (const auto& [layer, ids] : drawn_layers(view)) all += layer_markup(view, *layer, sheet, ids);
   return all;
 }
 
@@ -255,7 +270,7 @@ xml::Element value_axis_markup(const ChartView& view, const ChartAxis& scale, Ax
   if (const auto& format = scale.format)
     axis.add(element(c::numFmt, {{"formatCode", *format}, {"sourceLinked", *format == "General"}}));
   axis.add(ticks_markup(view, !scale.ticks.empty()));
-  if (scale.no_line) axis.add(element(c::spPr, element(a::ln, element(a::noFill))));
+  if (scale.no_line) axis.add(no_line());
   if (own) axis.add(text_properties(view, "valAx"));
   axis.add({val_element(c::crossAx, ids.category), val_element(c::crosses, xml::when(!own, "max")),
             limit(c::majorUnit, scale.unit)});
@@ -265,18 +280,16 @@ xml::Element value_axis_markup(const ChartView& view, const ChartAxis& scale, Ax
 // Shown only through the value axis that it crosses; a reader would take a deleted one for categories not shown.
 xml::Element hidden_category_axis_markup(const ChartView& view, AxisIds ids) {
   return element(c::catAx, axis_head(ids.category, "b", view.categories_deleted), val_element(c::majorTickMark, "none"),
-                 val_element(c::minorTickMark, "none"), val_element(c::tickLblPos, "none"),
-                 element(c::spPr, element(a::ln, element(a::noFill))), val_element(c::crossAx, ids.value));
+                 val_element(c::minorTickMark, "none"), val_element(c::tickLblPos, "none"), no_line(),
+                 val_element(c::crossAx, ids.value));
 }
 
 xml::Markup axes_markup(const ChartView& view) {
   xml::Markup all = {category_axis_markup(view), value_axis_markup(view, view.axis, {})};
-  std::size_t own_axes = 0;
-  for (const ChartLayer& layer : view.combo | std::views::filter(is_drawn_layer)) {
-    if (!layer.axis) continue;
-    const AxisIds ids = own_axis_ids(own_axes++);
+  for (const auto& [layer, ids] : drawn_layers(view)) {
+    if (!layer->axis) continue;
     all += hidden_category_axis_markup(view, ids);
-    all += value_axis_markup(view, *layer.axis, ids);
+    all += value_axis_markup(view, *layer->axis, ids);
   }
   return all;
 }

@@ -155,7 +155,8 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
            to.format(neighbour) == run;
   };
   // The first character of each link with a sound among the text that was taken away.
-  std::map<std::pair<HyperlinkKind, std::string_view>, std::size_t> replaced_sounds;
+  using LinkKey = std::pair<HyperlinkKind, std::string_view>;
+  std::map<LinkKey, std::size_t> replaced_sounds;
   for (std::size_t old = replaced; agrees && old < replaced_end; ++old) {
     const std::optional<Hyperlink>& link = from.format(old).link;
     if (link && marked_up[old].click_sound()) replaced_sounds.try_emplace({link->kind, link->target}, old);
@@ -167,8 +168,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
       result.fonts[position] = result.fonts[typed - 1];
     } else if (sounds_in_run(typed_end, is)) {
       result.fonts[position] = result.fonts[typed_end];
-    } else if (const std::size_t* old = find_value(
-                   replaced_sounds, std::pair<HyperlinkKind, std::string_view>(is.link->kind, is.link->target))) {
+    } else if (const std::size_t* old = find_value(replaced_sounds, LinkKey(is.link->kind, is.link->target))) {
       result.fonts[position] = fonts_of(*old, position);
     }
   }
