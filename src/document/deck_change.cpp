@@ -61,6 +61,12 @@ void compare_slide_ids(const std::vector<Shared<Slide>>& before, const std::vect
   compare_ids(before, after, place_of, false, change);
 }
 
+bool same_text(const Element& a, const Element& b) {
+  const auto* old_text = a.as<RichText>();
+  const auto* new_text = b.as<RichText>();
+  return old_text && new_text && old_text->text == new_text->text;
+}
+
 // None when the elements are equal.
 std::optional<ElementsChange> compare_elements(const Slide& before, const Slide& after) {
   const auto is_same = [](const Shared<Element>& a, const Shared<Element>& b) { return same(a, b); };
@@ -78,7 +84,9 @@ std::optional<ElementsChange> compare_elements(const Slide& before, const Slide&
   for (std::size_t index = 0; index < after.elements.size(); ++index) {
     const Shared<Element>& element = after.elements[index];
     const auto place = !aligned ? places[index] : old_ids.has_repeats() ? place_of(element) : std::optional(index);
-    if (!place || before.elements[*place] != element) change.put.push_back(element);
+    if (place && before.elements[*place] == element) continue;
+    change.put.push_back(element);
+    change.kept_text.push_back(place && !old_ids.has_repeats() && same_text(*before.elements[*place], *element));
   }
   if (aligned && !old_ids.has_repeats() && change.put.empty()) return std::nullopt;
   return change;

@@ -25,6 +25,9 @@ struct ListChange {
 struct ElementsChange : ListChange {
   std::string slide_id;
   Elements put;  // New or changed.
+  // For each of `put`, whether it is an element of the slide before whose text stayed as it was. False throughout on a
+  // slide whose ids repeat, where the id does not tell which element was which.
+  std::vector<bool> kept_text;
 };
 
 struct DeckChange : ListChange {

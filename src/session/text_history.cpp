@@ -66,16 +66,18 @@ std::optional<TextHistory::Typed> TextHistory::typed_by(std::string_view operati
           .start = splice->position, .old_end = splice->end(), .new_end = saturating_add(splice->position, inserted)}};
 }
 
+// Every element of the slides has a latest version with its text, so an element whose text stayed as it was needs no
+// look into its versions.
 void TextHistory::record_text_versions(const DeckChange& change, Revision rev, const std::optional<Typed>& typed) {
   for (const ElementsChange& elements : change.elements) {
-    for (const Shared<Element>& element : elements.put) record(*element, rev, typed);
+    for (std::size_t index = 0; index < elements.put.size(); ++index) {
+      if (!elements.kept_text[index]) record(*elements.put[index], rev, typed);
+    }
   }
   // A slide that is reported whole may have changed its texts too, and a merge into an outdated one would overwrite
   // that.
   for (const Shared<Slide>& slide : change.slides) {
-    for (const Shared<Element>& element : slide->elements) {
-      if (versions_.contains(element->id)) record(*element, rev, typed);
-    }
+    for (const Shared<Element>& element : slide->elements) record(*element, rev, typed);
   }
 }
 

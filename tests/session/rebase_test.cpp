@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/host.h"
+#include "json/reader.h"
 
 namespace korvelin {
 namespace {
@@ -127,6 +128,18 @@ TEST_F(Rebase, SeesATextThatChangedTogetherWithItsSlide) {
   host.ok("history_batch", json::Object{{"steps", steps}});
   send_stale("element_update", title(R"({"text":"Hello world."})"_json));
   EXPECT_EQ(title_text(), "Oh! Hello world.");
+}
+
+TEST_F(Rebase, CarriesATextEditIntoACopiedSlide) {
+  const json::Value answer = host.ok("slide_duplicate", R"({"slideId":"slide2"})"_json);
+  const std::string copy(answer["slide"]["id"].as_string().value());
+  seen = answer["rev"];
+  const auto copied_title = [&](std::string_view splice) {
+    return test::merged(json::Object{{"slideId", copy}, {"elementId", copy + "-2"}}, json::parse(splice).value());
+  };
+  host.ok("text_splice", copied_title(R"({"at":0,"insert":"Oh! "})"));
+  EXPECT_EQ(send_stale("text_splice", copied_title(R"({"at":11,"insert":"!"})"))["rebased"], true);
+  EXPECT_EQ(host.element(copy + "-2")["text"], "Oh! Hello world!");
 }
 
 TEST_F(Rebase, ForgetsTheOldestTexts) {
