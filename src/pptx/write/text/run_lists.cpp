@@ -27,6 +27,15 @@ void make_relative(RunFormat& run, const RunFormat& paragraph, const TextStyle* 
   if (run.underline_style == paragraph.underline_style) make_relative(run.underline, paragraph.underline, false, false);
 }
 
+// A paragraph at another level may not inherit the emphasis of the one it was read as, such as a bold first level, so a
+// run that states none of its own is written with that of the element's look, which the model shows on it.
+void pin_style(RunFormat& run, const TextStyle* style) {
+  if (!style) return;
+  if (!run.bold && style->bold == true) run.bold = true;
+  if (!run.italic && style->italic == true) run.italic = true;
+  if (!run.cap && style->caps == true) run.cap = TextCap::all;
+}
+
 // The runs are cut after each line feed, since every paragraph may inherit something else.
 std::vector<TextRun> relative_to_paragraphs(const RichText& rich, std::span<const RunFormat> paragraphs,
                                             const TextStyle* style, std::span<const std::size_t> paragraph_of_line) {
@@ -38,8 +47,10 @@ std::vector<TextRun> relative_to_paragraphs(const RichText& rich, std::span<cons
       const std::string_view text = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
       const std::size_t paragraph = line < paragraph_of_line.size() ? paragraph_of_line[line] : paragraphs.size();
       TextRun& piece = pieces.emplace_back(TextRun{run.format(), std::string(text)});
-      // Of a paragraph that no source paragraph stands for, nothing tells what it inherits: what the run states stays.
+      // Of a paragraph that no source paragraph stands for, nothing tells what it inherits: what the run states stays,
+      // and one that moved keeps the emphasis that it shows.
       if (paragraph < paragraphs.size()) make_relative(piece, paragraphs[paragraph], style);
+      if (paragraph == moved_paragraph) pin_style(piece, style);
       if (text.ends_with('\n')) ++line;
       rest.remove_prefix(text.size());
     } while (!rest.empty());

@@ -21,6 +21,9 @@ struct InheritedRuns {
 
 InheritedRuns inherited_runs(const InheritedFormats& inherited, std::string_view element_id);
 
+// In `paragraph_of_line`, a line whose paragraph went to another level than its source paragraph's.
+constexpr std::size_t moved_paragraph = static_cast<std::size_t>(-1);
+
 // `paragraph_of_line` gives the source paragraph that each line of the text is built on.
 std::vector<TextRun> runs_for_writing(const RichText& rich, const InheritedRuns& inherited, const TextStyle* style,
                                       std::span<const std::size_t> paragraph_of_line);

@@ -37,7 +37,7 @@ class ParagraphPlan {
   std::vector<std::size_t> at_same_level(std::vector<std::size_t> source_paragraphs) const {
     for (std::size_t line = 0; line < source_paragraphs.size() && change_.formats_paragraphs; ++line) {
       if (read_paragraph_properties(source_properties(source_paragraphs[line])).level != formats_[line].level) {
-        source_paragraphs[line] = paragraphs_.size();
+        source_paragraphs[line] = moved_paragraph;
       }
     }
     return source_paragraphs;

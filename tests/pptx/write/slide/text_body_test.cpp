@@ -63,6 +63,23 @@ TEST_F(TextBodyRewrite, InheritedBoldIsNeitherPinnedNorSwitchedOff) {
                                         R"(<a:endParaRPr b="0"/></a:p><a:p>)", run("on"), run("!"), "</a:p>"})));
 }
 
+// The second level of this list is not bold, and a paragraph demoted to it keeps the bold that its element shows.
+TEST_F(TextBodyRewrite, ARunMovedToAnotherLevelKeepsTheEmphasisThatItShows) {
+  const std::string_view body = R"(idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+  builder_.replace(DeckBuilder::layout, concat({body, "<a:lstStyle/>"}),
+                   concat({body, R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)"}));
+  open(body_placeholder(text_body(concat({"<a:p>", run("on"), "</a:p>"}))));
+  host_.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  edit("paragraph_format", 2, R"("level":"demote")");
+  const json::Value shown = host_.element("slide1-2");
+  ASSERT_EQ(shown["style"]["bold"], true);
+  ASSERT_FALSE(shown.find("runs"));
+  EXPECT_THAT(save(), HasSubstr(run("on", R"(<a:rPr b="1"/>)")));
+  const json::Value reopened = Host::with_package(host_.save()).element("slide1-2");
+  EXPECT_EQ(reopened["style"], shown["style"]);
+  EXPECT_NE(reopened["runs"][0]["bold"], false);
+}
+
 TEST_F(TextBodyRewrite, EachCharacterKeepsItsFontsAndTheFirstRunsUnmodelledAttributes) {
   const std::string_view symbol = R"(<a:rPr dirty="0"><a:sym typeface="Wingdings"/></a:rPr>)";
   open(rectangle(2, text_body(concat({"<a:p>", run("ab", R"(<a:rPr dirty="0"/>)"), run("c", symbol), "</a:p>"}))));
