@@ -213,6 +213,26 @@ TEST(SavedEdits, ATitleKeepsTheEmphasisOfItsRunsOnALayoutThatGivesNone) {
   EXPECT_EQ(reopened(host).element("slide1-4")["runs"], title["runs"]);
 }
 
+// The first layout sets its body in 40-point Georgia and the second has no body, so the slide's keeps the look that it
+// had. Its runs now inherit the master's font and size, and must state the ones that it shows.
+TEST(SavedEdits, ABodyThatItsNewLayoutHasNoPlaceForKeepsItsFontAndSize) {
+  DeckBuilder deck;
+  deck.add_slide(shape({4, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+  std::string without_body(deck.package().get(DeckBuilder::layout).value().view());
+  const std::size_t body = without_body.rfind("<p:sp>", without_body.find(R"(type="body")"));
+  without_body.erase(body, without_body.find("</p:sp>", body) + std::string_view("</p:sp>").size() - body);
+  add_layout(deck, without_body);
+  const std::string_view place = R"(idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+  deck.replace(DeckBuilder::layout, concat({place, "<a:lstStyle/>"}),
+               concat({place, R"(<a:lstStyle><a:lvl1pPr><a:defRPr sz="4000"><a:latin typeface="Georgia"/></a:defRPr>)",
+                       "</a:lvl1pPr></a:lstStyle>"}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  const json::Value style = host.element("slide1-4")["style"];
+  ASSERT_EQ(style["fontFamily"], "Georgia");
+  EXPECT_EQ(reopened(host).element("slide1-4")["style"], style);
+}
+
 TEST(SavedEdits, AChartTakesTheColoursThatItsNewLayoutMapsItsTextTo) {
   Host host = with_dark_layout();
   const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide1"})"_json)["element"];

@@ -44,12 +44,18 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
   const xml::Node first_run = site.node.child(p::txBody).find(a::r).child(a::rPr);
   const double size = model.style.font_size;
   const auto emphasis = [](const TextStyle& of) { return std::tie(of.bold, of.italic, of.caps); };
-  return {.size = first_run.attribute("sz") && size != source.font_size &&
-                  size == resolve_placeholder(site.slide, model).font_size(),
+  const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
+  const bool anew = site.slide.inherits_anew;
+  // The style's size is that of the first level; text at other levels inherits a size of its own.
+  const bool first_level_only =
+      std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
+  return {.size = first_run.attribute("sz") && size != source.font_size && size == place.font_size(),
           .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme &&
                    !states_color,
           .stated_color = states_color,
-          .emphasis = site.slide.inherits_anew && emphasis(source) != emphasis(model.style)};
+          .emphasis = anew && emphasis(source) != emphasis(model.style),
+          .font = anew && model.style.font_family != theme::placeholder_font(place),
+          .stated_size = anew && first_level_only && size != place.font_size()};
 }
 
 // Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give

@@ -78,11 +78,17 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   }
   if (change.released.stated_color) base_.properties.set_child(style_color_fill(*change.style));
   regenerate_ = regenerate_ || change.released.changes_runs();
-  if (change.changes_font()) change_font(site, change, last_end);
+  if (change.released.font) {
+    base_.font = change.style->font_family;
+  } else if (change.changes_font()) {
+    change_font(site, change, last_end);
+  }
+  if (change.released.stated_size) base_.size = change.style->font_size;
   // The style's size stands in for the runs that state none because the reader takes a stated size equal to it for
   // none. While it is the source's, a run states it only where the source did: elsewhere the source's runs showed the
   // size that their paragraph inherits through its level, which may be another.
-  if (base_.size && change.source_style && *base_.size == change.source_style->font_size) {
+  if (base_.size && change.source_style && *base_.size == change.source_style->font_size &&
+      !change.released.stated_size) {
     sized_ = sized;
     unsized_ = base_;
     unsized_.size.reset();

@@ -145,9 +145,15 @@ std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std:
 }
 
 xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, const TextChange& change) {
-  const LineUp lined_up =
+  LineUp lined_up =
       line_up(text_body, {change.source, change.source_style}, {change.model, change.style}, site.slide.links);
   if (lined_up.drops_click_sound) site.record_loss("link");
+  // A character that named no typeface showed the one that it inherited, which is not what it inherits now.
+  if (change.released.font) {
+    for (std::optional<CharacterFonts>& fonts : lined_up.fonts) {
+      if (fonts && !fonts->properties.child(a::latin)) fonts->keep_latin = false;
+    }
+  }
   const ParagraphPlan plan(site.editor.document(), text_body, change);
   const std::vector<std::size_t> source_paragraphs = plan.source_paragraphs(lined_up);
   SourceRunTemplate source_runs(site, text_body, change, lined_up.sized);
