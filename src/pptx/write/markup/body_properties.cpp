@@ -39,12 +39,17 @@ xml::Value anchor_value(std::optional<TextAnchor> anchor) {
   return anchor ? xml::Value(stored_name(*anchor)) : xml::Value();
 }
 
-xml::Element body_properties_markup(const TextBody* body, std::initializer_list<xml::Attribute> leading) {
+xml::Element body_properties_markup(const TextBody* body, std::initializer_list<xml::Attribute> leading,
+                                    const BodyProperties& behind) {
   const BodyProperties filled = body ? body->filled() : TextBody{}.filled();
-  xml::Element properties = xml::element(a::bodyPr, leading, autofit_markup(filled));
+  xml::Element autofit = autofit_markup(filled);
+  if (!autofit && behind.autofit != TextAutofit::none) autofit = xml::element(a::noAutofit);
+  xml::Element properties = xml::element(a::bodyPr, leading, std::move(autofit));
   const BodyAttributes stated = body_attributes(filled), implied = body_attributes(defaults);
+  const BodyAttributes inherited = body_attributes(behind);
   for (std::size_t i = 0; i < stated.size(); ++i) {
-    properties.set(stated[i].name, unless_default(stated[i].value, implied[i].value));
+    const xml::Value& value = stated[i].value;
+    properties.set(stated[i].name, when(value != implied[i].value || value != inherited[i].value, value));
   }
   return properties;
 }

@@ -18,7 +18,9 @@ xml::Element autofit_markup(const BodyProperties& body);
 
 xml::Value anchor_value(std::optional<TextAnchor> anchor);
 
-// An `a:bodyPr` with the leading attributes first.
-xml::Element body_properties_markup(const TextBody* body, std::initializer_list<xml::Attribute> leading);
+// An `a:bodyPr` with the leading attributes first. A default is stated too where the body would inherit something else
+// in its place from `behind`.
+xml::Element body_properties_markup(const TextBody* body, std::initializer_list<xml::Attribute> leading,
+                                    const BodyProperties& behind = {});
 
 }  // namespace korvelin::pptx

@@ -73,11 +73,22 @@ WriteResult<std::optional<std::uint32_t>> LayoutMarkup::index_behind(xml::Node m
 }
 
 WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
-  const std::optional<PlaceholderKind> kind = placeholder_kind_of(placeholder_type(mark));
-  if (!mark || !kind || !layout_part_) return BodyProperties{};
+  if (!mark) return BodyProperties{};
+  return inherited_body(placeholder_type(mark), TRY(index_behind(mark)));
+}
+
+WriteResult<BodyProperties> LayoutMarkup::inherited_body(const xml::Element& mark) {
+  const auto idx = mark.attribute("idx");
+  return inherited_body(parse_placeholder_type(mark.attribute("type")),
+                        idx ? parse_integer<std::uint32_t>(*idx) : std::nullopt);
+}
+
+WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx) {
+  const std::optional<PlaceholderKind> kind = placeholder_kind_of(type);
+  if (!kind || !layout_part_) return BodyProperties{};
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, TRY(index_behind(mark))));
+  BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, idx));
   settings.inherit(body_settings_of(find_mark(master, {0, *kind})));
   return settings.to_text_body().value_or(TextBody{}).filled();
 }

@@ -31,6 +31,8 @@ class LayoutMarkup {
 
   // What the body of the shape with that `p:ph` shows where it states nothing.
   WriteResult<BodyProperties> inherited_body(xml::Node mark);
+  // The same for a new placeholder with that mark.
+  WriteResult<BodyProperties> inherited_body(const xml::Element& mark);
 
   // The alignment that the text of the shape with that `p:ph` shows where its body states none: that of the layout's
   // placeholder behind the mark, which may be one of another kind, else of the master's of its kind, else of the
@@ -46,6 +48,7 @@ class LayoutMarkup {
   // The index by which the file finds what is behind the mark.
   WriteResult<std::optional<std::uint32_t>> index_behind(xml::Node mark);
 
+  WriteResult<BodyProperties> inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx);
   WriteResult<std::optional<ParagraphAlign>> inherited_align(PlaceholderType type, std::optional<std::uint32_t> idx);
 
   const opc::Package& package_;

@@ -153,16 +153,18 @@ class ElementWriter {
     const InheritedLayout inherited = inherited_layout(site_, text);
     const ParagraphAlign align = TRY(site_.layout.inherited_align(mark)).value_or(inherited.align);
     const RunPropertiesTemplate base = placeholder_run_properties(text.style, resolve_placeholder(site_, text));
+    const BodyProperties behind = TRY(site_.layout.inherited_body(mark));
     return element(
         p::sp,
         element(p::nvSpPr, identity("Placeholder"), non_visual_locks_markup(p::sp, ungroupable(locks())),
                 element(p::nvPr, std::move(mark))),
         shape_properties(text.inherited ? xml::Element() : xfrm_markup(a::xfrm, model_.transform),
                          text.preset.empty() ? xml::Element() : geometry(), std::move(fill)),
-        text_body_markup(p::txBody,
-                         body_properties_markup(
-                             text.body.get(), {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}),
-                         new_paragraphs_markup(text, stated_alignments(text, align), site_.links, base)));
+        text_body_markup(
+            p::txBody,
+            body_properties_markup(text.body.get(),
+                                   {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}, behind),
+            new_paragraphs_markup(text, stated_alignments(text, align), site_.links, base)));
   }
 
   // Empty for a plain picture, and for one whose clip the package lacks.
