@@ -1056,6 +1056,36 @@ TEST(SavedEdits, ACopiedSlideKeepsTheLookThatItsRunsStatedOverTheLayouts) {
   }
 }
 
+// The layout's body shrinks its text to fit and the slide's turns that off, which its copy must state as well.
+TEST(SavedEdits, ACopiedPlaceholderKeepsTheBodyThatItStatesOverItsLayouts) {
+  DeckBuilder deck;
+  constexpr std::string_view body = R"(idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody>)";
+  deck.replace(DeckBuilder::layout, concat({body, "<a:bodyPr/>"}),
+               concat({body, "<a:bodyPr><a:normAutofit/></a:bodyPr>"}));
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                        "<p:txBody><a:bodyPr><a:noAutofit/></a:bodyPr><a:p><a:r><a:t>b</a:t></a:r></a:p></p:txBody>"}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_duplicate", R"({"slideId":"slide1"})"_json);
+  const json::Value edited = host.deck()["slides"], saved = reopened(host).deck()["slides"];
+  ASSERT_EQ(edited[1]["elements"][0]["body"], edited[0]["elements"][0]["body"]);
+  EXPECT_EQ(saved[1]["elements"][0]["body"], edited[1]["elements"][0]["body"]);
+}
+
+// The shapes of a diagram's drawing are named after it, and a copy's after the copy, as the saved file names them.
+TEST(SavedEdits, ACopiedDiagramNamesItsShapesAfterItself) {
+  Host first = Host::with_new_deck();
+  first.ok("smartart_insert", R"({"slideId":"slide2"})"_json);
+  Host host = reopened(first);
+  host.ok("slide_duplicate", R"({"slideId":"slide2"})"_json);
+  const json::Value copy = host.deck()["slides"][1];
+  const auto diagram =
+      std::ranges::find(copy["elements"].items(), "opaque", [](const json::Value& element) { return element["kind"]; });
+  ASSERT_NE(diagram, copy["elements"].items().end());
+  const std::string id(*(*diagram)["id"].as_string());
+  EXPECT_EQ((*diagram)["shapes"][0]["id"], id + "-1");
+  EXPECT_EQ(reopened(host).element(id), *diagram);
+}
+
 TEST(SavedEdits, ACopiedObjectSharesNoShapeIdWithItsOriginal) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_deck("field-samples/bug54570.pptx");

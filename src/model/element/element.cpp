@@ -13,4 +13,16 @@ bool TextElement::operator==(const TextElement& other) const {
 bool OpaqueElement::operator==(const OpaqueElement&) const = default;
 bool Element::operator==(const Element&) const = default;
 
+void set_element_id(Element& element, std::string id, std::string_view old_id) {
+  if (auto* opaque = std::get_if<OpaqueElement>(&element.content)) {
+    for (Shared<Element>& shape : opaque->shapes) {
+      const std::string_view own = shape->id;
+      if (own.size() > old_id.size() && own.starts_with(old_id) && own[old_id.size()] == '-') {
+        shape.edit().id = id + std::string(own.substr(old_id.size()));
+      }
+    }
+  }
+  element.id = std::move(id);
+}
+
 }  // namespace korvelin

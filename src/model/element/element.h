@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -186,6 +187,10 @@ struct Element {
     }
   }
 };
+
+// Gives an element a new id. The drawing shapes of an opaque element are named after it, as a file read again names
+// them, so those named after `old_id` follow.
+void set_element_id(Element& element, std::string id, std::string_view old_id);
 
 // Editing an element copies it, and the allocator serves blocks of up to 1,032 bytes from a cache of its thread; a
 // larger element would send every copy down its slow path.

@@ -25,7 +25,8 @@ void rename_element(Document& document, const Slide& slide, Element& element, Re
     if (is_new) group->second = document.new_group_id(slide.id);
     element.group_id = group->second;
   }
-  const std::string old_id = std::exchange(element.id, document.new_element_id(slide.id));
+  const std::string old_id = element.id;
+  set_element_id(element, document.new_element_id(slide.id), old_id);
   renaming.elements.try_emplace(old_id, element.id);
   document.note_copy_origin(element.id, old_id);
 }

@@ -19,6 +19,20 @@ class ElementPaste : public SlideFixture {
   static Value item(std::string_view id, const std::string& data) { return Object{{"mediaId", id}, {"data", data}}; }
 };
 
+// The element with the id of another, and the shapes of a diagram's drawing, which are named after it, renamed too.
+json::Value renamed(json::Value element, const json::Value& id) {
+  const std::string old_id(*element["id"].as_string());
+  element = merged(std::move(element), json::Object{{"id", id}});
+  if (!element.find("shapes")) return element;
+  if (json::Array* shapes = (*element.as_object())["shapes"].as_array()) {
+    for (json::Value& shape : *shapes) {
+      const std::string_view own = *shape["id"].as_string();
+      shape = merged(shape, json::Object{{"id", std::string(*id.as_string()).append(own.substr(old_id.size()))}});
+    }
+  }
+  return element;
+}
+
 TEST_F(ElementPaste, CopiesEqualTheirOriginalsButForTheId) {
   const auto shape = add(R"({"text":"ab","fill":"accent2"})");
   run("element_update", shape, R"({"line":{"tail":{"kind":"oval","width":"sm","length":"lg"}},"flipV":true,
@@ -35,7 +49,7 @@ TEST_F(ElementPaste, CopiesEqualTheirOriginalsButForTheId) {
     const auto original = element(id);
     const auto copy = paste({original})[0];
     EXPECT_NE(copy["id"], id);
-    EXPECT_EQ(merged(copy, Object{{"id", id}}), original);
+    EXPECT_EQ(renamed(copy, id), original);
   }
 }
 

@@ -128,7 +128,7 @@ Result<Answer> element_paste(Document& document, const Params& params) {
     theme::follow_slide_theme(element, theme, mapping);
     TRY(media.check_known(spec_media_references({&item, 1})));
     media.rewrite_ids(element);
-    element.id = document.new_element_id(slide.id);
+    set_element_id(element, document.new_element_id(slide.id), item["id"].as_string().value_or(""));
     element.group_id = groups.group_of(item, document, slide.id);
     // The id may come from another deck: the save follows it only to an element with the same content.
     if (const auto source_id = item["id"].as_string(); source_id && element.as<OpaqueElement>()) {

@@ -38,10 +38,20 @@ std::optional<ChartView> without_theme_colors(const SharedOptional<ChartView>& c
   return view;
 }
 
+// The shapes of a copy's drawing are named after the copy.
+bool have_same_drawing(const Elements& a, const Elements& b) {
+  return std::ranges::equal(a, b, [](const Shared<Element>& first, const Shared<Element>& second) {
+    if (same(first, second) || first->id == second->id) return first == second;
+    Element renamed = *second;
+    renamed.id = first->id;
+    return *first == renamed;
+  });
+}
+
 bool has_same_content(const Element& a, const Element& b) {
   const auto* first = a.as<OpaqueElement>();
   const auto* second = b.as<OpaqueElement>();
-  return first && second && first->part == second->part && first->shapes == second->shapes &&
+  return first && second && first->part == second->part && have_same_drawing(first->shapes, second->shapes) &&
          first->equation == second->equation &&
          without_theme_colors(first->chart) == without_theme_colors(second->chart);
 }
