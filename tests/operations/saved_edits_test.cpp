@@ -233,6 +233,29 @@ TEST(SavedEdits, ABodyThatItsNewLayoutHasNoPlaceForKeepsItsFontAndSize) {
   EXPECT_EQ(reopened(host).element("slide1-4")["style"], style);
 }
 
+// New text in the title of a bold layout is bold through its look alone, with no runs. The second layout has no title,
+// so the title keeps that look there, and its runs must state it.
+TEST(SavedEdits, NewTextKeepsTheEmphasisOfItsLookOnALayoutThatGivesNone) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  std::string without_title(deck.package().get(DeckBuilder::layout).value().view());
+  const std::size_t title = without_title.rfind("<p:sp>", without_title.find(R"(type="title")"));
+  without_title.erase(title, without_title.find("</p:sp>", title) + std::string_view("</p:sp>").size() - title);
+  add_layout(deck, without_title);
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1" i="1"/></a:lvl1pPr></a:lstStyle>)");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value slide = host.ok("slide_add", R"({"layoutId":"slideLayout1"})"_json)["slide"];
+  const json::Value id = slide["elements"][0]["id"];
+  host.ok("element_update", json::Object{{"slideId", slide["id"]}, {"elementId", id}, {"text", "Hi"}});
+  host.ok("slide_apply_layout", json::Object{{"slideId", slide["id"]}, {"layoutId", "slideLayout2"}});
+  const json::Value shown = host.element(*id.as_string());
+  ASSERT_EQ(shown["style"]["bold"], true);
+  ASSERT_EQ(shown["style"]["italic"], true);
+  ASSERT_FALSE(shown["runs"].as_array());
+  EXPECT_EQ(reopened(host).element(*id.as_string())["runs"], R"([{"bold":true,"italic":true,"text":"Hi"}])"_json);
+}
+
 TEST(SavedEdits, AChartTakesTheColoursThatItsNewLayoutMapsItsTextTo) {
   Host host = with_dark_layout();
   const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide1"})"_json)["element"];

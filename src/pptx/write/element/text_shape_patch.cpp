@@ -46,6 +46,7 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
   const auto emphasis = [](const TextStyle& of) { return std::tie(of.bold, of.italic, of.caps); };
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
   const bool anew = site.slide.inherits_anew;
+  const TextStyle look = anew ? theme::placeholder_text_look(place) : TextStyle();
   // The style's size is that of the first level; text at other levels inherits a size of its own.
   const bool first_level_only =
       std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
@@ -54,8 +55,9 @@ ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, c
                    !states_color,
           .stated_color = states_color,
           .emphasis = anew && emphasis(source) != emphasis(model.style),
-          .font = anew && model.style.font_family != theme::placeholder_font(place),
-          .stated_size = anew && first_level_only && size != place.font_size()};
+          .font = anew && model.style.font_family != look.font_family,
+          .stated_size = anew && first_level_only && size != look.font_size,
+          .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
 }
 
 // Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give

@@ -17,6 +17,7 @@
 #include "pptx/write/markup/table.h"
 #include "pptx/write/slide/relationships.h"
 #include "pptx/write/text/body_patch.h"
+#include "pptx/write/text/run_lists.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
@@ -152,8 +153,12 @@ class ElementWriter {
     xml::Element mark = TRY(site_.layout.placeholder_mark(slot_of(text, any_placeholder_idx)));
     const InheritedLayout inherited = inherited_layout(site_, text);
     const ParagraphAlign align = TRY(site_.layout.inherited_align(mark)).value_or(inherited.align);
-    const RunPropertiesTemplate base = placeholder_run_properties(text.style, resolve_placeholder(site_, text));
+    const ResolvedPlaceholder place = resolve_placeholder(site_, text);
+    const RunPropertiesTemplate base = placeholder_run_properties(text.style, place);
     const BodyProperties behind = TRY(site_.layout.inherited_body(mark));
+    // The look may have come from another layout, whose emphasis this one need not give.
+    RichText rich = text;
+    pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, theme::placeholder_text_look(place)));
     return element(
         p::sp,
         element(p::nvSpPr, identity("Placeholder"), non_visual_locks_markup(p::sp, ungroupable(locks())),
@@ -164,7 +169,7 @@ class ElementWriter {
             p::txBody,
             body_properties_markup(text.body.get(),
                                    {{"anchor", anchor_value(stated_anchor(text.anchor, inherited.anchor))}}, behind),
-            new_paragraphs_markup(text, stated_alignments(text, align), site_.links, base)));
+            new_paragraphs_markup(rich, stated_alignments(text, align), site_.links, base)));
   }
 
   // Empty for a plain picture, and for one whose clip the package lacks.

@@ -71,6 +71,22 @@ void make_relative_to_base(RunFormat& run, const RunFormat& base) {
 
 }  // namespace
 
+PinnedEmphasis emphasis_to_pin(const TextStyle& style, const TextStyle& inherited) {
+  return {.bold = style.bold == true && inherited.bold != true,
+          .italic = style.italic == true && inherited.italic != true,
+          .caps = style.caps == true && inherited.caps != true};
+}
+
+void pin_emphasis(std::vector<TextRun>& runs, std::string_view text, PinnedEmphasis pinned) {
+  if (!pinned.any()) return;
+  if (runs.empty() && !text.empty()) runs.push_back(TextRun{{}, std::string(text)});
+  for (TextRun& run : runs) {
+    if (pinned.bold && !run.bold) run.bold = true;
+    if (pinned.italic && !run.italic) run.italic = true;
+    if (pinned.caps && !run.cap) run.cap = TextCap::all;
+  }
+}
+
 InheritedRuns inherited_runs(const InheritedFormats& inherited, std::string_view element_id) {
   const std::vector<RunFormat>* paragraphs = find_value(inherited.paragraph_runs, element_id);
   return {paragraphs ? std::span(*paragraphs) : std::span<const RunFormat>(),

@@ -24,6 +24,20 @@ InheritedRuns inherited_runs(const InheritedFormats& inherited, std::string_view
 // In `paragraph_of_line`, a line whose paragraph went to another level than its source paragraph's.
 constexpr std::size_t moved_paragraph = static_cast<std::size_t>(-1);
 
+// The emphasis of an element's look that what its text inherits does not give, which its runs must then state.
+struct PinnedEmphasis {
+  bool bold = false;
+  bool italic = false;
+  bool caps = false;
+
+  bool any() const { return bold || italic || caps; }
+};
+
+PinnedEmphasis emphasis_to_pin(const TextStyle& style, const TextStyle& inherited);
+
+// Gives that emphasis to each run that states none, or to one run of the whole text when there are none.
+void pin_emphasis(std::vector<TextRun>& runs, std::string_view text, PinnedEmphasis pinned);
+
 // `paragraph_of_line` gives the source paragraph that each line of the text is built on.
 std::vector<TextRun> runs_for_writing(const RichText& rich, const InheritedRuns& inherited, const TextStyle* style,
                                       std::span<const std::size_t> paragraph_of_line);

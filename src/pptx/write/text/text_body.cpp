@@ -159,8 +159,9 @@ xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, con
   SourceRunTemplate source_runs(site, text_body, change, lined_up.sized);
   const ParagraphLayout layout{plan.line_starts(lined_up, source_paragraphs), source_runs.last_end()};
 
-  const std::vector<TextRun> runs =
+  std::vector<TextRun> runs =
       runs_for_writing(change.model, change.inherited, change.style, plan.at_same_level(source_paragraphs));
+  pin_emphasis(runs, change.model.text, change.released.pinned);
   if (!runs.empty()) {
     return paragraphs_markup(runs, layout, source_runs.base(), site.slide.links, lined_up.fonts, source_runs.sized());
   }

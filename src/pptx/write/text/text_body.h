@@ -11,8 +11,8 @@ namespace korvelin::pptx {
 
 // The properties that the source's runs state and that the text is now to inherit instead, and a colour that the
 // style has taken and that the text does not inherit, which the runs must now state. So must an emphasis that the runs
-// inherited from a layout or master that no longer gives it, and a font or size other than the one that the new one
-// gives.
+// inherited from a layout or master that no longer gives it, and a font, a size or an emphasis other than what the new
+// one gives.
 struct ReleasedStyle {
   bool size = false;
   bool color = false;
@@ -20,8 +20,9 @@ struct ReleasedStyle {
   bool emphasis = false;
   bool font = false;
   bool stated_size = false;
+  PinnedEmphasis pinned;
 
-  bool changes_runs() const { return size || color || stated_color || emphasis || font || stated_size; }
+  bool changes_runs() const { return size || color || stated_color || emphasis || font || stated_size || pinned.any(); }
 };
 
 struct TextChange {
