@@ -186,6 +186,15 @@ void add_layout(DeckBuilder& deck, std::string_view markup) {
                R"(<p:sldLayoutId id="2147483650" r:id=")" + id + R"("/></p:sldLayoutIdLst>)");
 }
 
+// A second layout, the first without its placeholder of that type.
+void add_layout_without(DeckBuilder& deck, std::string_view type) {
+  std::string markup(deck.package().get(DeckBuilder::layout).value().view());
+  const std::size_t shape = markup.rfind("<p:sp>", markup.find(concat({R"(type=")", type, R"(")"})));
+  const std::string_view end = "</p:sp>";
+  markup.erase(shape, markup.find(end, shape) + end.size() - shape);
+  add_layout(deck, markup);
+}
+
 // The second layout maps text to the light colour, as layouts for dark backgrounds do.
 Host with_dark_layout(const std::string& shapes = "") {
   DeckBuilder deck;
@@ -218,10 +227,7 @@ TEST(SavedEdits, ATitleKeepsTheEmphasisOfItsRunsOnALayoutThatGivesNone) {
 TEST(SavedEdits, ABodyThatItsNewLayoutHasNoPlaceForKeepsItsFontAndSize) {
   DeckBuilder deck;
   deck.add_slide(shape({4, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
-  std::string without_body(deck.package().get(DeckBuilder::layout).value().view());
-  const std::size_t body = without_body.rfind("<p:sp>", without_body.find(R"(type="body")"));
-  without_body.erase(body, without_body.find("</p:sp>", body) + std::string_view("</p:sp>").size() - body);
-  add_layout(deck, without_body);
+  add_layout_without(deck, "body");
   const std::string_view place = R"(idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
   deck.replace(DeckBuilder::layout, concat({place, "<a:lstStyle/>"}),
                concat({place, R"(<a:lstStyle><a:lvl1pPr><a:defRPr sz="4000"><a:latin typeface="Georgia"/></a:defRPr>)",
@@ -238,10 +244,7 @@ TEST(SavedEdits, ABodyThatItsNewLayoutHasNoPlaceForKeepsItsFontAndSize) {
 TEST(SavedEdits, NewTextKeepsTheEmphasisOfItsLookOnALayoutThatGivesNone) {
   DeckBuilder deck;
   deck.add_slide("");
-  std::string without_title(deck.package().get(DeckBuilder::layout).value().view());
-  const std::size_t title = without_title.rfind("<p:sp>", without_title.find(R"(type="title")"));
-  without_title.erase(title, without_title.find("</p:sp>", title) + std::string_view("</p:sp>").size() - title);
-  add_layout(deck, without_title);
+  add_layout_without(deck, "title");
   deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
                R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1" i="1"/></a:lvl1pPr></a:lstStyle>)");
   Host host = Host::with_package(deck.bytes());

@@ -26,8 +26,9 @@ namespace {
 using xml::element;
 
 // A copied placeholder may have a style that its source stated on every run; the rest is left to the layout.
-RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const ResolvedPlaceholder& place) {
-  const TextStyle look = theme::placeholder_text_look(place);
+// `look` is what the placeholder inherits there.
+RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const ResolvedPlaceholder& place,
+                                                 const TextStyle& look) {
   RunPropertiesTemplate base;
   base.style = &style;
   if (style.font_size != look.font_size) base.size = style.font_size;
@@ -154,11 +155,12 @@ class ElementWriter {
     const InheritedLayout inherited = inherited_layout(site_, text);
     const ParagraphAlign align = TRY(site_.layout.inherited_align(mark)).value_or(inherited.align);
     const ResolvedPlaceholder place = resolve_placeholder(site_, text);
-    const RunPropertiesTemplate base = placeholder_run_properties(text.style, place);
+    const TextStyle look = theme::placeholder_text_look(place);
+    const RunPropertiesTemplate base = placeholder_run_properties(text.style, place, look);
     const BodyProperties behind = TRY(site_.layout.inherited_body(mark));
     // The look may have come from another layout, whose emphasis this one need not give.
     RichText rich = text;
-    pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, theme::placeholder_text_look(place)));
+    pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, look));
     return element(
         p::sp,
         element(p::nvSpPr, identity("Placeholder"), non_visual_locks_markup(p::sp, ungroupable(locks())),
