@@ -40,6 +40,9 @@ struct Slide : Page {
   bool hides_master_shapes = false;
   bool operator==(const Slide&) const = default;
 };
+// Passes over the whole deck walk its slides.
+template <>
+inline constexpr bool kept_together<Slide> = true;
 
 // Its elements are its own shapes; the placeholders are apart.
 struct Layout : Page {

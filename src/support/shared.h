@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "support/pool.h"
+
 namespace korvelin {
 namespace detail {
 
@@ -19,6 +21,21 @@ struct Counted {
   explicit Counted(Args&&... args) : value(std::forward<Args>(args)...) {}
   std::size_t holders = 1;
   T value;
+
+  static void* operator new(std::size_t size) {
+    if constexpr (pools_in_use && kept_together<T>) {
+      return Pool<sizeof(Counted), alignof(Counted)>::take();
+    } else {
+      return ::operator new(size);
+    }
+  }
+  static void operator delete(void* place) noexcept {
+    if constexpr (pools_in_use && kept_together<T>) {
+      Pool<sizeof(Counted), alignof(Counted)>::give(place);
+    } else {
+      ::operator delete(place);
+    }
+  }
 };
 
 // Holds one count of a Counted, or nothing.

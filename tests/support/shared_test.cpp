@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +65,48 @@ TEST(SharedOptional, AnEmptyOneEditsADefaultValueAndResetLetsGo) {
     EXPECT_EQ(SharedOptional<Tracked>(std::optional<Tracked>()).has_value(), false);
   }
   EXPECT_EQ(Tracked::alive, 0);
+}
+
+// A value of the size of a slide, kept side by side with the others of its type.
+struct Kept {
+  std::string text;
+  char filler[500] = {};
+  bool operator==(const Kept&) const = default;
+};
+
+}  // namespace
+
+template <>
+inline constexpr bool kept_together<Kept> = true;
+
+namespace {
+
+TEST(Shared, ValuesKeptTogetherLieSideBySideAndTheirBlocksGoBackWhenAllAreFreed) {
+  using Counted = detail::Counted<Kept>;
+  using Pool = detail::Pool<sizeof(Counted), alignof(Counted)>;
+  const std::size_t blocks_before = Pool::blocks_held();
+  std::vector<Shared<Kept>> values;
+  for (int i = 0; i < 1000; ++i) values.emplace_back(Kept{.text = std::to_string(i) + " of a text too long to fit"});
+  // Free every other one and fill the rooms again: nothing overlaps.
+  for (std::size_t i = 0; i < values.size(); i += 2)
+    values[i] = Shared<Kept>(Kept{.text = "again " + std::to_string(i)});
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(values[i]->text,
+              (i % 2 ? std::to_string(i) + " of a text too long to fit" : "again " + std::to_string(i)));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values[i].get()) % alignof(Kept), 0U);
+  }
+  if (!detail::pools_in_use) return;
+
+  std::vector<const Kept*> places;
+  for (const Shared<Kept>& value : values) places.push_back(value.get());
+  std::ranges::sort(places);
+  EXPECT_EQ(std::ranges::adjacent_find(places), places.end());
+  // A thousand values of 544 bytes fill nine blocks of 64 KiB.
+  const std::size_t blocks = Pool::blocks_held() - blocks_before;
+  EXPECT_GE(blocks, 9U);
+  EXPECT_LE(blocks, 10U);
+  values.clear();
+  EXPECT_LE(Pool::blocks_held(), blocks_before + 1);
 }
 
 }  // namespace

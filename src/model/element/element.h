@@ -187,6 +187,9 @@ struct Element {
     }
   }
 };
+// Passes over the whole deck walk the elements of every slide.
+template <>
+inline constexpr bool kept_together<Element> = true;
 
 // Gives an element a new id. The drawing shapes of an opaque element are named after it, as a file read again names
 // them, so those named after `old_id` follow.
