@@ -58,6 +58,18 @@ TEST(ReadShapes, APlaceholderInheritsFromItsLayoutAndThenItsMaster) {
   EXPECT_EQ(read.warnings, Lines{});
 }
 
+TEST(ReadShapes, ASubtitleTakesAfterTheBodyOfAMasterThatHasNoSubtitle) {
+  DeckBuilder builder;
+  builder.add_slide(shape({2, R"(<p:ph type="subTitle" idx="1"/>)", "", text_body("<a:p>" + run("a") + "</a:p>")}));
+  builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="subTitle" idx="1"/>)");
+  builder.replace(builder.master, "<a:bodyPr/><a:lstStyle/><a:p/></p:txBody></p:sp></p:spTree>",
+                  R"(<a:bodyPr><a:normAutofit/></a:bodyPr><a:lstStyle><a:lvl1pPr><a:defRPr sz="2000"/></a:lvl1pPr>)"
+                  "</a:lstStyle><a:p/></p:txBody></p:sp></p:spTree>");
+  const Reading read(builder);
+  EXPECT_THAT(read.element(),
+              Fits(R"({"placeholder":"subtitle","style":{"fontSize":20},"body":{"autofit":"shrink"}})"_json));
+}
+
 TEST(ReadShapes, WhatCannotBePlacedIsReported) {
   DeckBuilder builder;
   builder.replace(builder.layout, "</p:spTree>", shape({4, R"(<p:ph type="title"/>)", "", ""}) + "</p:spTree>");

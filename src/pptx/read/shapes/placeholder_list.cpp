@@ -35,7 +35,11 @@ PlaceholderCandidates find_placeholder_candidates(const PartContext& context, xm
   using Match = PlaceholderList::Match;
   const PlaceholderType type = placeholder_type(mark);
   const Match on_layout = context.layout ? context.layout->placeholders.find(type, placeholder_index(mark)) : Match{};
-  const Match on_master = context.master ? context.master->placeholders.find(type, std::nullopt) : Match{};
+  Match on_master = context.master ? context.master->placeholders.find(type, std::nullopt) : Match{};
+  // Masters have no subtitle: a subtitle takes after the master's body, as it takes the body's text styles.
+  if (context.master && type == PlaceholderType::subtitle && !on_master.found && !on_master.ambiguous) {
+    on_master = context.master->placeholders.find(PlaceholderType::body, std::nullopt);
+  }
   if (on_layout.ambiguous || on_master.ambiguous) return {.ambiguous = true};
   std::vector templates{on_layout.found, on_master.found};
   std::erase(templates, nullptr);
