@@ -60,7 +60,8 @@ TEST(ReadShapes, APlaceholderInheritsFromItsLayoutAndThenItsMaster) {
 
 TEST(ReadShapes, ASubtitleTakesAfterTheBodyOfAMasterThatHasNoSubtitle) {
   DeckBuilder builder;
-  builder.add_slide(shape({2, R"(<p:ph type="subTitle" idx="1"/>)", "", text_body("<a:p>" + run("a") + "</a:p>")}));
+  builder.add_slide(shape(
+      {2, R"(<p:ph type="subTitle" idx="1"/>)", frame(0, 0, 100, 100), text_body("<a:p>" + run("a") + "</a:p>")}));
   builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="subTitle" idx="1"/>)");
   builder.replace(builder.master, "<a:bodyPr/><a:lstStyle/><a:p/></p:txBody></p:sp></p:spTree>",
                   R"(<a:bodyPr><a:normAutofit/></a:bodyPr><a:lstStyle><a:lvl1pPr><a:defRPr sz="2000"/></a:lvl1pPr>)"
@@ -68,6 +69,12 @@ TEST(ReadShapes, ASubtitleTakesAfterTheBodyOfAMasterThatHasNoSubtitle) {
   const Reading read(builder);
   EXPECT_THAT(read.element(),
               Fits(R"({"placeholder":"subtitle","style":{"fontSize":20},"body":{"autofit":"shrink"}})"_json));
+
+  // With two bodies on the master, neither is the one: the subtitle keeps its layout's and the master's text styles.
+  builder.replace(builder.master, "</p:spTree>", shape({4, R"(<p:ph type="body" idx="2"/>)", "", ""}) + "</p:spTree>");
+  const Reading two_bodies(builder);
+  EXPECT_THAT(two_bodies.element(), Fits(R"({"placeholder":"subtitle","style":{"fontSize":28},"body":null})"_json));
+  EXPECT_EQ(two_bodies.warnings, Lines{});
 }
 
 TEST(ReadShapes, WhatCannotBePlacedIsReported) {

@@ -36,9 +36,10 @@ PlaceholderCandidates find_placeholder_candidates(const PartContext& context, xm
   const PlaceholderType type = placeholder_type(mark);
   const Match on_layout = context.layout ? context.layout->placeholders.find(type, placeholder_index(mark)) : Match{};
   Match on_master = context.master ? context.master->placeholders.find(type, std::nullopt) : Match{};
-  // Masters have no subtitle: a subtitle takes after the master's body, as it takes the body's text styles.
+  // Masters have no subtitle: a subtitle takes after the master's body, as it takes the body's text styles. Where the
+  // body is not one, the subtitle goes on without it.
   if (context.master && type == PlaceholderType::subtitle && !on_master.found && !on_master.ambiguous) {
-    on_master = context.master->placeholders.find(PlaceholderType::body, std::nullopt);
+    on_master.found = context.master->placeholders.find(PlaceholderType::body, std::nullopt).found;
   }
   if (on_layout.ambiguous || on_master.ambiguous) return {.ambiguous = true};
   std::vector templates{on_layout.found, on_master.found};
