@@ -80,4 +80,19 @@ void edit_placeholders(std::vector<Shared<Slide>>& slides,
   }
 }
 
+void move_placeholders(std::vector<Shared<Slide>>& slides,
+                       FunctionRef<std::optional<Transform>(std::size_t slide, const TextElement&)> frame,
+                       FunctionRef<void(std::size_t slide)> done) {
+  for (std::size_t slide = 0; slide < slides.size(); ++slide) {
+    for (std::size_t index = 0; index < slides[slide]->elements.size(); ++index) {
+      const Element& element = *slides[slide]->elements[index];
+      const auto* text = element.as<TextElement>();
+      if (!text || !text->placeholder) continue;
+      const std::optional<Transform> moved = frame(slide, *text);
+      if (moved && *moved != element.transform) slides[slide].edit().elements[index].edit().transform = *moved;
+    }
+    done(slide);
+  }
+}
+
 }  // namespace korvelin

@@ -47,5 +47,10 @@ void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit,
                        FunctionRef<bool(std::size_t slide, const Element&, const TextElement&)> keeps,
                        FunctionRef<void(std::size_t slide)> done);
+// Gives each placeholder of the slides the frame that `frame` tells, or leaves it where it is when that tells none.
+// Nothing else of a placeholder is read or copied, and `done` is told each slide as soon as it is through.
+void move_placeholders(std::vector<Shared<Slide>>& slides,
+                       FunctionRef<std::optional<Transform>(std::size_t slide, const TextElement&)> frame,
+                       FunctionRef<void(std::size_t slide)> done);
 
 }  // namespace korvelin

@@ -46,14 +46,14 @@ void resize_slides(Document& document, Deck& deck, PageSize size) {
   const bool layouts_moved = rescale_placeholder_frames(deck.layouts, old_size, size);
   if (!masters_moved && !layouts_moved) return;
   InheritedValues values(deck);
-  const auto edit = [&](std::size_t slide, Transform& frame, TextElement& text) {
-    if (text.inherited)
-      frame = values.of(deck.slides[slide]->layout_id, slot_of(text, any_placeholder_idx)).frame().value_or(frame);
+  const auto frame = [&](std::size_t slide, const TextElement& text) -> std::optional<Transform> {
+    if (!text.inherited) return std::nullopt;
+    return values.of(deck.slides[slide]->layout_id, slot_of(text, any_placeholder_idx)).frame();
   };
   const auto done = [&](std::size_t slide) {
     document.compare_early(document.deck().slides[slide], deck.slides[slide]);
   };
-  edit_placeholders(deck.slides, edit, [](std::size_t, const Element&, const TextElement&) { return false; }, done);
+  move_placeholders(deck.slides, frame, done);
 }
 
 // A placeholder on its default frame lands exactly on that of the new page, which scaling it would miss.
