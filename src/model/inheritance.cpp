@@ -49,6 +49,27 @@ void scale_into_page(Transform& frame, Axis axis, PageSize size, std::span<const
   frame.*axis.start = std::clamp<Emu>(mul_div(frame.*axis.start, page, made_for), 0, page - frame.*axis.extent);
 }
 
+// The one body of the master, else the one of its bodies without an index; null where that is not one either.
+const Placeholder* single_body(std::span<const Placeholder> placeholders) {
+  const Placeholder* found = nullptr;
+  for (const bool only_unnumbered : {false, true}) {
+    std::size_t count = 0;
+    for (const Placeholder& placeholder : placeholders) {
+      if (placeholder.kind != PlaceholderKind::body || (only_unnumbered && placeholder.idx != 0)) continue;
+      found = &placeholder;
+      ++count;
+    }
+    if (count == 1) return found;
+  }
+  return nullptr;
+}
+
+// Masters have no subtitle: a subtitle takes after the master's body, as it takes the body's text styles.
+const Placeholder* master_placeholder(const Master& master, PlaceholderSlot slot) {
+  const Placeholder* own = find_placeholder(master.placeholders, slot);
+  return own || slot.kind != PlaceholderKind::subtitle ? own : single_body(master.placeholders);
+}
+
 }  // namespace
 
 const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, PlaceholderSlot slot) {
@@ -76,7 +97,7 @@ ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layo
       layout(find_by_id(deck.layouts, layout_id)),
       master(master_of(deck, layout)),
       on_layout(layout ? find_placeholder(layout->placeholders, slot) : nullptr),
-      on_master(master ? find_placeholder(master->placeholders, slot) : nullptr) {}
+      on_master(master ? master_placeholder(*master, slot) : nullptr) {}
 
 std::optional<Transform> ResolvedPlaceholder::frame() const { return inherited(*this, &Placeholder::transform); }
 
@@ -96,10 +117,7 @@ double ResolvedPlaceholder::font_size() const {
   if (!master) return default_font_size;
   // A master without a placeholder of the kind still sizes its text through its text styles.
   const LevelStyle* style = top_level_style(text_styles_for(*master, slot.kind));
-  const double styled = style && style->size ? *style->size : default_font_size;
-  if (slot.kind != PlaceholderKind::subtitle) return styled;
-  const Placeholder* body = find_row(master->placeholders, &Placeholder::kind, PlaceholderKind::body);
-  return body ? body->font_size.value_or(default_font_size) : styled;
+  return style && style->size ? *style->size : default_font_size;
 }
 
 std::optional<bool> ResolvedPlaceholder::top_level_flag(std::optional<bool> LevelStyle::* flag) const {

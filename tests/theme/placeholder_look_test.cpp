@@ -36,6 +36,10 @@ TEST_F(PlaceholderLook, EachValueIsInheritedByItself) {
   EXPECT_EQ(text.style,
             (TextStyle{.font_family = "Calibri", .font_size = 28, .color = "#000000", .bold = false, .italic = true}));
   EXPECT_EQ(place({2, subtitle}).font_size(), 28);
+  // A master has no subtitle, and one without a frame on its layout takes that of the master's body.
+  EXPECT_EQ(placeholder_element(place({2, subtitle}))->transform, master().placeholders[1].transform);
+  // Unless the master has several, as a file's reader finds none then.
+  master().placeholders.push_back({5, body, Transform{1, 2, 3, 4}});
   EXPECT_FALSE(placeholder_element(place({2, subtitle})));
 }
 

@@ -31,6 +31,23 @@ xml::Node find_inherited_mark(xml::Node page, PlaceholderKind kind, std::optiona
   return find_mark(page, {idx.value_or(0), kind});
 }
 
+// Masters have no subtitle: a subtitle takes after the master's body, where the reader finds one.
+xml::Node find_master_mark(xml::Node master, PlaceholderKind kind) {
+  if (const xml::Node own = find_mark(master, {0, kind}); own || kind != PlaceholderKind::subtitle) return own;
+  for (const bool only_unnumbered : {false, true}) {
+    xml::Node found;
+    std::size_t count = 0;
+    for (const xml::Node candidate : master.descendants(p::ph)) {
+      if (placeholder_type(candidate) != PlaceholderType::body) continue;
+      if (only_unnumbered && placeholder_index(candidate).value_or(0) != 0) continue;
+      found = candidate;
+      ++count;
+    }
+    if (count == 1) return found;
+  }
+  return xml::Node();
+}
+
 BodySettings body_settings_of(xml::Node mark) { return read_body_settings(mark.ancestor(p::sp).child(p::txBody)); }
 
 // An index that the layout gives a placeholder of another kind would make one of the kind inherit from that.
@@ -89,7 +106,7 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, s
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
   BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, idx));
-  settings.inherit(body_settings_of(find_mark(master, {0, *kind})));
+  settings.inherit(body_settings_of(find_master_mark(master, *kind)));
   return settings.to_text_body().value_or(TextBody{}).filled();
 }
 
@@ -110,7 +127,7 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
   if (!kind || !layout_part_) return std::nullopt;
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_mark(master, {0, *kind})}) {
+  for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_master_mark(master, *kind)}) {
     const auto align = read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
     if (align) return align;
   }

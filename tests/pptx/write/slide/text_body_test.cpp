@@ -319,6 +319,22 @@ TEST(PlaceholderOnAnotherLayout, NamesItsNewSlot) {
   EXPECT_EQ(reread["placeholderIdx"], element["placeholderIdx"]);
 }
 
+// A master has no subtitle, and a file's subtitle takes after the master's body where its layout has no subtitle.
+TEST(SubtitleOnALayoutWithoutOne, TakesAfterTheMastersBodyAsTheFileWill) {
+  Host host = Host::with_new_deck();
+  host.ok("placeholder_update", R"({"target":{"kind":"master","id":"master1"},"kind":"body","align":"right",
+    "anchor":"bottom"})"_json);
+  host.ok("element_update", R"({"slideId":"slide2","elementId":"slide2-3","text":"a\nb"})"_json);
+  host.ok("slide_apply_layout", R"({"slideId":"slide2","layoutId":"title-only"})"_json);
+  host.ok("paragraph_format",
+          R"({"slideId":"slide2","elementId":"slide2-3","align":"left","range":{"start":2,"end":3}})"_json);
+  const json::Value subtitle = host.element("slide2-3");
+  EXPECT_EQ(subtitle["placeholder"], "subtitle");
+  EXPECT_EQ(subtitle["anchor"], "bottom");
+  EXPECT_EQ(subtitle["paragraphs"][1]["align"], "left");
+  EXPECT_EQ(Host::with_package(host.save()).element("slide2-3"), subtitle);
+}
+
 TEST(TextBodyOnAnotherLayout, KeepsWhatTheFormerLayoutGaveIt) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
