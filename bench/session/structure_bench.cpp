@@ -22,8 +22,8 @@ void whole_deck(benchmark::State& state, std::string_view op, std::string_view f
   }
 }
 
-// A run is a few requests, and a deck of 2,000 slides outgrows the processor's caches, which the machine shares: the
-// best of ten runs rather than of five, so that a busy moment elsewhere seldom spoils every run of one size.
+// A run is a few requests, and a deck of 2,000 slides outgrows the processor's caches: the best of ten runs rather than
+// of five, so that a busy moment of the machine seldom spoils every run of one size.
 #define WHOLE_DECK(op, first, second)                                                                         \
   BENCHMARK_CAPTURE(whole_deck, op, #op, first, second)->Arg(500)->Arg(2000)->Iterations(3)->Repetitions(10); \
   CLAIM_RATIO(#op ": 2,000 slides against 500", "whole_deck/" #op "/2000", "whole_deck/" #op "/500", 5)
