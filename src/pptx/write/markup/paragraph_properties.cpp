@@ -70,6 +70,14 @@ void change_attributes(xml::Element& properties, const ParagraphFormat& old_form
       format.margin_left == old_format.margin_left && format.indent == old_format.indent) {
     return;
   }
+  // A paragraph that only moves to another level takes that level's indents from its list styles, as the reader
+  // takes a stated standard indent for none; stating the standard ones here would override the master's.
+  const bool only_level_changed = format.bullet == old_format.bullet && !format.margin_left && !format.indent &&
+                                  !old_format.margin_left && !old_format.indent;
+  if (only_level_changed) {
+    properties.restate("marL", {}).restate("indent", {});
+    return;
+  }
   const Emu margin = std::clamp<Emu>(format.margin_left.value_or(standard_margin_left(format)), 0, widest_margin);
   const Emu indent = std::clamp(format.indent.value_or(standard_indent(format)), -widest_margin, widest_margin);
   const bool is_stated = margin != 0 || indent != 0 || format.margin_left || format.indent;

@@ -80,6 +80,18 @@ TEST_F(TextBodyRewrite, ARunMovedToAnotherLevelKeepsTheEmphasisThatItShows) {
   EXPECT_NE(reopened["runs"][0]["bold"], false);
 }
 
+// The master's indents of the new level apply; the standard ones that the file stated for the old level go with it.
+TEST_F(TextBodyRewrite, AParagraphMovedToAnotherLevelTakesThatLevelsIndents) {
+  const std::string bulleted = R"(<a:pPr lvl="1" marL="742950" indent="-285750"><a:buChar char="-"/></a:pPr>)";
+  open(body_placeholder(text_body(concat({"<a:p>", bulleted, run("one"), "</a:p><a:p>", run("two"), "</a:p>"}))));
+  edit("paragraph_format", 2, R"("level":"demote")");
+  const std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(concat({R"(<a:p><a:pPr lvl="2"><a:buChar char="-"/></a:pPr>)", run("one"),
+                                       R"(</a:p><a:p><a:pPr lvl="1"/>)", run("two")})));
+  const json::Value reopened = Host::with_package(host_.save()).element("slide1-2");
+  EXPECT_EQ(reopened["paragraphs"], host_.element("slide1-2")["paragraphs"]);
+}
+
 TEST_F(TextBodyRewrite, EachCharacterKeepsItsFontsAndTheFirstRunsUnmodelledAttributes) {
   const std::string_view symbol = R"(<a:rPr dirty="0"><a:sym typeface="Wingdings"/></a:rPr>)";
   open(rectangle(2, text_body(concat({"<a:p>", run("ab", R"(<a:rPr dirty="0"/>)"), run("c", symbol), "</a:p>"}))));
