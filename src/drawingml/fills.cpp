@@ -1,6 +1,8 @@
 #include "drawingml/fills.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "drawingml/theme/style_refs.h"
 #include "drawingml/units.h"
@@ -15,17 +17,27 @@ struct TranslucentColor {
   std::optional<std::int64_t> alpha;
 };
 
-std::optional<TranslucentColor> resolve_with_alpha(const Context& context, Color color) {
-  const auto alpha = color.take_alpha();
+constexpr std::string_view fill_alpha_op = "alphaMod";
+constexpr std::int64_t opaque = 100;
+
+// A colour's alphaMod that is not the alpha of its whole fill modulates its own alpha.
+std::optional<TranslucentColor> resolve_with_alpha(const Context& context, Color color, bool shares_fill_alpha) {
+  const auto modulation = color.strip_modifier(fill_alpha_op);
+  auto alpha = color.take_alpha();
+  if (modulation && !shares_fill_alpha) {
+    alpha = translucency(std::clamp<std::int64_t>(*modulation, 0, opaque) * alpha.value_or(opaque) / opaque);
+  }
   ColorResult resolved = context.resolve(color);
   if (!resolved) return std::nullopt;
   return TranslucentColor{std::move(*resolved), alpha};
 }
 
-std::optional<PatternFill> read_pattern(const Context& context, xml::Node properties) {
+std::optional<PatternFill> read_pattern(const Context& context, xml::Node properties, FillResult& fill) {
   const DmlPatternFill pattern = TRY_OPTIONAL(find_pattern_fill(properties));
-  const TranslucentColor foreground = TRY_OPTIONAL(resolve_with_alpha(context, pattern.foreground));
-  const TranslucentColor background = TRY_OPTIONAL(resolve_with_alpha(context, pattern.background));
+  const auto alpha = shared_fill_alpha(std::array{pattern.foreground, pattern.background});
+  const TranslucentColor foreground = TRY_OPTIONAL(resolve_with_alpha(context, pattern.foreground, alpha.has_value()));
+  const TranslucentColor background = TRY_OPTIONAL(resolve_with_alpha(context, pattern.background, alpha.has_value()));
+  fill.alpha = alpha;
   return PatternFill{std::string(pattern.preset), foreground.color, background.color, foreground.alpha,
                      background.alpha};
 }
@@ -66,13 +78,14 @@ FillResult read_fill(const Context& context, const ShapeLook& look) {
   FillResult fill;
   const xml::Node source = resolve_group_fill(look.properties);
   if (!source) return fill;
-  if ((fill.pattern_fill = read_pattern(context, source))) return fill;
+  if ((fill.pattern_fill = read_pattern(context, source, fill))) return fill;
   if (const auto gradient = find_gradient_fill(source)) {
-    fill.gradient = read_gradient_fill(context, *gradient, "fill", look.name);
+    if ((fill.gradient = read_gradient_fill(context, *gradient, "fill", look.name)))
+      fill.alpha = gradient_fill_alpha(*gradient);
     return fill;
   }
   if (const auto blip = find_picture_fill(source)) {
-    fill.picture_fill = read_picture(context, *blip, look.name);
+    if ((fill.picture_fill = read_picture(context, *blip, look.name))) fill.alpha = picture_fill_alpha(*blip);
     return fill;
   }
 
@@ -108,8 +121,9 @@ std::optional<Color> shape_fill_color(const ThemePart& theme, const ShapeLook& l
 std::optional<BackgroundGradient> read_gradient_fill(const Context& context, const DmlGradientFill& gradient,
                                                      std::string_view prefix, std::string_view name) {
   BackgroundGradient result{{to_degrees(gradient.angle), gradient.scaled, {}}, std::nullopt};
+  const bool shares_alpha = gradient_fill_alpha(gradient).has_value();
   for (const DmlGradientStop& stop : gradient.stops) {
-    auto resolved = resolve_with_alpha(context, stop.color);
+    auto resolved = resolve_with_alpha(context, stop.color, shares_alpha);
     if (!resolved) {
       context.approximate(concat({prefix, "-gradFill"}), name);
       return std::nullopt;
@@ -148,6 +162,26 @@ Result<PictureFill, std::string_view> picture_fill_from_blip(const Context& cont
   fill.crop = to_crop(blip.src_rect);
   if (blip.alpha) fill.alpha = translucency(to_whole_percent(*blip.alpha));
   return fill;
+}
+
+std::optional<std::int64_t> shared_fill_alpha(std::span<const Color> colors) {
+  std::optional<std::int64_t> shared;
+  for (Color color : colors) {
+    const auto alpha = color.strip_modifier(fill_alpha_op);
+    if (!alpha || (shared && alpha != shared)) return std::nullopt;
+    shared = alpha;
+  }
+  return shared.and_then(translucency);
+}
+
+std::optional<std::int64_t> gradient_fill_alpha(const DmlGradientFill& gradient) {
+  std::vector<Color> colors;
+  for (const DmlGradientStop& stop : gradient.stops) colors.push_back(stop.color);
+  return shared_fill_alpha(colors);
+}
+
+std::optional<std::int64_t> picture_fill_alpha(const DmlPictureFill& blip) {
+  return blip.fill_alpha.and_then([](std::int64_t alpha) { return translucency(to_whole_percent(alpha)); });
 }
 
 bool has_unmodelled_effects(const DmlPictureFill& blip) {

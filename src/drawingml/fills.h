@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ std::optional<Color> shape_fill_color(const ThemePart& theme, const ShapeLook& l
 // `prefix` is the first word of the loss codes "…-gradFill" and "…-gradient-path".
 std::optional<BackgroundGradient> read_gradient_fill(const Context& context, const DmlGradientFill& gradient,
                                                      std::string_view prefix, std::string_view name);
+
+// The alpha of a whole fill, which each of its colours states as the same alphaMod; none when they differ.
+std::optional<std::int64_t> shared_fill_alpha(std::span<const Color> colors);
+std::optional<std::int64_t> gradient_fill_alpha(const DmlGradientFill& gradient);
+// The alpha of a whole picture fill: an alphaModFix of the blip after the picture's own.
+std::optional<std::int64_t> picture_fill_alpha(const DmlPictureFill& blip);
 
 // Fails with one of the words "without-media", "linked", "outside-package", "tile" and "duotone".
 Result<PictureFill, std::string_view> picture_fill_from_blip(const Context& context, const DmlPictureFill& blip);

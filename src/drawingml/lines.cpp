@@ -1,5 +1,6 @@
 #include "drawingml/lines.h"
 
+#include "drawingml/fills.h"
 #include "drawingml/theme/style_refs.h"
 #include "drawingml/units.h"
 #include "drawingml/value_sets.h"
@@ -33,6 +34,7 @@ LineResult read_line(const Context& context, const ShapeLook& look) {
     if (!resolved || !*resolved) return result;
   } else if ((result.gradient = read_line_gradient(context, element, "outline", look.name))) {
     color = result.gradient->stops.front().color;
+    result.alpha = gradient_fill_alpha(*find_gradient_fill(element));
   } else {
     result.alpha = own.fill->color.take_alpha();
     PaintResult paint = resolve_fill_color(context, own.fill, std::nullopt);

@@ -3,6 +3,7 @@
 #include "drawingml/units.h"
 #include "drawingml/value_sets.h"
 #include "support/result.h"
+#include "support/saturating.h"
 
 namespace korvelin::drawingml {
 namespace {
@@ -44,7 +45,9 @@ void read_blip_effect(xml::Node effect, DmlPictureFill& fill) {
     }
   };
   if (name == "alphaModFix") {
-    fill.alpha = effect.percentage("amt").value_or(hundred_percent);
+    const std::int64_t amount = effect.percentage("amt").value_or(hundred_percent);
+    auto& alpha = fill.alpha ? fill.fill_alpha : fill.alpha;
+    alpha = alpha ? mul_div(*alpha, amount, hundred_percent) : amount;
   } else if (name == "lum") {
     fill.lum = read_luminance(effect);
   } else if (name == "duotone") {

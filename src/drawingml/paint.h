@@ -81,7 +81,8 @@ struct DmlColorChange {
 };
 
 struct DmlPictureFill {
-  std::optional<std::int64_t> alpha;  // Thousandths of a percent.
+  std::optional<std::int64_t> alpha;       // Thousandths of a percent.
+  std::optional<std::int64_t> fill_alpha;  // Of every further alphaModFix, which the whole fill has.
   std::optional<DmlLuminance> lum;
   std::optional<std::array<Color, 2>> duotone;
   std::optional<DmlColorChange> color_change;

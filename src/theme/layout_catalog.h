@@ -30,9 +30,8 @@ std::optional<std::string> catalog_layout_place_color(const Theme& theme, const 
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind);
 
-// The `p:txStyles` and the `a:fmtScheme` to put into an opened package; nothing when the theme brings none.
+// The `p:txStyles` to put into an opened package; nothing when the theme brings none.
 xml::Element catalog_text_styles_xml(std::string_view theme_id);
-xml::Element catalog_format_scheme_xml(std::string_view theme_id);
 // Those text styles as a master reads them, with the theme's fonts in place of the references to them.
 std::optional<MasterTextStyles> catalog_text_styles(std::string_view theme_id, const ThemeFonts& fonts);
 

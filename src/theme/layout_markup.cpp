@@ -1,12 +1,10 @@
-// The text styles and format schemes of the built-in themes as markup, and the text styles as a master holds them.
+// The text styles of the built-in themes as markup, and as a master holds them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "drawingml/list_levels.h"
-#include "drawingml/theme/format_scheme.h"
 #include "theme/catalog.h"
-#include "theme/format_schemes.h"
 #include "theme/layout_catalog.h"
 #include "theme/layouts/designs.h"
 
@@ -125,16 +123,6 @@ std::optional<MasterTextStyles> catalog_text_styles(std::string_view theme_id, c
     styles.other.push_back(other_style(level, fonts));
   }
   return styles;
-}
-
-xml::Element catalog_format_scheme_xml(std::string_view theme_id) {
-  const Design* design = find_design(theme_id);
-  if (!design || design->markup != SetMarkup::both) return {};
-  const auto [fills, lines, effects] = drawingml::format_scheme_xml(*catalog_format_scheme(theme_id, 1));
-  const xml::Element plain = scheme_fill("phClr");
-  return element(a::fmtScheme, {{"name", find_catalog_theme(theme_id)->name}}, element(a::fillStyleLst, fills),
-                 element(a::lnStyleLst, lines), element(a::effectStyleLst, effects),
-                 element(a::bgFillStyleLst, plain, plain, plain));
 }
 
 }  // namespace korvelin::theme

@@ -69,6 +69,36 @@ TEST_F(LookTest, GradientStopsAreSortedAndPicturesKeepTheirPlacement) {
   EXPECT_EQ(take_losses(), "picture-fill-effect");
 }
 
+// An alphaMod that every colour of a fill shares is the alpha of the whole fill; one that differs is each colour's own.
+TEST_F(LookTest, AFillIsTransparentAsAWholeOverTheAlphaOfItsColours) {
+  const auto stop = [](std::string_view alphas) {
+    return concat({R"(<gs pos="0"><srgbClr val="111111">)", alphas, "</srgbClr></gs>"});
+  };
+  const auto gradient = [&](std::string_view first, std::string_view second) {
+    return read_fill(context_, look(concat({"<gradFill><gsLst>", stop(first), stop(second), "</gsLst></gradFill>"})));
+  };
+  FillResult shared = gradient(R"(<alpha val="50000"/><alphaMod val="40000"/>)", R"(<alphaMod val="40000"/>)");
+  EXPECT_EQ(shared.alpha, 40);
+  EXPECT_EQ(shared.gradient->stops, (std::vector<GradientStop>{{0, "#111111", 50}, {0, "#111111", {}}}));
+  FillResult each = gradient(R"(<alpha val="50000"/><alphaMod val="40000"/>)", R"(<alphaMod val="60000"/>)");
+  EXPECT_EQ(each.alpha, std::nullopt);
+  EXPECT_EQ(each.gradient->stops, (std::vector<GradientStop>{{0, "#111111", 20}, {0, "#111111", 60}}));
+
+  const FillResult pattern = read_fill(context_, look(R"(<pattFill prst="cross"><fgClr><srgbClr val="111111">
+      <alphaMod val="30000"/></srgbClr></fgClr><bgClr><srgbClr val="222222"><alpha val="50000"/>
+      <alphaMod val="30000"/></srgbClr></bgClr></pattFill>)"));
+  EXPECT_EQ(pattern.alpha, 30);
+  EXPECT_EQ(pattern.pattern_fill, (PatternFill{"cross", "#111111", "#222222", {}, 50}));
+
+  const opc::Relationship image{{opc::RelationshipTarget::Kind::part, "/m.png"}, "rId1", ""};
+  relationships_ = opc::RelationshipIndex({image});
+  const FillResult picture = read_fill(context_, look(R"(<blipFill><blip r:embed="rId1"><alphaModFix amt="100000"/>
+      <alphaModFix amt="50000"/><alphaModFix amt="50000"/></blip><stretch/></blipFill>)"));
+  EXPECT_EQ(picture.alpha, 25);
+  EXPECT_EQ(picture.picture_fill->alpha, std::nullopt);
+  EXPECT_EQ(take_losses(), "");
+}
+
 TEST_F(LookTest, ALineFallsBackOnItsStyleMemberByMember) {
   const std::string_view red_style = "<lnRef idx='1'><schemeClr val='accent2'/></lnRef>";
   const struct {

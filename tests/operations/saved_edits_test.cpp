@@ -4,6 +4,7 @@
 #include <set>
 
 #include "harness/deck_builder.h"
+#include "harness/sample_media.h"
 #include "harness/samples.h"
 #include "opc/package.h"
 #include "operations/typing.h"
@@ -13,6 +14,52 @@ namespace korvelin::test {
 namespace {
 
 Host reopened(Host& host) { return Host::with_package(host.save()); }
+
+// A whole fill, line or background is made transparent over the alpha of each of its colours.
+TEST(SavedEdits, TheTransparencyOfEveryKindOfFillLineAndBackgroundIsKept) {
+  const json::Value gradient = R"({"angle":0,"scaled":false,"stops":[{"position":0,"color":"#102030"},
+                                   {"position":100,"color":"#FFFFFF","alpha":50}]})"_json;
+  const json::Value pattern = R"({"preset":"dkDnDiag","foreground":"#102030","background":"#FFFFFF",
+                                  "backgroundAlpha":50})"_json;
+  const json::Object picture{{"name", "p"}, {"data", png_data(2, 2)}};
+  const json::Value line = R"({"color":"#102030","width":12700,"dash":"solid"})"_json;
+  struct Case {
+    const char* fill_op;
+    json::Value fill;
+  };
+  for (const auto& [op, params] : {Case{"shape_gradient_fill", json::Object{{"gradient", gradient}}},
+                                   Case{"shape_picture_fill", picture}, Case{"", pattern}}) {
+    Host host = Host::with_package(Host::with_new_deck().save());
+    const json::Value slide_id = host.deck()["slides"][0]["id"];
+    json::Object shape = *R"({"id":"x","kind":"shape","preset":"rect","text":"","fill":"#102030",
+                             "transform":{"x":1,"y":2,"width":300,"height":400,"rotation":0}})"_json.as_object();
+    shape["line"] = line;
+    if (!*op) shape["patternFill"] = params;
+    const json::Value id = host.ok(
+        "element_paste", json::Object{{"slideId", slide_id}, {"elements", json::Array{shape}}})["elements"][0]["id"];
+    const json::Object target{{"slideId", slide_id}, {"elementId", id}, {"elementIds", json::Array{id}}};
+    if (*op) host.ok(op, merged(target, params));
+    host.ok("shape_gradient_line", merged(target, json::Object{{"gradient", gradient}}));
+    host.ok("shape_fill_alpha", merged(target, R"({"transparency":60})"_json));
+    host.ok("shape_line_alpha", merged(target, R"({"transparency":30})"_json));
+    const json::Object slides{{"slideIds", json::Array{slide_id}}};
+    host.ok(*op ? "slide_background_gradient" : "slide_background_picture",
+            merged(slides, *op ? json::Object{{"gradient", gradient}} : picture));
+    host.ok("slide_background_alpha", merged(slides, R"({"transparency":20})"_json));
+
+    const json::Value element = host.element(*id.as_string()), slide = host.slide(*slide_id.as_string());
+    Host again = reopened(host);
+    const json::Value saved_slide = again.deck()["slides"][0];
+    const json::Value& saved = saved_slide["elements"].items().back();
+    EXPECT_EQ(saved["fillAlpha"], 40) << op;
+    EXPECT_EQ(saved["lineAlpha"], 70) << op;
+    for (const char* key : {"gradient", "pictureFill", "patternFill", "lineGradient"}) {
+      EXPECT_EQ(saved[key], element[key]) << op << " " << key;
+    }
+    EXPECT_EQ(saved_slide["backgroundAlpha"], 80) << op;
+    EXPECT_EQ(saved_slide["backgroundGradient"], slide["backgroundGradient"]) << op;
+  }
+}
 
 TEST(SavedEdits, TitlesKeepTheColourOfABuiltInTheme) {
   Host host = Host::with_new_deck();

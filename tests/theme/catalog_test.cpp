@@ -129,7 +129,7 @@ TEST(ThemeCatalog, PlaceholdersLieOnThePageAndApart) {
 }
 
 TEST(ThemeCatalog, HasLayoutsAndMarkupForTheMainThemesOnly) {
-  std::size_t layouts = 0, text_styles = 0, schemes = 0;
+  std::size_t layouts = 0, text_styles = 0;
   std::set<std::string> names;
   for (const CatalogTheme& entry : catalog_themes()) {
     for (const Layout& layout : catalog_layout_set(entry.id).value_or(ThemeLayoutSet{}).layouts) {
@@ -138,9 +138,8 @@ TEST(ThemeCatalog, HasLayoutsAndMarkupForTheMainThemesOnly) {
       ++layouts;
     }
     text_styles += static_cast<bool>(catalog_text_styles_xml(entry.id));
-    schemes += static_cast<bool>(catalog_format_scheme_xml(entry.id));
   }
-  EXPECT_EQ((std::array{layouts, names.size(), text_styles, schemes}), (std::array<std::size_t, 4>{710, 47, 38, 27}));
+  EXPECT_EQ((std::array{layouts, names.size(), text_styles}), (std::array<std::size_t, 3>{710, 47, 38}));
 }
 
 }  // namespace

@@ -66,8 +66,10 @@ void Color::substitute_placeholder(const std::optional<Color>& reference) {
   modifiers.insert(modifiers.begin(), reference->modifiers.begin(), reference->modifiers.end());
 }
 
-std::optional<std::int64_t> Color::strip_alpha() {
-  const auto is_alpha = [](const ColorOp& modifier) { return modifier.op == "alpha"; };
+std::optional<std::int64_t> Color::strip_alpha() { return strip_modifier("alpha"); }
+
+std::optional<std::int64_t> Color::strip_modifier(std::string_view op) {
+  const auto is_alpha = [&](const ColorOp& modifier) { return modifier.op == op; };
   const auto first = std::ranges::find_if(modifiers, is_alpha);
   if (first == modifiers.end()) return std::nullopt;
   const std::int64_t percent = to_whole_percent(first->value);

@@ -33,6 +33,8 @@ struct Color {
   std::optional<std::int64_t> strip_alpha();
   // The same, clamped to 0..100; an opaque colour has no alpha.
   std::optional<std::int64_t> take_alpha();
+  // Removes every transform of that name and gives the first one in whole percent, unclamped.
+  std::optional<std::int64_t> strip_modifier(std::string_view op);
 
   bool operator==(const Color&) const = default;
 };

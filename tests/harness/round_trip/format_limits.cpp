@@ -70,16 +70,17 @@ void drop_preset_geometry(const Site& site) {
   if (site["preset"] != "custGeom") site.erase({"paths"});
 }
 
-// A file has one fill for an area, a line or a background, so nothing that is painted over or not painted at all.
+// A file has one fill for an area, a line or a background, so nothing that is painted over or not painted at all. The
+// alpha of a fill is that of whichever paint it shows.
 void drop_hidden_paint(const Site& site) {
-  if (site["fill"].is_null() || site["gradient"].is_object()) site.erase({"fillAlpha"});
-  if (site["backgroundGradient"].is_object() || site["backgroundPicture"].is_object()) site.erase({"background"});
-  if (site["background"].is_null()) site.erase({"backgroundAlpha"});
+  const auto painted = [&](std::initializer_list<std::string_view> keys) {
+    return std::ranges::any_of(keys, [&](std::string_view key) { return !site[key].is_null(); });
+  };
+  if (!painted({"fill", "gradient", "pictureFill", "patternFill"})) site.erase({"fillAlpha"});
+  if (!painted({"background", "backgroundGradient", "backgroundPicture"})) site.erase({"backgroundAlpha"});
+  if (painted({"backgroundGradient", "backgroundPicture"})) site.erase({"background"});
   if (site["line"]["color"].is_null()) site.erase({"line", "lineAlpha", "lineGradient", "lineHead", "lineTail"});
-  if (site["lineGradient"].is_object()) {
-    site.members["line"].as_object()->erase("color");
-    site.erase({"lineAlpha"});
-  }
+  if (site["lineGradient"].is_object()) site.members["line"].as_object()->erase("color");
 }
 
 bool is_instant(const Value& effect) {

@@ -63,12 +63,15 @@ Background read_background(const PartContext& context, xml::Node root, Page& pag
   page.background_gradient = read_gradient(evaluating, source);
   if (const auto& gradient = page.background_gradient) {
     context.reserve(gradient->stops.size() * sizeof(GradientStop));
-    return {.color = gradient->stops.front().color};
+    const auto own = find_gradient_fill(source.properties);
+    return {.color = gradient->stops.front().color, .alpha = own ? gradient_fill_alpha(*own) : std::nullopt};
   }
   page.background_picture = read_picture(context, source);
   if (!page.background_picture) return plain;
   context.reserve(page.background_picture->media_id.size());
-  return {.color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1)};
+  const auto own = find_picture_fill(source.properties);
+  return {.color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1),
+          .alpha = own ? picture_fill_alpha(*own) : std::nullopt};
 }
 
 }  // namespace korvelin::pptx

@@ -23,14 +23,31 @@ constexpr std::int64_t opaque = 100;
 
 Alpha unless_opaque(Alpha alpha) { return alpha < opaque ? alpha : std::nullopt; }
 
+// The alpha of a whole fill modulates that of each of its colours, after the colour's own.
+xml::Element with_fill_alpha(xml::Element color, Alpha alpha) {
+  if (const Alpha translucent = unless_opaque(alpha))
+    color.add(xml::val_element(a::alphaMod, stored_percent(*translucent)));
+  return color;
+}
+
+// A picture's own alpha comes first, so that the fill's follows it as a second one.
+xml::Element with_fill_alpha_on_blip(xml::Element fill, Alpha alpha) {
+  xml::Element* blip = fill.child(a::blip);
+  if (!blip || !unless_opaque(alpha)) return fill;
+  if (!blip->child(a::alphaModFix)) blip->insert_child(blip_alpha_markup(opaque));
+  blip->add(blip_alpha_markup(alpha));
+  return fill;
+}
+
 std::int32_t stored_adjustment(std::optional<double> percent) {
   return stored_percent(std::clamp(percent.value_or(0), -100.0, 100.0));
 }
 
-xml::Element gradient_with_path(const ShapeGradient& gradient, const std::optional<GradientPath>& path) {
+xml::Element gradient_with_path(const ShapeGradient& gradient, const std::optional<GradientPath>& path, Alpha alpha) {
   xml::Markup stops;
   const auto add = [&](const GradientStop& stop) {
-    stops += drawingml::gradient_stop_markup(stop.position, color_markup(stop.color, stop.alpha));
+    stops +=
+        drawingml::gradient_stop_markup(stop.position, with_fill_alpha(color_markup(stop.color, stop.alpha), alpha));
   };
   std::ranges::for_each(gradient.stops, add);
   // The schema asks for two stops at least.
@@ -38,10 +55,10 @@ xml::Element gradient_with_path(const ShapeGradient& gradient, const std::option
   return drawingml::gradient_markup(std::move(stops), gradient.angle, gradient.scaled, path);
 }
 
-xml::Element pattern_fill_markup(const PatternFill& pattern) {
+xml::Element pattern_fill_markup(const PatternFill& pattern, Alpha alpha) {
   return element(a::pattFill, {{"prst", pattern.preset}},
-                 element(a::fgClr, color_markup(pattern.foreground, pattern.foreground_alpha)),
-                 element(a::bgClr, color_markup(pattern.background, pattern.background_alpha)));
+                 element(a::fgClr, with_fill_alpha(color_markup(pattern.foreground, pattern.foreground_alpha), alpha)),
+                 element(a::bgClr, with_fill_alpha(color_markup(pattern.background, pattern.background_alpha), alpha)));
 }
 
 xml::Element sides_markup(xml::Name name, const Crop& sides, bool (*is_written)(double)) {
@@ -100,10 +117,12 @@ xml::Element solid_fill_markup(const std::optional<std::string>& color, const Th
   return element(a::solidFill, reference ? scheme_color_markup(*reference, alpha) : color_markup(*color, alpha));
 }
 
-xml::Element gradient_fill_markup(const ShapeGradient& gradient) { return gradient_with_path(gradient, std::nullopt); }
+xml::Element gradient_fill_markup(const ShapeGradient& gradient, Alpha alpha) {
+  return gradient_with_path(gradient, std::nullopt, alpha);
+}
 
-xml::Element gradient_fill_markup(const BackgroundGradient& gradient) {
-  return gradient_with_path(gradient, gradient.path);
+xml::Element gradient_fill_markup(const BackgroundGradient& gradient, Alpha alpha) {
+  return gradient_with_path(gradient, gradient.path, alpha);
 }
 
 xml::Element blip_fill_markup(const PictureFill& fill, std::string_view relationship_id) {
@@ -116,21 +135,22 @@ xml::Element blip_fill_markup(const PictureFill& fill, std::string_view relation
 }
 
 xml::Element own_fill_markup(const TextShape& shape, xml::Element picture) {
-  if (picture) return picture;
-  if (shape.gradient) return gradient_fill_markup(*shape.gradient);
+  if (picture) return with_fill_alpha_on_blip(std::move(picture), shape.fill_alpha);
+  if (shape.gradient) return gradient_fill_markup(*shape.gradient, shape.fill_alpha);
   return shape.fill ? solid_fill_markup(shape.fill, shape.fill_theme.get(), shape.fill_alpha) : xml::Element();
 }
 
 xml::Element shape_fill_markup(const ShapeElement& shape, xml::Element picture) {
-  if (shape.pattern_fill) return pattern_fill_markup(*shape.pattern_fill);
+  if (shape.pattern_fill) return pattern_fill_markup(*shape.pattern_fill, shape.fill_alpha);
   xml::Element fill = own_fill_markup(shape, std::move(picture));
   return fill ? fill : element(a::noFill);
 }
 
 xml::Element background_markup(std::string_view color, const SharedOptional<BackgroundGradient>& gradient,
                                xml::Element picture, Alpha alpha) {
-  xml::Element fill = std::move(picture);
-  if (!fill) fill = gradient ? gradient_fill_markup(*gradient) : element(a::solidFill, color_markup(color, alpha));
+  xml::Element fill = with_fill_alpha_on_blip(std::move(picture), alpha);
+  if (!fill)
+    fill = gradient ? gradient_fill_markup(*gradient, alpha) : element(a::solidFill, color_markup(color, alpha));
   return element(p::bg, element(p::bgPr, std::move(fill), element(a::effectLst)));
 }
 
@@ -168,7 +188,7 @@ xml::Element line_markup(xml::Name name, const ShapeLine& line, xml::Element fil
 xml::Element outline_fill_markup(const Element& figure) {
   const Figure& look = *figure.as<Figure>();
   if (!look.line) return {};
-  if (look.line->color && look.line_gradient) return gradient_fill_markup(*look.line_gradient);
+  if (look.line->color && look.line_gradient) return gradient_fill_markup(*look.line_gradient, look.line_alpha);
   const auto* themed = figure.as<TextShape>();
   return solid_fill_markup(look.line->color, themed ? themed->line_theme.get() : nullptr, look.line_alpha);
 }

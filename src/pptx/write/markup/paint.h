@@ -24,8 +24,9 @@ xml::Element scheme_color_markup(const ThemeColorRef& reference, Alpha alpha = {
 // `a:noFill` without a colour. A theme reference is written in place of the colour.
 xml::Element solid_fill_markup(const std::optional<std::string>& color, const ThemeColorRef* reference = nullptr,
                                Alpha alpha = {});
-xml::Element gradient_fill_markup(const ShapeGradient& gradient);
-xml::Element gradient_fill_markup(const BackgroundGradient& gradient);
+// `alpha` is that of the whole fill.
+xml::Element gradient_fill_markup(const ShapeGradient& gradient, Alpha alpha = {});
+xml::Element gradient_fill_markup(const BackgroundGradient& gradient, Alpha alpha = {});
 xml::Element blip_fill_markup(const PictureFill& fill, std::string_view relationship_id);
 
 // The fill that is painted first of those that the shape has; nothing when it has none. `picture` is the markup of its

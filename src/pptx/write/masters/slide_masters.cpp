@@ -50,13 +50,13 @@ WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<st
                        .variant = theme::find_catalog_theme_variant(theme.id, theme.variant),
                        .changed = context.deck.theme != context.source_deck.theme};
   const bool replaced = outcome.variant && theme.id != context.source_deck.theme->id;
+  // Every built-in theme has a format scheme, which a new deck is given too.
   xml::Element format_scheme;
   if (replaced) {
-    format_scheme = theme::catalog_format_scheme_xml(theme.id);
+    format_scheme = format_scheme_markup(theme);
     outcome.text_styles = theme::catalog_text_styles_xml(theme.id);
   }
   if (outcome.changed && outcome.part) TRY(patch_theme_part(context, *outcome.part, theme, format_scheme));
-  if (replaced && !format_scheme) context.record_loss(whole_presentation, "theme-format-scheme", theme.name);
   return outcome;
 }
 

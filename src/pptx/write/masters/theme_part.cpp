@@ -47,17 +47,6 @@ xml::Element font_markup(xml::Name name, const std::string& latin, const ScriptF
 // A style list has three entries at the least.
 xml::Markup thrice(const xml::Element& style) { return {style, style, style}; }
 
-xml::Element format_scheme_markup(const Theme& theme) {
-  constexpr int thin_line = 6350;
-  const xml::Element plain = element(a::solidFill, xml::val_element(a::schemeClr, drawingml::placeholder_color_name));
-  drawingml::StyleListMarkup styles{thrice(plain), thrice(element(a::ln, {{"w", thin_line}}, plain)),
-                                    thrice(element(a::effectStyle, element(a::effectLst)))};
-  if (const auto formats = theme::format_scheme(theme)) styles = drawingml::format_scheme_xml(*formats);
-  return element(a::fmtScheme, {{"name", theme.name}}, element(a::fillStyleLst, std::move(styles.fills)),
-                 element(a::lnStyleLst, std::move(styles.lines)), element(a::effectStyleLst, std::move(styles.effects)),
-                 element(a::bgFillStyleLst, thrice(plain)));
-}
-
 void patch_colors(SaveContext& context, xml::Editor& editor, xml::Node scheme, const Theme& theme) {
   editor.set_attribute(scheme, "name", color_scheme_name(theme));
   for (const auto& [slot, member] : theme_slots) {
@@ -97,6 +86,17 @@ void patch_fonts(SaveContext& context, xml::Editor& editor, xml::Node scheme, co
 }
 
 }  // namespace
+
+xml::Element format_scheme_markup(const Theme& theme) {
+  constexpr int thin_line = 6350;
+  const xml::Element plain = element(a::solidFill, xml::val_element(a::schemeClr, drawingml::placeholder_color_name));
+  drawingml::StyleListMarkup styles{thrice(plain), thrice(element(a::ln, {{"w", thin_line}}, plain)),
+                                    thrice(element(a::effectStyle, element(a::effectLst)))};
+  if (const auto formats = theme::format_scheme(theme)) styles = drawingml::format_scheme_xml(*formats);
+  return element(a::fmtScheme, {{"name", theme.name}}, element(a::fillStyleLst, std::move(styles.fills)),
+                 element(a::lnStyleLst, std::move(styles.lines)), element(a::effectStyleLst, std::move(styles.effects)),
+                 element(a::bgFillStyleLst, thrice(plain)));
+}
 
 bool binds_usual_prefix(xml::Node node, xml::Ns ns) {
   const auto bindings = node.bindings();

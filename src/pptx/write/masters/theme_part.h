@@ -10,6 +10,9 @@ namespace korvelin::pptx {
 
 std::string new_theme_part(const Theme& theme);
 
+// The theme's own format scheme, else its built-in one, else plain styles.
+xml::Element format_scheme_markup(const Theme& theme);
+
 // Writes the names, colours and fonts of a theme, and the format scheme when one is given.
 WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, const Theme& theme,
                                xml::Element format_scheme);

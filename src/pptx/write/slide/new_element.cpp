@@ -141,11 +141,14 @@ class ElementWriter {
     if (!body.attribute("wrap")) body.set("wrap", "square");
     xml::Element drawing_properties = non_visual_locks_markup(p::sp, locks());
     drawing_properties.set("txBox", true);
+    // A text box inherits no emphasis, so its style's is stated on its runs.
+    RichText rich = text;
+    pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, {}));
     return element(p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
                    shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
                                     fill ? std::move(fill) : element(a::noFill)),
                    text_body_markup(p::txBody, std::move(body),
-                                    new_paragraphs_markup(text, stated_alignments(text, inherited.align), site_.links,
+                                    new_paragraphs_markup(rich, stated_alignments(text, inherited.align), site_.links,
                                                           style_run_properties(text.style))));
   }
 

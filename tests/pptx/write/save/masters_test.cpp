@@ -1,11 +1,15 @@
 // Themes, masters, layouts, and the notes and handout masters.
 #include <gmock/gmock.h>
 
+#include "drawingml/theme/format_scheme.h"
 #include "harness/host.h"
 #include "harness/samples.h"
+#include "json/writer.h"
 #include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "pptx/write/save/opened_deck.h"
+#include "support/base64.h"
+#include "theme/format_schemes.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -42,6 +46,19 @@ TEST(ThemePart, IsTheOneOfTheMasterThatTakesTheTheme) {
   };
   EXPECT_EQ(theme_name("/ppt/slideMasters/slideMaster1.xml"), "Film burn");
   EXPECT_EQ(theme_name("/ppt/slideMasters/slideMaster2.xml"), "Antwerpen_pag3");
+}
+
+TEST(ThemePart, TakesTheFormatSchemeOfABuiltInTheme) {
+  const Bytes source = test::Host::with_new_deck().save();
+  for (const char* id : {"harbor", "ion", "film-burn"}) {
+    test::Host host = test::Host::with_package(source);
+    host.ok("theme_apply", json::Object{{"themeId", id}});
+    const json::Value answer = host.ok("deck_save");
+    EXPECT_THAT(json::to_text(answer["unsaved"]), Not(HasSubstr("theme-format-scheme"))) << id;
+    const auto package = opc::Package::open(*base64_decode(*answer["data"].as_string())).value();
+    const auto theme_part = package.parse(package.part_names("/ppt/theme/").front()).value();
+    EXPECT_EQ(drawingml::read_format_scheme(theme_part.root()), theme::catalog_format_scheme(id, 1)) << id;
+  }
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {

@@ -1,3 +1,4 @@
+#include "pptx/write/save/opened_deck.h"
 #include "pptx/write/slide/slide_fixture.h"
 
 namespace korvelin::test {
@@ -43,6 +44,19 @@ TEST_F(NewElement, ATextBoxStatesItsStyleAndKeepsItsGeometry) {
                         R"(indent="-285750"><a:spcBef><a:spcPts val="600"/></a:spcBef><a:buChar char="-"/></a:pPr>)"
                         R"(<a:r><a:rPr lang="en-US" sz="1800" dirty="0"><a:solidFill><a:srgbClr val="101010"/>)"
                         R"(</a:solidFill><a:latin typeface="Body"/></a:rPr><a:t>x</a:t></a:r></a:p>)"));
+}
+
+TEST(NewTextBox, StatesTheEmphasisOfItsStyle) {
+  pptx::OpenedDeck opened = pptx::OpenedDeck::with_slides();
+  TextElement box{.style = {.font_family = "Body", .font_size = 18, .color = "#101010"}};
+  box.text = "x";
+  box.style.bold = box.style.italic = box.style.caps = true;
+  opened.slide().elements.push_back(Element{.id = "slide1-3", .content = std::move(box)});
+  const pptx::OpenedDeck saved = opened.save();
+  EXPECT_THAT(saved.text("/ppt/slides/slide1.xml"),
+              HasSubstr(R"(<a:rPr lang="en-US" sz="1800" dirty="0" b="1" i="1" cap="all">)"));
+  const TextRun& run = saved.deck.slides[0]->elements.back()->as<TextElement>()->runs.at(0);
+  EXPECT_EQ(std::tuple(run.bold, run.italic, run.cap), std::tuple(true, true, TextCap::all));
 }
 
 TEST_F(NewElement, InkGetsAPartOfItsOwn) {
