@@ -13,7 +13,7 @@
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/text_element.h"
-#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/read/text/list_style.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
@@ -144,7 +144,7 @@ std::optional<ShapeElement> read_drawing(const PartContext& context, const drawi
 }
 
 void set_shape_text(ShapeElement& shape, RichText text, xml::Node text_body) {
-  const auto inherited = read_paragraph_align(text_body.child(a::lstStyle, a::lvl1pPr));
+  const auto inherited = first_level_align(text_body.child(a::lstStyle));
   shape.align = split_paragraph_alignment(text, inherited).value_or(ParagraphAlign::left);
   shape.text = std::move(text.text);
   shape.runs = std::move(text.runs);

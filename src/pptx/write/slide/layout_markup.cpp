@@ -5,7 +5,7 @@
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/body_settings.h"
-#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/read/text/list_style.h"
 #include "support/hash.h"
 #include "support/number_text.h"
 
@@ -128,11 +128,10 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
   for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_master_mark(master, *kind)}) {
-    const auto align = read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
+    const auto align = first_level_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle));
     if (align) return align;
   }
-  return read_paragraph_align(master.child(p::txStyles, master_text_style(type), a::lvl1pPr))
-      .value_or(ParagraphAlign::left);
+  return first_level_align(master.child(p::txStyles, master_text_style(type))).value_or(ParagraphAlign::left);
 }
 
 WriteResult<xml::Node> LayoutMarkup::root_of(const std::optional<std::string>& part) {
