@@ -152,6 +152,24 @@ TEST(ReadShapes, ATableIsMadeRectangular) {
                    "approximated slide1: table-border Frame", "approximated slide1: table-style Frame"}));
 }
 
+TEST(ReadShapes, ATranslucentCellKeepsItsColourAndTheTableReportsItsOpacityOnce) {
+  std::string cells;
+  for (const std::string_view color :
+       {R"(<a:srgbClr val="FF0000"><a:alpha val="50000"/></a:srgbClr>)",
+        R"(<a:schemeClr val="accent1"><a:alpha val="40%"/><a:lumMod val="50000"/></a:schemeClr>)",
+        R"(<a:schemeClr val="accent2"><a:alpha val="100000"/></a:schemeClr>)"}) {
+    cells += fmt::format("<a:tc><a:tcPr><a:solidFill>{}</a:solidFill></a:tcPr></a:tc>", color);
+  }
+  const Reading read(
+      graphic_frame(xml::table_graphic_uri,
+                    R"(<a:tbl><a:tblGrid><a:gridCol w="10"/><a:gridCol w="10"/><a:gridCol w="10"/></a:tblGrid>)"
+                    R"(<a:tr h="10">)" +
+                        cells + "</a:tr></a:tbl>"));
+  EXPECT_THAT(read.element()["rows"][0]["cells"],
+              Fits(R"([{"fill":"#FF0000"},{"fill":"#203864"},{"fill":"#ED7D31"}])"_json));
+  EXPECT_EQ(read.warnings, Lines{"approximated slide1: table-cell-alpha Frame"});
+}
+
 TEST(ReadShapes, ATableOfMillionsOfImpliedCellsIsSkipped) {
   std::string columns;
   std::string rows;
