@@ -94,6 +94,19 @@ TEST(ReadShapes, WhatCannotBePlacedIsReported) {
              "approximated slide1: text-size-default Shape 7", "approximated slide1: text-color-default Shape 7"}));
 }
 
+TEST(ReadShapes, PlaceholdersThatShareAnIndexAreToldApartByType) {
+  DeckBuilder builder;
+  builder.replace(builder.layout, R"(<p:ph type="title"/>)", R"(<p:ph type="title" idx="4294967295"/>)");
+  builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="body" idx="4294967295"/>)");
+  builder.replace(builder.layout, "<p:spPr></p:spPr>", "<p:spPr>" + frame(1, 2, 3, 4) + "</p:spPr>");
+  builder.add_slide(shape({2, R"(<p:ph type="body" idx="4294967295"/>)", "", text_body("<a:p/>")}) +
+                    shape({3, R"(<p:ph type="title" idx="4294967295"/>)", "", text_body("<a:p/>")}));
+  const Reading read(builder);
+  EXPECT_THAT(read.slide()["elements"], Fits(R"([{"placeholder":"body","transform":{"x":838200,"y":1825625}},
+      {"placeholder":"title","transform":{"x":1,"y":2}}])"_json));
+  EXPECT_EQ(read.warnings, Lines{});
+}
+
 TEST(ReadShapes, GroupsAreFlattenedUnderTheOutermostId) {
   const std::string doubling =
       R"(<a:xfrm flipH="1"><a:off x="0" y="0"/><a:ext cx="400" cy="400"/><a:chOff x="0" y="0"/><a:chExt cx="200" cy="200"/></a:xfrm>)";

@@ -23,12 +23,15 @@ xml::Node find_mark(xml::Node page, PlaceholderSlot slot) {
   return first;
 }
 
-// An index decides whatever the type, as it does for the reader.
+// An index decides whatever the type, unless it is shared: then the type decides among those, as for the reader.
 xml::Node find_inherited_mark(xml::Node page, PlaceholderKind kind, std::optional<std::uint32_t> idx) {
+  xml::Node first;
   for (const xml::Node candidate : page.descendants(p::ph)) {
-    if (idx && placeholder_index(candidate) == idx) return candidate;
+    if (!idx || placeholder_index(candidate) != idx) continue;
+    if (placeholder_kind_of(placeholder_type(candidate)) == kind) return candidate;
+    if (!first) first = candidate;
   }
-  return find_mark(page, {idx.value_or(0), kind});
+  return first ? first : find_mark(page, {idx.value_or(0), kind});
 }
 
 // Masters have no subtitle: a subtitle takes after the master's body, where the reader finds one.
