@@ -94,6 +94,15 @@ TEST(ReadShapes, WhatCannotBePlacedIsReported) {
              "approximated slide1: text-size-default Shape 7", "approximated slide1: text-color-default Shape 7"}));
 }
 
+TEST(ReadShapes, AShapeWithTextButNoOutlineKeepsOnlyItsText) {
+  const std::string look = frame(0, 0, 100, 100) + solid("accent1") + R"(<a:ln w="12700">)" + solid("accent2") +
+                           "</a:ln><a:effectLst><a:glow/></a:effectLst>";
+  const Reading read(shape({2, "", look, text_body("<a:p>" + run("a") + "</a:p>")}));
+  EXPECT_THAT(read.element(),
+              Fits(R"({"kind":"text","text":"a","fill":null,"line":null,"effects":null,"preset":null})"_json));
+  EXPECT_EQ(read.warnings, Lines{"approximated slide1: shape-without-preset Shape 2"});
+}
+
 TEST(ReadShapes, PlaceholdersThatShareAnIndexAreToldApartByType) {
   DeckBuilder builder;
   builder.replace(builder.layout, R"(<p:ph type="title"/>)", R"(<p:ph type="title" idx="4294967295"/>)");

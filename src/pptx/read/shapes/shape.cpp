@@ -95,8 +95,14 @@ RichText read_shape_text(const ShapeSource& source, xml::Node text_body, const s
 std::optional<Element> read_drawn_shape(const ShapeSource& source, const drawingml::DmlTransform& frame) {
   const drawingml::ShapeLook look = source.look();
   auto shape = read_drawing(source.context, look, frame);
-  if (!shape)
-    return source.skip(drawingml::has_custom_geometry(look.properties) ? "custom-geometry" : "shape-without-preset");
+  if (!shape && drawingml::has_custom_geometry(look.properties)) return source.skip("custom-geometry");
+  // Without an outline a fill has nowhere to show, but text does.
+  if (!shape && drawingml::text_body_plain_text(source.node.child(p::txBody)).empty())
+    return source.skip("shape-without-preset");
+  if (!shape) {
+    source.approximate("shape-without-preset");
+    return read_text_box(source, frame, false);
+  }
 
   Element element = source.begin_element(to_transform(frame));
   source.read_behaviour(*shape);

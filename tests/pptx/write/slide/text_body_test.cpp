@@ -316,6 +316,18 @@ TEST_F(TextBodyRewrite, AGradientLeadsARunThatHasAColourOfItsOwn) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("ab", gradient), "</a:p>"})));
 }
 
+TEST_F(TextBodyRewrite, AShapeWithoutAnOutlineKeepsItsMarkupWhenItsTextChanges) {
+  const std::string_view look = R"(<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill><a:ln w="12700"/>)";
+  open(shape({2, "", concat({frame(100, 200, 300, 400), look}), text_body(concat({"<a:p>", run("one"), "</a:p>"}))}));
+  const std::string source(opc::Package::open(source_).value().get(slide_part).value().view());
+  EXPECT_EQ(save(), source);
+
+  edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
+  EXPECT_THAT(save(), HasSubstr(concat({look, "</p:spPr>", text_body(concat({"<a:p>", run("one!"), "</a:p>"}))})));
+  const json::Value element = host_.element("slide1-2");
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), element);
+}
+
 // A title and a body that share an index are told apart by their types, by the file as by the model.
 TEST(PlaceholdersSharingAnIndex, KeepTheirOwnFramesOnANewSlide) {
   DeckBuilder builder;
