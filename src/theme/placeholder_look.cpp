@@ -87,7 +87,13 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
           .caps = place.top_level_flag(&LevelStyle::caps)};
 }
 
-TextStyle free_text_look(const Deck& deck) { return placeholder_text_look(ResolvedPlaceholder(deck)); }
+TextStyle free_text_look(const Deck& deck) {
+  TextStyle look = placeholder_text_look(ResolvedPlaceholder(deck));
+  look.bold = deck.text_emphasis.bold;
+  look.italic = deck.text_emphasis.italic;
+  look.caps = deck.text_emphasis.caps;
+  return look;
+}
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place) {
   const ThemeFonts& fonts = theme_of(place.deck, styling_master(place.deck, place.master))->fonts;
