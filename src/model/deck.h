@@ -9,6 +9,7 @@
 #include "model/geometry.h"
 #include "model/notes.h"
 #include "model/page.h"
+#include "model/text/style.h"
 #include "model/theme/table_style.h"
 #include "model/theme/theme.h"
 #include "support/shared.h"
@@ -71,6 +72,7 @@ struct Deck {
   Shared<std::vector<CustomShow>> custom_shows;
   Shared<std::vector<TableStyle>> table_styles;
   std::optional<bool> read_only_recommended;
+  TextEmphasis text_emphasis;  // Read from the file; not part of the JSON form.
   std::uint64_t rev = 0;
   bool operator==(const Deck&) const = default;
 };

@@ -151,17 +151,16 @@ std::optional<PlaceholderSlot> SlotMatcher::match_layout_placeholder(Placeholder
                                                                      std::optional<std::uint32_t> idx) {
   auto slot = idx ? std::ranges::find(slots_, PlaceholderSlot{*idx, kind}) : slots_.end();
   if (slot == slots_.end()) {
-    slot =
-        std::ranges::find_if(slots_, [&](PlaceholderSlot it) { return it.kind == kind && !contains(taken_, it.idx); });
+    slot = std::ranges::find_if(slots_, [&](PlaceholderSlot it) { return it.kind == kind && !contains(taken_, it); });
   }
   if (slot == slots_.end()) return std::nullopt;
-  taken_.push_back(slot->idx);
+  taken_.push_back(*slot);
   return *slot;
 }
 
 std::vector<PlaceholderSlot> SlotMatcher::free_slots() const {
   std::vector<PlaceholderSlot> slots = slots_;
-  std::erase_if(slots, [&](PlaceholderSlot slot) { return contains(taken_, slot.idx); });
+  std::erase_if(slots, [&](PlaceholderSlot slot) { return contains(taken_, slot); });
   return slots;
 }
 

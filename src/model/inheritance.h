@@ -80,7 +80,7 @@ class SlotMatcher {
 
  private:
   std::vector<PlaceholderSlot> slots_;
-  std::vector<std::uint32_t> taken_;
+  std::vector<PlaceholderSlot> taken_;  // A title and a body may share an index, which then does not tell them apart.
 };
 
 // Pins the font that an element without runs shows, when its placeholder would now give `inherited_font` instead.

@@ -1,5 +1,7 @@
 #include "theme/placeholder_look.h"
 
+#include <algorithm>
+
 #include "drawingml/color/theme_reference.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
@@ -61,10 +63,15 @@ bool layout_states_color(const ResolvedPlaceholder& place) {
          title_slide_text_color(place.deck, *place.layout, place.slot.kind);
 }
 
-// Unlike everything else, the colour follows the index whatever the kind, and a subtitle may take a body's.
+// Unlike everything else, the colour follows the index whatever the kind, unless placeholders of several kinds share
+// the index; and a subtitle may take a body's.
 const Placeholder* coloring_placeholder(const ResolvedPlaceholder& place) {
   if (place.layout && place.slot.idx != 0) {
-    if (const auto* found = find_row(place.layout->placeholders, &Placeholder::idx, place.slot.idx)) return found;
+    const auto& placeholders = place.layout->placeholders;
+    const auto same = std::ranges::find(placeholders, place.slot,
+                                        [](const Placeholder& it) { return PlaceholderSlot{it.idx, it.kind}; });
+    if (same != placeholders.end()) return &*same;
+    if (const auto* found = find_row(placeholders, &Placeholder::idx, place.slot.idx)) return found;
   }
   return place.on_layout ? place.on_layout : master_coloring_placeholder(place);
 }
@@ -80,7 +87,13 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
           .caps = place.top_level_flag(&LevelStyle::caps)};
 }
 
-TextStyle free_text_look(const Deck& deck) { return placeholder_text_look(ResolvedPlaceholder(deck)); }
+TextStyle free_text_look(const Deck& deck) {
+  TextStyle look = placeholder_text_look(ResolvedPlaceholder(deck));
+  look.bold = deck.text_emphasis.bold;
+  look.italic = deck.text_emphasis.italic;
+  look.caps = deck.text_emphasis.caps;
+  return look;
+}
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place) {
   const ThemeFonts& fonts = theme_of(place.deck, styling_master(place.deck, place.master))->fonts;

@@ -10,7 +10,7 @@ namespace korvelin::theme {
 
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place);
 
-// The look of text that is in no placeholder.
+// The look of text that is in no placeholder, with the emphasis of the file's default text style.
 TextStyle free_text_look(const Deck& deck);
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place);

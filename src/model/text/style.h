@@ -29,6 +29,15 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// The bold, italic and capitals that a file's default text style gives text outside placeholders, as a `TextStyle`
+// holds them.
+struct TextEmphasis {
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> caps;
+  bool operator==(const TextEmphasis&) const = default;
+};
+
 // One list level: its paragraph properties and the default format of its text.
 struct LevelStyle : ParagraphProperties {
   std::optional<double> size;  // Points.

@@ -57,6 +57,9 @@ ReadResult<> read_deck(ReadState& state, std::string_view document_name) {
   deck.id = "deck";
   read_page_setup(root, state.result);
   state.default_text_style = ListStyle(root.child(p::defaultTextStyle));
+  const drawingml::DmlRunProperties& first_level = state.default_text_style.level(0);
+  deck.text_emphasis = {first_level.bold, first_level.italic,
+                        first_level.cap == "all" ? std::optional(true) : std::nullopt};
 
   // Shapes on masters can link to slides too.
   const std::vector<SlideEntry> slides = read_slide_entries(state.presentation);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "pptx/read/budget.h"
-#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/read/text/list_style.h"
 #include "pptx/write/masters/blank_package.h"
 #include "pptx/write/masters/layouts.h"
 #include "pptx/write/masters/page_masters.h"
@@ -37,7 +37,7 @@ WriteResult<> run_writers(SaveContext& context, const Presentation& source_read,
   if (!source_list) return fail(SaveError::unreadable_source(source_list.error().message));
   const auto entries = read_slide_entries(*source_list);
   context.default_text_align =
-      read_paragraph_align(source_list->root().child(p::defaultTextStyle, a::lvl1pPr)).value_or(ParagraphAlign::left);
+      first_level_align(source_list->root().child(p::defaultTextStyle)).value_or(ParagraphAlign::left);
   const auto outcomes = TRY(write_slides(context, source_read.inherited, entries));
   TRY(write_presentation_part(context, entries, outcomes));
   TRY(write_document_title(context));

@@ -94,6 +94,28 @@ TEST(ReadShapes, WhatCannotBePlacedIsReported) {
              "approximated slide1: text-size-default Shape 7", "approximated slide1: text-color-default Shape 7"}));
 }
 
+TEST(ReadShapes, AShapeWithTextButNoOutlineKeepsOnlyItsText) {
+  const std::string look = frame(0, 0, 100, 100) + solid("accent1") + R"(<a:ln w="12700">)" + solid("accent2") +
+                           "</a:ln><a:effectLst><a:glow/></a:effectLst>";
+  const Reading read(shape({2, "", look, text_body("<a:p>" + run("a") + "</a:p>")}));
+  EXPECT_THAT(read.element(),
+              Fits(R"({"kind":"text","text":"a","fill":null,"line":null,"effects":null,"preset":null})"_json));
+  EXPECT_EQ(read.warnings, Lines{"approximated slide1: shape-without-preset Shape 2"});
+}
+
+TEST(ReadShapes, PlaceholdersThatShareAnIndexAreToldApartByType) {
+  DeckBuilder builder;
+  builder.replace(builder.layout, R"(<p:ph type="title"/>)", R"(<p:ph type="title" idx="4294967295"/>)");
+  builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="body" idx="4294967295"/>)");
+  builder.replace(builder.layout, "<p:spPr></p:spPr>", "<p:spPr>" + frame(1, 2, 3, 4) + "</p:spPr>");
+  builder.add_slide(shape({2, R"(<p:ph type="body" idx="4294967295"/>)", "", text_body("<a:p/>")}) +
+                    shape({3, R"(<p:ph type="title" idx="4294967295"/>)", "", text_body("<a:p/>")}));
+  const Reading read(builder);
+  EXPECT_THAT(read.slide()["elements"], Fits(R"([{"placeholder":"body","transform":{"x":838200,"y":1825625}},
+      {"placeholder":"title","transform":{"x":1,"y":2}}])"_json));
+  EXPECT_EQ(read.warnings, Lines{});
+}
+
 TEST(ReadShapes, GroupsAreFlattenedUnderTheOutermostId) {
   const std::string doubling =
       R"(<a:xfrm flipH="1"><a:off x="0" y="0"/><a:ext cx="400" cy="400"/><a:chOff x="0" y="0"/><a:chExt cx="200" cy="200"/></a:xfrm>)";
@@ -150,6 +172,24 @@ TEST(ReadShapes, ATableIsMadeRectangular) {
   EXPECT_EQ(read.warnings,
             (Lines{"approximated slide1: fill-pattFill Frame", "approximated slide1: table-merge Frame",
                    "approximated slide1: table-border Frame", "approximated slide1: table-style Frame"}));
+}
+
+TEST(ReadShapes, ATranslucentCellKeepsItsColourAndTheTableReportsItsOpacityOnce) {
+  std::string cells;
+  for (const std::string_view color :
+       {R"(<a:srgbClr val="FF0000"><a:alpha val="50000"/></a:srgbClr>)",
+        R"(<a:schemeClr val="accent1"><a:alpha val="40%"/><a:lumMod val="50000"/></a:schemeClr>)",
+        R"(<a:schemeClr val="accent2"><a:alpha val="100000"/></a:schemeClr>)"}) {
+    cells += fmt::format("<a:tc><a:tcPr><a:solidFill>{}</a:solidFill></a:tcPr></a:tc>", color);
+  }
+  const Reading read(
+      graphic_frame(xml::table_graphic_uri,
+                    R"(<a:tbl><a:tblGrid><a:gridCol w="10"/><a:gridCol w="10"/><a:gridCol w="10"/></a:tblGrid>)"
+                    R"(<a:tr h="10">)" +
+                        cells + "</a:tr></a:tbl>"));
+  EXPECT_THAT(read.element()["rows"][0]["cells"],
+              Fits(R"([{"fill":"#FF0000"},{"fill":"#203864"},{"fill":"#ED7D31"}])"_json));
+  EXPECT_EQ(read.warnings, Lines{"approximated slide1: table-cell-alpha Frame"});
 }
 
 TEST(ReadShapes, ATableOfMillionsOfImpliedCellsIsSkipped) {

@@ -49,6 +49,34 @@ TEST(ReadText, TheFirstParagraphGivesTheElementItsAlignment) {
               Fits(R"({"align":"center","paragraphs":[{"align":null},{"align":"left"},{"align":null}]})"_json));
 }
 
+TEST(ReadText, EveryLevelOfAListStyleTakesWhatItLeavesUnstatedFromItsDefaults) {
+  DeckBuilder builder;
+  builder.replace(builder.master, R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400">)",
+                  R"(<a:defPPr algn="r"><a:defRPr sz="4000" b="1"/></a:defPPr><a:lvl1pPr><a:defRPr>)");
+  builder.replace(
+      builder.layout,
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+      R"(<a:lstStyle><a:defPPr><a:defRPr sz="2000"/></a:defPPr><a:lvl2pPr><a:defRPr sz="1600"/></a:lvl2pPr></a:lstStyle>)");
+  builder.replace(
+      builder.presentation, "</p:presentation>",
+      R"(<p:defaultTextStyle><a:defPPr><a:defRPr sz="1200" i="1"/></a:defPPr></p:defaultTextStyle></p:presentation>)");
+  const std::string paragraph = "<a:p>" + run("a") + "</a:p>";
+  builder.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body(paragraph)}) +
+                    shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body(paragraph)}) + text_box(paragraph, 4));
+  const Reading read(builder);
+  EXPECT_THAT(read.slide()["elements"], Fits(R"([{"align":"right","style":{"fontSize":40,"bold":true}},
+      {"style":{"fontSize":20,"italic":null}},{"style":{"fontSize":12,"italic":true}}])"_json));
+  const json::Value& master = read.deck["masters"][0];
+  EXPECT_THAT(master["placeholders"][0], Fits(R"({"kind":"title","fontSize":40,"align":"right"})"_json));
+  EXPECT_THAT(master["textStyles"]["title"][0], Fits(R"({"level":0,"align":"right","size":40,"bold":true})"_json));
+  EXPECT_THAT(master["textStyles"]["title"][8], Fits(R"({"level":8,"align":"right","size":40,"bold":true})"_json));
+  const json::Value& levels = read.deck["layouts"][0]["placeholders"][1]["levels"];
+  EXPECT_THAT(levels[0], Fits(R"({"level":1,"size":16})"_json));
+  EXPECT_THAT(levels[7], Fits(R"({"level":8,"size":20})"_json));
+  EXPECT_EQ(read.warnings, Lines{});
+}
+
 TEST(ReadText, LinksThatTheModelLacksAreReported) {
   DeckBuilder builder;
   std::string runs;

@@ -9,14 +9,17 @@ namespace korvelin::pptx {
 
 void PlaceholderList::add(PlaceholderTemplate slot) {
   const std::size_t position = templates_.size();
-  if (slot.idx) first_by_index_.try_emplace(*slot.idx, position);
+  if (slot.idx) by_index_[*slot.idx].push_back(position);
   by_type_[slot.type].push_back(position);
   by_type_and_index_[{slot.type, slot.idx.value_or(0)}].push_back(position);
   templates_.push_back(std::move(slot));
 }
 
 PlaceholderList::Match PlaceholderList::find(PlaceholderType type, std::optional<std::uint32_t> idx) const {
-  if (const auto* position = idx ? find_value(first_by_index_, *idx) : nullptr) return {&templates_[*position]};
+  if (const Positions* shared = idx ? find_value(by_index_, *idx) : nullptr) {
+    const Positions* of_type = shared->size() > 1 ? find_value(by_type_and_index_, std::pair{type, *idx}) : nullptr;
+    return {&templates_[(of_type ? of_type : shared)->front()]};
+  }
   const Positions* positions = find_value(by_type_, type);
   if (!positions) return {};
   if (positions->size() > 1) positions = find_value(by_type_and_index_, std::pair{type, idx.value_or(0)});

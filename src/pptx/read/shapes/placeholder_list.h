@@ -39,15 +39,15 @@ class PlaceholderList {
   void add(PlaceholderTemplate slot);
   std::span<const PlaceholderTemplate> all() const { return templates_; }
 
-  // By index, whatever the type; else the only one of the type; else the only one of the type that has the index,
-  // where no index counts as 0.
+  // By index, whatever the type, unless several share the index: then the one of them of the type; else the only one of
+  // the type; else the only one of the type that has the index, where no index counts as 0.
   Match find(PlaceholderType type, std::optional<std::uint32_t> idx) const;
 
  private:
   using Positions = std::vector<std::size_t>;
 
   std::vector<PlaceholderTemplate> templates_;
-  std::map<std::uint32_t, std::size_t> first_by_index_;
+  std::map<std::uint32_t, Positions> by_index_;
   std::map<PlaceholderType, Positions> by_type_;
   std::map<std::pair<PlaceholderType, std::uint32_t>, Positions> by_type_and_index_;
 };

@@ -13,7 +13,7 @@
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/text_element.h"
-#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/read/text/list_style.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
@@ -95,8 +95,14 @@ RichText read_shape_text(const ShapeSource& source, xml::Node text_body, const s
 std::optional<Element> read_drawn_shape(const ShapeSource& source, const drawingml::DmlTransform& frame) {
   const drawingml::ShapeLook look = source.look();
   auto shape = read_drawing(source.context, look, frame);
-  if (!shape)
-    return source.skip(drawingml::has_custom_geometry(look.properties) ? "custom-geometry" : "shape-without-preset");
+  if (!shape && drawingml::has_custom_geometry(look.properties)) return source.skip("custom-geometry");
+  // Without an outline a fill has nowhere to show, but text does.
+  if (!shape && drawingml::text_body_plain_text(source.node.child(p::txBody)).empty())
+    return source.skip("shape-without-preset");
+  if (!shape) {
+    source.approximate("shape-without-preset");
+    return read_text_box(source, frame, false);
+  }
 
   Element element = source.begin_element(to_transform(frame));
   source.read_behaviour(*shape);
@@ -144,7 +150,7 @@ std::optional<ShapeElement> read_drawing(const PartContext& context, const drawi
 }
 
 void set_shape_text(ShapeElement& shape, RichText text, xml::Node text_body) {
-  const auto inherited = read_paragraph_align(text_body.child(a::lstStyle, a::lvl1pPr));
+  const auto inherited = first_level_align(text_body.child(a::lstStyle));
   shape.align = split_paragraph_alignment(text, inherited).value_or(ParagraphAlign::left);
   shape.text = std::move(text.text);
   shape.runs = std::move(text.runs);

@@ -44,6 +44,7 @@ class GridReader {
     if (cell_count == 0) return false;
     if (span_cut_) source_.approximate("table-merge");
     if (border_lost_) source_.approximate("table-border");
+    if (alpha_lost_) source_.approximate("table-cell-alpha");
     return true;
   }
 
@@ -75,9 +76,12 @@ class GridReader {
 
     const xml::Node properties = element.child(a::tcPr);
     for (const auto& [name, border] : cell_border_elements) cell.borders.*border = read_border(properties.child(name));
-    if (const auto fill = drawingml::find_fill(properties)) {
+    if (auto fill = drawingml::find_fill(properties)) {
+      // A cell has no opacity of its own, so a translucent one keeps its colour and the table reports the rest.
+      const bool is_translucent = fill->kind == drawingml::FillKind::color && fill->color.take_alpha();
       const auto color = drawingml::resolve_fill_color(context_, fill, std::nullopt);
       if (!color) source_.approximate(color.error());
+      alpha_lost_ = alpha_lost_ || (color && is_translucent);
       cell.fill.emplace(color.value_or(std::nullopt));
     }
 
@@ -109,6 +113,7 @@ class GridReader {
   const PartContext& context_;
   bool span_cut_ = false;
   bool border_lost_ = false;
+  bool alpha_lost_ = false;
 };
 
 void read_style(const ShapeSource& source, xml::Node properties, TableElement& table) {

@@ -42,10 +42,13 @@ class TextElementReader {
     text_.style = read_text_style(context_, runs_, request);
   }
 
+  // Leaves the element without a fill, an outline and effects.
+  void draw_text_only() { is_drawn_ = false; }
+
   void read_border(const drawingml::DmlTransform& frame) {
     source_.report_flip(frame);
     if (runs_.has_mixed_outlines()) source_.approximate("text-outline-run");
-    read_outline(context_, look_, text_);
+    if (is_drawn_) read_outline(context_, look_, text_);
   }
 
   void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align, Templates templates) {
@@ -62,6 +65,7 @@ class TextElementReader {
 
   // A fill and a geometry are inherited together, and only by a shape that has neither.
   void read_look(Templates templates) {
+    if (!is_drawn_) return;
     drawingml::FillResult fill = drawingml::read_fill_without_pattern(context_, look_);
     ShapeGeometry geometry = read_outline_geometry(look_.properties, element_.transform);
     const auto inherited = std::ranges::find_if(
@@ -90,6 +94,7 @@ class TextElementReader {
   DmlRunProperties font_reference_;
   Element element_;
   TextElement& text_;
+  bool is_drawn_ = true;
 };
 
 std::optional<ParagraphAlign> inherited_alignment(Templates templates, const ListStyle* master_style) {
@@ -101,8 +106,9 @@ std::optional<ParagraphAlign> inherited_alignment(Templates templates, const Lis
 
 }  // namespace
 
-Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame) {
+Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame, bool is_drawn) {
   TextElementReader reader(source, to_transform(frame));
+  if (!is_drawn) reader.draw_text_only();
   const ListStyle& deck_style = source.context.state->default_text_style;
   const DmlRunProperties* const style_sources[] = {&reader.own_style().level(0), &reader.font_reference(),
                                                    &deck_style.level(0)};

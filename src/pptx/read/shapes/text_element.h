@@ -7,7 +7,8 @@
 
 namespace korvelin::pptx {
 
-Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame);
+// Without `is_drawn`, for a shape that has a fill but no outline to draw it in: only its text shows.
+Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame, bool is_drawn = true);
 
 // `mark` is the shape's p:ph.
 std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::Node mark);

@@ -11,7 +11,8 @@
 
 namespace korvelin::pptx {
 
-// One link of a chain of inheritance. It points into the parsed part.
+// One link of a chain of inheritance. It points into the parsed part. Each level takes what it leaves unstated from
+// the list style's `a:defPPr`.
 class ListStyle {
  public:
   ListStyle() = default;
@@ -27,7 +28,11 @@ class ListStyle {
   std::optional<ParagraphAlign> align_;
 };
 
-// The model's form: only the levels that say something, with theme font codes as written.
+// That of the first level, else of the `a:defPPr` that every level inherits from.
+std::optional<ParagraphAlign> first_level_align(xml::Node list_style);
+
+// The model's form, with what each level inherits from `a:defPPr`: only the levels that say something, with theme font
+// codes as written.
 std::vector<LevelStyle> read_level_styles(xml::Node list_style);
 
 }  // namespace korvelin::pptx

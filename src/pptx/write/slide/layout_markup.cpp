@@ -5,7 +5,7 @@
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/body_settings.h"
-#include "pptx/read/text/paragraph_properties.h"
+#include "pptx/read/text/list_style.h"
 #include "support/hash.h"
 #include "support/number_text.h"
 
@@ -23,12 +23,15 @@ xml::Node find_mark(xml::Node page, PlaceholderSlot slot) {
   return first;
 }
 
-// An index decides whatever the type, as it does for the reader.
+// An index decides whatever the type, unless it is shared: then the type decides among those, as for the reader.
 xml::Node find_inherited_mark(xml::Node page, PlaceholderKind kind, std::optional<std::uint32_t> idx) {
+  xml::Node first;
   for (const xml::Node candidate : page.descendants(p::ph)) {
-    if (idx && placeholder_index(candidate) == idx) return candidate;
+    if (!idx || placeholder_index(candidate) != idx) continue;
+    if (placeholder_kind_of(placeholder_type(candidate)) == kind) return candidate;
+    if (!first) first = candidate;
   }
-  return find_mark(page, {idx.value_or(0), kind});
+  return first ? first : find_mark(page, {idx.value_or(0), kind});
 }
 
 // Masters have no subtitle: a subtitle takes after the master's body, where the reader finds one.
@@ -128,11 +131,10 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
   for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_master_mark(master, *kind)}) {
-    const auto align = read_paragraph_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle, a::lvl1pPr));
+    const auto align = first_level_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle));
     if (align) return align;
   }
-  return read_paragraph_align(master.child(p::txStyles, master_text_style(type), a::lvl1pPr))
-      .value_or(ParagraphAlign::left);
+  return first_level_align(master.child(p::txStyles, master_text_style(type))).value_or(ParagraphAlign::left);
 }
 
 WriteResult<xml::Node> LayoutMarkup::root_of(const std::optional<std::string>& part) {

@@ -3,6 +3,7 @@
 #include "model/lookup.h"
 #include "model/text/paragraph_list.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/read/text/list_style.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 // A body's own list style comes before whatever lies behind it.
 ParagraphAlign list_style_alignment(const ElementSite& site, ParagraphAlign behind) {
-  const xml::Node first_level = site.node.child(p::txBody, a::lstStyle, a::lvl1pPr);
-  return read_paragraph_align(first_level).value_or(behind);
+  return first_level_align(site.node.child(p::txBody, a::lstStyle)).value_or(behind);
 }
 
 BodyPatch anchor_and_body_patch(const TextShape& source, const TextShape& model, TextAnchor inherited) {

@@ -1,3 +1,4 @@
+#include "harness/round_trip/format_limits.h"
 #include "pptx/write/save/opened_deck.h"
 #include "pptx/write/slide/slide_fixture.h"
 
@@ -57,6 +58,25 @@ TEST(NewTextBox, StatesTheEmphasisOfItsStyle) {
               HasSubstr(R"(<a:rPr lang="en-US" sz="1800" dirty="0" b="1" i="1" cap="all">)"));
   const TextRun& run = saved.deck.slides[0]->elements.back()->as<TextElement>()->runs.at(0);
   EXPECT_EQ(std::tuple(run.bold, run.italic, run.cap), std::tuple(true, true, TextCap::all));
+}
+
+// A file shows a new text box in the emphasis of its default text style, and so does the model.
+TEST(NewTextBox, TakesTheEmphasisOfTheDefaultTextStyle) {
+  DeckBuilder builder;
+  builder.replace(builder.presentation, "</p:presentation>",
+                  R"(<p:defaultTextStyle><a:defPPr><a:defRPr b="1"/></a:defPPr><a:lvl1pPr><a:defRPr i="1" cap="all"/>)"
+                  "</a:lvl1pPr></p:defaultTextStyle></p:presentation>");
+  builder.add_slide("");
+  Host host = Host::with_package(builder.bytes());
+  const json::Value answer = host.ok("element_insert", R"({"slideId":"slide1","element":{"kind":"text","text":"x",
+      "transform":{"x":1,"y":2,"width":300,"height":400,"rotation":0}}})"_json);
+  const std::string id(*answer["element"]["id"].as_string());
+  const json::Value inserted = host.element(id);
+  for (const char* flag : {"bold", "italic", "caps"}) EXPECT_EQ(inserted["style"][flag], true) << flag;
+  // A file holds the emphasis in its runs.
+  const auto shown_runs = [&](Host& from) { return with_id(shown(from.deck())["slides"][0]["elements"], id)["runs"]; };
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(shown_runs(reopened), shown_runs(host));
 }
 
 TEST_F(NewElement, InkGetsAPartOfItsOwn) {

@@ -316,6 +316,34 @@ TEST_F(TextBodyRewrite, AGradientLeadsARunThatHasAColourOfItsOwn) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("ab", gradient), "</a:p>"})));
 }
 
+TEST_F(TextBodyRewrite, AShapeWithoutAnOutlineKeepsItsMarkupWhenItsTextChanges) {
+  const std::string_view look = R"(<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill><a:ln w="12700"/>)";
+  open(shape({2, "", concat({frame(100, 200, 300, 400), look}), text_body(concat({"<a:p>", run("one"), "</a:p>"}))}));
+  const std::string source(opc::Package::open(source_).value().get(slide_part).value().view());
+  EXPECT_EQ(save(), source);
+
+  edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
+  EXPECT_THAT(save(), HasSubstr(concat({look, "</p:spPr>", text_body(concat({"<a:p>", run("one!"), "</a:p>"}))})));
+  const json::Value element = host_.element("slide1-2");
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), element);
+}
+
+// A title and a body that share an index are told apart by their types, by the file as by the model.
+TEST(PlaceholdersSharingAnIndex, KeepTheirOwnFramesOnANewSlide) {
+  DeckBuilder builder;
+  builder.replace(builder.layout, R"(<p:ph type="title"/>)", R"(<p:ph type="title" idx="4294967295"/>)");
+  builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="body" idx="4294967295"/>)");
+  builder.replace(builder.layout, "<p:spPr></p:spPr>", concat({"<p:spPr>", frame(1, 2, 3, 4), "</p:spPr>"}));
+  builder.add_slide("");
+  Host host = Host::with_package(builder.bytes());
+  const std::string added(*host.ok("slide_add", json::Object{{"layoutId", "slideLayout1"}})["slide"]["id"].as_string());
+  const json::Value elements = host.slide(added)["elements"];
+  ASSERT_EQ(elements.items().size(), 2U);
+  EXPECT_EQ(elements[1]["placeholder"], "body");
+  EXPECT_EQ(elements[1]["transform"]["y"], 1825625);
+  EXPECT_EQ(Host::with_package(host.save()).slide(added)["elements"], elements);
+}
+
 TEST(PlaceholderOnAnotherLayout, NamesItsNewSlot) {
   Host first = Host::with_new_deck();
   first.ok("slide_apply_layout", json::Object{{"slideId", "slide2"}, {"layoutId", "title-and-content"}});
