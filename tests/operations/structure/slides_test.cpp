@@ -185,6 +185,8 @@ TEST_F(Slides, Refusals) {
            "invalid-params: range must name slides 1…4 with from ≤ to"},
           {"custom_shows_set", R"({"shows":[{"id":1,"name":"a","slideIds":[]},{"id":1}]})",
            "invalid-params: show id 1 named twice"},
+          {"custom_shows_set", R"({"shows":[{"id":-0,"name":"a","slideIds":[]},{"id":0}]})",
+           "invalid-params: show id 0 named twice"},
           {"custom_shows_set", R"({"shows":[{"name":"a","slideIds":["x",1]}]})", "slide-not-found: no slide x"},
           {"custom_shows_set", R"({"shows":[{"id":4294967296,"name":"a","slideIds":[]}]})",
            "invalid-params: id must be a whole non-negative number"},
