@@ -1,7 +1,7 @@
 #include "document/text_shifts.h"
 
 #include <limits>
-#include <set>
+#include <map>
 #include <span>
 #include <utility>
 
@@ -17,6 +17,26 @@ constexpr std::uint64_t out_of_reach = std::numeric_limits<std::int64_t>::max();
 const RichText* text_of(const Slide& slide, std::string_view element_id) {
   const Element* element = find_by_id(slide.elements, element_id);
   return element ? element->as<RichText>() : nullptr;
+}
+
+// Moves the splice past a later change of its text, and gives that change as it would have been made in the text that
+// the splice leaves. None where the two overlap, and the splice can no longer be found; nor can those that come after
+// it.
+std::optional<TextDifference> move_past(TextSplice& splice, const TextDifference& change, Direction direction) {
+  const std::uint64_t start = splice.position;
+  const std::uint64_t end = start + utf16_length(splice.text.from(direction));
+  if (start == out_of_reach) return std::nullopt;
+  if (start >= change.old_end) {
+    splice.position = start - change.old_end + change.new_end;
+    return change;
+  }
+  if (end > change.start) {
+    splice.position = out_of_reach;
+    return std::nullopt;
+  }
+  const auto moved = [&](std::uint64_t at) { return at - end + start + utf16_length(splice.text.to(direction)); };
+  return TextDifference{
+      .start = moved(change.start), .old_end = moved(change.old_end), .new_end = moved(change.new_end)};
 }
 
 }  // namespace
@@ -74,35 +94,37 @@ TextDifference TextShifts::change_of(std::string_view slide_id, std::string_view
 }
 
 HistoryEntry TextShifts::caught_up(HistoryEntry entry, Direction direction) const {
-  if (auto* splice = std::get_if<TextSplice>(&entry.part)) catch_up(*splice, entry.rev, direction, true);
+  if (auto* splice = std::get_if<TextSplice>(&entry.part)) catch_up(std::span(&splice, 1), entry.rev, direction);
   auto* batch = std::get_if<Batch>(&entry.part);
   if (!batch) return entry;
-  // The log knows a text only as the whole batch left it. Of several splices into one text, only the one nearest to
-  // that moves with the later changes; the others could move only as that one moved back, and give way.
-  std::set<std::pair<std::string_view, std::string_view>> texts;
+  // The splices of each text, in the order in which the step meets them.
+  std::map<std::pair<std::string_view, std::string_view>, std::vector<TextSplice*>> texts;
   for (std::size_t step = 0; step < batch->parts.size(); ++step) {
     const std::size_t index = direction == Direction::undo ? batch->parts.size() - 1 - step : step;
     if (auto* splice = std::get_if<TextSplice>(&batch->parts[index])) {
-      catch_up(*splice, entry.rev, direction, texts.emplace(splice->slide_id, splice->element_id()).second);
+      texts[{splice->slide_id, splice->element_id()}].push_back(splice);
     }
   }
+  for (const auto& [text, splices] : texts) catch_up(splices, entry.rev, direction);
   return entry;
 }
 
-void TextShifts::catch_up(TextSplice& splice, Revision step, Direction direction, bool movable) const {
-  const std::vector<Shift>& log = logs_.at(splice.slide_id).at(splice.element_id());
-  const std::uint64_t length = utf16_length(splice.text.from(direction));
-  for (const auto& [change, made_by] : std::span(log).subspan(splice.shifts_applied)) {
+// The splices of one step are all made in one request, so they allow for the same changes of their text.
+void TextShifts::catch_up(std::span<TextSplice* const> splices, Revision step, Direction direction) const {
+  const std::vector<Shift>& log = logs_.at(splices.front()->slide_id).at(splices.front()->element_id());
+  for (const auto& [logged, made_by] : std::span(log).subspan(splices.front()->shifts_applied)) {
     if (made_by == step) continue;
-    if (!movable) {
-      splice.position = out_of_reach;
-    } else if (splice.position >= change.old_end) {
-      splice.position = splice.position - change.old_end + change.new_end;
-    } else if (splice.position + length > change.start) {
-      splice.position = out_of_reach;
+    // Each splice finds the text as the ones before it leave it, so the change passes through them to reach it.
+    std::optional<TextDifference> change = logged;
+    for (TextSplice* splice : splices) {
+      if (change) {
+        change = move_past(*splice, *change, direction);
+      } else {
+        splice->position = out_of_reach;
+      }
     }
   }
-  splice.shifts_applied = log.size();
+  for (TextSplice* splice : splices) splice->shifts_applied = log.size();
 }
 
 }  // namespace korvelin

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ class TextShifts {
     std::optional<Revision> made_by;
   };
 
-  // `movable`: no other splice of the same step comes between this one and the present text.
-  void catch_up(TextSplice& splice, Revision step, Direction direction, bool movable) const;
+  // Splices of one step into one text, in the order in which the step meets them.
+  void catch_up(std::span<TextSplice* const> splices, Revision step, Direction direction) const;
 
   // How the text changed between these two, by what was noted of it or else by comparing them.
   TextDifference change_of(std::string_view slide_id, std::string_view element_id, std::string_view before,

@@ -60,24 +60,48 @@ TEST_F(UndoBeneath, WhatABatchTypedMovesWithWhatOthersTypeBeforeIt) {
   EXPECT_EQ(text("slide2-2"), "Hello");
 }
 
-// Of two splices of one batch into one text, only the later is known to have moved with what came after the batch. Its
-// undo then stops at the earlier, which would take an "a" of Bob's "ab", and takes back what it had already undone.
-// So it does from the top, when Bob has taken back his typing from beneath it.
-TEST_F(UndoBeneath, ABatchThatTypedTwiceIntoATextOthersEditedIsNotUndone) {
-  for (const bool from_the_top : {false, true}) {
+// Each splice of a batch into one text is found where the later typing of others, and the splices after it, have moved
+// it; it is undone only where the text there is still its own.
+TEST_F(UndoBeneath, ABatchThatTypedTwiceIntoATextOthersEditedIsUndoneAroundTheirWork) {
+  struct Case {
+    int at, remove;
+    std::string_view insert, undone, redone;
+  };
+  const Case cases[] = {
+      {4, 0, "e", "ace", "abcde"}, {2, 0, "X", "aXc", "abXcd"}, {0, 0, "Z", "Zac", "Zabcd"},
+      {2, 1, "Y", "aY", "abYd"},   {1, 1, "", "", ""},          {2, 2, "", "", ""},
+  };
+  for (const auto& [at, remove, insert, undone, redone] : cases) {
     host = Host::with_new_deck();
-    if (from_the_top) host.as("bob").ok("text_splice", on("slide2-2", R"({"at":0,"insert":"ab"})"_json));
-    const int at = from_the_top ? 2 : 0;
-    host.as("ann").ok(
-        "history_batch",
-        Object{{"steps", Array{step("text_splice", on("slide2-2", Object{{"at", at}, {"insert", "a"}})),
-                               step("text_splice", on("slide2-2", Object{{"at", at}, {"insert", "ba"}}))}}});
-    host.as("bob").ok(from_the_top ? "history_undo" : "text_splice",
-                      from_the_top ? Object() : on("slide2-2", R"({"at":2,"insert":"ab"})"_json));
-    const json::Value before = host.deck();
-    EXPECT_EQ(host.as("ann").send("history_undo")["code"], "undo-conflict") << from_the_top;
-    EXPECT_EQ(host.deck(), before);
+    host.ok("element_update", on("slide2-2", R"({"text":"ac"})"_json));
+    host.as("ann").ok("history_batch",
+                      Object{{"steps", Array{step("text_splice", on("slide2-2", R"({"at":1,"insert":"b"})"_json)),
+                                             step("text_splice", on("slide2-2", R"({"at":3,"insert":"d"})"_json))}}});
+    host.as("bob").ok("text_splice", on("slide2-2", Object{{"at", at}, {"remove", remove}, {"insert", insert}}));
+    if (undone.empty()) {
+      const json::Value before = host.deck();
+      EXPECT_EQ(host.as("ann").send("history_undo")["code"], "undo-conflict") << at;
+      EXPECT_EQ(host.deck(), before);
+      continue;
+    }
+    host.as("ann").ok("history_undo");
+    EXPECT_EQ(text("slide2-2"), undone);
+    host.as("ann").ok("history_redo");
+    EXPECT_EQ(text("slide2-2"), redone);
   }
+
+  // The later of two splices at one place went in before the earlier, and beneath them Bob takes back his typing.
+  host = Host::with_new_deck();
+  host.as("bob").ok("text_splice", on("slide2-2", R"({"at":0,"insert":"ab"})"_json));
+  host.as("ann").ok("history_batch",
+                    Object{{"steps", Array{step("text_splice", on("slide2-2", R"({"at":2,"insert":"a"})"_json)),
+                                           step("text_splice", on("slide2-2", R"({"at":2,"insert":"ba"})"_json))}}});
+  host.as("bob").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "baa");
+  host.as("ann").ok("history_undo");
+  EXPECT_EQ(text("slide2-2"), "");
+  host.as("ann").ok("history_redo");
+  EXPECT_EQ(text("slide2-2"), "baa");
 }
 
 // Ann's batch typed a "!" that her later cut took out, and the undo of that cut put back where nothing can tell. So the

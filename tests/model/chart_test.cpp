@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "model/chart/axis_scale.h"
 #include "model/chart/number_format.h"
@@ -14,7 +15,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(ChartNumberFormat, FollowsTheFirstSectionOfTheCode) {
-  const std::tuple<const char*, double, const char*> cases[] = {
+  const std::tuple<const char*, double, std::string> cases[] = {
       {"", 0.30000000000000004, "0.3"},
       {"GENERAL", 1e21, "1000000000000000000000"},
       {"General", -1e-11, "0"},
@@ -36,6 +37,8 @@ TEST(ChartNumberFormat, FollowsTheFirstSectionOfTheCode) {
       {".00", 0.25, ".0"},
       {"0.00", nan, "NaN"},
       {"#,##0", -infinity, "-inf"},
+      {"General", -1e300, "-1" + std::string(300, '0')},
+      {"General", std::numeric_limits<double>::max(), "17976931348623157" + std::string(292, '0')},
   };
   for (const auto& [code, value, text] : cases) EXPECT_EQ(format_chart_value(code, value), text) << code;
 }

@@ -46,7 +46,9 @@ void group_thousands(std::string& number) {
 
 std::string format_general_value(double value) {
   constexpr double scale = 1e10;
-  const double rounded = std::round(value * scale) / scale;
+  // So large a number has no decimals to round, and scaling it would overflow.
+  const double scaled = value * scale;
+  const double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : value;
   return rounded == 0 ? "0" : decimal_text(rounded);
 }
 

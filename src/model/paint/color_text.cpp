@@ -32,6 +32,7 @@ std::string_view map_slot(const ColorMapping& mapping, std::string_view name) {
 }
 
 ThemeColorRef remapped(ThemeColorRef reference, const ColorMapping& mapping) {
+  if (!reference.scheme && is_scheme_alias(reference.slot)) reference.scheme = reference.slot;
   if (reference.scheme) reference.slot = map_slot(mapping, *reference.scheme);
   return reference;
 }

@@ -37,7 +37,8 @@ bool is_scheme_alias(std::string_view name);
 // The slot that an alias stands for; any other name is given back.
 std::string_view map_slot(const ColorMapping& mapping, std::string_view name);
 
-// A reference that was written with an alias, pointed at the slot that `mapping` gives it.
+// A reference that was written with an alias, pointed at the slot that `mapping` gives it. One that names an alias as
+// its slot, as a host may, is written with that alias.
 ThemeColorRef remapped(ThemeColorRef reference, const ColorMapping& mapping);
 
 }  // namespace korvelin

@@ -139,7 +139,8 @@ std::string change_case_in_range(std::string_view text, TextRange range, LetterC
     }
     append_utf8(changed, written);
     unit += utf16_length(c);
-    position = {ends_sentence(c) || (position.starts_sentence && !cased), is_blank(c)};
+    // A letter after a number, as in "1st", does not begin the sentence.
+    position = {ends_sentence(c) || (position.starts_sentence && !cased && !is_numeric(c)), is_blank(c)};
   }
   return changed;
 }

@@ -92,6 +92,7 @@ Element build_smartart(Document& document, std::size_t slide, const Transform& f
   auto& diagram = *element.as<OpaqueElement>();
   diagram.part = OpaqueKind::smartart;
   const auto boxes = row_boxes(frame, std::ssize(texts));
+  const std::string& fill = theme_of(document.deck(), document.slide(slide))->colors.accent1;
   for (std::size_t index = 0; index < boxes.size(); ++index) {
     auto& node = diagram.shapes.emplace_back().edit();
     node.id = fmt::format("{}-{}", element.id, index + 1);
@@ -99,7 +100,7 @@ Element build_smartart(Document& document, std::size_t slide, const Transform& f
     auto& shape = node.content.emplace<ShapeElement>();
     shape.preset = "rect";
     shape.text = texts[index];
-    shape.fill = document.deck().theme->colors.accent1;
+    shape.fill = fill;
   }
   return element;
 }

@@ -1,6 +1,7 @@
 // How the slide show runs, its custom shows, and the recommendation to open the file read-only.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -19,6 +20,13 @@ constexpr std::array<std::pair<std::string_view, bool ShowSettings::*>, 5> switc
 
 // A file holds a show's id in 32 bits.
 constexpr std::uint64_t largest_show_id = std::numeric_limits<std::uint32_t>::max();
+
+// JSON text keeps the sign of -0 by reading it as a float, but its value is the whole number 0.
+Reading<std::uint64_t> show_id(Param id) {
+  const auto real = id.number();
+  if (real && *real == 0 && std::signbit(*real)) return {0, id.get()};
+  return id.unsigned_integer();
+}
 
 bool has_custom_show(const Deck& deck, std::uint64_t id) { return find_row(*deck.custom_shows, &CustomShow::id, id); }
 
@@ -51,8 +59,7 @@ Result<std::vector<CustomShow>> read_shows(const Document& document, Param list)
   std::vector<CustomShow> shows;
   std::set<std::uint64_t> named_ids;
   for (const Param item : items) {
-    const auto id = TRY(item["id"]
-                            .unsigned_integer()
+    const auto id = TRY(show_id(item["id"])
                             .where([](std::uint64_t number) { return number <= largest_show_id; })
                             .if_given("id must be a whole non-negative number"));
     if (id && !named_ids.insert(*id).second)
@@ -62,7 +69,7 @@ Result<std::vector<CustomShow>> read_shows(const Document& document, Param list)
   std::uint64_t free_id = 0;
   for (std::size_t index = 0; index < shows.size(); ++index) {
     while (named_ids.contains(free_id)) ++free_id;
-    const auto id = items[index]["id"].unsigned_integer();
+    const auto id = show_id(items[index]["id"]);
     shows[index].id = id ? *id : free_id++;
   }
   return shows;

@@ -67,15 +67,22 @@ Answer commit_slide_list_change(Document& document, Deck deck, const SectionHint
   return Answer("slideIds", ids_of(document.deck().slides));
 }
 
+// A title and a body, and no subtitle; a date, footer, slide number or picture does not count.
+bool is_title_and_body(const Layout& layout) {
+  using enum PlaceholderKind;
+  const auto counted = [](const Placeholder& placeholder) {
+    return placeholder.kind == title || placeholder.kind == subtitle || placeholder.kind == body;
+  };
+  return std::ranges::count_if(layout.placeholders, counted) == 2 && has_placeholder(layout, title) &&
+         has_placeholder(layout, body);
+}
+
 // That of the slide before, unless it is a title slide; else the usual one for content.
 Result<const Layout*> default_layout(const Deck& deck, std::size_t index) {
   const Layout* previous = index > 0 ? find_by_id(deck.layouts, deck.slides[index - 1]->layout_id) : nullptr;
   if (previous && !has_placeholder(*previous, PlaceholderKind::subtitle)) return previous;
   for (const Shared<Layout>& layout : deck.layouts) {
-    if (layout->placeholders.size() == 2 && has_placeholder(*layout, PlaceholderKind::title) &&
-        has_placeholder(*layout, PlaceholderKind::body)) {
-      return layout.get();
-    }
+    if (is_title_and_body(*layout)) return layout.get();
   }
   if (deck.layouts.empty()) return refuse(Code::layout_not_found, "the deck has no layouts");
   return deck.layouts.front().get();

@@ -1,3 +1,4 @@
+#include "operations/call.h"
 #include "operations/slide_fixture.h"
 
 namespace korvelin::test {
@@ -120,6 +121,21 @@ TEST_F(Inserts, ADiagramIsARowOfBoxes) {
   EXPECT_EQ(slide()["elements"][0], diagram);
   EXPECT_EQ(diagram["transform"], box);
   EXPECT_EQ(diagram["shapes"][1]["text"], "B");
+}
+
+TEST(Diagrams, TakeTheAccentOfTheSlidesTheme) {
+  Document blank;
+  ASSERT_TRUE(call(blank, "deck_new", Value(Object())));
+  Deck deck = blank.deck();
+  Theme own = *deck.theme;
+  own.id = "own";
+  own.colors.accent1 = "#123456";
+  deck.master_themes.emplace_back(std::move(own));
+  deck.masters[0].edit().theme_id = "own";
+  Document document(std::move(deck));
+  ASSERT_TRUE(call(document, "smartart_insert", Value(Object{{"slideId", "slide2"}})));
+  const auto& diagram = *document.deck().slides[0]->elements.back()->as<OpaqueElement>();
+  EXPECT_EQ(diagram.shapes[0]->as<ShapeElement>()->fill, "#123456");
 }
 
 }  // namespace

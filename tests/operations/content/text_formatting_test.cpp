@@ -93,6 +93,8 @@ TEST(TextFormat, LetterCaseFollowsTheWholeTextAndKeepsItsLength) {
   EXPECT_EQ(change_case_in_range("hello wORLD", {0, 11}, title), "Hello World");
   EXPECT_EQ(change_case_in_range("hi. (wORLD) A", {0, 13}, sentence), "Hi. (World) a");
   EXPECT_EQ(change_case_in_range("hello WORLD", {6, 11}, sentence), "hello world");
+  EXPECT_EQ(change_case_in_range("1st. word", {0, 9}, sentence), "1st. Word");
+  EXPECT_EQ(change_case_in_range("1st ２nd wORD", {0, 14}, title), "1st ２nd Word");
   EXPECT_EQ(change_case_in_range("aBc", {0, 2}, toggle), "Abc");
 }
 

@@ -104,6 +104,35 @@ TEST(Themes, OnlyANewBackgroundResetsTheColourMappingOfAMaster) {
   EXPECT_EQ(without_revisions(host.deck()), opened);
 }
 
+// A colour named tx2 or bg2 stands for the slot that the mapping gives it, and follows a new theme there, as the saved
+// file shows it, be it read so or named so by a host.
+TEST(Themes, ColoursNamedThroughTheMappingFollowTheTheme) {
+  test::DeckBuilder builder;
+  builder.replace(test::DeckBuilder::master, R"(bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2")",
+                  R"(bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2")");
+  builder.add_slide(test::shape(
+      {2, "",
+       test::frame(0, 0, 914400, 914400) +
+           R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:solidFill><a:schemeClr val="bg2"/></a:solidFill>)",
+       test::text_body(
+           R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="tx2"/></a:solidFill></a:rPr><a:t>T</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(builder.bytes());
+  host.ok("element_paste", R"({"slideId":"slide1","elements":[{"kind":"shape","preset":"rect","fill":"#E0E0E0",
+    "fillTheme":{"slot":"tx2"},"text":"","transform":{"x":0,"y":0,"width":9144,"height":9144,"rotation":0}}]})"_json);
+  const auto looks = [](Host& of) {
+    const json::Value elements = of.deck()["slides"][0]["elements"];
+    return json::Array{elements[0]["fill"], elements[0]["runs"][0]["color"], elements[1]["fill"]};
+  };
+  const json::Value opened = looks(host);
+  for (const char* id : {"blue-warm", "dune"}) {
+    host.ok(id[0] == 'b' ? "theme_colors" : "theme_apply", json::Object{{id[0] == 'b' ? "colorsId" : "themeId", id}});
+    const json::Value now = looks(host);
+    EXPECT_NE(now, opened) << id;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(looks(reopened), now) << id;
+  }
+}
+
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {
   Host host = Host::with_new_deck();
   const auto red = R"({"slideIds":["slide2","slide2"],"background":"#f00"})"_json;

@@ -42,6 +42,11 @@ TEST_F(Slides, ANewSlideTakesTheLayoutBeforeItUnlessThatIsATitleSlide) {
   const auto answer = host.ok("slide_add", R"({"after":"slide6","layoutId":null})"_json);
   EXPECT_EQ(answer["slideIds"], R"(["slide2","slide6","slide7","slide3","slide4","slide5"])"_json);
   EXPECT_EQ(answer["slide"]["elements"][4]["id"], "slide7-6");
+
+  for (const char* kind : {"date", "footer", "number"}) {
+    host.ok("placeholder_insert", Object{{"layoutId", "title-and-content"}, {"kind", kind}});
+  }
+  EXPECT_EQ(host.ok("slide_add", R"({"after":"slide2"})"_json)["slide"]["layoutId"], "title-and-content");
 }
 
 TEST_F(Slides, SectionsFollowTheirSlidesAndSlidesTheirSections) {
@@ -185,6 +190,8 @@ TEST_F(Slides, Refusals) {
            "invalid-params: range must name slides 1…4 with from ≤ to"},
           {"custom_shows_set", R"({"shows":[{"id":1,"name":"a","slideIds":[]},{"id":1}]})",
            "invalid-params: show id 1 named twice"},
+          {"custom_shows_set", R"({"shows":[{"id":-0,"name":"a","slideIds":[]},{"id":0}]})",
+           "invalid-params: show id 0 named twice"},
           {"custom_shows_set", R"({"shows":[{"name":"a","slideIds":["x",1]}]})", "slide-not-found: no slide x"},
           {"custom_shows_set", R"({"shows":[{"id":4294967296,"name":"a","slideIds":[]}]})",
            "invalid-params: id must be a whole non-negative number"},
