@@ -78,7 +78,23 @@ TEST(Language, ControlFlow) {
       {"If \"abc\" Then x = 1", "error 13: Type mismatch"},
       {"GoTo 020\n10 Debug.Print 1: End\n20 Debug.Print 2: GoTo 10", "2|1"},
       {"GoTo Inside\nFor i = 1 To 2\nInside: i = 1\nNext", "malformed-ir: temp %1 read before it was defined"},
-      {"Debug.Print 1\nIf False Then\nStop\nEnd If", "1|unsupported-ir-path: Stop (line 4)"},
+  });
+}
+
+// A statement that cannot run stops the run where it stands, and only a run that gets there.
+TEST(Language, WhatCannotRunStopsOnlyTheRunsThatReachIt) {
+  Project{}.expect({
+      {"Debug.Print 1\nIf False Then\nStop\nEnd If\nDebug.Print 2", "1|2"},
+      {"If True Then\nDebug.Print \"t\"\nElse\nError 5\nEnd If\nDebug.Print \"b\"", "t|b"},
+      {"GoTo over\nError 5\nover: Debug.Print \"b\"", "b"},
+      {"Debug.Print 1: Stop: Debug.Print 2", "1|unsupported-ir-path: Stop (line 2)"},
+      {"For a(1) = 1 To 2\ninside: Debug.Print 1\nNext",
+       "unsupported-ir-path: for-control-variable-not-a-name (line 2)"},
+      {"GoTo inside\nFor a(1) = 1 To 2\ninside: Debug.Print 1\nNext\nDebug.Print 2", "1|2"},
+      {"x = 1\nIf x Then Exit For\nDebug.Print 2", "unsupported-ir-path: exit-for-outside-for (line 3)"},
+      {"x = 0\nIf x Then Exit For\nDebug.Print 2", "2"},
+      {"Debug.Print 0\nSelect Case 1\nCase 1 +\nDebug.Print 1\nCase 1\nDebug.Print 2\nEnd Select",
+       "0|unsupported-ir-path: syntax-error: expected an expression, found end of line (line 4)"},
   });
 }
 

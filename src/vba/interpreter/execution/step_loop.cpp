@@ -65,6 +65,9 @@ Transfer leave_block(Frame& frame, const Terminator& terminator, Position end) {
   }
   if (const auto* statement = std::get_if<ir::Resume>(&terminator)) return continue_at(resume(frame, *statement));
   if (std::holds_alternative<ir::EndRun>(terminator)) return fail(EndRun{});
+  if (const auto* unlowered = std::get_if<ir::Unlowered>(&terminator)) {
+    return fail(unsupported_path_failure(unlowered->code, unlowered->line));
+  }
   if (frame.errors.resume_point) frame.interpreter.err = {};
   return std::nullopt;
 }
@@ -73,11 +76,7 @@ Transfer run_block(Frame& frame, Position at) {
   if (at.index == 0 && !frame.block_redirects.empty()) {
     if (const auto redirect = frame.block_redirects.extract(at.block)) return Position{redirect.mapped()};
   }
-  const auto& procedure = *frame.procedure.ir;
-  const auto& block = procedure.blocks[at.block];
-  if (std::holds_alternative<ir::Unlowered>(block.terminator)) {
-    return fail(unsupported_path_failure(procedure.stop_reason.code, procedure.stop_reason.line));
-  }
+  const auto& block = frame.procedure.ir->blocks[at.block];
   for (; at.index < block.statements.size(); ++at.index) {
     TRY(count_step(frame.interpreter));
     if (auto done = execute_statement(frame, block.statements[at.index]); !done) {
