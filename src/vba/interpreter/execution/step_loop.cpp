@@ -8,6 +8,7 @@
 #include "vba/interpreter/execution/operands.h"
 #include "vba/interpreter/execution/statements.h"
 #include "vba/runtime/values/coercion.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -23,7 +24,7 @@ std::string_view reason_text(CancelReason reason) {
 Fallible<void> check_limits(const Interpreter& interpreter) {
   const auto steps = interpreter.steps;
   if (const auto budget = interpreter.settings.instruction_budget; steps > budget) {
-    return fail(RunFailure{RuntimeErrorKind::instruction_budget, std::to_string(budget)});
+    return fail(budget_failure(budget));
   }
   auto& token = *interpreter.settings.cancel_token;
   token.step_count.store(steps, std::memory_order_release);
