@@ -11,6 +11,7 @@
 #include "vba/interpreter/calls/procedure_call.h"
 #include "vba/interpreter/execution/step_loop.h"
 #include "vba/interpreter/state/initial_values.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -54,6 +55,7 @@ RunResult run_program(const Program& program, MacroCall& call, const RunSettings
   if (!entry) return {.outcome = entry.error(), .settings_store = settings.settings_store};
   RunHeap heap(settings.memory_allowance);
   Interpreter interpreter(program, settings, host);
+  WorkMeter meter(interpreter.steps, settings.instruction_budget);
   auto outcome = outcome_of(run_entry(interpreter, **entry, call.arguments));
   return {std::move(outcome), std::move(interpreter.err), std::move(interpreter.settings_store),
           std::move(interpreter.audit)};

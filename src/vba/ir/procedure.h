@@ -89,7 +89,7 @@ struct Procedure {
   std::vector<IrBlock> blocks;   // The first is the entry.
   std::uint32_t temp_count = 0;
   std::uint32_t iterator_count = 0;
-  StopReason stop_reason;
+  StopReason stop_reason;  // The first place where the lowering stopped.
   // The constructs in the body that the engine does not run, whether or not the lowering got as far as them.
   std::vector<std::string> unsupported_codes;
 };

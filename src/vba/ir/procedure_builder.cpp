@@ -7,8 +7,11 @@
 namespace korvelin::vba {
 namespace {
 
-// Every block starts out unlowered, which is what the open ones must be when the lowering stops.
-bool is_open(const IrBlock& block) { return std::holds_alternative<ir::Unlowered>(block.terminator); }
+// Every block starts out unlowered and without a code.
+bool is_open(const IrBlock& block) {
+  const auto* unlowered = std::get_if<ir::Unlowered>(&block.terminator);
+  return unlowered && unlowered->code.empty();
+}
 
 template <class Items>
 std::uint32_t count_of(const Items& items) {
@@ -52,7 +55,7 @@ BlockId ProcedureBuilder::new_block() {
 
 void ProcedureBuilder::terminate(Terminator terminator) {
   auto& block = procedure_.blocks[current_];
-  if (!stopped_ && is_open(block)) block.terminator = terminator;
+  if (is_open(block)) block.terminator = std::move(terminator);
 }
 
 void ProcedureBuilder::continue_in(BlockId block) {
@@ -61,7 +64,7 @@ void ProcedureBuilder::continue_in(BlockId block) {
 }
 
 void ProcedureBuilder::emit(IrStatement statement) {
-  if (!stopped_) procedure_.blocks[current_].statements.push_back(std::move(statement));
+  procedure_.blocks[current_].statements.push_back(std::move(statement));
 }
 
 IrValue ProcedureBuilder::materialise(IrValue value) {
@@ -70,7 +73,7 @@ IrValue ProcedureBuilder::materialise(IrValue value) {
 }
 
 IrStatement* ProcedureBuilder::producer_of(IrValue value) {
-  if (stopped_ || !value.is_temp()) return nullptr;
+  if (!value.is_temp()) return nullptr;
   const auto [block, index] = producers_[value.index];
   return &procedure_.blocks[block].statements[index];
 }
@@ -110,8 +113,11 @@ void ProcedureBuilder::add_region(Mark start, Region::Construct construct) {
   if (span.end > span.start) procedure_.blocks[start.block].regions.push_back({span, construct});
 }
 
-void ProcedureBuilder::stop(std::string code, std::uint32_t line) {
-  if (!std::exchange(stopped_, true)) procedure_.stop_reason = {std::move(code), line};
+void ProcedureBuilder::stop(std::string code) {
+  if (code.empty()) code = "unlowered";
+  if (procedure_.stop_reason.code.empty()) procedure_.stop_reason = {code, line_};
+  terminate(ir::Unlowered{std::move(code), line_});
+  switch_to(new_block());
 }
 
 void ProcedureBuilder::finish() {

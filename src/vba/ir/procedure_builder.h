@@ -22,7 +22,7 @@ class LiteralPool {
   std::map<Literal, std::uint32_t> indexes_;
 };
 
-// After `stop` the blocks no longer change, so the lowering runs on to its end without checking for failure.
+// A stop ends the current block where it stands and the lowering goes on in a block that nothing reaches but labels.
 class ProcedureBuilder {
  public:
   // A point in the statements of a block.
@@ -68,8 +68,10 @@ class ProcedureBuilder {
   void add_span(Mark start);
   void add_region(Mark start, Region::Construct construct);
 
-  void stop(std::string code, std::uint32_t line = 0);
-  // Blocks that are still open return, unless the lowering stopped.
+  // The source line of the statement being lowered, which a stop reports.
+  void set_line(std::uint32_t line) { line_ = line; }
+  void stop(std::string code);
+  // Blocks that are still open return.
   void finish();
 
  private:
@@ -81,7 +83,7 @@ class ProcedureBuilder {
   std::unordered_map<std::string, NameSlot> slots_;
   std::vector<Mark> producers_;  // By temporary.
   BlockId current_ = 0;
-  bool stopped_ = false;
+  std::uint32_t line_ = 0;
 };
 
 }  // namespace korvelin::vba

@@ -252,8 +252,12 @@ struct Resume {
   BlockId label;
 };
 
-// The lowering stopped here, for `Procedure::stop_reason`. A run that enters the block fails before its statements.
-struct Unlowered {};
+// A block is unlowered until it gets its terminator. One that the lowering stopped in has a code and a source line
+// (0 when unknown); a run that reaches its end fails with them.
+struct Unlowered {
+  std::string code;
+  std::uint32_t line = 0;
+};
 
 }  // namespace ir
 

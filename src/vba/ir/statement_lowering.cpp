@@ -99,6 +99,7 @@ class StatementLowering {
     for (const auto& statement : statements) {
       const auto start = builder_.mark();
       const auto lists_before = lists_begun_;
+      builder_.set_line(module_.lines[statement.line].first_line);
       stop_if_unsupported(statement);
       std::visit([this](const auto& node) { lower(node); }, statement.node);
       if (lists_begun_ == lists_before) builder_.add_span(start);
@@ -106,12 +107,7 @@ class StatementLowering {
   }
 
   void stop_if_unsupported(const Stmt& statement) {
-    auto code = unsupported_code(statement);
-    if (!code) return;
-    // A line keeps one note, and the line number goes with it.
-    const auto& note = module_.line_statuses[statement.line].text;
-    const bool noted = !note.empty() && code->ends_with(note);
-    builder_.stop(std::move(*code), noted ? module_.lines[statement.line].first_line : 0);
+    if (auto code = unsupported_code(statement)) builder_.stop(std::move(*code));
   }
 
   IrValue value(const ExprPtr& expression) { return expressions_.value(*expression); }
@@ -350,6 +346,14 @@ class StatementLowering {
     builder_.continue_in(end);
   }
 
+  // The body is lowered all the same, for the labels in it.
+  void stop_at_loop(std::string code, const StmtList& body) {
+    builder_.stop(std::move(code));
+    const auto exit = builder_.new_block();
+    lower_loop_body(body, for_exits_, exit);
+    builder_.continue_in(exit);
+  }
+
   struct ForLoop {
     IrValue counter;
     IrValue step;
@@ -387,7 +391,7 @@ class StatementLowering {
   }
 
   void lower(const stmt::For& loop) {
-    if (loop.variable->kind != ExprKind::name) return builder_.stop("for-control-variable-not-a-name");
+    if (loop.variable->kind != ExprKind::name) return stop_at_loop("for-control-variable-not-a-name", loop.body);
     const auto [counter, step, test, blocks] = begin_for(loop);
     builder_.switch_to(blocks.body);
     lower_loop_body(loop.body, for_exits_, blocks.exit);
@@ -424,7 +428,7 @@ class StatementLowering {
   }
 
   void lower(const stmt::ForEach& loop) {
-    if (loop.variable->kind != ExprKind::name) return builder_.stop("for-each-control-variable-not-a-name");
+    if (loop.variable->kind != ExprKind::name) return stop_at_loop("for-each-control-variable-not-a-name", loop.body);
     const auto blocks = begin_for_each(loop);
     builder_.switch_to(blocks.body);
     lower_loop_body(loop.body, for_exits_, blocks.exit);

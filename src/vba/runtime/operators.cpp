@@ -8,6 +8,7 @@
 #include "vba/runtime/collation.h"
 #include "vba/runtime/text_search.h"
 #include "vba/runtime/values/coercion.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -99,7 +100,10 @@ Fallible<Order> order_text(Side text, Side other, const RunLocale& locale, Compa
 
 Fallible<Order> order(Side left, Side right, const RunLocale& locale, CompareMode mode) {
   if (both_are(VariantKind::string, left.value, right.value)) {
-    return compare_texts(left.value.as_string(), right.value.as_string(), mode);
+    const auto one = left.value.as_string();
+    const auto other = right.value.as_string();
+    TRY(charge_work(std::min(one.size(), other.size())));
+    return compare_texts(one, other, mode);
   }
   if (left.value.is_string()) return order_text(left, right, locale, mode);
   if (right.value.is_string()) return 0 <=> TRY(order_text(right, left, locale, mode));

@@ -1,9 +1,12 @@
 #include "vba/runtime/text_search.h"
 
+#include <utility>
+
 #include "support/ascii.h"
 #include "support/unicode.h"
 #include "support/utf.h"
 #include "vba/runtime/values/heap.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -101,13 +104,19 @@ std::size_t find_plain(std::u32string_view text, std::u32string_view sought) {
 }
 
 // All between two asterisks has a fixed length, so only the latest asterisk ever needs to give way.
+// Each trial of a pattern element is charged, a batch at a time, so that a long text and a long pattern stop at the
+// budget rather than take time in the product of their lengths. A trial costs about as much as four characters that
+// a builtin reads.
 Fallible<bool> match_characters(std::u32string_view text, std::u32string_view pattern) {
+  constexpr std::uint64_t batch = 1 << 16;
+  constexpr std::uint64_t work_per_trial = 4;
   struct Retry {
     std::u32string_view text;
     std::u32string_view pattern;
   };
   std::optional<Retry> retry;
-  while (!text.empty() || !pattern.empty()) {
+  for (std::uint64_t trials = 0; !text.empty() || !pattern.empty(); ++trials) {
+    if (trials >= batch) TRY(charge_work(std::exchange(trials, 0) * work_per_trial));
     if (pattern.starts_with(U'*')) {
       pattern.remove_prefix(1);
       retry = Retry{text, pattern};
@@ -117,6 +126,7 @@ Fallible<bool> match_characters(std::u32string_view text, std::u32string_view pa
       if (plain.size() == pattern.size()) return text.ends_with(plain);
       if (pattern[plain.size()] != U'*') continue;
       const std::size_t found = find_plain(text, plain);
+      trials += found == std::u32string_view::npos ? text.size() : found;
       if (found == std::u32string_view::npos) return false;
       text.remove_prefix(found + plain.size());
       pattern.remove_prefix(plain.size());
@@ -215,6 +225,7 @@ std::optional<TextSpan> TextFinder::find_last(std::u16string_view text, std::siz
 
 Fallible<bool> like_match(std::u16string_view text, std::u16string_view pattern, CompareMode mode) {
   TRY(require_memory((text.size() + pattern.size()) * sizeof(char32_t)));
+  TRY(charge_work(text.size() + pattern.size()));
   return match_characters(characters_of(text, mode), characters_of(pattern, mode));
 }
 

@@ -36,6 +36,16 @@ ParseError unmatched(std::string_view word, BlockKind kind) {
   return fmt::format("{} without a matching {}", word, words_of(kind).start);
 }
 
+// The statements of a single-line If stand on its line.
+void place_on_line(stmt::If& block, std::size_t line) {
+  for (auto& branch : block.branches) {
+    for (auto& statement : branch.body) {
+      statement.line = line;
+      if (auto* nested = std::get_if<stmt::If>(&statement.node)) place_on_line(*nested, line);
+    }
+  }
+}
+
 }  // namespace
 
 Parsed<void> BlockBuilder::add(ParsedStatement statement) {
@@ -94,7 +104,9 @@ Parsed<void> BlockBuilder::add_piece(BlockEnd end) {
 }
 
 void BlockBuilder::append(Stmt::Node node) {
-  if (auto* body = current_body()) body->push_back({std::move(node), line_});
+  if (auto* single_line = std::get_if<stmt::If>(&node)) place_on_line(*single_line, line_);
+  const bool is_error = std::holds_alternative<stmt::SyntaxError>(node);
+  if (auto* body = is_error ? body_for_error() : current_body()) body->push_back({std::move(node), line_});
 }
 
 void BlockBuilder::close_innermost() {
@@ -122,8 +134,21 @@ std::optional<std::size_t> BlockBuilder::find(BlockKind kind) const {
   return std::nullopt;
 }
 
-StmtList* BlockBuilder::current_body() {
-  if (frames_.empty()) return &module_.statements;
+StmtList* BlockBuilder::current_body() { return body_at(frames_.size()); }
+
+StmtList* BlockBuilder::body_for_error() {
+  auto depth = frames_.size();
+  while (depth > 0 && is_before_first_case(frames_[depth - 1])) --depth;
+  return body_at(depth);
+}
+
+bool BlockBuilder::is_before_first_case(const BlockStart& frame) {
+  const auto* select = std::get_if<stmt::Select>(&frame.statement.node);
+  return select && select->cases.empty();
+}
+
+StmtList* BlockBuilder::body_at(std::size_t depth) {
+  if (depth == 0) return &module_.statements;
   return std::visit(
       []<class Block>(Block& block) -> StmtList* {
         if constexpr (std::is_same_v<Block, stmt::If>) {
@@ -136,7 +161,7 @@ StmtList* BlockBuilder::current_body() {
           return nullptr;
         }
       },
-      frames_.back().statement.node);
+      frames_[depth - 1].statement.node);
 }
 
 void BlockBuilder::set_line_status(std::size_t line, LineStatus::Kind kind, std::string text) {

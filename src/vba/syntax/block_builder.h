@@ -47,6 +47,11 @@ class BlockBuilder {
   std::optional<std::size_t> find(BlockKind kind) const;
   // Null between a Select Case and its first Case.
   StmtList* current_body();
+  // A syntax error between a Select Case and its first Case goes before the Select, where a run meets it.
+  StmtList* body_for_error();
+  static bool is_before_first_case(const BlockStart& frame);
+  // Of the frame at depth - 1; the module's at depth 0.
+  StmtList* body_at(std::size_t depth);
   void set_line_status(std::size_t line, LineStatus::Kind kind, std::string text);
 
   ParsedModule& module_;

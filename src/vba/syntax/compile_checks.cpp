@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "support/ascii.h"
@@ -14,8 +15,24 @@
 namespace korvelin::vba {
 namespace {
 
-// Enough to recognise a procedure by; every finding carries a copy.
+// Enough to recognise a procedure or a line by; every finding carries a copy.
 constexpr std::size_t max_procedure_name_length = 255;
+constexpr std::size_t max_source_length = 80;
+
+// The text of a line from its first token to the end of the last one on the same physical line, cut short at a
+// character boundary.
+std::string line_source(const LogicalLine& line) {
+  const auto& first = line.tokens.front();
+  const auto* end = first.text.data();
+  for (const auto& token : line.tokens) {
+    if (token.line == first.line) end = token.text.data() + token.text.size();
+  }
+  std::string_view text(first.text.data(), static_cast<std::size_t>(end - first.text.data()));
+  if (text.size() <= max_source_length) return std::string(text);
+  auto cut = max_source_length;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "…";
+}
 
 using Declarations = std::unordered_map<std::string, const Declarator*>;
 
@@ -46,7 +63,11 @@ class Checker {
   std::vector<CompileDiagnostic> run() && {
     for (const auto& statement : module_.statements) {
       if (const auto* option = statement.as<stmt::Option>()) check_option(*option, statement.line);
-      if (const auto* procedure = statement.as<stmt::Procedure>()) check_for_each_loops(*procedure);
+      if (const auto* error = statement.as<stmt::SyntaxError>()) check_module_syntax(*error, statement.line);
+      if (const auto* procedure = statement.as<stmt::Procedure>()) {
+        check_for_each_loops(*procedure);
+        check_labels(*procedure);
+      }
     }
     for (const auto& [name, line] : module_.unqualified_members) {
       report(fmt::format(".{}", name.text), "Invalid or unqualified reference", name, line);
@@ -84,6 +105,25 @@ class Checker {
       if (!token || !token->spells(loop->variable->text)) continue;
       report(fmt::format("For Each {} In {}", loop->variable->text, loop->collection->text),
              "For Each control variable on arrays must be Variant", *token, statement->line);
+    }
+  }
+
+  // Inside a procedure a syntax error stops only the runs that reach it; outside one nothing would.
+  void check_module_syntax(const stmt::SyntaxError& error, std::size_t line) {
+    const auto& tokens = module_.lines[line].tokens;
+    if (!tokens.empty()) report(line_source(module_.lines[line]), error.message, tokens.front(), line);
+  }
+
+  void check_labels(const stmt::Procedure& procedure) {
+    std::unordered_set<std::string> seen;
+    for (const auto* statement : flatten(procedure.body)) {
+      const auto* label = statement->as<stmt::Label>();
+      if (!label || seen.insert(ascii_lowercase(label->name)).second) continue;
+      const auto& tokens = module_.lines[statement->line].tokens;
+      if (tokens.empty()) continue;
+      // A line number is written as it was, which may differ from the number it stands for.
+      const auto written = std::ranges::find_if(tokens, [&](const Token& token) { return token.spells(label->name); });
+      report(label->name, "Duplicate label", written != tokens.end() ? *written : tokens.front(), statement->line);
     }
   }
 

@@ -217,7 +217,17 @@ class ExpressionParser {
 
   ExprPtr member(ExprPtr object) {
     auto node = make_node(cursor_.take().text == "." ? ExprKind::member : ExprKind::bang, std::move(object));
+    if (node->kind == ExprKind::bang && cursor_.current().kind == TokenKind::bracketed_identifier) {
+      return named(std::move(node), std::string(unbracketed(cursor_.take().text)));
+    }
     return named(std::move(node), cursor_.expect_name());
+  }
+
+  // The key of `c![two words]` is what the brackets hold.
+  static std::string_view unbracketed(std::string_view text) {
+    if (text.starts_with('[')) text.remove_prefix(1);
+    if (text.ends_with(']')) text.remove_suffix(1);
+    return text;
   }
 
   ExprPtr with_type_name(ExprPtr node) {

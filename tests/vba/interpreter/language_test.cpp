@@ -13,7 +13,8 @@ TEST(Language, LiteralsTakeTheirTypeFromTheirForm) {
       {R"(Debug.Print "a""b", CLng(#1/2/2024#))", "a\"b 45293"},
       {"Debug.Print 1\nx = #13/45/2024#", "1|pending date-literal-format:#13/45/2024#"},
       {"x = &H1FFFFFFFFFFFFFFFF", "malformed-ir: radix literal &H1FFFFFFFFFFFFFFFF is not a number"},
-      {"x = 1^", "malformed-ir: numeric literal 1^ is not a number"},
+      {"Debug.Print 2^ + 1, TypeName(&HFF^)\nx = 9223372036854775807^",
+       "3 Double|pending LongLong beyond exact Double range: 9223372036854775807"},
   });
 }
 
@@ -35,6 +36,7 @@ TEST(Language, DeclarationsConvertValuesAndSteerOperators) {
       {"x = nowhere", "unbound-name: nowhere"},
       {"x = Len", "argument-count: Len expects 1, got 0"},
       {"x = NOW", "environment-source-pending: NOW"},
+      {"x = Time$", "environment-source-pending: Time$"},
       {"s = \"abcdef\": Mid(s, 2, 3) = \"XYZW\": Debug.Print s: Mid$(s, 7) = \"x\"",
        "aXYZef|error 5: Invalid procedure call or argument"},
       {R"(s = Space(4): copy = s: Mid(s, 1) = "a": Mid(s, 2) = "😀b": Mid(s, 4) = s: Mid(s, 2, 1) = "cd"
@@ -78,7 +80,30 @@ TEST(Language, ControlFlow) {
       {"If \"abc\" Then x = 1", "error 13: Type mismatch"},
       {"GoTo 020\n10 Debug.Print 1: End\n20 Debug.Print 2: GoTo 10", "2|1"},
       {"GoTo Inside\nFor i = 1 To 2\nInside: i = 1\nNext", "malformed-ir: temp %1 read before it was defined"},
-      {"Debug.Print 1\nIf False Then\nStop\nEnd If", "1|unsupported-ir-path: Stop (line 4)"},
+  });
+}
+
+TEST(Language, LineNumbersAndBracketedKeys) {
+  Project{}.expect({
+      {"10 Rem note\n20 Debug.Print 1", "1"},
+      {"Set c = New Collection: c.Add 1, \"k\": c.Add 2, \"a b\": Debug.Print c![k], c![a b], c!k", "1 2 1"},
+  });
+}
+
+// A statement that cannot run stops the run where it stands, and only a run that gets there.
+TEST(Language, WhatCannotRunStopsOnlyTheRunsThatReachIt) {
+  Project{}.expect({
+      {"Debug.Print 1\nIf False Then\nStop\nEnd If\nDebug.Print 2", "1|2"},
+      {"If True Then\nDebug.Print \"t\"\nElse\nError 5\nEnd If\nDebug.Print \"b\"", "t|b"},
+      {"GoTo over\nError 5\nover: Debug.Print \"b\"", "b"},
+      {"Debug.Print 1: Stop: Debug.Print 2", "1|unsupported-ir-path: Stop (line 2)"},
+      {"For a(1) = 1 To 2\ninside: Debug.Print 1\nNext",
+       "unsupported-ir-path: for-control-variable-not-a-name (line 2)"},
+      {"GoTo inside\nFor a(1) = 1 To 2\ninside: Debug.Print 1\nNext\nDebug.Print 2", "1|2"},
+      {"x = 1\nIf x Then Exit For\nDebug.Print 2", "unsupported-ir-path: exit-for-outside-for (line 3)"},
+      {"x = 0\nIf x Then Exit For\nDebug.Print 2", "2"},
+      {"Debug.Print 0\nSelect Case 1\nCase 1 +\nDebug.Print 1\nCase 1\nDebug.Print 2\nEnd Select",
+       "0|unsupported-ir-path: syntax-error: expected an expression, found end of line (line 4)"},
   });
 }
 

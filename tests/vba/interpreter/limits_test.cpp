@@ -24,6 +24,21 @@ TEST(Limits, TheBudgetCountsEntriesStatementsAndTransfers) {
   }
 }
 
+// Without the charge for what they touch, each of these would hold the thread for seconds within the budget.
+TEST(Limits, TheBudgetChargesTheCharactersAndElementsThatAStepTouches) {
+  Project project{.declarations = "Sub Touch(ByVal v)\nv(0) = 1\nEnd Sub"};
+  for (const auto* body : {
+           "s = Space(2000000): For i = 1 To 20: n = Len(UCase(s)): Next",
+           "s = Space(4000000) & \"x\": For i = 1 To 20: n = InStr(s, \"x\"): Next",
+           "s = Space(4000000): For i = 1 To 20: n = s = s & \"\": Next",
+           "ReDim a(4000000): For i = 1 To 20: Touch a: Next",
+           "x = String(200000, \"a\") Like \"*\" & String(4000, \"a\") & \"?b\"",
+       }) {
+    EXPECT_EQ(project.run(body), "instruction-budget: 1000000") << body;
+  }
+  EXPECT_EQ(project.run("s = Space(50000): For i = 1 To Len(s): c = Mid(s, i, 1): Next: Debug.Print i"), "50001");
+}
+
 TEST(Limits, ATokenCancelsTheRun) {
   Project project;
   auto token = project.settings.cancel_token = std::make_shared<CancelToken>();

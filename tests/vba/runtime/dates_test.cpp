@@ -79,6 +79,8 @@ TEST(Dates, PartsAndArithmetic) {
       {R"(DateDiff("s", 0, 30000))", "error 6"},
       {R"(DatePart("ww", #1/1/2021#, 2, 2) & " " & DatePart("ww", #12/30/2024#, 2, 2))", R"("53 1")"},
       {R"(DateDiff("d", 1, 2, 1, 1, 1))", "argument-count: datediff expects 3..5, got 6"},
+      {R"(CDate(45321.999996) & " " & DateAdd("m", 1, CDate(45321.999996)) & " " & DateAdd("m", 1, 45321.75))",
+       R"("1/31/2024 2/29/2024 2/29/2024 6:00:00 PM")"},
   });
 }
 
@@ -87,6 +89,7 @@ TEST(Dates, ClockAndRndComeFromTheSettings) {
   expect_values(
       {
           {R"(Date & " " & Time & " " & Timer)", R"("1/1/2024 6:00:00 PM 64800")"},
+          {R"(Date$ & " " & Time$)", R"("01-01-2024 18:00:00")"},
           {R"(Left(Rnd, 7) & " " & Left(Rnd, 7) & " " & Left(Rnd(0), 7) & " " & Left(Rnd(-1), 7))",
            R"("0.70554 0.53342 0.53342 0.22400")"},
           {"Randomize(1)", "pending randomize-mixing-function-is-not-measured"},

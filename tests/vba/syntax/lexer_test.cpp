@@ -36,6 +36,7 @@ TEST(Lexer, CutsEveryByteIntoTokens) {
       {"&HFF& &O17 &17 &Hx", "N<&HFF&>N<&O17>P<&>N<17>P<&>I<Hx>"},
       {"1. .5 1e 1.5E-3# 12abc", "N<1>P<.>N<.5>N<1>I<e>N<1.5E-3#>N<12>I<abc>"},
       {"Rem a\nRemark Rem", "C<Rem a>E<\n>I<Remark>K<Rem>"},
+      {"10 Rem a\nx 10 Rem", "N<10>C<Rem a>E<\n>I<x>N<10>K<Rem>"},
       {"'a _\nb\n'_\nc", "C<'a _\nb>E<\n>C<'_>E<\n>I<c>"},
       {"a:=b<>c`\f", "I<a>P<:=>I<b>P<<>>I<c>?<`>?<\f>"},
       {"Close #1, #2", "K<Close>P<#>N<1>P<,>P<#>N<2>"},

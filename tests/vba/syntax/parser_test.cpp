@@ -212,7 +212,16 @@ Sub Main()
   For Each w In shared: Next
   For Each v In hidden: Next
 End Sub
-Option Base 2)");
+Option Base 2
+Sub Labels()
+  again: If a Then
+  again: x = 1
+  End If
+End Sub
+x = )
+Select Case x
+  Case 1 +
+End Select)");
   std::vector<std::string> findings;
   for (const auto& found : check_compile_rules(module)) {
     findings.push_back(
@@ -223,6 +232,9 @@ Option Base 2)");
                           "6:9 Main [.Parent] Invalid or unqualified reference",
                           "9:12 Main [For Each v In shared] For Each control variable on arrays must be Variant",
                           "13:13  [Option Base 2] Expected: 0 or 1",
+                          "16:3 Labels [again] Duplicate label",
+                          "19:1  [x = )] unexpected `)` in expression",
+                          "21:3  [Case 1 +] expected an expression, found end of line",
                       }));
 }
 

@@ -8,6 +8,7 @@
 #include "vba/interpreter/execution/operands.h"
 #include "vba/interpreter/execution/statements.h"
 #include "vba/runtime/values/coercion.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -23,7 +24,7 @@ std::string_view reason_text(CancelReason reason) {
 Fallible<void> check_limits(const Interpreter& interpreter) {
   const auto steps = interpreter.steps;
   if (const auto budget = interpreter.settings.instruction_budget; steps > budget) {
-    return fail(RunFailure{RuntimeErrorKind::instruction_budget, std::to_string(budget)});
+    return fail(budget_failure(budget));
   }
   auto& token = *interpreter.settings.cancel_token;
   token.step_count.store(steps, std::memory_order_release);
@@ -65,6 +66,9 @@ Transfer leave_block(Frame& frame, const Terminator& terminator, Position end) {
   }
   if (const auto* statement = std::get_if<ir::Resume>(&terminator)) return continue_at(resume(frame, *statement));
   if (std::holds_alternative<ir::EndRun>(terminator)) return fail(EndRun{});
+  if (const auto* unlowered = std::get_if<ir::Unlowered>(&terminator)) {
+    return fail(unsupported_path_failure(unlowered->code, unlowered->line));
+  }
   if (frame.errors.resume_point) frame.interpreter.err = {};
   return std::nullopt;
 }
@@ -73,11 +77,7 @@ Transfer run_block(Frame& frame, Position at) {
   if (at.index == 0 && !frame.block_redirects.empty()) {
     if (const auto redirect = frame.block_redirects.extract(at.block)) return Position{redirect.mapped()};
   }
-  const auto& procedure = *frame.procedure.ir;
-  const auto& block = procedure.blocks[at.block];
-  if (std::holds_alternative<ir::Unlowered>(block.terminator)) {
-    return fail(unsupported_path_failure(procedure.stop_reason.code, procedure.stop_reason.line));
-  }
+  const auto& block = frame.procedure.ir->blocks[at.block];
   for (; at.index < block.statements.size(); ++at.index) {
     TRY(count_step(frame.interpreter));
     if (auto done = execute_statement(frame, block.statements[at.index]); !done) {

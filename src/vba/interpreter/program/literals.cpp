@@ -16,6 +16,7 @@ namespace korvelin::vba {
 namespace {
 
 constexpr char no_suffix = '\0';
+constexpr std::int64_t largest_exact_long_long = std::int64_t{1} << 53;
 
 RunFailure not_a_number(std::string_view notation, std::string_view text) {
   return {RuntimeErrorKind::malformed_ir, fmt::format("{} literal {} is not a number", notation, text)};
@@ -36,12 +37,26 @@ Fallible<Variant> decimal_number(double value, bool is_whole, char suffix) {
   return arithmetic_result(NumericWidth::integer, value);
 }
 
+// A LongLong is held as a Double while that is exact, as a variable of that type holds it.
+Fallible<Variant> long_long_number(std::string_view text, std::string_view written) {
+  const bool is_radix = text.starts_with('&');
+  const auto bits = is_radix ? parse_integer<std::uint64_t>(text.substr(2), text[1] == 'h' ? 16 : 8) : std::nullopt;
+  const auto value = is_radix ? std::optional<std::int64_t>() : parse_integer<std::int64_t>(text, 10);
+  if (!bits && !value) return fail(not_a_number(is_radix ? "radix" : "numeric", written));
+  const auto whole = bits ? static_cast<std::int64_t>(*bits) : *value;
+  if (whole >= -largest_exact_long_long && whole <= largest_exact_long_long) {
+    return Variant::double_precision(static_cast<double>(whole));
+  }
+  return fail(feature_pending(fmt::format("LongLong beyond exact Double range: {}", whole)));
+}
+
 Fallible<Variant> parse_number_literal(std::string_view written) {
   if (written.starts_with("-&")) return unary_op(UnaryOp::negate, TRY(parse_number_literal(written.substr(1))), {});
   auto text = ascii_lowercase(written);
-  const char suffix = std::string_view("%&@!#").contains(text.back()) ? text.back() : no_suffix;
+  const char suffix = std::string_view("%&@!#^").contains(text.back()) ? text.back() : no_suffix;
   if (suffix != no_suffix) text.pop_back();
   if (suffix == '@') return Variant::currency(TRY(Variant::string(text).to_currency({})));
+  if (suffix == '^') return long_long_number(text, written);
   if (text.starts_with('&')) {
     if (const auto value = radix_number(text, suffix)) return *value;
     return fail(not_a_number("radix", written));

@@ -1,5 +1,7 @@
 #include "vba/runtime/builtins/clock.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -27,6 +29,15 @@ Variant read_clock(ClockFunction function, double now) {
   return Variant::date(function == ClockFunction::now ? now : function == ClockFunction::date ? day : now - day);
 }
 
+// Date$ and Time$ give the fixed forms mm-dd-yyyy and hh:mm:ss, whatever the locale.
+Fallible<Variant> clock_text(ClockFunction function, double now) {
+  const auto [day_number, date, time] = TRY(serial_to_calendar(now));
+  if (function == ClockFunction::date) {
+    return Variant::string(fmt::format("{:02}-{:02}-{:04}", date.month, date.day, date.year));
+  }
+  return Variant::string(fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second));
+}
+
 // A negative argument restarts the sequence from its own bits, and zero repeats the last number.
 Fallible<Variant> rnd(const BuiltinCall& call, std::uint32_t& state) {
   const float argument = call.has(0) ? static_cast<float>(TRY(call.number(0))) : 1;
@@ -41,6 +52,7 @@ Fallible<Variant> rnd(const BuiltinCall& call, std::uint32_t& state) {
 }  // namespace
 
 std::optional<ClockFunction> find_clock_function(std::string_view lower_name) {
+  if (lower_name == "date$" || lower_name == "time$") lower_name.remove_suffix(1);
   return static_cast<ClockFunction>(TRY_OPTIONAL(index_of(function_names, lower_name)));
 }
 
@@ -50,7 +62,9 @@ Fallible<Variant> clock_builtin(ClockFunction function, std::string_view spellin
   if (is_random ? !settings.rnd_seed : !settings.clock) {
     return fail(RunFailure{RuntimeErrorKind::environment_source_pending, std::string(spelling)});
   }
-  if (!is_random) return read_clock(function, *settings.clock);
+  if (!is_random) {
+    return spelling.ends_with('$') ? clock_text(function, *settings.clock) : read_clock(function, *settings.clock);
+  }
 
   if (!state.generator) state.generator = *settings.rnd_seed % state_count;
   const BuiltinCall call(spelling, arguments, settings, CompareMode::binary);

@@ -1,4 +1,5 @@
 // The functions that compare and search texts, and those that go between a text and an array of texts.
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "vba/runtime/collation.h"
 #include "vba/runtime/text_search.h"
 #include "vba/runtime/values/array.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -36,7 +38,9 @@ Fallible<Variant> in_str(const BuiltinCall& call) {
   const std::size_t start = has_start ? TRY(call.at_least(0, 1)) : 1;
   if (text.empty()) return position(0);
   if (sought.empty()) return position(start);
-  return position(TRY(TextFinder::prepare(sought, mode)).find(text, start - 1));
+  const auto match = TRY(TextFinder::prepare(sought, mode)).find(text, start - 1);
+  TRY(charge_work((match ? match->end : text.size()) - std::min(start - 1, text.size()) + sought.size()));
+  return position(match);
 }
 
 Fallible<Variant> in_str_rev(const BuiltinCall& call) {
@@ -50,6 +54,7 @@ Fallible<Variant> in_str_rev(const BuiltinCall& call) {
   if (sought.empty()) return position(limit);
   if (limit > text.size()) return position(0);
   if (is_high_surrogate(text.view()[limit - 1])) --limit;
+  TRY(charge_work(limit + sought.size()));
   return position(TRY(TextFinder::prepare(sought, mode)).find_last(text, limit));
 }
 

@@ -17,10 +17,14 @@ constexpr double last_serial = 2'958'465.999999988;
 // Counts up to this are exact in a double.
 constexpr double max_interval_count = 9e15;
 
+// Months go from the day that the value shows, into which its seconds may have carried, and the value keeps its
+// distance from the start of that day.
 Fallible<double> add_months(double serial, std::int64_t months) {
-  const CalendarDate date = months_later(TRY(serial_to_calendar(std::trunc(serial))).date, months);
+  const CalendarDateTime shown = TRY(serial_to_calendar(serial));
+  const CalendarDate date = months_later(shown.date, months);
   if (date.year < first_year || date.year > last_year) return fail(ErrorNumber::invalid_call);
-  const double moved = serial_of(day_number_of(date), time_share(serial));
+  const double into_day = serial_to_linear(serial) - static_cast<double>(shown.day_number);
+  const double moved = linear_to_serial(static_cast<double>(day_number_of(date)) + into_day);
   if (moved < first_day) return fail(ErrorNumber::overflow);
   return moved;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "vba/runtime/values/copy_on_write.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -47,6 +48,7 @@ Ref<VbaArray> undimensioned_like(const VbaArray& model) {
 Fallible<Ref<VbaArray>> dimensioned(Ref<VbaArray> array, Bounds bounds) {
   const std::size_t count = TRY(element_count(bounds));
   TRY(array->charge.resize(bytes_for(count, bounds)));
+  TRY(charge_work(count));
   array->elements.assign(count, element_default(*array));
   array->bounds = std::move(bounds);
   return array;
@@ -61,7 +63,9 @@ Fallible<void> redim_preserve(Variant& value, Bounds bounds) {
     return fail(ErrorNumber::subscript_out_of_range);
   }
   VbaArray* array = TRY(storage_for_write(value, value.as_array(), 0));
+  const std::size_t grown = count - std::min(count, array->elements.size());
   TRY(array->charge.resize(bytes_for(count, bounds)));
+  TRY(charge_work(grown));
   array->elements.resize(count, element_default(*array));
   // Well below half, or a stack that hovers at one size would move with every push and pop.
   if (count < array->elements.capacity() / 3) array->elements.shrink_to_fit();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "vba/runtime/values/variant.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 
@@ -23,6 +24,7 @@ Fallible<Storage*> storage_for_write(Variant& owner, const Storage& current, int
   auto* storage = const_cast<Storage*>(&current);
   if (current.is_shared()) {
     TRY(require_memory(current.charge.bytes()));
+    TRY(charge_work(current.charge.bytes() / sizeof(Variant)));
     const auto clone = make_cell<Storage>(current);
     storage = clone.get();
     owner = Variant(clone);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "support/utf.h"
+#include "vba/runtime/work_meter.h"
 
 namespace korvelin::vba {
 namespace {
@@ -67,10 +68,12 @@ Fallible<Text> Text::followed_by(std::u16string_view tail) const {
   const std::size_t size = size_ + tail.size();
   const bool is_longest = buffer_ && buffer_->used() == size_;
   if (is_longest && buffer_->room() >= tail.size()) {
+    TRY(charge_work(tail.size()));
     buffer_->append(tail);
     return Text(buffer_, size);
   }
   TRY(require_text_memory(size));
+  TRY(charge_work(size));
   auto buffer = TextBuffer::with_capacity(is_longest && tail.size() < size_ ? roomy_capacity(size) : size);
   buffer->append(view());
   buffer->append(tail);

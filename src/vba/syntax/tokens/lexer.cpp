@@ -191,7 +191,11 @@ void Lexer::note_context(const Token& token) {
   const auto spelled = [&](std::string_view word) { return token.spells(word); };
   expects_file_number_ = statement_word ? std::ranges::any_of(words_before_file_number, spelled)
                                         : in_close_statement_ && token.is_punctuation(",");
-  at_statement_start_ = ends_statement;
+  // A line number labels the statement that follows it, which starts after it.
+  const bool line_number = at_line_start_ && token.kind == TokenKind::number_literal &&
+                           std::ranges::all_of(token.text, [](char c) { return is_ascii_digit(c); });
+  at_statement_start_ = ends_statement || (line_number && at_statement_start_);
+  at_line_start_ = token.kind == TokenKind::line_end;
   after_dot_ = token.is_punctuation(".");
 }
 

@@ -50,6 +50,7 @@ class Lexer {
   std::uint32_t line_ = 1;
   std::uint32_t column_ = 1;
   bool at_statement_start_ = true;
+  bool at_line_start_ = true;
   bool after_dot_ = false;
   bool in_close_statement_ = false;
   // Where a file number may stand, `#` never opens a date: `Close #1, #2`.
