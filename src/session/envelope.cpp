@@ -40,8 +40,9 @@ Answer refusal_response(Refusal refusal) {
   return answer;
 }
 
+// The request's strings stay in `text`, which outlives the answer.
 Answer respond(Session& session, std::string_view text) {
-  const auto request = json::parse(text);
+  const auto request = json::parse_in_place(text);
   if (!request)
     return refusal_response({.code = Code::invalid_request, .message = "строка запроса не JSON: " + request.error()});
 
