@@ -50,37 +50,31 @@ std::uint32_t decode_group(const char* letters, char* bytes) {
   return bits;
 }
 
-std::size_t encode_blocks(Base64Kernel kernel, ByteView bytes, char* letters) {
+// A vector loop takes what it can of `count` and gives how much that was.
+using Loop = std::size_t (*)(const char* from, std::size_t count, char* to);
+
+struct Loops {
+  Loop encode = nullptr;
+  Loop decode = nullptr;
+};
+
+Loops loops_of(Base64Kernel kernel) {
   switch (kernel) {
 #if defined(__x86_64__)
     case Base64Kernel::sse4_1:
-      return base64_blocks::encode_sse4_1(bytes.data(), bytes.size(), letters);
+      return {base64_blocks::encode_sse4_1, base64_blocks::decode_sse4_1};
     case Base64Kernel::avx2:
-      return base64_blocks::encode_avx2(bytes.data(), bytes.size(), letters);
+      return {base64_blocks::encode_avx2, base64_blocks::decode_avx2};
 #elif defined(__aarch64__)
     case Base64Kernel::neon:
-      return base64_blocks::encode_neon(bytes.data(), bytes.size(), letters);
+      return {base64_blocks::encode_neon, base64_blocks::decode_neon};
 #endif
     default:
-      return 0;
+      return {};
   }
 }
 
-std::size_t decode_blocks(Base64Kernel kernel, std::string_view letters, char* bytes) {
-  switch (kernel) {
-#if defined(__x86_64__)
-    case Base64Kernel::sse4_1:
-      return base64_blocks::decode_sse4_1(letters.data(), letters.size(), bytes);
-    case Base64Kernel::avx2:
-      return base64_blocks::decode_avx2(letters.data(), letters.size(), bytes);
-#elif defined(__aarch64__)
-    case Base64Kernel::neon:
-      return base64_blocks::decode_neon(letters.data(), letters.size(), bytes);
-#endif
-    default:
-      return 0;
-  }
-}
+std::size_t run(Loop loop, std::string_view from, char* to) { return loop ? loop(from.data(), from.size(), to) : 0; }
 
 std::vector<Base64Kernel> kernels_of_this_processor() {
   std::vector kernels{Base64Kernel::scalar};
@@ -106,7 +100,7 @@ std::span<const Base64Kernel> base64_kernels() {
 }
 
 void base64_encode_to(char* letters, ByteView bytes, Base64Kernel kernel) {
-  const std::size_t vectored = encode_blocks(kernel, bytes, letters);
+  const std::size_t vectored = run(loops_of(kernel).encode, bytes, letters);
   bytes.remove_prefix(vectored);
   letters += vectored / 3 * 4;
   for (; bytes.size() >= 3; bytes.remove_prefix(3), letters += 4) encode_group(bytes.data(), letters);
@@ -135,7 +129,7 @@ Result<Bytes, std::string> base64_decode(std::string_view text, Base64Kernel ker
 
   Bytes out;
   char* bytes = grow(out, text.size() / 4 * 3);
-  const std::size_t vectored = decode_blocks(kernel, letters, bytes);
+  const std::size_t vectored = run(loops_of(kernel).decode, letters, bytes);
   bytes += vectored / 4 * 3;
   std::uint32_t seen = 0;
   std::string_view rest = letters.substr(vectored);
