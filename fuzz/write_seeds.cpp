@@ -147,6 +147,8 @@ void add_small_files(const Seeds& seeds) {
             "ftypisom\0\0\0\x2cmoov\0\0\0\x24mvhd"s +
                 Bytes(small_seed, '\1'));
   for (const std::string& text : test_literals("xml")) seeds.add("xml", text);
+  for (const std::string_view text : {"", "Zm9vYmE=", "Zg==Zm9v", "+/+/"}) seeds.add("base64", text);
+  seeds.add("base64", base64_encode(Bytes(200, '\x7F')));
 
   opc::Package package = opc::Package::create();
   seeds.add("zip", package.save().value());

@@ -1,7 +1,9 @@
 // Opening a deck through the C interface, answer included: its time, how that grows, and its memory.
 #include <malloc.h>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,33 @@ class PeakMemory {
   double at_start_ = 0;
 };
 
+// What any host must pay at least: its request copied once into memory it has not touched yet.
+void copy_album_request(benchmark::State& state) {
+  const std::string request = open_request(album());
+  std::unique_ptr<char[]> copy;
+  for (auto _ : state) {
+    state.PauseTiming();
+    copy.reset();
+    malloc_trim(0);
+    state.ResumeTiming();
+    copy.reset(new char[request.size()]);
+    std::memcpy(copy.get(), request.data(), request.size());
+    benchmark::DoNotOptimize(copy.get());
+  }
+}
+
+void open_album(benchmark::State& state) {
+  const std::string request = open_request(album());
+  std::optional<Engine> engine;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine.emplace();
+    malloc_trim(0);
+    state.ResumeTiming();
+    engine->run(request);
+  }
+}
+
 void open_album_peak(benchmark::State& state) {
   const std::string request = open_request(album());
   for (auto _ : state) {
@@ -90,11 +119,15 @@ void open_album_held(benchmark::State& state) {
 BENCHMARK(open_talk)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_talk_afresh)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(parse_talk_with_expat)->Unit(benchmark::kMillisecond);
+BENCHMARK(copy_album_request)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_album)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_album_peak)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_album_held)->Unit(benchmark::kMillisecond);
 CLAIM_RATIO("Opening 500 slides against expat merely parsing them", "open_talk/500", "parse_talk_with_expat", 2.5);
 CLAIM_RATIO("Opening: 2,000 slides against 500", "open_talk_afresh/2000", "open_talk_afresh/500", 5);
-CLAIM_FIGURE("Opening 50 MB of pictures: peak memory against the file", "open_album_peak", 3.5);
+CLAIM_RATIO("Opening 50 MB of pictures against copying its request once into fresh memory", "open_album",
+            "copy_album_request", 2);
+CLAIM_FIGURE("Opening 50 MB of pictures: peak memory growth against the file", "open_album_peak", 1.3);
 CLAIM_FIGURE("Opening 50 MB of pictures: memory then held against the file", "open_album_held", 1.5);
 
 }  // namespace

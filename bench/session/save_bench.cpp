@@ -56,6 +56,8 @@ BENCHMARK(deflate_album_with_zlib)->Unit(benchmark::kMillisecond);
 BENCHMARK(save_new_slides)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 CLAIM_RATIO("Saving one word in 500 slides against opening them", "save_talk", "open_talk/500", 1.0 / 5);
 CLAIM_RATIO("Saving one word in 50 MB of pictures against zlib", "save_album", "deflate_album_with_zlib", 1.0 / 3);
+CLAIM_RATIO("Saving 50 MB of pictures after one edit against copying their opening request", "save_album",
+            "copy_album_request", 1.5);
 CLAIM_RATIO("Saving new slides: 2,000 against 500", "save_new_slides/2000", "save_new_slides/500", 5);
 
 }  // namespace

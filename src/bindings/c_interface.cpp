@@ -43,10 +43,9 @@ ResultBuffer call(KorvelinSession* handle, const std::uint8_t* request, std::siz
   if (!handle) return failure(null_session);
   if (!request) return failure("request pointer is null");
   const std::string_view text(reinterpret_cast<const char*>(request), length);
-  if (const auto fault = find_invalid_utf8(text)) {
-    return failure("request is not UTF-8: " + describe_utf8_fault(text, *fault));
-  }
-  return hand_over(handle_request(handle->session, text));
+  auto answer = handle_any_request(handle->session, text);
+  if (!answer) return failure("request is not UTF-8: " + describe_utf8_fault(text, answer.error()));
+  return hand_over(std::move(*answer));
 }
 
 ResultBuffer ready(const KorvelinSession* handle) noexcept {

@@ -1,7 +1,10 @@
 // The native methods of com.dravenhol.slides.CoreBridge.
 #include <jni.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bindings/handle.h"
 #include "bindings/modified_utf8.h"
@@ -9,6 +12,7 @@
 #include "session/envelope.h"
 #include "session/ready.h"
 #include "support/result.h"
+#include "support/utf.h"
 
 namespace korvelin {
 namespace {
@@ -24,15 +28,33 @@ JavaResult<Session*> session_of(jlong handle) {
   return &to_pointer(handle)->session;
 }
 
-JavaResult<std::string> read_string(JNIEnv* env, jstring string) {
+// The JVM's copy of a request, which serves as it is when it is already UTF-8: modified UTF-8 differs only for NUL
+// and for characters beyond U+FFFF, whose forms are not UTF-8.
+class RequestText {
+ public:
+  RequestText(JNIEnv* env, jstring string, const char* bytes) : env_(env), string_(string), bytes_(bytes) {
+    if (!is_valid_utf8(bytes_)) converted_ = from_modified_utf8(bytes_);
+  }
+  RequestText(const RequestText&) = delete;
+  RequestText& operator=(const RequestText&) = delete;
+  ~RequestText() { env_->ReleaseStringUTFChars(string_, bytes_); }
+
+  std::string_view text() const { return converted_ ? std::string_view(*converted_) : std::string_view(bytes_); }
+
+ private:
+  JNIEnv* env_;
+  jstring string_;
+  const char* bytes_;
+  std::optional<std::string> converted_;
+};
+
+JavaResult<std::unique_ptr<RequestText>> read_string(JNIEnv* env, jstring string) {
   if (!string) return fail("request string is null");
   jclass string_class = env->FindClass("java/lang/String");
   if (!string_class || !env->IsInstanceOf(string, string_class)) return fail("request is not a string");
   const char* bytes = env->GetStringUTFChars(string, nullptr);
   if (!bytes) return fail("request string cannot be read");
-  std::string text = from_modified_utf8(bytes);
-  env->ReleaseStringUTFChars(string, bytes);
-  return text;
+  return std::make_unique<RequestText>(env, string, bytes);
 }
 
 JavaResult<jstring> make_string(JNIEnv* env, const json::Writer& answer) {
@@ -42,9 +64,9 @@ JavaResult<jstring> make_string(JNIEnv* env, const json::Writer& answer) {
 }
 
 JavaResult<jstring> call(JNIEnv* env, jlong handle, jstring request) {
-  const std::string text = TRY(read_string(env, request));
+  const auto text = TRY(read_string(env, request));
   Session* session = TRY(session_of(handle));
-  return make_string(env, handle_request(*session, text));
+  return make_string(env, handle_request(*session, text->text()));
 }
 
 JavaResult<jstring> ready(JNIEnv* env, jlong handle) {

@@ -16,6 +16,17 @@ namespace {
 namespace ondemand = simdjson::ondemand;
 using Parsed = Result<Value, std::string_view>;
 
+// Where simdjson reads, and where strings that stay in place lie, which is elsewhere when the text had to be copied.
+struct Source {
+  const char* parsed = nullptr;
+  const char* text = nullptr;
+  bool borrow = false;
+
+  std::string_view original(std::string_view inside_parsed) const {
+    return {text + (inside_parsed.data() - parsed), inside_parsed.size()};
+  }
+};
+
 template <class T>
 Result<T, std::string_view> checked(simdjson::simdjson_result<T>&& result) {
   T value;
@@ -61,48 +72,49 @@ Parsed read_literal(std::string_view token) {
 }
 
 // A string without escapes, such as a whole package in base64, skips simdjson's own copy of it.
-Parsed read_string(ondemand::value source) {
+Parsed read_string(ondemand::value source, const Source& where) {
   const std::string_view token = without_trailing_blanks(source.raw_json_token());
   if (token.contains('\\')) return Value(TRY(checked(source.get_string())));
   TRY(checked(source.get_raw_json_string()));
-  return Value(token.substr(1, token.size() - 2));
+  const std::string_view text = token.substr(1, token.size() - 2);
+  return where.borrow ? Value::borrowing(where.original(text)) : Value(text);
 }
 
-Parsed read_value(ondemand::value source, std::size_t depth);
+Parsed read_value(ondemand::value source, std::size_t depth, const Source& where);
 
-Parsed read_array(ondemand::array source, std::size_t depth) {
+Parsed read_array(ondemand::array source, std::size_t depth, const Source& where) {
   Array items;
   for (auto item : source) {
     const auto value = TRY(checked(std::move(item)));
-    items.push_back(TRY(read_value(value, depth)));
+    items.push_back(TRY(read_value(value, depth, where)));
   }
   return Value(std::move(items));
 }
 
-Parsed read_object(ondemand::object source, std::size_t depth) {
+Parsed read_object(ondemand::object source, std::size_t depth, const Source& where) {
   std::vector<Member> members;
   for (auto entry : source) {
     auto field = TRY(checked(std::move(entry)));
     const auto key = TRY(checked(field.unescaped_key()));
-    auto value = TRY(read_value(field.value(), depth));
+    auto value = TRY(read_value(field.value(), depth, where));
     members.push_back({.key = std::string(key), .value = std::move(value)});
   }
   return Value(Object(std::move(members)));
 }
 
 // `depth` counts the arrays and objects around the value.
-Parsed read_value(ondemand::value source, std::size_t depth) {
+Parsed read_value(ondemand::value source, std::size_t depth, const Source& where) {
   const auto type = TRY(checked(source.type()));
-  if (type == ondemand::json_type::string) return read_string(source);
+  if (type == ondemand::json_type::string) return read_string(source, where);
   if (type != ondemand::json_type::array && type != ondemand::json_type::object) {
     return read_literal(without_trailing_blanks(source.raw_json_token()));
   }
   if (depth == limits::json_depth) return fail("nested too deeply");
-  if (type == ondemand::json_type::array) return read_array(TRY(checked(source.get_array())), depth + 1);
-  return read_object(TRY(checked(source.get_object())), depth + 1);
+  if (type == ondemand::json_type::array) return read_array(TRY(checked(source.get_array())), depth + 1, where);
+  return read_object(TRY(checked(source.get_object())), depth + 1, where);
 }
 
-Parsed read_document(ondemand::document& document, std::string_view text) {
+Parsed read_document(ondemand::document& document, std::string_view text, const Source& where) {
   const bool scalar = TRY(checked(document.is_scalar()));
   if (scalar) {
     const auto token = without_trailing_blanks(TRY(checked(document.raw_json_token())));
@@ -110,7 +122,7 @@ Parsed read_document(ondemand::document& document, std::string_view text) {
     return token.starts_with('"') ? Value(TRY(checked(document.get_string()))) : read_literal(token);
   }
   const auto root = TRY(checked(document.get_value()));
-  Value value = TRY(read_value(root, 0));
+  Value value = TRY(read_value(root, 0, where));
   if (checked(document.current_location())) return fail("trailing characters");
   return value;
 }
@@ -121,18 +133,46 @@ std::string describe(std::string_view fault, std::string_view text_before) {
   return fmt::format("{} at line {} column {}", fault, line, column);
 }
 
-}  // namespace
+// simdjson may read up to its padding past the end. That cannot fault while it stays on the text's last page, and what
+// lies there changes no result; the sanitizers would see it all the same, so they get a copy.
+bool padding_is_readable(std::string_view text) {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return false;
+#endif
+#endif
+  constexpr std::uintptr_t page = 4096;
+  const auto last = reinterpret_cast<std::uintptr_t>(text.data() + text.size()) - 1;
+  return !text.empty() && last / page == (last + simdjson::SIMDJSON_PADDING) / page;
+}
 
-Result<Value, std::string> parse(std::string_view text) {
-  const simdjson::padded_string padded(text);
+Result<Value, std::string> parse_padded(simdjson::padded_string_view padded, std::string_view text, bool borrow) {
   ondemand::parser parser;
   auto document = checked(parser.iterate(padded));
   if (!document) return fail(describe(document.error(), text));
 
-  auto value = read_document(*document, padded);
+  const Source where{.parsed = padded.data(), .text = text.data(), .borrow = borrow};
+  auto value = read_document(*document, padded, where);
   if (value) return std::move(*value);
   const auto location = checked(document->current_location());
   return fail(describe(value.error(), location ? text.substr(0, *location - padded.data()) : text));
+}
+
+Result<Value, std::string> parse_copy(std::string_view text, bool borrow) {
+  const simdjson::padded_string padded(text);
+  return parse_padded(padded, text, borrow);
+}
+
+}  // namespace
+
+Result<Value, std::string> parse(std::string_view text) { return parse_copy(text, false); }
+
+Result<Value, std::string> parse_in_place(std::string_view text) {
+  if (!padding_is_readable(text)) return parse_copy(text, true);
+  return parse_padded(simdjson::padded_string_view(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING),
+                      text, true);
 }
 
 }  // namespace korvelin::json

@@ -62,7 +62,16 @@ Value::Value(double value) {
 }
 
 Value::Value(Array items) : data_(std::move(items)) {}
-Value::Value(const Value& other) = default;
+Value Value::borrowing(std::string_view text) {
+  Value value;
+  value.data_ = Borrowed{text};
+  return value;
+}
+
+Value::Value(const Value& other) : data_(other.data_) {
+  if (const auto* borrowed = std::get_if<Borrowed>(&data_)) data_ = std::string(borrowed->text);
+}
+
 Value::Value(Value&& other) noexcept = default;
 Value::~Value() = default;
 
@@ -100,6 +109,7 @@ std::optional<double> Value::as_f64() const {
 
 std::optional<std::string_view> Value::as_string() const {
   if (const auto* value = std::get_if<std::string>(&data_)) return *value;
+  if (const auto* value = std::get_if<Borrowed>(&data_)) return value->text;
   return std::nullopt;
 }
 
@@ -122,6 +132,9 @@ const Array& Value::items() const {
   return array ? *array : no_items;
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+  if (is_string()) return as_string() == other.as_string();
+  return data_ == other.data_;
+}
 
 }  // namespace korvelin::json

@@ -64,6 +64,9 @@ class Value {
   Value(const char* text) : data_(std::string(text)) {}
   Value(std::string_view text) : data_(std::string(text)) {}
   Value(std::string text) : data_(std::move(text)) {}
+  // A string that stays where it is, such as a package inside the request it came in: the text must outlive this value
+  // and whatever it is moved to. Copies take their own.
+  static Value borrowing(std::string_view text);
   Value(Array items);
   Value(Object members) : data_(std::move(members)) {}
   template <class T>
@@ -76,7 +79,9 @@ class Value {
   Value& operator=(Value&& other) noexcept;
   ~Value();
 
-  Kind kind() const { return static_cast<Kind>(data_.index()); }
+  Kind kind() const {
+    return std::holds_alternative<Borrowed>(data_) ? Kind::string : static_cast<Kind>(data_.index());
+  }
   bool is_null() const { return kind() == Kind::null; }
   bool is_bool() const { return kind() == Kind::boolean; }
   bool is_integer() const { return kind() == Kind::unsigned_integer || kind() == Kind::signed_integer; }
@@ -108,7 +113,12 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double, std::string, Array, Object> data_;
+  struct Borrowed {
+    std::string_view text;
+    bool operator==(const Borrowed&) const = default;
+  };
+
+  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double, std::string, Array, Object, Borrowed> data_;
 };
 
 struct Member {

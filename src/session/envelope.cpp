@@ -5,6 +5,7 @@
 #include "json/reader.h"
 #include "session/runner.h"
 #include "support/limits.h"
+#include "support/utf.h"
 
 namespace korvelin {
 namespace {
@@ -40,10 +41,14 @@ Answer refusal_response(Refusal refusal) {
   return answer;
 }
 
-Answer respond(Session& session, std::string_view text) {
-  const auto request = json::parse(text);
-  if (!request)
+// The request's strings stay in `text`, which outlives the answer. The JSON reader checks the UTF-8 of all the text
+// before anything else, so only text that it refuses can be other than UTF-8: that fails with the first fault.
+Result<Answer, std::size_t> respond(Session& session, std::string_view text) {
+  const auto request = json::parse_in_place(text);
+  if (!request) {
+    if (const auto fault = find_invalid_utf8(text)) return fail(*fault);
     return refusal_response({.code = Code::invalid_request, .message = "строка запроса не JSON: " + request.error()});
+  }
 
   auto outcome = run_envelope(session, *request);
   Answer response =
@@ -55,9 +60,17 @@ Answer respond(Session& session, std::string_view text) {
 }  // namespace
 
 // The parsed request, which may hold a whole package, is gone before the answer's text is made.
-json::Writer handle_request(Session& session, std::string_view request) {
+Result<json::Writer, std::size_t> handle_any_request(Session& session, std::string_view request) {
   json::Writer out;
-  respond(session, request).write(out);
+  TRY(respond(session, request)).write(out);
+  return out;
+}
+
+json::Writer handle_request(Session& session, std::string_view request) {
+  auto answer = handle_any_request(session, request);
+  if (answer) return std::move(*answer);
+  json::Writer out;
+  refusal_response({.code = Code::invalid_request, .message = "строка запроса не UTF-8"}).write(out);
   return out;
 }
 

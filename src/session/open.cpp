@@ -17,8 +17,15 @@ Result<std::optional<LocalDateTime>> parse_now(Param now) {
   return parsed;
 }
 
+// The text has at least a byte for each letter, so only one near the limit is measured.
+bool within_payload_limit(std::string_view data, std::uint64_t& size) {
+  if (std::uint64_t{data.size()} * 3 / 4 <= max_payload_bytes) return true;
+  size = base64_decoded_len(data);
+  return size <= max_payload_bytes;
+}
+
 Result<Bytes> decode_package(std::string_view name, std::string_view data) {
-  if (const auto size = base64_decoded_len(data); size > max_payload_bytes) {
+  if (std::uint64_t size = 0; !within_payload_limit(data, size)) {
     return refuse(Code::open_too_large,
                   fmt::format("{}: {} bytes, the session opens at most {}", name, size, max_payload_bytes));
   }

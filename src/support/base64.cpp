@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "support/ascii.h"
+#include "support/base64_blocks.h"
 #include "support/utf.h"
 
 namespace korvelin {
@@ -48,9 +50,59 @@ std::uint32_t decode_group(const char* letters, char* bytes) {
   return bits;
 }
 
+// A vector loop takes what it can of `count` and gives how much that was.
+using Loop = std::size_t (*)(const char* from, std::size_t count, char* to);
+
+struct Loops {
+  Loop encode = nullptr;
+  Loop decode = nullptr;
+};
+
+Loops loops_of(Base64Kernel kernel) {
+  switch (kernel) {
+#if defined(__x86_64__)
+    case Base64Kernel::sse4_1:
+      return {base64_blocks::encode_sse4_1, base64_blocks::decode_sse4_1};
+    case Base64Kernel::avx2:
+      return {base64_blocks::encode_avx2, base64_blocks::decode_avx2};
+#elif defined(__aarch64__)
+    case Base64Kernel::neon:
+      return {base64_blocks::encode_neon, base64_blocks::decode_neon};
+#endif
+    default:
+      return {};
+  }
+}
+
+std::size_t run(Loop loop, std::string_view from, char* to) { return loop ? loop(from.data(), from.size(), to) : 0; }
+
+std::vector<Base64Kernel> kernels_of_this_processor() {
+  std::vector kernels{Base64Kernel::scalar};
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("sse4.1")) kernels.push_back(Base64Kernel::sse4_1);
+  if (__builtin_cpu_supports("avx2")) kernels.push_back(Base64Kernel::avx2);
+#elif defined(__aarch64__)
+  kernels.push_back(Base64Kernel::neon);
+#endif
+  return kernels;
+}
+
+Base64Kernel fastest_kernel() {
+  static const Base64Kernel fastest = base64_kernels().back();
+  return fastest;
+}
+
 }  // namespace
 
-void base64_encode_to(char* letters, ByteView bytes) {
+std::span<const Base64Kernel> base64_kernels() {
+  static const std::vector<Base64Kernel> kernels = kernels_of_this_processor();
+  return kernels;
+}
+
+void base64_encode_to(char* letters, ByteView bytes, Base64Kernel kernel) {
+  const std::size_t vectored = run(loops_of(kernel).encode, bytes, letters);
+  bytes.remove_prefix(vectored);
+  letters += vectored / 3 * 4;
   for (; bytes.size() >= 3; bytes.remove_prefix(3), letters += 4) encode_group(bytes.data(), letters);
   if (bytes.empty()) return;
   std::array<char, 3> last{};
@@ -59,13 +111,15 @@ void base64_encode_to(char* letters, ByteView bytes) {
   std::fill(letters + bytes.size() + 1, letters + 4, '=');
 }
 
+void base64_encode_to(char* letters, ByteView bytes) { base64_encode_to(letters, bytes, fastest_kernel()); }
+
 std::string base64_encode(ByteView bytes) {
   std::string out;
   base64_encode_to(grow(out, base64_encoded_len(bytes.size())), bytes);
   return out;
 }
 
-Result<Bytes, std::string> base64_decode(std::string_view text) {
+Result<Bytes, std::string> base64_decode(std::string_view text, Base64Kernel kernel) {
   const std::string_view letters = text.substr(0, text.find_last_not_of('=') + 1);
   const std::size_t padding = text.size() - letters.size();
   if (text.size() % 4 != 0 || padding > 2) {
@@ -75,8 +129,10 @@ Result<Bytes, std::string> base64_decode(std::string_view text) {
 
   Bytes out;
   char* bytes = grow(out, text.size() / 4 * 3);
+  const std::size_t vectored = run(loops_of(kernel).decode, letters, bytes);
+  bytes += vectored / 4 * 3;
   std::uint32_t seen = 0;
-  std::string_view rest = letters;
+  std::string_view rest = letters.substr(vectored);
   for (; rest.size() >= 4; rest.remove_prefix(4), bytes += 3) seen |= decode_group(rest.data(), bytes);
   if (!rest.empty()) {
     std::array last{'A', 'A', 'A', 'A'};
@@ -89,6 +145,8 @@ Result<Bytes, std::string> base64_decode(std::string_view text) {
   out.resize(out.size() - padding);
   return out;
 }
+
+Result<Bytes, std::string> base64_decode(std::string_view text) { return base64_decode(text, fastest_kernel()); }
 
 std::uint64_t base64_decoded_len(std::string_view text) {
   const std::uint64_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;

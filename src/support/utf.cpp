@@ -1,5 +1,7 @@
 #include "support/utf.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 
 #include "support/ascii.h"
@@ -32,7 +34,9 @@ char32_t decode(std::string_view text, std::size_t& offset) {
 
 }  // namespace
 
+// Text is checked in vectors, and only text that fails is decoded here to find the place.
 std::optional<std::size_t> find_invalid_utf8(std::string_view text) {
+  if (simdjson::validate_utf8(text.data(), text.size())) return std::nullopt;
   constexpr std::size_t block = 256;
   for (std::size_t offset = 0; offset < text.size();) {
     const std::size_t end = std::min(offset + block, text.size());

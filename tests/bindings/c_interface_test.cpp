@@ -28,6 +28,9 @@ TEST(CInterface, AFaultyCallLeavesItsReasonAsTheLastError) {
       {session, "\xFF", "request is not UTF-8: invalid utf-8 sequence of 1 bytes from index 0"},
       {session, "a\xF0\x9F\x98!", "request is not UTF-8: invalid utf-8 sequence of 3 bytes from index 1"},
       {session, "ab\xE2\x82", "request is not UTF-8: incomplete utf-8 byte sequence from index 2"},
+      {session, "{\"op\":\"deck_new\",\"params\":{\"title\":\"\xED\xA0\x80\"}}",
+       "request is not UTF-8: invalid utf-8 sequence of 1 bytes from index 36"},
+      {session, "{\"op\":\"deck_new\"}\xC3", "request is not UTF-8: incomplete utf-8 byte sequence from index 17"},
   };
   for (const auto& [handle, request, reason] : cases) {
     EXPECT_EQ(call(handle, request).pointer, nullptr);

@@ -7,6 +7,13 @@
 namespace korvelin::json {
 namespace {
 
+using Reader = Result<Value, std::string> (*)(std::string_view);
+constexpr Reader readers[] = {parse, parse_in_place};
+
+bool lies_in(std::string_view part, std::string_view whole) {
+  return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
+}
+
 TEST(JsonText, ReadsAndWritesBack) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {" {\"b\" : 1 ,\n\"a\":[true , false,null ],\"b\":2, \"B\":{}} ", R"({"B":{},"a":[true,false,null],"b":2})"},
@@ -18,10 +25,12 @@ TEST(JsonText, ReadsAndWritesBack) {
       {"null", "null"},
       {"1e-999", "0.0"},
   };
-  for (const auto& [text, written] : cases) {
-    const auto value = parse(text);
-    ASSERT_TRUE(value) << text << ": " << value.error();
-    EXPECT_EQ(to_text(*value), written);
+  for (const Reader read : readers) {
+    for (const auto& [text, written] : cases) {
+      const auto value = read(text);
+      ASSERT_TRUE(value) << text << ": " << value.error();
+      EXPECT_EQ(to_text(*value), written);
+    }
   }
 }
 
@@ -62,6 +71,30 @@ TEST(JsonText, RefusesWhatIsNotOneValue) {
     const auto value = parse(text);
     ASSERT_FALSE(value) << text;
     EXPECT_THAT(value.error(), testing::ContainsRegex("at line [0-9]+ column [0-9]+$"));
+    EXPECT_EQ(parse_in_place(text), value);
+  }
+}
+
+// Both well inside a page, where the text is read in place, and at the end of one, where it is copied.
+TEST(JsonText, LeavesStringsWithoutEscapesInTheText) {
+  constexpr std::size_t page = 4096;
+  const std::string_view request = R"({"op":"x","data":"QUJD","n":"a\nb","list":["yz"]})";
+  std::string buffer(3 * page, ' ');
+  const std::size_t page_end = 2 * page - reinterpret_cast<std::uintptr_t>(buffer.data()) % page;
+  for (const std::size_t end : {page_end - page / 2, page_end}) {
+    buffer.replace(end - request.size(), request.size(), request);
+    const std::string_view text = std::string_view(buffer).substr(end - request.size(), request.size());
+    const auto value = parse_in_place(text);
+    ASSERT_TRUE(value) << value.error();
+    EXPECT_EQ(*value, parse(text).value());
+    EXPECT_TRUE(lies_in(*(*value)["data"].as_string(), text));
+    EXPECT_TRUE(lies_in(*(*value)["list"][0].as_string(), text));
+    EXPECT_EQ((*value)["n"].as_string(), "a\nb");
+
+    const Value copy = *value;
+    buffer.replace(end - request.size(), request.size(), request.size(), '#');
+    EXPECT_EQ(copy["data"].as_string(), "QUJD");
+    EXPECT_EQ(copy["list"][0].as_string(), "yz");
   }
 }
 

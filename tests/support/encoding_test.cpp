@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/base64.h"
 #include "support/hash.h"
 
@@ -26,6 +29,53 @@ TEST(Base64, NamesWhatIsWrong) {
   for (const auto& [text, error] : cases) EXPECT_EQ(base64_decode(text), fail(error));
   EXPECT_EQ(base64_decoded_len("="), 0U);
   EXPECT_EQ(base64_decoded_len("яя😀"), 3U);
+}
+
+// Lengths from none to past two blocks of the widest loop, with a tail of every size and either padding.
+std::vector<std::string> sample_bytes() {
+  std::vector<std::string> samples;
+  std::uint32_t state = 1;
+  for (std::size_t length = 0; length <= 200; ++length) {
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    samples.push_back(std::move(bytes));
+  }
+  samples.push_back(std::string(300, '\xFF'));
+  samples.push_back(std::string(300, '\0'));
+  return samples;
+}
+
+TEST(Base64, EveryKernelMatchesThePlainCode) {
+  for (const Base64Kernel kernel : base64_kernels()) {
+    for (const std::string& bytes : sample_bytes()) {
+      const std::string text = base64_encode(bytes);
+      std::string letters(text.size(), '?');
+      base64_encode_to(letters.data(), bytes, kernel);
+      ASSERT_EQ(letters, text) << static_cast<int>(kernel) << " encoding " << bytes.size() << " bytes";
+      ASSERT_EQ(base64_decode(text, kernel), base64_decode(text, Base64Kernel::scalar));
+    }
+  }
+}
+
+// Every byte that is not a letter, in every place of a block, early and late in a long text, and a lost letter.
+TEST(Base64, EveryKernelRefusesWhatThePlainCodeRefuses) {
+  const std::string valid = base64_encode(std::string(150, 'k'));
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) {
+    for (const std::size_t at : {0UL, 5UL, 31UL, 47UL, 63UL, 100UL, valid.size() - 3}) {
+      std::string text = valid;
+      text[at] = static_cast<char>(byte);
+      texts.push_back(std::move(text));
+    }
+  }
+  texts.push_back(valid.substr(1));
+  texts.push_back(valid.substr(0, 64) + "=" + valid.substr(65));
+  for (const Base64Kernel kernel : base64_kernels()) {
+    for (const std::string& text : texts) {
+      ASSERT_EQ(base64_decode(text, kernel), base64_decode(text, Base64Kernel::scalar))
+          << static_cast<int>(kernel) << " on " << text;
+    }
+  }
 }
 
 TEST(Hash, MatchesPublishedVectors) {
