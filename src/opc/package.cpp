@@ -256,8 +256,9 @@ OpcResult<void> Package::set_override(std::string_view part, std::string_view co
 
 OpcResult<bool> Package::remove_override(std::string_view part) {
   if (!TRY(listing(content_types_part))->find(ct::Override, part)) return false;
+  // A second override of the part would name a part that no longer exists.
   Listing* types = TRY(edit_listing(content_types_part));
-  types->remove(*types->find(ct::Override, part));
+  while (const Listing::Entry* entry = types->find(ct::Override, part)) types->remove(*entry);
   return true;
 }
 

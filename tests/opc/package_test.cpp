@@ -10,6 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using Kind = RelationshipTarget::Kind;
 
 constexpr std::string_view slide = "/ppt/slides/slide1.xml";
@@ -147,7 +149,7 @@ TEST(Relationships, EditsKeepTheRestOfThePartAndItsPrefix) {
                 "Target=\"x?a&amp;b\" TargetMode=\"External\"/></x:Relationships>");
 }
 
-TEST(ContentTypes, TheFirstOfTwoOverridesCountsAndGoesFirst) {
+TEST(ContentTypes, TheFirstOfTwoOverridesCountsAndBothGo) {
   Package package = Package::create();
   package.put(content_types_part,
               concat({"<Types xmlns='", xml::uri_of(xml::Ns::ct), "'><Default Extension='xml' ContentType='xml'/>",
@@ -160,11 +162,12 @@ TEST(ContentTypes, TheFirstOfTwoOverridesCountsAndGoesFirst) {
   ASSERT_TRUE(package.set_override("/b", "three"));
   ASSERT_TRUE(package.set_override("/c", "four"));
   EXPECT_EQ(package.remove_override("/b"), true);
-  for (const char* expected : {"one", "two"}) {
-    EXPECT_EQ(package.content_type("/a"), expected);
-    EXPECT_EQ(package.remove_override("/a"), true);
-  }
+  // Removing the part's override removes every one that names it, in any case.
+  EXPECT_EQ(package.content_type("/a"), "one");
+  EXPECT_EQ(package.remove_override("/a"), true);
   EXPECT_EQ(package.content_type("/a").value(), std::nullopt);
+  EXPECT_EQ(package.remove_override("/a"), false);
+  EXPECT_THAT(text_of(package, content_types_part), Not(HasSubstr("PartName='/A'")));
   EXPECT_EQ(package.content_type("/c"), "four");
 }
 
