@@ -88,10 +88,8 @@ Package Package::create() {
     return xml::element(ct::Default, {{"Extension", extension}, {"ContentType", type}});
   };
   Package package;
-  package.put(content_types_part,
-              xml::to_part(xml::element(
-                  ct::Types, by_extension("rels", "application/vnd.openxmlformats-package.relationships+xml"),
-                  by_extension("xml", "application/xml"))));
+  package.put(content_types_part, xml::to_part(xml::element(ct::Types, by_extension("rels", relationships_content_type),
+                                                            by_extension("xml", "application/xml"))));
   return package;
 }
 
@@ -260,6 +258,17 @@ OpcResult<bool> Package::remove_override(std::string_view part) {
   Listing* types = TRY(edit_listing(content_types_part));
   while (const Listing::Entry* entry = types->find(ct::Override, part)) types->remove(*entry);
   return true;
+}
+
+OpcResult<void> Package::declare_relationships_part(std::string_view name) {
+  if (!contains(content_types_part) || TRY(content_type(name))) return {};
+  const std::string_view extension = extension_of(name);
+  if (TRY(listing(content_types_part))->find(ct::Default, extension)) {
+    return set_override(name, relationships_content_type);
+  }
+  TRY(edit_listing(content_types_part))
+      ->add(xml::element(ct::Default, {{"Extension", extension}, {"ContentType", relationships_content_type}}));
+  return {};
 }
 
 }  // namespace korvelin::opc

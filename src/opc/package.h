@@ -19,6 +19,8 @@
 namespace korvelin::opc {
 
 inline constexpr std::string_view content_types_part = "/[Content_Types].xml";
+inline constexpr std::string_view relationships_content_type =
+    "application/vnd.openxmlformats-package.relationships+xml";
 
 using PartNames = std::set<std::string, std::less<>>;
 
@@ -65,6 +67,9 @@ class Package {
   OpcResult<std::optional<std::string>> content_type(std::string_view part) const;
   OpcResult<void> set_override(std::string_view part, std::string_view content_type);
   OpcResult<bool> remove_override(std::string_view part);
+  // Gives a relationships part a content type where it has none, as in a package that names each such part by an
+  // `Override`: the `Default` for its extension, or an `Override` where a `Default` without a type is in the way.
+  OpcResult<void> declare_relationships_part(std::string_view name);
 
   // In document order; none when the source, a part or the root "/", has no relationships part.
   OpcResult<std::vector<Relationship>> relationships(std::string_view source) const;

@@ -80,7 +80,10 @@ PartNames Package::reachable_parts() const {
 OpcResult<std::string> Package::insert_relationship(std::string_view source, std::string_view type,
                                                     const RelationshipTarget& target, std::string_view markup) {
   const std::string name = rels_part_name(source);
-  if (!contains(name)) put(name, xml::to_part(xml::Element(rels::Relationships)));
+  if (!contains(name)) {
+    put(name, xml::to_part(xml::Element(rels::Relationships)));
+    TRY(declare_relationships_part(name));
+  }
   Listing* list = TRY(edit_listing(name));
   std::string id = list->free_relationship_id(markup);
   list->add(

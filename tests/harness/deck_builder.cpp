@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <regex>
 #include <utility>
 
 #include "support/text.h"
@@ -75,6 +76,19 @@ std::string master_markup() {
 }
 
 }  // namespace
+
+Bytes with_relationships_by_override(const Bytes& bytes) {
+  static const std::regex rels_default(R"(<(\w+:)?Default\s[^>]*Extension\s*=\s*["']rels["'][^>]*/>)",
+                                       std::regex::icase);
+  auto package = opc::Package::open(bytes);
+  if (!package || !package->content_type("/_rels/.rels")) return bytes;
+  const std::string types(package->get(opc::content_types_part)->view());
+  package->put(opc::content_types_part, std::regex_replace(types, rels_default, ""));
+  for (const std::string_view name : package->part_names()) {
+    if (name.ends_with(".rels")) (void)package->set_override(name, opc::relationships_content_type);
+  }
+  return package->save().value_or(bytes);
+}
 
 std::string shape(const ShapeMarkup& markup) {
   return fmt::format(

@@ -20,6 +20,10 @@ std::string shape(const ShapeMarkup& markup);
 std::string frame(long x, long y, long width, long height);
 std::string text_body(std::string_view paragraphs);
 
+// The same package with each relationships part named by an `Override`, and no `Default` for them, as some producers
+// write it. A package whose content types do not parse stays as it is.
+Bytes with_relationships_by_override(const Bytes& package);
+
 class DeckBuilder {
  public:
   static constexpr std::string_view presentation = "/ppt/presentation.xml";

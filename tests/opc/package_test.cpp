@@ -171,6 +171,30 @@ TEST(ContentTypes, TheFirstOfTwoOverridesCountsAndBothGo) {
   EXPECT_EQ(package.content_type("/c"), "four");
 }
 
+TEST(ContentTypes, ANewRelationshipsPartHasOneWhereThePackageGivesNone) {
+  const std::string rels_type(relationships_content_type);
+  const struct {
+    std::string_view declarations;
+    std::string added;  // At the end of the part; nothing where it stays as it was.
+  } cases[] = {
+      {"<Default Extension='rels' ContentType='r'/>", ""},
+      {"<Override PartName='/_rels/.rels' ContentType='r'/>",
+       R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"},
+      {"<Default Extension='RELS'/>",
+       R"(<Override PartName="/a/_rels/b.xml.rels" ContentType=")" + rels_type + R"("/>)"},
+  };
+  for (const auto& [declarations, added] : cases) {
+    SCOPED_TRACE(declarations);
+    Package package;
+    const std::string types = concat({"<Types xmlns='", xml::uri_of(xml::Ns::ct), "'>", declarations, "</Types>"});
+    package.put(content_types_part, types);
+    ASSERT_TRUE(package.add_relationship("/a/b.xml", "t", "/a/c.xml"));
+    const std::string after = text_of(package, content_types_part);
+    EXPECT_EQ(after, added.empty() ? types : replace_all(types, "</Types>", concat({added, "</Types>"})));
+    EXPECT_NE(package.content_type("/a/_rels/b.xml.rels").value(), std::nullopt);
+  }
+}
+
 TEST(Relationships, ASelfClosingRootKeepsEveryAddedRelationship) {
   Package package;
   package.put("/_rels/.rels", concat({"<x:Relationships xmlns:x='", xml::uri_of(xml::Ns::rels), "'/>"}));

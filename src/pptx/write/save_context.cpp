@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pptx/write/content_types.h"
 #include "support/text.h"
 
 namespace korvelin::pptx {
@@ -47,8 +48,14 @@ void SaveContext::put(std::string_view part, opc::Blob bytes) {
 }
 
 WriteResult<> SaveContext::set_content_type(std::string_view part, std::string_view content_type) {
-  declare_part(opc::content_types_part);
+  TRY(readable_content_types());
   return output_.set_override(part, content_type);
+}
+
+WriteResult<std::optional<std::string>> SaveContext::content_type_in(const opc::Package& from, std::string_view part) {
+  if (auto content_type = from.content_type(part)) return std::move(*content_type);
+  TRY(readable_content_types());
+  return output_.content_type(part);
 }
 
 WriteResult<> SaveContext::add_part(std::string_view part, opc::Blob bytes, std::string_view content_type) {
@@ -65,11 +72,13 @@ WriteResult<std::string> SaveContext::add_related_part(std::string_view owner, c
 WriteResult<> SaveContext::copy_part(const opc::Package& from, std::string_view part, std::string_view copy) {
   declare_part(copy);
   TRY(output_.put_copy(copy, from, part));
-  if (const auto content_type = TRY(from.content_type(part))) TRY(set_content_type(copy, *content_type));
+  if (const auto content_type = TRY(content_type_in(from, part))) TRY(set_content_type(copy, *content_type));
   const std::string relationships = opc::rels_part_name(part);
   if (!from.contains(relationships)) return {};
   declare_part(opc::rels_part_name(copy));
   TRY(output_.put_copy(opc::rels_part_name(copy), from, relationships));
+  TRY(readable_content_types());
+  TRY(output_.declare_relationships_part(opc::rels_part_name(copy)));
   // Targets are relative, so they have to be worked out again when the copy lies in another folder.
   const auto outgoing = TRY(from.relationships(part));
   const auto copied = TRY(output_.relationships(copy));
@@ -85,7 +94,7 @@ WriteResult<std::vector<std::string>> SaveContext::remove_part(std::string_view 
     if (!output_.remove(name)) continue;
     removed.push_back(name);
     if (!output_.contains(opc::content_types_part)) continue;
-    declare_part(opc::content_types_part);
+    TRY(readable_content_types());
     TRY(output_.remove_override(name));
   }
   return removed;
@@ -93,16 +102,32 @@ WriteResult<std::vector<std::string>> SaveContext::remove_part(std::string_view 
 
 WriteResult<std::string> SaveContext::relate(std::string_view source_part, std::string_view type,
                                              std::string_view target_part) {
-  declare_part(opc::rels_part_name(source_part));
+  TRY(declare_relationships_of(source_part));
   return output_.add_relationship(source_part, whole_relationship_type(type), target_part,
                                   source_markup(source_part).view());
 }
 
 WriteResult<std::string> SaveContext::relate_external(std::string_view source_part, std::string_view type,
                                                       std::string_view target) {
-  declare_part(opc::rels_part_name(source_part));
+  TRY(declare_relationships_of(source_part));
   return output_.add_external_relationship(source_part, whole_relationship_type(type), target,
                                            source_markup(source_part).view());
+}
+
+// A new relationships part comes with a content type.
+WriteResult<> SaveContext::declare_relationships_of(std::string_view part) {
+  const std::string name = opc::rels_part_name(part);
+  if (!output_.contains(name)) TRY(readable_content_types());
+  declare_part(name);
+  return {};
+}
+
+// Before the first change to a content-types part that does not parse, it is made anew from the parts.
+WriteResult<> SaveContext::readable_content_types() {
+  declare_part(opc::content_types_part);
+  if (!output_.contains(opc::content_types_part) || output_.content_type(presentation_part)) return {};
+  output_.put(opc::content_types_part, rebuilt_content_types(output_));
+  return {};
 }
 
 // A damaged source may have markup that names a relationship it lacks; a new one must not take that id.

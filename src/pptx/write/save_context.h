@@ -74,6 +74,8 @@ class SaveContext {
   void store(std::string_view part, const xml::Editor& editor);
   void put(std::string_view part, opc::Blob bytes);
   WriteResult<> set_content_type(std::string_view part, std::string_view content_type);
+  // As `from` has it or, where its content types do not parse, as the output's made anew from its parts have it.
+  WriteResult<std::optional<std::string>> content_type_in(const opc::Package& from, std::string_view part);
   // Puts a part and gives it its content type.
   WriteResult<> add_part(std::string_view part, opc::Blob bytes, std::string_view content_type);
   // Adds a part under the next free name of its kind and relates `owner` to it; gives the relationship's id.
@@ -92,6 +94,8 @@ class SaveContext {
 
  private:
   void declare_part(std::string_view part) { declared_.emplace(part); }
+  WriteResult<> declare_relationships_of(std::string_view part);
+  WriteResult<> readable_content_types();
   opc::Blob source_markup(std::string_view part) const;
 
   opc::Package output_;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "harness/deck_builder.h"
 #include "harness/host.h"
 #include "harness/requests/generator.h"
 #include "harness/round_trip/silent_losses.h"
@@ -133,16 +134,23 @@ class RoundTrips {
   std::vector<PackageToCheck> unchecked_;
 };
 
-// The seeds go round the sample decks, with a new deck now and then, whose saved file is edited in turn.
+// The seeds go round the sample decks, with a new deck now and then, whose saved file is edited in turn. For every
+// third seed the package names its relationships parts by overrides, as some producers write them.
 void play_seed(RoundTrips& trips, unsigned seed) {
   constexpr unsigned new_deck_every = 7;
+  constexpr unsigned by_override_every = 3;
   static const std::vector<std::string> samples = sample_decks();
+  const bool by_override = seed % by_override_every == 1;
+  const auto play = [&](std::string name, unsigned played_seed, Bytes package) {
+    if (!by_override) return trips.play(std::move(name), played_seed, std::move(package));
+    return trips.play(name + ", relationships by override", played_seed, with_relationships_by_override(package));
+  };
   if (seed % new_deck_every == 0 || samples.empty()) {
     const auto saved = trips.play("a new deck", seed, std::nullopt);
-    if (saved) trips.play("a saved deck", seed + 1, saved);
+    if (saved) play("a saved deck", seed + 1, *saved);
   } else {
     const std::string& name = samples[(seed - seed / new_deck_every) % samples.size()];
-    trips.play(name, seed, read_deck(name));
+    play(name, seed, read_deck(name));
   }
 }
 

@@ -105,7 +105,7 @@ class RelationshipCopier {
  private:
   WriteResult<bool> is_shared(const opc::Relationship& relationship) const {
     if (relationship.rel_type.ends_with("/slide")) return true;
-    const std::string type = TRY(context_.source.content_type(relationship.target.text)).value_or("");
+    const std::string type = TRY(context_.content_type_in(context_.source, relationship.target.text)).value_or("");
     return std::ranges::any_of(shared_media_types, [&](std::string_view family) { return type.starts_with(family); });
   }
 

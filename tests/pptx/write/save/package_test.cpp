@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "harness/samples.h"
+#include "pptx/write/part_kinds.h"
 #include "pptx/write/save/opened_deck.h"
 #include "pptx/write/verification.h"
+#include "support/text.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -87,6 +89,41 @@ TEST(Save, ANewPartsNameDiffersFromTheOthersInMoreThanCase) {
   opened.package.put("/ppt/slides/Slide2.xml", "<other/>");
   opened.deck.slides.push_back(OpenedDeck::new_deck(2).slides[1]);
   EXPECT_THAT(opened.save().changed, Contains("/ppt/slides/slide3.xml"));
+}
+
+// Packages that name each relationships part by an override, or whose content types do not parse.
+std::vector<std::pair<std::string, OpenedDeck>> unusual_content_types() {
+  PictureElement picture;
+  picture.media_id = "/ppt/media/image1.png";
+  Deck deck = OpenedDeck::new_deck();
+  deck.slides[0].edit().elements[0].edit().content = picture;
+  const OpenedDeck plain = OpenedDeck::saved_from(deck, {{picture.media_id, Bytes("picture"), "image/png"}});
+  const std::string rels_default =
+      concat({R"(<Default Extension="rels" ContentType=")", opc::relationships_content_type, R"("/>)"});
+  std::string overrides;
+  for (const std::string_view name : plain.package.part_names()) {
+    if (!name.ends_with(".rels")) continue;
+    overrides +=
+        concat({R"(<Override PartName=")", name, R"(" ContentType=")", opc::relationships_content_type, R"("/>)"});
+  }
+  return {{"overrides", plain.patched(opc::content_types_part, rels_default, overrides)},
+          {"doctype", plain.patched(opc::content_types_part, "<Types", "<!DOCTYPE Types><Types")}};
+}
+
+TEST(Save, EveryPartThatASaveAddsHasAContentType) {
+  for (auto& [name, opened] : unusual_content_types()) {
+    SCOPED_TRACE(name);
+    opened.deck.slides.push_back(OpenedDeck::new_deck(2).slides[1]);
+    opened.slide(1).notes = "notes";
+    const OpenedDeck saved = opened.save();
+    for (const std::string_view part : saved.package.part_names()) {
+      if (part != opc::content_types_part) EXPECT_NE(saved.package.content_type(part).value(), std::nullopt) << part;
+    }
+    EXPECT_EQ(saved.package.content_type(presentation_xml), part_kind::presentation.content_type);
+    EXPECT_EQ(saved.package.content_type("/ppt/media/image1.png"), "image/png");
+    EXPECT_EQ(saved.deck.slides[1]->notes, "notes");
+    EXPECT_EQ(saved.faults(), "");
+  }
 }
 
 TEST(Verification, NamesTheFirstPartThatWouldBeLost) {
