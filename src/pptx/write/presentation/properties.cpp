@@ -23,15 +23,30 @@ constexpr ShowFlag show_flags[] = {{"useTimings", &ShowSettings::use_timings},
                                    {"showNarration", &ShowSettings::show_narration},
                                    {"showAnimation", &ShowSettings::show_animation}};
 
+WriteResult<std::optional<opc::Relationship>> find_properties_relationship(const SaveContext& context) {
+  const auto relationships = TRY(context.output().relationships(context.presentation_part));
+  const opc::Relationship* found = opc::find_relationship_to_part(relationships, "/presProps");
+  return found ? std::optional(*found) : std::nullopt;
+}
+
+// One that is missing or is not XML holds nothing to keep.
 WriteResult<std::optional<std::string>> find_properties_part(const SaveContext& context) {
-  return context.output().find_relationship_target(context.presentation_part, "/presProps");
+  const auto relationship = TRY(find_properties_relationship(context));
+  if (!relationship || !context.output().parse(*relationship->part())) return std::nullopt;
+  return std::string(*relationship->part());
 }
 
 WriteResult<std::string> ensure_properties_part(SaveContext& context) {
   if (auto existing = TRY(find_properties_part(context))) return std::move(*existing);
   const PartKind& kind = part_kind::presentation_properties;
-  const std::string part = kind.only_name();
   const opc::Blob empty = xml::to_part(drawingml::with_end_tag(page_root_markup(p::presentationPr)));
+  if (const auto unreadable = TRY(find_properties_relationship(context))) {
+    const std::string part = context.new_part_name(kind.name_prefix);
+    TRY(context.add_part(part, empty, kind.content_type));
+    TRY(context.retarget(context.presentation_part, unreadable->id, part));
+    return part;
+  }
+  const std::string part = kind.only_name();
   TRY(context.add_part(part, context.output().get(part).value_or(empty), kind.content_type));
   TRY(context.relate(context.presentation_part, kind.relationship, part));
   return part;

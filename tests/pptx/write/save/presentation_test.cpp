@@ -110,6 +110,28 @@ TEST(Properties, ShowSettingsOfANewDeckCreateTheirPart) {
                     EndsWith(R"(val="1"/></p:ext></p:extLst></p:showPr></p:presentationPr>)")));
 }
 
+TEST(Properties, APropertiesPartThatIsMissingOrNotXmlIsWrittenAfresh) {
+  Deck deck = OpenedDeck::new_deck();
+  deck.show = ShowSettings{.loop = true};
+  const OpenedDeck plain = OpenedDeck::saved_from(deck);
+  for (const char* bytes : {"", "not XML"}) {
+    SCOPED_TRACE(bytes);
+    opc::Package package = plain.package;
+    if (*bytes) {
+      package.put(properties_xml, bytes);
+    } else {
+      package.remove(properties_xml);
+    }
+    OpenedDeck opened(package.save().value());
+    opened.deck.show = ShowSettings{.loop = true, .range = ShowRange{1, 1}};
+    opened.deck.read_only_recommended = true;
+    const OpenedDeck saved = opened.save();
+    EXPECT_EQ(saved.deck.show, opened.deck.show);
+    EXPECT_EQ(saved.deck.read_only_recommended, true);
+    EXPECT_EQ(saved.faults(), "");
+  }
+}
+
 TEST(Properties, AnEmptyUnprefixedShowGetsBothItsChildren) {
   Deck deck = OpenedDeck::new_deck();
   deck.show = ShowSettings{.loop = true};
