@@ -27,8 +27,28 @@ bool take_pattern(std::string_view& text, std::string_view pattern) {
   return true;
 }
 
-// Only the shape is tested: month 13 passes.
+// The two digits at a place.
+int number_at(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+
+// A text of the shape below names a moment that exists, as the file's date and time must: no 30 February, no 24:00,
+// no offset beyond 14 hours.
+bool is_real_datetime(std::string_view text) {
+  constexpr int month_days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  constexpr int widest_offset_minutes = 14 * 60;
+  const int year = number_at(text, 0) * 100 + number_at(text, 2), month = number_at(text, 5), day = number_at(text, 8);
+  const bool is_leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (year == 0 || month < 1 || month > 12 || day < 1 || day > month_days[month - 1]) return false;
+  if (month == 2 && day == 29 && !is_leap) return false;
+  const bool has_seconds = text.size() > 16 && text[16] == ':';
+  if (number_at(text, 11) > 23 || number_at(text, 14) > 59 || (has_seconds && number_at(text, 17) > 59)) return false;
+  const auto zone = text.find_first_of("+-", 16);
+  if (zone == text.npos) return true;
+  const int hours = number_at(text, zone + 1), minutes = number_at(text, zone + 4);
+  return minutes <= 59 && hours * 60 + minutes <= widest_offset_minutes;
+}
+
 bool is_iso_datetime(std::string_view text) {
+  const std::string_view whole = text;
   if (!take_pattern(text, "9999-99-99T99:99")) return false;
   if (take_pattern(text, ":99") && take_pattern(text, ".9")) {
     for (int digits = 1; digits < most_fraction_digits; ++digits) take_pattern(text, "9");
@@ -36,7 +56,7 @@ bool is_iso_datetime(std::string_view text) {
   for (const std::string_view zone : {"Z", "+99:99", "-99:99"}) {
     if (take_pattern(text, zone)) break;
   }
-  return text.empty();
+  return text.empty() && is_real_datetime(whole);
 }
 
 Result<std::string_view> read_words(const Params& params, std::string_view key) {
