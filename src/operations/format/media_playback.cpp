@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "drawingml/units.h"
 #include "operations/checks/check.h"
@@ -156,6 +157,13 @@ Result<Answer> media_bookmark_add(Document& document, const Params& params) {
                               .number()
                               .where([](double milliseconds) { return milliseconds >= 0; })
                               .required("time must be milliseconds from 0"));
+    // Where the length is not known, the longest that the file's other times of a clip can say.
+    const std::uint32_t length =
+        document.media().length(link.media_id).value_or(std::numeric_limits<std::uint32_t>::max());
+    if (time > length) {
+      return refuse(Code::time_out_of_range,
+                    fmt::format("time must lie within the {} milliseconds of the media", length));
+    }
     auto& bookmarks = link.bookmarks;
     if (find_row(bookmarks, &MediaBookmark::time, time))
       return refuse(Code::invalid_params, "bookmark already at this time");

@@ -151,7 +151,11 @@ TEST_F(Timing, BookmarksAreNumberedAndKeptInTimeOrder) {
   run("media_bookmark_remove", sound, R"({"name":"Bookmark 1"})");
   EXPECT_EQ(run("media_bookmark_add", sound, R"({"time":0})")["media"]["bookmarks"],
             R"([{"name":"Bookmark 3","time":0.0},{"name":"Bookmark 2","time":1000.5}])"_json);
-  expect_refusals("media_bookmark_add", {{sound, R"({"time":0.0})", "invalid-params: bookmark already at this time"}});
+  run("media_bookmark_add", sound, R"({"time":5000})");
+  constexpr auto beyond = "time-out-of-range: time must lie within the 5000 milliseconds of the media";
+  expect_refusals("media_bookmark_add", {{sound, R"({"time":0.0})", "invalid-params: bookmark already at this time"},
+                                         {sound, R"({"time":5000.001})", beyond},
+                                         {sound, R"({"time":1e308})", beyond}});
   expect_refusals("media_bookmark_remove",
                   {{sound, R"({"name":"x"})", "element-not-found: no bookmark x on this media"}});
 }
