@@ -22,10 +22,11 @@ constexpr auto values = [] {
   return table;
 }();
 
-// A byte's value, with the high bit set for one outside the alphabet.
-uint8x16_t value_of(uint8x16_t letter, const uint8x16x4_t& low, const uint8x16x4_t& high) {
-  const uint8x16_t looked_up = vqtbx4q_u8(vqtbl4q_u8(low, letter), high, vsubq_u8(letter, vdupq_n_u8(64)));
-  return vorrq_u8(looked_up, letter);
+// A byte's value; the high bit of `bad` is set for one outside the alphabet.
+uint8x16_t value_of(uint8x16_t letter, const uint8x16x4_t& low, const uint8x16x4_t& high, uint8x16_t& bad) {
+  const uint8x16_t value = vqtbx4q_u8(vqtbl4q_u8(low, letter), high, vsubq_u8(letter, vdupq_n_u8(64)));
+  bad = vorrq_u8(bad, vorrq_u8(value, letter));
+  return value;
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ std::size_t decode_neon(const char* letters, std::size_t count, char* bytes) {
   std::size_t done = 0;
   for (; done + 64 <= count; done += 64, bytes += 48) {
     uint8x16x4_t group = vld4q_u8(reinterpret_cast<const std::uint8_t*>(letters + done));
-    for (uint8x16_t& letter : group.val) letter = value_of(letter, low, high);
-    const uint8x16_t seen = vorrq_u8(vorrq_u8(group.val[0], group.val[1]), vorrq_u8(group.val[2], group.val[3]));
-    if (vmaxvq_u8(seen) >= 0x80) break;
+    uint8x16_t bad = vdupq_n_u8(0);
+    for (uint8x16_t& letter : group.val) letter = value_of(letter, low, high, bad);
+    if (vmaxvq_u8(bad) >= 0x80) break;
     const auto& [a, b, c, d] = group.val;
     uint8x16x3_t out;
     out.val[0] = vorrq_u8(vshlq_n_u8(a, 2), vshrq_n_u8(b, 4));

@@ -91,7 +91,7 @@ TEST(JsonText, LeavesStringsWithoutEscapesInTheText) {
     EXPECT_TRUE(lies_in(*(*value)["list"][0].as_string(), text));
     EXPECT_EQ((*value)["n"].as_string(), "a\nb");
 
-    const Value copy = *value;
+    const Value copy = Value(*value);  // which takes its own text
     buffer.replace(end - request.size(), request.size(), request.size(), '#');
     EXPECT_EQ(copy["data"].as_string(), "QUJD");
     EXPECT_EQ(copy["list"][0].as_string(), "yz");
