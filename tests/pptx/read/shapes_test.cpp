@@ -224,6 +224,14 @@ TEST(ReadShapes, ATableStyleWithoutAGuidIsLeftOutAndTheOthersServe) {
   EXPECT_THAT(read.deck["tableStyles"], Fits(json::Array{json::Object{{"id", id}, {"name", "Medium"}}}));
 }
 
+TEST(ReadShapes, AClickActionInACellIsReportedAsOnAShape) {
+  const std::string action = R"(<a:hlinkClick r:id="" action="ppaction://noaction"/>)";
+  const Reading read(one_cell_table("", run("x", "", action)));
+  EXPECT_EQ(read.warnings, Lines{"approximated slide1: link-action Frame"});
+  EXPECT_EQ(Reading(text_box("<a:p>" + run("x", "", action) + "</a:p>")).warnings,
+            Lines{"approximated slide1: link-action Shape 2"});
+}
+
 TEST(ReadShapes, ADiagramFindsItsDrawingOnTheSlideOrOnItsData) {
   const std::string box = "<sp><spPr>" + frame(1, 2, 3, 4) + R"(<a:prstGeom prst="rect"/></spPr><txBody><a:p>)" +
                           run("Step") + "</a:p></txBody></sp>";
