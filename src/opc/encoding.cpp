@@ -43,11 +43,11 @@ std::optional<std::string> decode_units(std::string_view bytes, ByteOrder order)
   return text;
 }
 
-// The declaration is the text's first, if it has one; its encoding is written in letters, digits, "-", "_" and ".".
+// The declaration, if there is one, opens the text.
 void declare_utf8(std::string& text) {
   if (!text.starts_with("<?xml")) return;
   const std::size_t end = text.find("?>");
-  const std::size_t name = text.substr(0, end).find("encoding");
+  const std::size_t name = std::string_view(text).substr(0, end).find("encoding");
   if (name == std::string::npos) return;
   const std::size_t quote = text.find_first_of("\"'", name);
   const std::size_t close = quote < end ? text.find(text[quote], quote + 1) : std::string::npos;

@@ -205,6 +205,10 @@ void Package::put_part(std::string_view name, std::shared_ptr<Part> part) {
 }
 
 void Package::put(std::string_view name, Blob bytes) {
+  // The text that a UTF-16 part already reads as leaves it as it came.
+  if (const auto found = parts_.find(name);
+      found != parts_.end() && found->second->decoded && found->second->bytes == bytes)
+    return;
   put_part(name, std::make_shared<Part>(Part{.bytes = std::move(bytes)}));
 }
 

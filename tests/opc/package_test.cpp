@@ -62,7 +62,9 @@ TEST(Package, ReadsUtf16XmlAsUtf8AndSavesItAsItCame) {
   EXPECT_EQ(text_of(package, "/4.xml"), " <a/>");
   EXPECT_EQ(package.part_text("/bad.xml").error().message, "invalid utf-8 sequence of 1 bytes from index 0");
   EXPECT_EQ(text_of(package, "/text.txt"), utf16("plain", "\xFF\xFE", true));
-  const Package saved = Package::open(package.save().value()).value();
+  Package copy = package;
+  copy.put("/4.xml", " <a/>");
+  const Package saved = Package::open(copy.save().value()).value();
   EXPECT_TRUE(saved.differences(package).empty());
   for (const std::string_view name : written.part_names())
     EXPECT_EQ(saved.fingerprint(name), written.fingerprint(name)) << name;
