@@ -129,8 +129,8 @@ json::Status read_form(const json::Value& json, OpaqueReason& reason, json::Nest
     return content ? json::Codec<std::string>::read(*content, reason.value, nesting) : json::missing_field("value");
   }
   if (!content || content->is_null()) return {};
-  const std::string variant = reason.kind == OpaqueReasonKind::no_drawing ? "NoDrawing" : "NoPreview";
-  return json::invalid_type(*content, "unit variant OpaqueReason::" + variant);
+  constexpr auto variants = name_table("ChartKind", "NoDrawing", "NoPreview", "TooLarge");
+  return json::invalid_type(*content, "unit variant OpaqueReason::" + std::string(variants[index]));
 }
 
 void reset_content(Element& element, ElementKind kind) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "opc/encoding.h"
 #include "opc/part.h"
 #include "opc/strict.h"
 #include "support/ascii.h"
@@ -48,9 +49,13 @@ std::optional<std::string> describe_utf8_fault(std::string_view bytes) {
                       : fmt::format("invalid utf-8 sequence of {} bytes from index {}", end - begin, begin);
 }
 
-// XML is about to be read, so it stays inflated.
+// XML is about to be read, so it stays inflated; UTF-16 is read as UTF-8.
 OpcResult<Part> read_part(ZipEntry entry) {
   Blob bytes = TRY(read_zip_entry(entry));
+  if (auto text = decode_utf16_xml(bytes.view())) {
+    if (auto rewritten = rewrite_strict(*text)) return Part{.bytes = Blob(std::move(*rewritten))};
+    return Part{.bytes = Blob(std::move(*text)), .entry = std::move(entry), .decoded = true};
+  }
   if (!looks_like_xml(bytes.view())) return Part{.entry = std::move(entry)};
   if (auto rewritten = rewrite_strict(bytes.view())) return Part{.bytes = Blob(std::move(*rewritten))};
   return Part{.bytes = std::move(bytes), .entry = std::move(entry)};
@@ -62,7 +67,7 @@ OpcResult<void> write_part(ZipWriter& zip, std::string_view name, Part& part) {
     return {};
   }
   const bool is_compressed = contains(compressed_formats, ascii_lowercase(extension_of(name)));
-  const Blob contents = TRY(part.contents());
+  const Blob contents = TRY(part.decoded ? read_zip_entry(*part.entry) : part.contents());
   zip.add(name, contents.view(), is_compressed ? ZipWriter::Effort::store : ZipWriter::Effort::compress);
   return {};
 }
@@ -198,6 +203,10 @@ void Package::put_part(std::string_view name, std::shared_ptr<Part> part) {
 }
 
 void Package::put(std::string_view name, Blob bytes) {
+  // The text that a UTF-16 part already reads as leaves it as it came.
+  if (const auto found = parts_.find(name);
+      found != parts_.end() && found->second->decoded && found->second->bytes == bytes)
+    return;
   put_part(name, std::make_shared<Part>(Part{.bytes = std::move(bytes)}));
 }
 
@@ -230,6 +239,7 @@ OpcResult<Listing*> Package::edit_listing(std::string_view name) {
   if (part.use_count() > 1) part = std::make_shared<Part>(Part{.listing = std::make_unique<Listing>(*current)});
   part->bytes.reset();
   part->entry.reset();
+  part->decoded = false;
   return part->listing.get();
 }
 

@@ -45,7 +45,8 @@ class Package {
   bool contains_in_any_case(std::string_view name) const { return contains(match_part_name(std::string(name))); }
   // In byte order; the views last until the part is removed.
   std::vector<std::string_view> part_names(std::string_view prefix = "") const;
-  // Binary parts stay compressed, and are inflated at each call.
+  // Binary parts stay compressed, and are inflated at each call. XML that was opened in UTF-16 comes as UTF-8, and
+  // is saved as it was until it is changed.
   OpcResult<Blob> get(std::string_view name) const;
   // The first `count` bytes of a part, or all of a shorter one; a compressed part is inflated only that far.
   OpcResult<Blob> get_prefix(std::string_view name, std::size_t count) const;

@@ -10,7 +10,8 @@
 
 namespace korvelin::opc {
 
-// At least one of the three says what the part holds, and those that are present agree.
+// At least one of the three says what the part holds, and those that are present agree; but for a part that is
+// `decoded`, the bytes are the text of the entry's UTF-16 in UTF-8, and a save writes the entry as it was.
 struct Part {
   OpcResult<Blob> contents();
   OpcResult<Blob> prefix(std::size_t count);
@@ -19,6 +20,7 @@ struct Part {
   std::optional<Blob> bytes = {};
   std::optional<ZipEntry> entry = {};
   std::unique_ptr<Listing> listing = {};
+  bool decoded = false;
 };
 
 }  // namespace korvelin::opc

@@ -56,6 +56,8 @@ TEST_F(GeometryTest, AFlatArcRunsAlongItsAxisAndAWholeTurnIsDrawnOnce) {
     EXPECT_LE(std::ranges::count(path, 'C'), 4) << commands;
   }
   EXPECT_EQ(outline("", "<arcTo wR='0' hR='5' stAng='1e999' swAng='cd4'/>"), "none");
+  EXPECT_EQ(outline("", "<arcTo wR='0' hR='h' stAng='3cd4' swAng='cd2'/>"), "none");
+  EXPECT_EQ(outline("", "<arcTo wR='w' hR='0' swAng='cd2'/><lnTo><pt x='r'/></lnTo>"), "L100 0");
 }
 
 TEST_F(GeometryTest, AdjustValuesReplaceAPresetsDefaults) {

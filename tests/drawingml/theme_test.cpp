@@ -54,8 +54,7 @@ TEST_F(ThemeTest, ATableStyleReportsOnlyTheRegionsThatATableShows) {
             <fill><solidFill><srgbClr val="112233"><alpha val="20000"/></srgbClr></solidFill></fill></tcStyle></wholeTbl>
         <lastRow><tcStyle><tcBdr><tl2br/><top><lnRef idx="7"/></top></tcBdr><cell3D/></tcStyle></lastRow>
       </tblStyle></mc:Choice></mc:AlternateContent></tblStyleLst>)"),
-                        context_)
-          .value();
+                        context_);
   const TableStyle& style = read.styles.at(0);
   EXPECT_EQ(*style.background_gradient, (ShapeGradient{90, true, {{35, "#FF0000", {}}}}));
   EXPECT_EQ(style.parts.whole_tbl,
@@ -67,7 +66,22 @@ TEST_F(ThemeTest, ATableStyleReportsOnlyTheRegionsThatATableShows) {
   EXPECT_THAT(read.applicable_losses(style.id, table),
               ElementsAre("line-style-7", "table-background-effect", "table-style"));
   EXPECT_EQ(take_losses(), "");
-  EXPECT_FALSE(read_table_styles(parse("<tblStyleLst><tblStyle styleId='{1}' styleName=''/></tblStyleLst>"), context_));
+}
+
+TEST_F(ThemeTest, AStyleWithoutAGuidOrANameIsLeftOutAndTheOthersRead) {
+  const TableStyles read = read_table_styles(parse(R"(<tblStyleLst>
+      <tblStyle styleId="{1}" styleName=""/><tblStyle styleName="no id"/>
+      <tblStyle styleId="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"/>
+      <mc:AlternateContent><mc:Choice Requires="a"><tblStyle styleId="5C22544A-7EE6-4342-B048-85BDC9FD1C3A" styleName=""/>
+      </mc:Choice></mc:AlternateContent>
+      <tblStyle styleId="{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}" styleName=""/></tblStyleLst>)"),
+                                             context_);
+  ASSERT_EQ(read.styles.size(), 1u);
+  EXPECT_EQ(read.styles[0].id, "{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}");
+  const auto skipped = std::exchange(report_, {}).skipped;
+  ASSERT_EQ(skipped.size(), 4u);
+  EXPECT_EQ(skipped[0], (LossRecord{std::string(context_.location), "table-style-without-id", "{1}"}));
+  EXPECT_EQ(skipped[3].name, "5C22544A-7EE6-4342-B048-85BDC9FD1C3A");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "opc/package.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "opc/strict.h"
 #include "support/text.h"
+#include "support/utf.h"
 
 namespace korvelin::opc {
 namespace {
@@ -33,6 +35,41 @@ TEST(Package, DescribesPartsThatAreNotText) {
             "часть /a не разбирается: invalid utf-8 sequence of 1 bytes from index 0");
   EXPECT_EQ(package.part_text("/b").error().message, "incomplete utf-8 byte sequence from index 2");
   EXPECT_EQ(package.get("/A").error().display(), "части /A в пакете нет");
+}
+
+// `text` in UTF-16 of the byte order that the mark, or else the first character, gives.
+std::string utf16(std::string_view text, std::string_view mark, bool is_little_endian) {
+  std::string bytes(mark);
+  for (const char16_t unit : to_utf16(text)) {
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += is_little_endian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+TEST(Package, ReadsUtf16XmlAsUtf8AndSavesItAsItCame) {
+  const std::string declared = R"(<?xml version="1.0" encoding="UTF-16" standalone="yes"?><a>é𝄞</a>)";
+  const std::string parts[] = {utf16(declared, "\xFF\xFE", true), utf16(declared, "\xFE\xFF", false),
+                               utf16(declared, "", true), utf16(declared, "", false), utf16(" <a/>", "\xFF\xFE", true)};
+  Package written;
+  for (std::size_t index = 0; const std::string& part : parts) written.put(fmt::format("/{}.xml", index++), part);
+  written.put("/bad.xml", utf16("<a>", "\xFF\xFE", true) + std::string("\x00\xDC", 2));
+  written.put("/text.txt", utf16("plain", "\xFF\xFE", true));
+  const Package package = Package::open(written.save().value()).value();
+  for (std::size_t index = 0; index < 4; ++index) {
+    const std::string name = fmt::format("/{}.xml", index);
+    EXPECT_EQ(text_of(package, name), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><a>é𝄞</a>)") << name;
+    EXPECT_EQ(package.parse(name)->root().all_text(), "é𝄞");
+  }
+  EXPECT_EQ(text_of(package, "/4.xml"), " <a/>");
+  EXPECT_EQ(package.part_text("/bad.xml").error().message, "invalid utf-8 sequence of 1 bytes from index 0");
+  EXPECT_EQ(text_of(package, "/text.txt"), utf16("plain", "\xFF\xFE", true));
+  Package copy = package;
+  copy.put("/4.xml", " <a/>");
+  const Package saved = Package::open(copy.save().value()).value();
+  EXPECT_TRUE(saved.differences(package).empty());
+  for (const std::string_view name : written.part_names())
+    EXPECT_EQ(saved.fingerprint(name), written.fingerprint(name)) << name;
 }
 
 TEST(Package, ACopyDivergesWithoutTouchingTheOriginal) {

@@ -90,8 +90,11 @@ void PathWriter::draw(char letter, std::span<const Point> points) {
   current_ = points.back();
 }
 
+// A flat arc has no outline of its own: it only joins what comes before it to what follows, so one that would begin
+// the path draws nothing.
 void PathWriter::draw_arc(Arc arc) {
-  if ((arc.width_radius == 0 && arc.height_radius == 0) || arc.sweep == 0) return;
+  const bool is_flat = arc.width_radius == 0 || arc.height_radius == 0;
+  if ((is_flat && (text_.empty() || (arc.width_radius == 0 && arc.height_radius == 0))) || arc.sweep == 0) return;
   arc.sweep = std::clamp(arc.sweep, -full_turn, full_turn);
   const double start = ellipse_parameter(arc, arc.start);
   const double end = end_parameter(arc, start);

@@ -175,15 +175,17 @@ std::vector<std::string> TableStyles::applicable_losses(std::string_view id, con
   return {kinds.begin(), kinds.end()};
 }
 
-Result<TableStyles, std::string> read_table_styles(xml::Node root, const Context& context) {
+TableStyles read_table_styles(xml::Node root, const Context& context) {
   std::vector<xml::Node> elements;
   collect_style_elements(root, elements);
   TableStyles styles;
   for (const xml::Node element : elements) {
-    if (!is_braced_guid(element.attribute("styleId").value_or("")) || !element.attribute("styleName")) {
-      return fail(std::string("a:tblStyle without a GUID styleId and a styleName"));
+    const auto id = element.attribute("styleId");
+    if (is_braced_guid(id.value_or("")) && element.attribute("styleName")) {
+      read_style(context, element, styles);
+    } else {
+      context.report->push_dropped_record(context.location, "table-style-without-id", id.value_or(""));
     }
-    read_style(context, element, styles);
   }
   return styles;
 }

@@ -26,7 +26,8 @@ struct TableStyles {
   std::vector<std::string> applicable_losses(std::string_view id, const TableElement& table) const;
 };
 
-// `root` is the part's root element. The error is the message for a damaged part. Nothing is added to the report.
-Result<TableStyles, std::string> read_table_styles(xml::Node root, const Context& context);
+// `root` is the part's root element. A style without a GUID for its id, or without a name, is left out and reported;
+// nothing else is added to the report.
+TableStyles read_table_styles(xml::Node root, const Context& context);
 
 }  // namespace korvelin::drawingml

@@ -122,8 +122,8 @@ struct InkElement {
 enum class OpaqueKind : std::uint8_t { chart, smartart, equation, ole, other };
 constexpr auto names(Tag<OpaqueKind>) { return name_table("chart", "smartart", "equation", "ole", "other"); }
 
-enum class OpaqueReasonKind : std::uint8_t { chart_kind, no_drawing, no_preview };
-constexpr auto names(Tag<OpaqueReasonKind>) { return name_table("chartKind", "noDrawing", "noPreview"); }
+enum class OpaqueReasonKind : std::uint8_t { chart_kind, no_drawing, no_preview, too_large };
+constexpr auto names(Tag<OpaqueReasonKind>) { return name_table("chartKind", "noDrawing", "noPreview", "tooLarge"); }
 
 // Why an opaque element has nothing to draw.
 struct OpaqueReason {

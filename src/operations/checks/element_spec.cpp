@@ -143,7 +143,7 @@ Checked<> check_opaque_spec(const Value& spec) {
               "chart must be a chart view: a known kind, an axis with min, max and unit, and series with values"));
   TRY(require(is_null_or<std::string>(spec["equation"]), "equation must be a string"));
   return require(is_null_or<OpaqueReason>(spec["reason"]),
-                 "reason must be chartKind with a value, noDrawing or noPreview");
+                 "reason must be chartKind with a value, noDrawing, noPreview or tooLarge");
 }
 
 bool is_stroke_only(std::string_view preset) {

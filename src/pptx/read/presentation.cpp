@@ -108,7 +108,7 @@ ReadResult<> check_slide_readable(const opc::Package& package, std::string_view 
   ReadBudget budget;
   const SourcePart slide = TRY(SourcePart::read(package, slide_part, budget.page_markup));
   for (const std::string_view part : comment_parts(slide.relationships))
-    TRY(parse_part_xml(package, part, budget.page_markup));
+    TRY(parse_comment_part(package, part, budget.page_markup));
   return {};
 }
 

@@ -11,9 +11,7 @@ ReadResult<drawingml::TableStyles> read_table_styles_part(ReadState& state) {
   const xml::Document document = TRY(parse_part_xml(state.package, *part, state.budget.page_markup));
   const opc::RelationshipIndex none;
   const PartContext context(state, "tableStyles", none, state.deck_theme(), state.masters.front().color_map);
-  auto styles = drawingml::read_table_styles(document.root(), context);
-  if (!styles) return fail(ReadError::damaged(*part, styles.error()));
-  return std::move(*styles);
+  return drawingml::read_table_styles(document.root(), context);
 }
 
 }  // namespace

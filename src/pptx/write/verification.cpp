@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "opc/encoding.h"
 #include "pptx/read/presentation.h"
 #include "support/hash.h"
 #include "support/names.h"
@@ -39,9 +40,10 @@ bool is_copy_of_source_part(const opc::Package& source, const opc::ZipEntry& ent
 // A part that was only copied may be as damaged as it came, or in an encoding that only other readers know.
 WriteResult<> check_well_formed(const opc::Package& source, std::string_view part, const opc::ZipEntry& entry) {
   if (!part.ends_with(".xml") && !part.ends_with(".rels")) return {};
-  const auto text = opc::read_zip_entry(entry);
-  if (!text) return would_lose("", text.error().display());
-  const auto document = xml::Document::parse(text->view());
+  const auto bytes = opc::read_zip_entry(entry);
+  if (!bytes) return would_lose("", bytes.error().display());
+  const auto utf16 = opc::decode_utf16_xml(bytes->view());
+  const auto document = xml::Document::parse(utf16 ? *utf16 : bytes->view());
   if (document || is_copy_of_source_part(source, entry)) return {};
   return would_lose("", SaveError::not_xml(part, document.error()).message());
 }

@@ -98,9 +98,22 @@ TEST(ReadCharts, ReadsTheTitleAndTheLegendAgainstAnOverridingTheme) {
 TEST(ReadCharts, AChartThatTheModelCannotHoldSaysWhatKindItIs) {
   EXPECT_THAT(ChartDeck("<radarChart>" + series({"1"}) + "</radarChart>").element(),
               Fits(R"({"chart":null,"reason":{"kind":"chartKind","value":"radar"}})"_json));
-  const std::string huge = R"(<ser><val><numCache><ptCount val="18446744073709551615"/></numCache></val></ser>)";
-  EXPECT_THAT(ChartDeck("<lineChart>" + huge + "</lineChart>").element(),
-              Fits(R"({"chart":null,"reason":{"value":"line"}})"_json));
+}
+
+// One cache may be too long, or all of them together more than the read may spend on charts.
+TEST(ReadCharts, AChartBeyondTheBudgetSaysSo) {
+  const std::string all = R"(<ptCount val="1048576"/>)";
+  const std::string values = "<val><numCache>" + all + "</numCache></val>";
+  const std::string charts[] = {
+      R"(<lineChart><ser><val><numCache><ptCount val="18446744073709551615"/></numCache></val></ser></lineChart>)",
+      R"(<barChart><barDir val="col"/><ser><cat><strCache>)" + all + "</strCache></cat>" + values + "</ser><ser>" +
+          values + "</ser><ser>" + values + "</ser></barChart>"};
+  for (const std::string& chart : charts) {
+    ChartDeck deck(chart);
+    const Reading read(deck);
+    EXPECT_THAT(read.element(), Fits(R"({"chart":null,"reason":{"kind":"tooLarge"}})"_json)) << chart;
+    EXPECT_EQ(read.warnings, Lines{"approximated slide1: chart-too-large Frame"});
+  }
 }
 
 TEST(ReadCharts, AChartWithoutSeriesIsStillAChart) {

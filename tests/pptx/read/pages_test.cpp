@@ -1,4 +1,6 @@
+#include "harness/samples.h"
 #include "reading.h"
+#include "support/base64.h"
 
 namespace korvelin::test {
 namespace {
@@ -90,6 +92,33 @@ TEST(Pages, CommentsOfBothGenerationsShareOneCount) {
       {"id":"slide1-c4","author":"Bob","text":"Old","position":{"x":15875,"y":31750},"replies":[{"id":"slide1-c5"}]}])"_json));
   EXPECT_EQ(read.warnings, (Lines{"approximated slide1: comment-status closed", "approximated slide1: comment-author Z",
                                   "approximated slide1: comment-anchor 5"}));
+}
+
+TEST(Pages, CommentsAndAuthorsThatAreNoXmlAreLeftOutAndKeptOnSaving) {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide("");
+  builder.add_part(builder.presentation, {"/ppt/authors.xml", opc::rel_type::authors, "<l>"});
+  builder.add_part(slide, {"/ppt/comments/broken.xml", opc::rel_type::comments, "\xFF<"});
+  builder.add_part(slide, {"/ppt/comments/legacy.xml", "comments",
+                           "<p:cmLst" + bind(xml::Ns::p) + R"(><p:cm><p:text>Old</p:text></p:cm></p:cmLst>)"});
+  const Reading read(builder);
+  EXPECT_THAT(read.slide()["comments"], Fits(R"([{"id":"slide1-c1","text":"Old"}])"_json));
+  EXPECT_EQ(read.warnings, (Lines{"skipped slide1: comments-unreadable /ppt/comments/broken.xml",
+                                  "approximated /ppt/authors.xml: comment-authors-unreadable ",
+                                  "approximated slide1: comment-author "}));
+
+  Host host = Host::with_package(builder.bytes());
+  host.ok("comment_add", R"({"slideId":"slide1","text":"New","author":"Ann","created":"2024-05-01T09:30"})"_json);
+  const json::Value answer = host.ok("deck_save");
+  EXPECT_THAT(answer["unsaved"], Fits(R"([{"location":"/ppt/authors.xml","kind":"comment-author","name":""}])"_json));
+  const Bytes saved = base64_decode(*answer["data"].as_string()).value();
+  const opc::Package source = opc::Package::open(builder.bytes()).value();
+  const opc::Package package = opc::Package::open(saved).value();
+  for (const std::string_view part : {"/ppt/authors.xml", "/ppt/comments/broken.xml"})
+    EXPECT_EQ(package.fingerprint(part), source.fingerprint(part)) << part;
+  EXPECT_THAT(Host::with_package(saved).slide("slide1")["comments"], Fits(R"([{"text":"Old"},{"text":"New"}])"_json));
+  EXPECT_EQ(package.find_relationship_target(slide, "/comments").value(), "/ppt/comments/broken.xml");
+  EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
 }
 
 }  // namespace

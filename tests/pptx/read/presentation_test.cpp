@@ -2,6 +2,7 @@
 #include "pptx/read/slide_list.h"
 #include "reading.h"
 #include "support/base64.h"
+#include "support/utf.h"
 
 namespace korvelin::test {
 namespace {
@@ -121,6 +122,35 @@ TEST(Opening, KeepsASlideWithoutALayoutAndSavesItAfterAnEdit) {
   const Bytes saved = host.save();
   EXPECT_THAT(Host::with_package(saved).slide("slide1"),
               Fits(R"({"layoutId":"","elements":[{"text":"Ahello"}]})"_json));
+  EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
+}
+
+// A template may keep its master, layouts and view in UTF-16, of either byte order.
+TEST(Opening, ReadsUtf16PartsAndSavesAnEditedOneAsUtf8) {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(text_box("<a:p>" + run("hé") + "</a:p>", 4));
+  const std::pair<std::string_view, bool> encoded[] = {
+      {DeckBuilder::master, true}, {DeckBuilder::layout, false}, {slide, true}};
+  for (const auto& [part, is_little_endian] : encoded) {
+    builder.replace(part, R"(encoding="UTF-8")", R"(encoding="UTF-16")");
+    std::string bytes = is_little_endian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : to_utf16(builder.package().get(part)->view())) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += is_little_endian ? std::string{low, high} : std::string{high, low};
+    }
+    builder.package().put(part, std::move(bytes));
+  }
+  const opc::Package source = opc::Package::open(builder.bytes()).value();
+  Host host = Host::with_package(builder.bytes());
+  host.ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-4","at":0,"insert":"A"})"_json);
+  const Bytes saved = host.save();
+  const opc::Package package = opc::Package::open(saved).value();
+  EXPECT_THAT(std::string(package.get(slide)->view()),
+              testing::StartsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"));
+  EXPECT_NE(package.fingerprint(slide), source.fingerprint(slide));
+  EXPECT_EQ(package.fingerprint(DeckBuilder::master), source.fingerprint(DeckBuilder::master));
+  EXPECT_EQ(package.fingerprint(DeckBuilder::layout), source.fingerprint(DeckBuilder::layout));
+  EXPECT_THAT(Host::with_package(saved).slide("slide1"), Fits(R"({"elements":[{"text":"Ahé"}]})"_json));
   EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
 }
 

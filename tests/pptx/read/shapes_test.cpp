@@ -204,6 +204,34 @@ TEST(ReadShapes, ATableOfMillionsOfImpliedCellsIsSkipped) {
   EXPECT_EQ(read.warnings, Lines{"skipped slide1: table-without-grid Frame"});
 }
 
+std::string one_cell_table(std::string_view properties, std::string_view paragraph = "") {
+  return graphic_frame(xml::table_graphic_uri, concat({"<a:tbl><a:tblPr>", properties,
+                                                       R"(</a:tblPr><a:tblGrid><a:gridCol w="100"/></a:tblGrid>)",
+                                                       R"(<a:tr h="30"><a:tc><a:txBody><a:bodyPr/><a:p>)", paragraph,
+                                                       "</a:p></a:txBody></a:tc></a:tr></a:tbl>"}));
+}
+
+TEST(ReadShapes, ATableStyleWithoutAGuidIsLeftOutAndTheOthersServe) {
+  constexpr std::string_view id = "{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}";
+  DeckBuilder builder;
+  builder.add_slide(one_cell_table(concat({"<a:tableStyleId>", id, "</a:tableStyleId>"})));
+  builder.add_part(DeckBuilder::presentation,
+                   {"/ppt/tableStyles.xml", "tableStyles",
+                    concat({"<a:tblStyleLst", bind(xml::Ns::a), R"(><a:tblStyle styleId="Light" styleName="Light"/>)",
+                            R"(<a:tblStyle styleId=")", id, R"(" styleName="Medium"/></a:tblStyleLst>)"})});
+  const Reading read(builder);
+  EXPECT_EQ(read.warnings, Lines{"skipped tableStyles: table-style-without-id Light"});
+  EXPECT_THAT(read.deck["tableStyles"], Fits(json::Array{json::Object{{"id", id}, {"name", "Medium"}}}));
+}
+
+TEST(ReadShapes, AClickActionInACellIsReportedAsOnAShape) {
+  const std::string action = R"(<a:hlinkClick r:id="" action="ppaction://noaction"/>)";
+  const Reading read(one_cell_table("", run("x", "", action)));
+  EXPECT_EQ(read.warnings, Lines{"approximated slide1: link-action Frame"});
+  EXPECT_EQ(Reading(text_box("<a:p>" + run("x", "", action) + "</a:p>")).warnings,
+            Lines{"approximated slide1: link-action Shape 2"});
+}
+
 TEST(ReadShapes, ADiagramFindsItsDrawingOnTheSlideOrOnItsData) {
   const std::string box = "<sp><spPr>" + frame(1, 2, 3, 4) + R"(<a:prstGeom prst="rect"/></spPr><txBody><a:p>)" +
                           run("Step") + "</a:p></txBody></sp>";

@@ -64,17 +64,19 @@ void apply_chart_style(ChartContext& context, std::uint32_t style, ChartView& vi
   }
 }
 
-std::optional<ChartView> read_view(const PartContext& page, std::string_view part, xml::Node chart_space) {
+// None also for a chart that takes more than the read allows, which `oversized` then tells.
+std::optional<ChartView> read_view(const PartContext& page, std::string_view part, xml::Node chart_space,
+                                   bool& oversized) {
   const auto own_theme = read_theme_override(*page.state, part);
   const drawingml::ColorMap default_map;
   ChartContext context{own_theme ? *own_theme : page.theme->colors, own_theme ? default_map : *page.color_map,
                        !own_theme, page.state->budget.chart_data};
-  ChartView view = TRY_OPTIONAL(read_chart_part(context, chart_space));
-  if (own_theme) view.palette = accents_of(*own_theme);
-  if (const auto style = chart_space.find(c::style).attribute<std::uint32_t>("val"))
-    apply_chart_style(context, *style, view);
-  if (context.oversized) return std::nullopt;
-  return view;
+  auto view = read_chart_part(context, chart_space);
+  if (view && own_theme) view->palette = accents_of(*own_theme);
+  if (const auto style = chart_space.find(c::style).attribute<std::uint32_t>("val"); view && style)
+    apply_chart_style(context, *style, *view);
+  oversized = context.oversized;
+  return oversized ? std::nullopt : view;
 }
 
 }  // namespace
@@ -83,10 +85,14 @@ FrameChart read_frame_chart(const ShapeSource& frame) {
   const auto part = frame.context.relationships->target_part(frame.node.find_named("chart").attribute(r::id));
   if (!part) return {};
   const auto document = frame.context.state->parse_embedded(*part);
-  if (!document) return {};
-
-  FrameChart chart{read_view(frame.context, *part, document->root()),
-                   std::optional<std::string>(chart_type_name(document->root()))};
+  FrameChart chart;
+  if (document) {
+    chart.view = read_view(frame.context, *part, document->root(), chart.too_large);
+    chart.type_name = chart_type_name(document->root());
+  } else {
+    chart.too_large = document.error().kind == ReadError::Kind::damaged;
+  }
+  if (chart.too_large) frame.approximate("chart-too-large");
   if (chart.view) {
     for (const std::string_view kind : chart_loss_codes(document->root())) frame.approximate(kind);
   }

@@ -12,6 +12,7 @@ namespace korvelin::pptx {
 struct FrameChart {
   std::optional<ChartView> view;
   std::optional<std::string> type_name;  // known also for a chart that has no view
+  bool too_large = false;                // it has none because the read may spend no more on it
 };
 
 // Records the features that the view lacks.

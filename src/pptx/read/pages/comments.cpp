@@ -111,13 +111,24 @@ class CommentReader {
 
 }  // namespace
 
+ReadResult<std::optional<xml::Document>> parse_comment_part(const opc::Package& package, std::string_view part,
+                                                            Allowance& allowance) {
+  auto document = parse_part_xml(package, part, allowance);
+  if (!document && document.error().kind == ReadError::Kind::damaged) return fail(std::move(document.error()));
+  return document ? std::optional(std::move(*document)) : std::nullopt;
+}
+
 ReadResult<CommentAuthors> read_comment_authors(ReadState& state) {
   CommentAuthors authors;
   for (const opc::Relationship& relationship : state.presentation.relationships.all()) {
     const bool is_modern = relationship.rel_type == opc::rel_type::authors;
     if (!relationship.part() || !(is_modern || relationship.rel_type.ends_with("/commentAuthors"))) continue;
-    const xml::Document document = TRY(parse_part_xml(state.package, *relationship.part(), state.budget.page_markup));
-    for (const xml::Node author : document.root().children()) {
+    const auto document = TRY(parse_comment_part(state.package, *relationship.part(), state.budget.page_markup));
+    if (!document) {
+      state.result.report.push_loss_record(*relationship.part(), "comment-authors-unreadable");
+      continue;
+    }
+    for (const xml::Node author : document->root().children()) {
       const auto id = author.string("id");
       const auto name = author.string("name");
       if (id && name) (is_modern ? authors.modern : authors.legacy)[*id] = *name;
@@ -138,11 +149,13 @@ ReadResult<std::vector<Comment>> read_comments(const PartContext& context, const
                                                ElementIndex& elements) {
   CommentReader reader(context, authors, elements);
   for (const std::string_view part : comment_parts(*context.relationships)) {
-    const xml::Document document = TRY(parse_part_xml(context.state->package, part, context.state->budget.page_markup));
-    if (document.root().is(p188::cmLst)) {
-      reader.read_modern(document.root());
-    } else if (document.root().is(p::cmLst)) {
-      reader.read_legacy(document.root());
+    const auto document = TRY(parse_comment_part(context.state->package, part, context.state->budget.page_markup));
+    if (!document) {
+      context.skip("comments-unreadable", part);
+    } else if (document->root().is(p188::cmLst)) {
+      reader.read_modern(document->root());
+    } else if (document->root().is(p::cmLst)) {
+      reader.read_legacy(document->root());
     } else {
       context.skip("comment-part", part);
     }

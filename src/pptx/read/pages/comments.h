@@ -1,6 +1,7 @@
 // Reads review comments of both generations: modern threads, and legacy comments that name their parent.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ struct CommentAuthors {
 };
 
 ReadResult<CommentAuthors> read_comment_authors(ReadState& state);
+
+// None for a part of comments or authors that is no XML, which loses only what it holds; running out of the budget
+// ends the read.
+ReadResult<std::optional<xml::Document>> parse_comment_part(const opc::Package& package, std::string_view part,
+                                                            Allowance& allowance);
 
 std::vector<std::string_view> comment_parts(const opc::RelationshipIndex& slide);
 

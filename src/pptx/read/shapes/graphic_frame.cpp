@@ -37,7 +37,11 @@ void read_content(const ShapeSource& content, OpaqueElement& opaque) {
   } else if (opaque.part == OpaqueKind::chart) {
     FrameChart chart = read_frame_chart(content);
     opaque.chart = std::move(chart.view);
-    if (chart.type_name) reason = {OpaqueReasonKind::chart_kind, std::move(*chart.type_name)};
+    if (chart.too_large) {
+      reason.kind = OpaqueReasonKind::too_large;
+    } else if (chart.type_name) {
+      reason = {OpaqueReasonKind::chart_kind, std::move(*chart.type_name)};
+    }
   } else if (opaque.part == OpaqueKind::equation) {
     opaque.equation = equation_text(content.node);
   }

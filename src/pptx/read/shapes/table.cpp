@@ -6,6 +6,7 @@
 #include "drawingml/theme/style_refs.h"
 #include "model/element/table_grid.h"
 #include "pptx/read/attributes.h"
+#include "pptx/read/hyperlinks.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/vocabulary/table_attributes.h"
@@ -133,6 +134,7 @@ void read_style(const ShapeSource& source, xml::Node properties, TableElement& t
 }  // namespace
 
 std::optional<Element> read_table_frame(const ShapeSource& source) {
+  report_link_actions(source.context, source.node, source.name);
   const auto frame = source.frame(source.node);
   if (!frame) return source.skip("table-without-geometry");
   source.report_flip(*frame);

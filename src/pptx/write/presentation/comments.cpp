@@ -56,8 +56,10 @@ class AuthorRegistry {
     const auto* relationship = find_row(relationships, &opc::Relationship::rel_type, opc::rel_type::authors);
     if (!relationship || !relationship->part()) return registry;
     registry.part_ = relationship->target.text;
-    const xml::Document document = TRY(parse_part_for_save(context.output(), *registry.part_));
-    for (const xml::Node author : document.root().descendants(p188::author)) {
+    const auto document = context.output().parse(*registry.part_);
+    registry.is_readable_ = document.has_value();
+    if (!document) return registry;
+    for (const xml::Node author : document->root().descendants(p188::author)) {
       if (author.attribute("id") && author.attribute("name")) {
         registry.ids_.emplace(*author.attribute("name"), *author.attribute("id"));
       }
@@ -79,6 +81,11 @@ class AuthorRegistry {
 
   WriteResult<> write(SaveContext& context) && {
     if (added_.empty()) return {};
+    // A list of authors that cannot be read is left as it came, and new authors go without their names.
+    if (part_ && !is_readable_) {
+      context.record_loss(*part_, "comment-author");
+      return {};
+    }
     if (part_) {
       xml::Editor editor = TRY(context.edit(*part_));
       editor.insert_child(editor.root(), std::move(added_));
@@ -94,6 +101,7 @@ class AuthorRegistry {
 
  private:
   std::optional<std::string> part_;
+  bool is_readable_ = true;
   NameMap ids_;
   xml::Markup added_;
 };
@@ -182,10 +190,16 @@ class CommentList {
   StringSet given_creation_ids_;
 };
 
+// The reader took nothing from a part that is no XML, so it stays as it came.
+bool is_unreadable(const SaveContext& context, std::optional<std::string_view> part) {
+  return part && context.output().contains(*part) && !context.output().parse(*part);
+}
+
 WriteResult<> write_slide_comments(SaveContext& context, const SlideOutcome& outcome, AuthorRegistry& authors) {
   const auto relationships = TRY(context.output().relationships(outcome.part));
   for (const opc::Relationship& relationship : relationships) {
-    if (relationship.rel_type.ends_with("/comments")) TRY(context.unrelate(outcome.part, relationship.id));
+    if (relationship.rel_type.ends_with("/comments") && !is_unreadable(context, relationship.part()))
+      TRY(context.unrelate(outcome.part, relationship.id));
   }
   if (outcome.slide->comments.empty()) return {};
   xml::Editor slide_part = TRY(context.edit(outcome.part));
