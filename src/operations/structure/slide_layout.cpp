@@ -1,4 +1,6 @@
 // Putting slides in step with a layout: moving one to another layout, and resetting some to their own.
+#include <tuple>
+
 #include "model/lookup.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
@@ -23,6 +25,15 @@ Element rebuilt(const Element& old, const Element& fresh) {
   text.link = old_text.link;
   text.lock_aspect = old_text.lock_aspect;
   return element;
+}
+
+// What a rebuilt placeholder keeps of the paint that it was given.
+void keep_paint(TextElement& text, const TextElement& old) {
+  const auto paint = [](auto& of) {
+    return std::tie(of.line, of.line_alpha, of.line_gradient, of.line_theme, of.effects, of.fill, of.fill_theme,
+                    of.fill_alpha, of.gradient, of.picture_fill);
+  };
+  paint(text) = paint(old);
 }
 
 // Carries the elements of one slide from one layout to another.
@@ -94,12 +105,15 @@ class LayoutChange {
     text.picture_fill.reset();
   }
 
+  // The fill, outline and effects that it was given stay, and so do those of its text; the rest of its look follows.
   Element moved_into(const Element& old, const Inherited& place) {
     const auto& old_text = *old.as<TextElement>();
     const bool takes_frame = old_text.inherited && place.element;
     Element element = takes_frame ? rebuilt(old, *place.element) : old;
     auto& text = *element.as<TextElement>();
-    if (!takes_frame) {
+    if (takes_frame) {
+      keep_paint(text, old_text);
+    } else {
       text.inherited = false;
       text.body.reset();
       text.body_was_set = {};
@@ -107,6 +121,8 @@ class LayoutChange {
     text.style = place.look;
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
+    std::tie(text.style.outline, text.style.gradient, text.style.effects) =
+        std::tie(old_text.style.outline, old_text.style.gradient, old_text.style.effects);
     follow(text.style.color, before(old_text).color, place.color);
     follow(text.style.font_family, before(old_text).look.font_family, place.look.font_family);
     keep_font(text, place.look.font_family);

@@ -61,6 +61,26 @@ TEST_F(Layouts, ARebuiltPlaceholderKeepsWhatIsNotItsLook) {
   EXPECT_EQ(element["paragraphs"], R"([{"level":2}])"_json);
 }
 
+// Both a placeholder that takes its new layout's frame and one that keeps its own keep the paint that they were given,
+// in the snapshot and in the saved file.
+TEST_F(Layouts, APlaceholderOnAnotherLayoutKeepsItsPaint) {
+  const auto paint = R"({"fill":"#FF0000","fillAlpha":40,"line":{"color":"#00FF00","width":12700,"dash":"dash"},
+    "effects":{"glow":{"alpha":30,"color":"#0000FF","radius":50800}},"text":"ab"})"_json;
+  const auto text_paint = R"({"outline":{"color":"#112233","width":9525,"dash":"solid"},
+    "effects":{"glow":{"alpha":50,"color":"#445566","radius":25400}}})"_json;
+  for (const bool inherited : {true, false}) {
+    host = Host::with_new_deck();
+    paste_title_with(merged(
+        paint, Object{{"inherited", inherited}, {"style", merged(host.element("slide2-2")["style"], text_paint)}}));
+    host.ok("slide_apply_layout", R"({"slideId":"slide3","layoutId":"title-only"})"_json);
+    const auto moved = host.slide("slide3")["elements"][0];
+    EXPECT_EQ(moved["transform"]["y"] == host.element("slide2-2")["transform"]["y"], !inherited);
+    EXPECT_EQ(merged(moved, paint), moved) << inherited;
+    EXPECT_EQ(merged(moved["style"], text_paint), moved["style"]) << inherited;
+    EXPECT_EQ(Host::with_package(host.save()).slide("slide3")["elements"][0], moved) << inherited;
+  }
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
