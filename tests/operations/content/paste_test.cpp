@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/samples.h"
+#include "opc/package.h"
 #include "operations/slide_fixture.h"
 
 namespace korvelin::test {
@@ -51,6 +52,36 @@ TEST_F(ElementPaste, CopiesEqualTheirOriginalsButForTheId) {
     EXPECT_NE(copy["id"], id);
     EXPECT_EQ(renamed(copy, id), original);
   }
+}
+
+// The diagram with its first shape changed.
+json::Value with_first_shape(json::Value diagram, const json::Value& members) {
+  json::Value& first = (*(*diagram.as_object())["shapes"].as_array())[0];
+  first = merged(first, members);
+  return diagram;
+}
+
+TEST_F(ElementPaste, TheShapesOfADiagramTakeOnlyPresetsThatAShapeTakes) {
+  const Value diagram = element(added("smartart_insert"));
+  const std::pair<std::string_view, std::string_view> faults[] = {
+      {R"({"preset":"noSuch"})", "preset-not-found: no shape preset noSuch"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0 L100 100 Z"}]})",
+       "preset-not-found: no shape preset custGeom"},
+      {R"({"preset":"bentConnector4"})", "preset-not-found: no shape preset bentConnector4"},
+      {R"({"preset":"line","fill":"#102030"})", "fill-not-applicable: line is stroke-only"},
+  };
+  for (const auto& [members, refusal] : faults) {
+    EXPECT_EQ(host.refusal("element_paste", request({with_first_shape(diagram, parsed(members))})), refusal) << members;
+  }
+
+  paste({with_first_shape(diagram, parsed(R"({"preset":"flowChartData"})"))});
+  const Bytes saved = host.save();
+  const auto package = opc::Package::open(saved).value();
+  std::string drawings;
+  for (const auto name : package.part_names("/ppt/diagrams/drawing")) drawings += package.get(name)->view();
+  EXPECT_NE(drawings.find(R"(prst="flowChartInputOutput")"), std::string::npos);
+  EXPECT_EQ(drawings.find(R"(prst="flowChartData")"), std::string::npos);
+  EXPECT_EQ(package_faults(saved), "");
 }
 
 TEST_F(ElementPaste, APlaceholderBecomesFreeTextThatKeepsItsLook) {
