@@ -141,12 +141,35 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
        "gridSpan and rowSpan must be whole numbers from 2 within the grid"},
       {R"({"kind":"table","columns":[5],"rows":[{"height":914400,"cells":[{"text":""}]}],"firstRow":true,"bandRow":true})",
        "table columns and rows must add up to its transform"},
-      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0","fill":null}]})", "paths must be a list of { d }"},
+       "invalid type: unit value, expected a boolean"},
+      {R"({"preset":"custGeom","paths":[]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":""}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0"},{"d":" "}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0L100 0L100 100Z"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0,0 L100,0 Z"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"m0 0 l100 0 z"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0 Z;"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L1e2 0"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L3000000 0"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M 1e999 <"}]})", "paths must be a list of { d }"},
   };
   for (const auto& [members, sentence] : faults) {
     EXPECT_THAT(host.refusal("element_paste", request({spec("{}"), spec(members)}, Array{item("m", gif_data(1, 1))})),
                 StartsWith("invalid-element: " + std::string(sentence)));
   }
+}
+
+TEST_F(ElementPaste, AnOutlineIsTakenAsTheFileGivesItBack) {
+  const auto copy = paste({spec(R"({"preset":"custGeom","text":"kept","paths":[
+      {"d":" M 0\t0  L100.0004 0 Q 50 50 -0.0005 100 C1 2 3 4 5 6 Z ","stroke":false},{"d":"M10 10 Z","fill":false}]})")})
+      [0];
+  EXPECT_EQ(
+      copy["paths"],
+      R"([{"d":"M0 0 L100 0 Q50 50 -0.001 100 C1 2 3 4 5 6 Z","stroke":false},{"d":"M10 10 Z","fill":false}])"_json);
+  const auto reopened = Host::with_package(host.save()).element(*copy["id"].as_string());
+  EXPECT_EQ(reopened["paths"], copy["paths"]);
+  EXPECT_EQ(reopened["text"], "kept");
 }
 
 TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
@@ -195,7 +218,7 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
       R"({"pictureFill":{"mediaId":"m","crop":[1e300,0,0,0],"tile":[9223372036854775807,0,1e300,1e-9,"x","b"]}})",
       R"({"gradient":{"angle":-1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
       R"({"transform":{"x":0,"y":0,"width":1,"height":1,"rotation":1e300},"textRect":[1e300,0,-1,0]})",
-      R"({"preset":"custGeom","paths":[{"d":"M 1e999 <"}]})",
+      R"({"preset":"custGeom","paths":[{"d":"M 2147483.647 -2147483.647 Z"}]})",
       R"({"kind":"text","preset":"no such","text":"a","runs":[{"text":"a","field":"\u0001"}],
           "paragraphs":[{"bullet":{"kind":"number","scheme":"odd"},"marginLeft":-1,"indent":99999999999,
                          "tabs":[{"position":99999999999}]}]})",

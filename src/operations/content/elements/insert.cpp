@@ -1,5 +1,6 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
 #include "drawingml/geometry/presets.h"
+#include "model/json.h"
 #include "model/lookup.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/pasted_media.h"
@@ -73,6 +74,10 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
   TRY(check_pasted_presets(item));
   TRY(or_refuse(Code::invalid_element, check_transform_coordinates(snapshot["transform"])));
   TRY(or_refuse(Code::invalid_element, validate_snapshot_element(snapshot)));
+  // The copy takes its outline whole or not at all.
+  if (const auto* paths = snapshot.find("paths")) {
+    TRY(or_refuse(Code::invalid_element, json::read<std::vector<ShapePath>>(*paths)));
+  }
   auto element = element_from_snapshot(deck, snapshot);
   TRY(or_refuse(Code::invalid_element, check_value_domains(element)));
   return element;

@@ -152,7 +152,7 @@ TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
   edit("shape_geometry", 3, R"("preset":"freeform")");
   edit(
       "element_paste", 0,
-      R"("elements":[{"id":"x","kind":"shape","preset":"scribble","fill":null,"text":"","paths":[{"d":"M0 0 L 50 50 60 60 Q 1"}],)"
+      R"("elements":[{"id":"x","kind":"shape","preset":"scribble","fill":null,"text":"","paths":[{"d":"M0 0 L 50 50 L60 60"}],)"
       R"("transform":{"x":1,"y":2,"width":3,"height":4,"rotation":1e9}}])");
   const std::string slide = save();
   EXPECT_THAT(slide, HasSubstr(R"(prst="flowChartInputOutput")"));
