@@ -116,6 +116,10 @@ TEST_F(ElementPaste, MediaTravelWithTheElementsAndAreStoredOnce) {
                                                   Array{item("other", gif_data(1, 1))})),
             "media-not-found: the document holds no media of a package: /ppt/media/image2.gif");
 
+  const auto own_poster = spec(R"({"kind":"picture","mediaId":"clip","media":{"kind":"video","mediaId":"clip"}})");
+  EXPECT_THAT(host.refusal("element_paste", request({own_poster}, Array{item("clip", mp4_data())})),
+              StartsWith("picture-format-unknown: clip"));
+
   const auto copy = paste({video}, Array{item("poster", gif_data(4, 3)), item("clip", mp4_data())})[0];
   EXPECT_EQ(copy["mediaId"], held);
   EXPECT_EQ(copy["media"]["mediaId"], "/ppt/media/media2.mp4");
@@ -141,6 +145,7 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
        "gridSpan and rowSpan must be whole numbers from 2 within the grid"},
       {R"({"kind":"table","columns":[5],"rows":[{"height":914400,"cells":[{"text":""}]}],"firstRow":true,"bandRow":true})",
        "table columns and rows must add up to its transform"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0","fill":null}]})",
        "invalid type: unit value, expected a boolean"},
       {R"({"preset":"custGeom","paths":[]})", "paths must be a list of { d }"},
       {R"({"preset":"custGeom","paths":[{"d":""}]})", "paths must be a list of { d }"},
@@ -153,6 +158,18 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
       {R"({"preset":"custGeom","paths":[{"d":"M0 0 L1e2 0"}]})", "paths must be a list of { d }"},
       {R"({"preset":"custGeom","paths":[{"d":"M0 0 L3000000 0"}]})", "paths must be a list of { d }"},
       {R"({"preset":"custGeom","paths":[{"d":"M 1e999 <"}]})", "paths must be a list of { d }"},
+      {R"({"text":"a","runs":[{"text":"a","baseline":1e9}]})", "runs must be fragments"},
+      {R"({"pictureFill":{"mediaId":"m","tile":[0,0,-50,10,"x","tl"]}})", "pictureFill must carry"},
+      {R"({"pictureFill":{"mediaId":"m","tile":[0,0,10,0,"x","tl"]}})", "pictureFill must carry"},
+      {R"({"gradient":{"angle":1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})", "gradient must name"},
+      {R"({"lineGradient":{"angle":-1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
+       "lineGradient must name"},
+      {R"({"kind":"picture","mediaId":"m","recolor":{"brightness":100.5}})", "recolor must name"},
+      {R"({"kind":"picture","mediaId":"m","recolor":{"contrast":-101}})", "recolor must name"},
+      {R"({"kind":"picture","mediaId":"m","crop":{"left":0.6,"top":0,"right":0.4,"bottom":0}})",
+       "crop must leave a visible part of the picture"},
+      {R"({"kind":"picture","mediaId":"m","crop":{"left":0,"top":1,"right":0,"bottom":0}})",
+       "crop must leave a visible part of the picture"},
   };
   for (const auto& [members, sentence] : faults) {
     EXPECT_THAT(host.refusal("element_paste", request({spec("{}"), spec(members)}, Array{item("m", gif_data(1, 1))})),
@@ -178,7 +195,9 @@ TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
       R"({"transform":{"x":0,"y":0,"width":0,"height":0,"rotation":0}})",
       R"({"text":"a","runs":[{"text":"a","lang":"x-none","font":"","baseline":150}]})",
       R"({"kind":"text","paragraphs":[{"bullet":{"kind":"char","char":""}}]})",
-      R"({"pictureFill":{"mediaId":"m","tile":[0,0,-50,0,"x","tl"]}})",
+      R"({"pictureFill":{"mediaId":"m","tile":[-5,0,1e-9,50,"x","tl"]}})",
+      R"({"kind":"picture","mediaId":"m","crop":{"left":-1,"top":0.5,"right":1.5,"bottom":0.4},
+          "recolor":{"brightness":-100,"contrast":100}})",
       R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,
           "rows":[{"height":914400,"cells":[{"text":""}]},{"height":1,"cells":[{"text":""}]}]})",
       long_link,
@@ -216,13 +235,13 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
       R"({"fill":"#000000","fillTheme":{"slot":"tx1","ops":[["inv",0],["inv",7]]}})",
       R"({"fill":"#000000","fillTheme":{"slot":"dk1","ops":[["shade",200000],["hue",-5],["hueMod",-1]]}})",
       R"({"pictureFill":{"mediaId":"m","crop":[1e300,0,0,0],"tile":[9223372036854775807,0,1e300,1e-9,"x","b"]}})",
-      R"({"gradient":{"angle":-1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
+      R"({"gradient":{"angle":-35791,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
       R"({"transform":{"x":0,"y":0,"width":1,"height":1,"rotation":1e300},"textRect":[1e300,0,-1,0]})",
       R"({"preset":"custGeom","paths":[{"d":"M 2147483.647 -2147483.647 Z"}]})",
       R"({"kind":"text","preset":"no such","text":"a","runs":[{"text":"a","field":"\u0001"}],
           "paragraphs":[{"bullet":{"kind":"number","scheme":"odd"},"marginLeft":-1,"indent":99999999999,
                          "tabs":[{"position":99999999999}]}]})",
-      R"({"kind":"picture","mediaId":"m","crop":{"left":1e300,"top":0,"right":0,"bottom":0},"recolor":{"brightness":900}})",
+      R"({"kind":"picture","mediaId":"m","crop":{"left":0.999,"top":0,"right":0,"bottom":-1e300},"recolor":{"brightness":99}})",
       R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,"style":"no GUID",
           "rows":[{"height":914400,"cells":[{"text":"","insets":[-1,0,99999999999,0]}]}]})",
   };
