@@ -39,6 +39,11 @@ inline std::int32_t stored_angle(double degrees) {
   return round_to<std::int32_t>((fits ? degrees : std::fmod(degrees, 360.0)) * units_per_degree);
 }
 
+// An angle that `stored_angle` keeps whole.
+inline bool is_storable_angle(double degrees) {
+  return std::isfinite(degrees) && std::in_range<std::int32_t>(round_to<std::int64_t>(degrees * units_per_degree));
+}
+
 // The same angle in [0, 360).
 inline double wrap_degrees(double degrees) {
   const double remainder = std::fmod(degrees, 360.0);

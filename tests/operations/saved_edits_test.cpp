@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
+#include <vector>
 
 #include "harness/deck_builder.h"
 #include "harness/sample_media.h"
 #include "harness/samples.h"
+#include "json/reader.h"
 #include "opc/package.h"
 #include "operations/typing.h"
 #include "support/text.h"
@@ -1246,6 +1249,88 @@ TEST(SavedEdits, ACharacterThatTheFileCannotHoldIsNamedAsUnsaved) {
   host.ok("slide_add");
   host.ok("notes_set", R"({"slideId":"slide3","notes":"n\u001f"})"_json);
   EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss("slide3", "notes")});
+}
+
+// Two rows of two cells, "a" "b" over "c" "d". The first cell has markup that the model does not hold, the third a fill
+// and the last a border with a dash of its own.
+Bytes table_package() {
+  constexpr std::string_view plain_body = R"(<a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:t>)";
+  const auto cell = [&](std::string_view text, std::string_view properties) {
+    return concat({"<a:tc>", plain_body, text, "</a:t></a:r></a:p></a:txBody>", properties, "</a:tc>"});
+  };
+  DeckBuilder builder;
+  builder.add_slide(concat(
+      {R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Table"/><p:cNvGraphicFramePr/><p:nvPr/>)"
+       R"(</p:nvGraphicFramePr><p:xfrm><a:off x="1" y="2"/><a:ext cx="400" cy="200"/></p:xfrm><a:graphic>)"
+       R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl>)"
+       R"(<a:tblPr firstRow="1" bandRow="1"><a:tableStyleId>{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}</a:tableStyleId>)"
+       R"(</a:tblPr><a:tblGrid><a:gridCol w="200"/><a:gridCol w="200"/></a:tblGrid><a:tr h="100">)"
+       R"(<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" kern="1200"/><a:t>a</a:t></a:r></a:p>)"
+       R"(</a:txBody><a:tcPr marL="0"><a:noFill/><a:extLst><a:ext uri="{X}"/></a:extLst></a:tcPr></a:tc>)",
+       cell("b", "<a:tcPr/>"), R"(</a:tr><a:tr h="100">)",
+       cell("c", R"(<a:tcPr><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:tcPr>)"),
+       cell("d", R"(<a:tcPr><a:lnL w="12700"><a:solidFill><a:srgbClr val="000000"/></a:solidFill>)"
+                 R"(<a:custDash><a:ds d="100000" sp="50000"/></a:custDash></a:lnL></a:tcPr>)"),
+       "</a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>"}));
+  return builder.bytes();
+}
+
+constexpr std::string_view kept_cell_markup[] = {R"(kern="1200")", R"(<a:extLst><a:ext uri="{X}"/></a:extLst>)",
+                                                 R"(<a:custDash><a:ds d="100000" sp="50000"/></a:custDash>)"};
+
+// Saves the edits, which must lose nothing, and gives the markup of the slide after checking the package.
+std::string saved_table_slide(Host& host, const Bytes& source, const std::string& id) {
+  const json::Value edited = host.element(id);
+  EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array());
+  const Bytes saved = host.save();
+  const json::Value reopened = Host::with_package(saved).element(id);
+  for (const auto* key : {"columns", "rows", "firstRow", "bandRow", "bandCol", "style"}) {
+    EXPECT_EQ(reopened[key], edited[key]) << key;
+  }
+  EXPECT_EQ(package_faults(saved, source), "");
+  return std::string(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view());
+}
+
+TEST(SavedEdits, ATableFromAFileTakesCellFillsAndBandingInPlace) {
+  const Bytes source = table_package();
+  Host host = Host::with_package(source);
+  const json::Value slide = host.deck()["slides"][0];
+  const std::string id(*slide["elements"][0]["id"].as_string());
+  const json::Object table{{"slideId", slide["id"]}, {"elementId", id}};
+  host.ok("table_cell_format", merged(table, R"({"cells":[{"row":0,"column":0}],"fill":"#336699"})"_json));
+  host.ok("table_cell_format", merged(table, R"({"cells":[{"row":1,"column":0}],"fill":null})"_json));
+  host.ok("table_style_options", merged(table, R"({"firstRow":false,"bandCol":true})"_json));
+  const std::string markup = saved_table_slide(host, source, id);
+  for (const auto kept : kept_cell_markup) EXPECT_TRUE(markup.contains(kept)) << kept;
+  EXPECT_TRUE(markup.contains(R"(<a:tblPr bandCol="1" bandRow="1">)")) << markup;
+  const json::Value cells = host.element(id)["rows"];
+  EXPECT_EQ(json::Array({cells[0]["cells"][0]["fill"], cells[1]["cells"][0]["fill"]}),
+            json::Array({"#336699", nullptr}));
+}
+
+// A new grid keeps the markup of every cell that it keeps.
+TEST(SavedEdits, ATableFromAFileKeepsTheMarkupOfItsCellsWhenItsGridChanges) {
+  const Bytes source = table_package();
+  const struct {
+    std::vector<std::pair<std::string_view, std::string_view>> edits;
+    std::size_t kept_from;
+  } cases[] = {
+      {{{"table_row_insert", R"({"index":0})"}}, 0},
+      {{{"table_row_insert", R"({"index":2})"}, {"table_column_insert", R"({"index":1})"}}, 0},
+      {{{"table_column_insert", R"({"index":0})"}}, 0},
+      {{{"table_cells_merge", R"({"from":{"row":0,"column":0},"to":{"row":1,"column":0}})"}}, 1},
+  };
+  for (const auto& [edits, kept_from] : cases) {
+    SCOPED_TRACE(edits.front().first);
+    Host host = Host::with_package(source);
+    const json::Value slide = host.deck()["slides"][0];
+    const std::string id(*slide["elements"][0]["id"].as_string());
+    for (const auto& [op, params] : edits) {
+      host.ok(op, merged(json::Object{{"slideId", slide["id"]}, {"elementId", id}}, json::parse(params).value()));
+    }
+    const std::string markup = saved_table_slide(host, source, id);
+    for (const auto kept : std::span(kept_cell_markup).subspan(kept_from)) EXPECT_TRUE(markup.contains(kept)) << kept;
+  }
 }
 
 }  // namespace

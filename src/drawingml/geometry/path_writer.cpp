@@ -8,9 +8,14 @@
 #include <limits>
 #include <numbers>
 #include <utility>
+#include <vector>
 
+#include "drawingml/geometry/geometry.h"
 #include "drawingml/units.h"
+#include "support/ascii.h"
+#include "support/number_text.h"
 #include "support/saturating.h"
+#include "support/text.h"
 
 namespace korvelin::drawingml {
 namespace {
@@ -125,6 +130,60 @@ void PathWriter::close() { start_command('Z'); }
 void PathWriter::start_command(char letter) {
   if (!text_.empty()) text_ += ' ';
   text_ += letter;
+}
+
+namespace {
+
+// Paths are stored in thousandths of their 32-bit frame.
+constexpr double largest_path_number = std::numeric_limits<std::int32_t>::max() / 1000.0;
+
+// A decimal with an optional minus sign, and no exponent.
+std::optional<double> path_number(std::string_view text) {
+  const std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
+  const std::size_t point = magnitude.find('.');
+  const std::string_view whole = magnitude.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? "" : magnitude.substr(point + 1);
+  const auto is_digits = [](std::string_view digits) {
+    return std::ranges::all_of(digits, [](char c) { return is_ascii_digit(c); });
+  };
+  if (whole.size() + fraction.size() == 0 || !is_digits(whole) || !is_digits(fraction)) return std::nullopt;
+  const auto number = parse_finite(text);
+  if (!number || std::abs(*number) > largest_path_number) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::optional<std::string> written_path_text(std::string_view text) {
+  constexpr std::string_view letters = "MLQCZ";
+  const std::vector<std::string_view> tokens = split_white_space(text);
+  PathWriter writer({100, 100});
+  for (auto next = tokens.begin(); next != tokens.end();) {
+    std::string_view first = *next++;
+    const char letter = first.front();
+    if (!letters.contains(letter)) return std::nullopt;
+    first.remove_prefix(1);
+    if (letter == 'Z') {
+      if (!first.empty()) return std::nullopt;
+      writer.close();
+      continue;
+    }
+    const std::size_t count = operand_count(static_cast<PathVerb>(letter));
+    std::array<double, 6> numbers;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (first.empty() && next == tokens.end()) return std::nullopt;
+      const auto number = path_number(first.empty() ? *next++ : std::exchange(first, {}));
+      if (!number) return std::nullopt;
+      numbers[i] = *number;
+    }
+    if (!first.empty()) return std::nullopt;
+    std::array<Point, 3> points;
+    for (std::size_t i = 0; i < count / 2; ++i) points[i] = {numbers[2 * i], numbers[2 * i + 1]};
+    writer.draw(letter, std::span(points).first(count / 2));
+  }
+  std::string written = std::move(writer).text();
+  if (written.empty()) return std::nullopt;
+  return written;
 }
 
 }  // namespace korvelin::drawingml

@@ -1,8 +1,10 @@
 // Writes drawing commands as path text, in percent of the shape's box.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace korvelin::drawingml {
 
@@ -42,5 +44,9 @@ class PathWriter {
   Point current_;
   std::string text_;
 };
+
+// The text of an element's outline as `PathWriter` would write it, or none when the text is not a list of commands
+// (M, L, Q, C with their numbers, and Z) apart by white space, has no command, or has a number that a file cannot hold.
+std::optional<std::string> written_path_text(std::string_view text);
 
 }  // namespace korvelin::drawingml

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drawingml/geometry/path_writer.h"
 #include "drawingml/geometry/presets.h"
 #include "drawingml/value_sets.h"
 #include "model/json.h"
@@ -41,7 +42,12 @@ Checked<> check_paths(const Value& spec, Outline outline) {
   const auto* paths = spec.find("paths");
   if (!paths) return require(outline == Outline::optional, "custGeom shape needs paths");
   const auto is_list = outline == Outline::required ? is_non_empty_list_of : is_list_of;
-  return require(is_list(*paths, [](const Value& path) { return path["d"].is_string() && reads_as<ShapePath>(path); }),
+  // The other members are left to the reader of the element, which says what it misses in them.
+  return require(is_list(*paths,
+                         [](const Value& path) {
+                           const auto text = path["d"].as_string();
+                           return text && drawingml::written_path_text(*text);
+                         }),
                  "paths must be a list of { d }");
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "drawingml/units.h"
 #include "drawingml/value_sets.h"
 #include "model/json.h"
 #include "operations/checks/value_domains.h"
@@ -31,8 +32,8 @@ bool is_gradient_path(const Value& path) {
 
 bool is_gradient(const Value& gradient, GradientForm form) {
   const auto* path = gradient.find("path");
-  return gradient["angle"].is_number() && gradient["scaled"].is_bool() &&
-         is_non_empty_list_of(gradient["stops"], is_gradient_stop) &&
+  return gradient["angle"].is_number() && drawingml::is_storable_angle(*gradient["angle"].as_f64()) &&
+         gradient["scaled"].is_bool() && is_non_empty_list_of(gradient["stops"], is_gradient_stop) &&
          (!path || (form == GradientForm::linear_or_path && is_gradient_path(*path)));
 }
 

@@ -36,6 +36,8 @@ Result<PastedMedia> PastedMedia::adopt(Document& document, Param list, const Med
   PastedMedia pasted;
   StringMap<std::optional<media::PlaybackKind>> kinds;
   for (const auto& reference : references) {
+    // The id of a picture is written as a picture, whatever a link also plays under it.
+    if (!reference.kind) kinds.insert_or_assign(std::string(reference.media_id), std::nullopt);
     if (reference.kind) kinds.emplace(reference.media_id, reference.kind);
     if (document.media().knows(reference.media_id)) pasted.already_held_.emplace(reference.media_id);
   }

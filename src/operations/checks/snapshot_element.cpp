@@ -12,6 +12,12 @@ namespace {
 
 using json::Value;
 
+// A file holds a percentage in 32 bits of thousandths.
+bool is_storable_percent(const Value& value) {
+  return is_number_in(value, std::numeric_limits<std::int32_t>::min() / 1000.0,
+                      std::numeric_limits<std::int32_t>::max() / 1000.0);
+}
+
 struct RunMember {
   std::string_view key;
   ValueTest test;
@@ -24,7 +30,7 @@ constexpr RunMember snapshot_run_members[] = {
     {"field", is_string},
     {"lang", is_string},
     {"font", is_string},
-    {"baseline", is_number},
+    {"baseline", is_storable_percent},
     {"link", [](const Value& value) { return parse_link(value, Provenance::snapshot).has_value(); }},
     {"colorAlpha", is_whole_percent},
     {"eastAsianFont", is_string},
@@ -90,6 +96,9 @@ Checked<> check_picture_members(const Value& picture) {
     return is_one_of(link["kind"], names_of<media::PlaybackKind>) && link["mediaId"].is_string();
   };
   TRY(require(absent_or(picture, "crop", is_crop), "crop must carry four finite shares"));
+  const auto crop = json::read_leniently<Crop>(picture.find("crop")).value_or(Crop{});
+  TRY(require(crop.left + crop.right < 1 && crop.top + crop.bottom < 1,
+              "crop must leave a visible part of the picture"));
   return require(absent_or(picture, "media", is_media_link), "media must carry kind video or audio and a mediaId");
 }
 

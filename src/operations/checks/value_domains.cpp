@@ -62,8 +62,10 @@ bool all_in_domain(const auto& items) {
   return std::ranges::all_of(items, [](const auto& item) { return in_domain(item); });
 }
 
+// DrawingML takes a change of brightness or contrast from -100 to 100 percent.
 bool in_domain(const PictureRecolor& recolor) {
-  return is_duotone(recolor.duotone) && absent_or_in_domain(recolor.color_change);
+  return is_duotone(recolor.duotone) && absent_or_in_domain(recolor.color_change) &&
+         absent_or_within(recolor.brightness, -100, 100) && absent_or_within(recolor.contrast, -100, 100);
 }
 
 bool in_domain(const TextStyle& style) {
@@ -104,12 +106,13 @@ bool in_domain(const ThemeColorRef& reference) {
 }
 
 bool in_domain(const BackgroundGradient& gradient) {
-  return !gradient.stops.empty() && all_in_domain(gradient.stops) &&
+  return drawingml::is_storable_angle(gradient.angle) && !gradient.stops.empty() && all_in_domain(gradient.stops) &&
          (!gradient.path || contains(drawingml::gradient_path_kinds, gradient.path->kind));
 }
 
 bool in_domain(const PictureTile& tile) {
-  return contains(drawingml::tile_flips, tile.flip) && contains(drawingml::rect_alignments, tile.align);
+  return tile.scale_x > 0 && tile.scale_y > 0 && contains(drawingml::tile_flips, tile.flip) &&
+         contains(drawingml::rect_alignments, tile.align);
 }
 
 bool in_domain(const PictureFill& fill) {
@@ -131,7 +134,8 @@ Checked<> check_value_domains(const Element& element) {
     TRY(require(!picture->media || picture->media->volume <= drawingml::hundred_percent,
                 "media.volume must be a number from 0 to 100000"));
     TRY(require(!picture->recolor || in_domain(*picture->recolor),
-                "recolor must name #RRGGBB colours or theme colour slots and a whole percent from 0 to 100"));
+                "recolor must name #RRGGBB colours or theme colour slots, a whole percent from 0 to 100 and a "
+                "brightness and contrast from -100 to 100"));
   }
   if (const auto* opaque = element.as<OpaqueElement>()) {
     for (const auto& shape : opaque->shapes) TRY(check_value_domains(*shape));

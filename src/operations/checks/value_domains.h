@@ -22,7 +22,8 @@ Checked<> check_value_domains(const Slide& slide);
 
 inline constexpr std::string_view background_fault = "background must be a #RRGGBB colour, a theme colour slot or null";
 inline constexpr std::string_view picture_fill_fault =
-    "pictureFill must carry a mediaId, finite crop and stretch shares, a tile with whole offsets and finite scales, a "
+    "pictureFill must carry a mediaId, finite crop and stretch shares, a tile with whole offsets and finite scales "
+    "above 0, a "
     "whole alpha and two duotone colours";
 
 }  // namespace korvelin

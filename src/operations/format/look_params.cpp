@@ -10,9 +10,7 @@ namespace {
 
 Result<std::optional<PictureTile>> read_tile_param(Param tile) {
   return tile.read<PictureTile>()
-      .where([&](const PictureTile& read) {
-        return tile.object() && read.scale_x > 0 && read.scale_y > 0 && in_domain(read);
-      })
+      .where([&](const PictureTile& read) { return tile.object() && in_domain(read); })
       .if_present("tile must be { x, y: whole EMU; scaleX, scaleY: percent above 0; flip; align }");
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/samples.h"
+#include "opc/package.h"
 #include "operations/slide_fixture.h"
 
 namespace korvelin::test {
@@ -53,6 +54,36 @@ TEST_F(ElementPaste, CopiesEqualTheirOriginalsButForTheId) {
   }
 }
 
+// The diagram with its first shape changed.
+json::Value with_first_shape(json::Value diagram, const json::Value& members) {
+  json::Value& first = (*(*diagram.as_object())["shapes"].as_array())[0];
+  first = merged(first, members);
+  return diagram;
+}
+
+TEST_F(ElementPaste, TheShapesOfADiagramTakeOnlyPresetsThatAShapeTakes) {
+  const Value diagram = element(added("smartart_insert"));
+  const std::pair<std::string_view, std::string_view> faults[] = {
+      {R"({"preset":"noSuch"})", "preset-not-found: no shape preset noSuch"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0 L100 100 Z"}]})",
+       "preset-not-found: no shape preset custGeom"},
+      {R"({"preset":"bentConnector4"})", "preset-not-found: no shape preset bentConnector4"},
+      {R"({"preset":"line","fill":"#102030"})", "fill-not-applicable: line is stroke-only"},
+  };
+  for (const auto& [members, refusal] : faults) {
+    EXPECT_EQ(host.refusal("element_paste", request({with_first_shape(diagram, parsed(members))})), refusal) << members;
+  }
+
+  paste({with_first_shape(diagram, parsed(R"({"preset":"flowChartData"})"))});
+  const Bytes saved = host.save();
+  const auto package = opc::Package::open(saved).value();
+  std::string drawings;
+  for (const auto name : package.part_names("/ppt/diagrams/drawing")) drawings += package.get(name)->view();
+  EXPECT_NE(drawings.find(R"(prst="flowChartInputOutput")"), std::string::npos);
+  EXPECT_EQ(drawings.find(R"(prst="flowChartData")"), std::string::npos);
+  EXPECT_EQ(package_faults(saved), "");
+}
+
 TEST_F(ElementPaste, APlaceholderBecomesFreeTextThatKeepsItsLook) {
   run("element_update", title, R"({"text":"ab"})");
   run("text_body_set", R"({"elementIds":["slide2-2"],"body":{"wrap":false}})"_json);
@@ -85,6 +116,10 @@ TEST_F(ElementPaste, MediaTravelWithTheElementsAndAreStoredOnce) {
                                                   Array{item("other", gif_data(1, 1))})),
             "media-not-found: the document holds no media of a package: /ppt/media/image2.gif");
 
+  const auto own_poster = spec(R"({"kind":"picture","mediaId":"clip","media":{"kind":"video","mediaId":"clip"}})");
+  EXPECT_THAT(host.refusal("element_paste", request({own_poster}, Array{item("clip", mp4_data())})),
+              StartsWith("picture-format-unknown: clip"));
+
   const auto copy = paste({video}, Array{item("poster", gif_data(4, 3)), item("clip", mp4_data())})[0];
   EXPECT_EQ(copy["mediaId"], held);
   EXPECT_EQ(copy["media"]["mediaId"], "/ppt/media/media2.mp4");
@@ -110,12 +145,48 @@ TEST_F(ElementPaste, RefusesWhatAFileCouldNotHold) {
        "gridSpan and rowSpan must be whole numbers from 2 within the grid"},
       {R"({"kind":"table","columns":[5],"rows":[{"height":914400,"cells":[{"text":""}]}],"firstRow":true,"bandRow":true})",
        "table columns and rows must add up to its transform"},
-      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0","fill":null}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0","fill":null}]})",
+       "invalid type: unit value, expected a boolean"},
+      {R"({"preset":"custGeom","paths":[]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":""}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0"},{"d":" "}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0L100 0L100 100Z"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0,0 L100,0 Z"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"m0 0 l100 0 z"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100 0 Z;"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L100"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L1e2 0"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M0 0 L3000000 0"}]})", "paths must be a list of { d }"},
+      {R"({"preset":"custGeom","paths":[{"d":"M 1e999 <"}]})", "paths must be a list of { d }"},
+      {R"({"text":"a","runs":[{"text":"a","baseline":1e9}]})", "runs must be fragments"},
+      {R"({"pictureFill":{"mediaId":"m","tile":[0,0,-50,10,"x","tl"]}})", "pictureFill must carry"},
+      {R"({"pictureFill":{"mediaId":"m","tile":[0,0,10,0,"x","tl"]}})", "pictureFill must carry"},
+      {R"({"gradient":{"angle":1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})", "gradient must name"},
+      {R"({"lineGradient":{"angle":-1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
+       "lineGradient must name"},
+      {R"({"kind":"picture","mediaId":"m","recolor":{"brightness":100.5}})", "recolor must name"},
+      {R"({"kind":"picture","mediaId":"m","recolor":{"contrast":-101}})", "recolor must name"},
+      {R"({"kind":"picture","mediaId":"m","crop":{"left":0.6,"top":0,"right":0.4,"bottom":0}})",
+       "crop must leave a visible part of the picture"},
+      {R"({"kind":"picture","mediaId":"m","crop":{"left":0,"top":1,"right":0,"bottom":0}})",
+       "crop must leave a visible part of the picture"},
   };
   for (const auto& [members, sentence] : faults) {
     EXPECT_THAT(host.refusal("element_paste", request({spec("{}"), spec(members)}, Array{item("m", gif_data(1, 1))})),
                 StartsWith("invalid-element: " + std::string(sentence)));
   }
+}
+
+TEST_F(ElementPaste, AnOutlineIsTakenAsTheFileGivesItBack) {
+  const auto copy = paste({spec(R"({"preset":"custGeom","text":"kept","paths":[
+      {"d":" M 0\t0  L100.0004 0 Q 50 50 -0.0005 100 C1 2 3 4 5 6 Z ","stroke":false},{"d":"M10 10 Z","fill":false}]})")})
+      [0];
+  EXPECT_EQ(
+      copy["paths"],
+      R"([{"d":"M0 0 L100 0 Q50 50 -0.001 100 C1 2 3 4 5 6 Z","stroke":false},{"d":"M10 10 Z","fill":false}])"_json);
+  const auto reopened = Host::with_package(host.save()).element(*copy["id"].as_string());
+  EXPECT_EQ(reopened["paths"], copy["paths"]);
+  EXPECT_EQ(reopened["text"], "kept");
 }
 
 TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
@@ -124,7 +195,9 @@ TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
       R"({"transform":{"x":0,"y":0,"width":0,"height":0,"rotation":0}})",
       R"({"text":"a","runs":[{"text":"a","lang":"x-none","font":"","baseline":150}]})",
       R"({"kind":"text","paragraphs":[{"bullet":{"kind":"char","char":""}}]})",
-      R"({"pictureFill":{"mediaId":"m","tile":[0,0,-50,0,"x","tl"]}})",
+      R"({"pictureFill":{"mediaId":"m","tile":[-5,0,1e-9,50,"x","tl"]}})",
+      R"({"kind":"picture","mediaId":"m","crop":{"left":-1,"top":0.5,"right":1.5,"bottom":0.4},
+          "recolor":{"brightness":-100,"contrast":100}})",
       R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,
           "rows":[{"height":914400,"cells":[{"text":""}]},{"height":1,"cells":[{"text":""}]}]})",
       long_link,
@@ -162,13 +235,13 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
       R"({"fill":"#000000","fillTheme":{"slot":"tx1","ops":[["inv",0],["inv",7]]}})",
       R"({"fill":"#000000","fillTheme":{"slot":"dk1","ops":[["shade",200000],["hue",-5],["hueMod",-1]]}})",
       R"({"pictureFill":{"mediaId":"m","crop":[1e300,0,0,0],"tile":[9223372036854775807,0,1e300,1e-9,"x","b"]}})",
-      R"({"gradient":{"angle":-1e300,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
+      R"({"gradient":{"angle":-35791,"scaled":true,"stops":[{"position":0,"color":"#abc"}]}})",
       R"({"transform":{"x":0,"y":0,"width":1,"height":1,"rotation":1e300},"textRect":[1e300,0,-1,0]})",
-      R"({"preset":"custGeom","paths":[{"d":"M 1e999 <"}]})",
+      R"({"preset":"custGeom","paths":[{"d":"M 2147483.647 -2147483.647 Z"}]})",
       R"({"kind":"text","preset":"no such","text":"a","runs":[{"text":"a","field":"\u0001"}],
           "paragraphs":[{"bullet":{"kind":"number","scheme":"odd"},"marginLeft":-1,"indent":99999999999,
                          "tabs":[{"position":99999999999}]}]})",
-      R"({"kind":"picture","mediaId":"m","crop":{"left":1e300,"top":0,"right":0,"bottom":0},"recolor":{"brightness":900}})",
+      R"({"kind":"picture","mediaId":"m","crop":{"left":0.999,"top":0,"right":0,"bottom":-1e300},"recolor":{"brightness":99}})",
       R"({"kind":"table","columns":[1828800],"firstRow":true,"bandRow":true,"style":"no GUID",
           "rows":[{"height":914400,"cells":[{"text":"","insets":[-1,0,99999999999,0]}]}]})",
   };

@@ -103,7 +103,7 @@ TEST_F(Looks, ATransparentBackgroundTakesOverThePlainColourThatTheSlideShows) {
 }
 
 TEST_F(Looks, ANewGeometryDropsWhatBelongedToTheOld) {
-  const auto custom = spec(R"({"preset":"custGeom","paths":[{"d":"M0 0Z"}],"textRect":[0,0,9,9],"text":"a",
+  const auto custom = spec(R"({"preset":"custGeom","paths":[{"d":"M0 0 Z"}],"textRect":[0,0,9,9],"text":"a",
                                "adjust":[{"name":"adj","formula":"val 1"}]})");
   const auto shape = run("element_paste", Object{{"elements", Array{custom}}})["elements"][0]["id"];
   expect_refusals("shape_geometry", {{shape, "{}", "preset-not-found: no shape preset undefined"},

@@ -1,5 +1,6 @@
 #include "operations/content/elements/from_snapshot.h"
 
+#include "drawingml/geometry/path_writer.h"
 #include "drawingml/units.h"
 #include "model/json.h"
 #include "model/paint/color_text.h"
@@ -38,6 +39,8 @@ void take_flips(Flips& flips, Param snapshot) {
 void take_figure(Figure& figure, Param snapshot) {
   take(figure.preset, snapshot["preset"]);
   take(figure.paths, snapshot["paths"]);
+  // As the file will give it back.
+  for (ShapePath& path : figure.paths) path.d = drawingml::written_path_text(path.d).value_or(path.d);
   take(figure.line, snapshot["line"]);
   take_alpha(figure.line_alpha, snapshot["lineAlpha"]);
   take(figure.line_gradient, snapshot["lineGradient"]);

@@ -1,5 +1,6 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
 #include "drawingml/geometry/presets.h"
+#include "model/json.h"
 #include "model/lookup.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/pasted_media.h"
@@ -56,14 +57,27 @@ Result<Element::Content> new_content(const Deck& deck, ElementKind kind, Param s
   return picture;
 }
 
+// The shapes of a diagram are drawn from their preset alone, so none of them may be a custom geometry.
+Result<> check_pasted_presets(Param item) {
+  if (item["kind"].string() == "shape" && item["preset"].string() != drawingml::custom_preset) {
+    return check_shape_preset(item);
+  }
+  if (item["kind"].string() != "opaque") return {};
+  for (const auto& shape : item["shapes"].value().items()) TRY(check_shape_preset(shape));
+  return {};
+}
+
 // Still without an id and a group.
 Result<Element> read_pasted_element(const Deck& deck, Param item) {
   const auto& snapshot = item.value();
   TRY(or_refuse(Code::invalid_element, check_element_spec(snapshot, Provenance::snapshot)));
-  if (item["kind"].string() == "shape" && item["preset"].string() != drawingml::custom_preset)
-    TRY(check_shape_preset(item));
+  TRY(check_pasted_presets(item));
   TRY(or_refuse(Code::invalid_element, check_transform_coordinates(snapshot["transform"])));
   TRY(or_refuse(Code::invalid_element, validate_snapshot_element(snapshot)));
+  // The copy takes its outline whole or not at all.
+  if (const auto* paths = snapshot.find("paths")) {
+    TRY(or_refuse(Code::invalid_element, json::read<std::vector<ShapePath>>(*paths)));
+  }
   auto element = element_from_snapshot(deck, snapshot);
   TRY(or_refuse(Code::invalid_element, check_value_domains(element)));
   return element;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "drawingml/geometry/presets.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/master_markup.h"
@@ -87,15 +88,22 @@ xml::Element text_markup(xml::Name name, const Element& shape) {
                  element(a::p, element(a::pPr, {{"algn", "ctr"}}), run));
 }
 
+// A preset that the editor offers under another name is stored as its shape type.
+std::string_view shape_type(std::string_view preset) {
+  const auto found = drawingml::find_shape_preset(preset);
+  return found ? found->shape_type : preset;
+}
+
 xml::Element drawing_shape_markup(const Element& shape, std::size_t number) {
   const ShapeElement& content = *shape.as<ShapeElement>();
   Transform upright = shape.transform;
   upright.rotation = 0;
-  return element(dsp::sp, {{"modelId", model_id(Role::presentation, number)}},
-                 element(dsp::nvSpPr, element(dsp::cNvPr, {{"id", 0}, {"name", ""}}), element(dsp::cNvSpPr)),
-                 element(dsp::spPr, xfrm_markup(a::xfrm, shape.transform), preset_geometry_markup(content.preset),
-                         content.fill ? solid_fill_markup(content.fill) : xml::Element()),
-                 text_markup(dsp::txBody, shape), xfrm_markup(dsp::txXfrm, upright));
+  return element(
+      dsp::sp, {{"modelId", model_id(Role::presentation, number)}},
+      element(dsp::nvSpPr, element(dsp::cNvPr, {{"id", 0}, {"name", ""}}), element(dsp::cNvSpPr)),
+      element(dsp::spPr, xfrm_markup(a::xfrm, shape.transform), preset_geometry_markup(shape_type(content.preset)),
+              content.fill ? solid_fill_markup(content.fill) : xml::Element()),
+      text_markup(dsp::txBody, shape), xfrm_markup(dsp::txXfrm, upright));
 }
 
 std::string drawing_xml(const Elements& shapes) {

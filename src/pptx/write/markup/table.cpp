@@ -19,26 +19,40 @@ using xml::when;
 xml::Element cell_properties_markup(const TableCell& cell) {
   xml::Element properties(a::tcPr);
   for (const auto& [name, value] : cell_property_attributes(cell)) properties.set(name, value);
-  for (const auto& [name, member] : cell_border_elements) {
-    if (const auto& line = cell.borders.*member)
-      properties.add(line_markup(name, *line, solid_fill_markup(line->color)));
-  }
+  for (const auto& [name, member] : cell_border_elements) properties.add(cell_border_markup(cell, name, member));
   if (cell.fill) properties.add(solid_fill_markup(*cell.fill));
   return with_end_tag(std::move(properties));
 }
 
-xml::Element cell_markup(const TableCell& cell, const HyperlinkIds& links) {
-  return element(a::tc,
-                 {{"rowSpan", cell.row_span},
-                  {"gridSpan", cell.grid_span},
-                  {"hMerge", when(cell.h_merge)},
-                  {"vMerge", when(cell.v_merge)}},
-                 text_body_markup(a::txBody, element(a::bodyPr),
-                                  new_paragraphs_markup(cell, cell_paragraph_alignments(cell), links)),
-                 cell_properties_markup(cell));
+}  // namespace
+
+xml::Element cell_border_markup(const TableCell& cell, xml::Name name,
+                                SharedOptional<ShapeLine> CellBorders::* member) {
+  const auto& line = cell.borders.*member;
+  return line ? line_markup(name, *line, solid_fill_markup(line->color)) : xml::Element();
 }
 
-}  // namespace
+std::vector<xml::Attribute> cell_structure_attributes(const TableCell& cell) {
+  return {{"rowSpan", cell.row_span},
+          {"gridSpan", cell.grid_span},
+          {"hMerge", when(cell.h_merge)},
+          {"vMerge", when(cell.v_merge)}};
+}
+
+xml::Element table_cell_markup(const TableCell& cell, const HyperlinkIds& links) {
+  xml::Element markup(a::tc);
+  for (const auto& [name, value] : cell_structure_attributes(cell)) markup.set(name, value);
+  markup.add(text_body_markup(a::txBody, element(a::bodyPr),
+                              new_paragraphs_markup(cell, cell_paragraph_alignments(cell), links)));
+  markup.add(cell_properties_markup(cell));
+  return markup;
+}
+
+xml::Element table_row_markup(const TableRow& row, const HyperlinkIds& links) {
+  xml::Element cells(a::tr, {{"h", row.height}});
+  for (const TableCell& cell : row.cells) cells.add(table_cell_markup(cell, links));
+  return with_end_tag(std::move(cells));
+}
 
 xml::Element table_markup(const TableElement& table, const HyperlinkIds& links) {
   xml::Element properties(a::tblPr);
@@ -50,11 +64,7 @@ xml::Element table_markup(const TableElement& table, const HyperlinkIds& links) 
   for (const Emu width : table.columns) grid.add(element(a::gridCol, {{"w", width}}));
 
   xml::Element markup = element(a::tbl, with_end_tag(std::move(properties)), with_end_tag(std::move(grid)));
-  for (const TableRow& row : table.rows) {
-    xml::Element cells(a::tr, {{"h", row.height}});
-    for (const TableCell& cell : row.cells) cells.add(cell_markup(cell, links));
-    markup.add(with_end_tag(std::move(cells)));
-  }
+  for (const TableRow& row : table.rows) markup.add(table_row_markup(row, links));
   return markup;
 }
 

@@ -11,6 +11,13 @@
 namespace korvelin::pptx {
 
 xml::Element table_markup(const TableElement& table, const HyperlinkIds& links);
+xml::Element table_row_markup(const TableRow& row, const HyperlinkIds& links);
+xml::Element table_cell_markup(const TableCell& cell, const HyperlinkIds& links);
+
+// Nothing when the cell has no such border.
+xml::Element cell_border_markup(const TableCell& cell, xml::Name name, SharedOptional<ShapeLine> CellBorders::* member);
+// The spans and merge flags of `a:tc`; those at their defaults have no value.
+std::vector<xml::Attribute> cell_structure_attributes(const TableCell& cell);
 
 // Every attribute of `a:tcPr` that the cell decides, in order; one at its default has no value.
 std::vector<xml::Attribute> cell_property_attributes(const TableCell& cell);

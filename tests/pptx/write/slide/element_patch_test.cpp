@@ -99,16 +99,19 @@ TEST_F(ElementPatch, AClickSoundStaysWithANewLinkAndGoesWithTheLink) {
   }
 }
 
-// A table whose cells change shape is written anew from the model, which holds no sound of a click.
-TEST_F(ElementPatch, ATableWrittenAnewStatesTheClickSoundsOfItsText) {
+// A table keeps the cells of its markup when rows are added, but one whose rows lack cells of its grid is written anew
+// from the model, which holds no sound of a click.
+TEST_F(ElementPatch, ATableStatesTheClickSoundsOfTheCellsItCannotKeep) {
   const struct {
     std::string_view op;
     std::string_view members;
+    std::string_view grid;
     bool keeps_sound;
     std::string_view losses;
   } cases[] = {
-      {"table_cell_format", R"("cell":{"row":0,"column":0},"anchor":"middle")", true, ""},
-      {"table_row_insert", R"("index":1)", false, "link slide1-3;"},
+      {"table_cell_format", R"("cell":{"row":0,"column":0},"anchor":"middle")", R"(<a:gridCol w="200"/>)", true, ""},
+      {"table_row_insert", R"("index":1)", R"(<a:gridCol w="200"/>)", true, ""},
+      {"table_row_insert", R"("index":1)", R"(<a:gridCol w="100"/><a:gridCol w="100"/>)", false, "link slide1-3;"},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.op);
@@ -117,7 +120,7 @@ TEST_F(ElementPatch, ATableWrittenAnewStatesTheClickSoundsOfItsText) {
         {R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Table"/><p:cNvGraphicFramePr/><p:nvPr/>)",
          R"(</p:nvGraphicFramePr><p:xfrm><a:off x="1" y="2"/><a:ext cx="200" cy="100"/></p:xfrm><a:graphic>)",
          R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/><a:tblGrid>)",
-         R"(<a:gridCol w="200"/></a:tblGrid><a:tr h="100"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr>)",
+         item.grid, R"(</a:tblGrid><a:tr h="100"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr>)",
          R"(<a:hlinkClick r:id="" action="X"/></a:rPr><a:t>go</a:t></a:r></a:p></a:txBody><a:tcPr/></a:tc></a:tr>)",
          "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>"}));
     const std::string sound =
@@ -152,7 +155,7 @@ TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
   edit("shape_geometry", 3, R"("preset":"freeform")");
   edit(
       "element_paste", 0,
-      R"("elements":[{"id":"x","kind":"shape","preset":"scribble","fill":null,"text":"","paths":[{"d":"M0 0 L 50 50 60 60 Q 1"}],)"
+      R"("elements":[{"id":"x","kind":"shape","preset":"scribble","fill":null,"text":"","paths":[{"d":"M0 0 L 50 50 L60 60"}],)"
       R"("transform":{"x":1,"y":2,"width":3,"height":4,"rotation":1e9}}])");
   const std::string slide = save();
   EXPECT_THAT(slide, HasSubstr(R"(prst="flowChartInputOutput")"));
