@@ -96,9 +96,8 @@ std::optional<Element> read_drawn_shape(const ShapeSource& source, const drawing
   const drawingml::ShapeLook look = source.look();
   auto shape = read_drawing(source.context, look, frame);
   if (!shape && drawingml::has_custom_geometry(look.properties)) return source.skip("custom-geometry");
-  // Without an outline a fill has nowhere to show, but text does.
-  if (!shape && drawingml::text_body_plain_text(source.node.child(p::txBody)).empty())
-    return source.skip("shape-without-preset");
+  // Without an outline a fill has nowhere to show, but text does, and so does text typed in later.
+  if (!shape && !source.node.child(p::txBody)) return source.skip("shape-without-preset");
   if (!shape) {
     source.approximate("shape-without-preset");
     return read_text_box(source, frame, false);

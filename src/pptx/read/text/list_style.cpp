@@ -10,19 +10,19 @@ namespace {
 using drawingml::DmlRunProperties;
 using drawingml::list_level_elements;
 
-template <class T>
-void inherit(std::optional<T>& own, const std::optional<T>& base) {
-  if (!own) own = base;
+// Each of the members that `own` leaves unstated takes the value that `base` has.
+template <class T, class... Members>
+void inherit(T& own, const T& base, Members... members) {
+  const auto take = [&](auto member) {
+    if (!(own.*member)) own.*member = base.*member;
+  };
+  (take(members), ...);
 }
 
 // What a level leaves unstated, it takes from the list style's `a:defPPr`.
 void inherit_run(DmlRunProperties& own, const DmlRunProperties& base) {
-  inherit(own.size, base.size);
-  inherit(own.outline, base.outline);
-  inherit(own.latin, base.latin);
-  inherit(own.cap, base.cap);
-  inherit(own.bold, base.bold);
-  inherit(own.italic, base.italic);
+  using R = DmlRunProperties;
+  inherit(own, base, &R::size, &R::outline, &R::latin, &R::cap, &R::bold, &R::italic);
   if (!own.underline) {
     own.underline = base.underline;
     own.underline_style = base.underline_style;
@@ -34,21 +34,10 @@ void inherit_run(DmlRunProperties& own, const DmlRunProperties& base) {
 }
 
 void inherit_level(LevelStyle& own, const LevelStyle& base) {
-  inherit(own.bullet, base.bullet);
-  inherit(own.line_spacing, base.line_spacing);
-  inherit(own.space_before, base.space_before);
-  inherit(own.space_after, base.space_after);
-  inherit(own.align, base.align);
-  inherit(own.margin_left, base.margin_left);
-  inherit(own.indent, base.indent);
-  inherit(own.bullet_color, base.bullet_color);
-  inherit(own.bullet_size, base.bullet_size);
+  using L = LevelStyle;
+  inherit(own, base, &L::bullet, &L::line_spacing, &L::space_before, &L::space_after, &L::align, &L::margin_left,
+          &L::indent, &L::bullet_color, &L::bullet_size, &L::size, &L::font, &L::bold, &L::italic, &L::caps);
   if (own.tabs.empty()) own.tabs = base.tabs;
-  inherit(own.size, base.size);
-  inherit(own.font, base.font);
-  inherit(own.bold, base.bold);
-  inherit(own.italic, base.italic);
-  inherit(own.caps, base.caps);
 }
 
 LevelStyle read_level_style(xml::Node element) {

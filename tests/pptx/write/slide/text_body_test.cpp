@@ -324,8 +324,12 @@ TEST_F(TextBodyRewrite, AShapeWithoutAnOutlineKeepsItsMarkupWhenItsTextChanges) 
 
   edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
   EXPECT_THAT(save(), HasSubstr(concat({look, "</p:spPr>", text_body(concat({"<a:p>", run("one!"), "</a:p>"}))})));
-  const json::Value element = host_.element("slide1-2");
-  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), element);
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), host_.element("slide1-2"));
+
+  // Without its text it is still there to be typed into.
+  edit("text_splice", 2, R"("at":0,"remove":4,"insert":"")");
+  save();
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), host_.element("slide1-2"));
 }
 
 // A title and a body that share an index are told apart by their types, by the file as by the model.
