@@ -26,6 +26,8 @@ class MacroProject {
 
   // "Module.Procedure" for every Sub without parameters in a standard module.
   const std::vector<std::string>& macros();
+  // Whether a module was refused whole by the compiler, so that its macros cannot be listed.
+  bool refuses_to_compile();
   const vba::Program& program();
 
  private:

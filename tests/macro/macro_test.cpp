@@ -178,6 +178,20 @@ TEST(MacroRun, ARunThatFailsOrChangesNothingLeavesNoTrace) {
   EXPECT_THAT(idle.host.refusal("history_undo"), StartsWith("nothing-to-undo"));
 }
 
+// Its macros cannot be listed, so a run of any name says why.
+TEST(MacroRun, AProjectTooLargeToCompileSaysSo) {
+  std::string dense = "Sub Main()\n";
+  while (dense.size() < 1'000'000) dense += "a: b: c: d: e: f: g: h\n";
+  test::ProjectText project;
+  project.modules.push_back({"Dense", dense + "End Sub\n"});
+  MacroDeck deck("", "", project);
+  EXPECT_EQ(deck.host.ok("macro_list")["project"]["macros"], R"(["M.Main"])"_json);
+  deck.params = test::merged(deck.params, R"({"macro":"Dense.Main"})"_json);
+  EXPECT_EQ(deck.transcript(),
+            "excel-compile-error: Dense — the project is too large to compile: its modules take more than the 64 MiB "
+            "that compiling may use, about a megabyte of source; no macro in it runs");
+}
+
 TEST(MacroRun, RunsWholePrograms) {
   const std::string tally = R"(
     Private counts As New Scripting.Dictionary
