@@ -244,8 +244,8 @@ TEST(SlideHost, AnswersAndAssigns) {
 TEST(SlideHost, WhatItDoesNotModelIsATrappableError) {
   for (const std::string_view path :
        {"Slides(0)", "Slides(3)", "Slides(1.5)", "Slides(\"1\")", "Slides.Add(1, 11)", "Slides.Add(0, 12)", "Name",
-        "Slides(1).Shapes(1).Left.Foo", "Slides(1).Shapes.AddShape(2, 1, 1, 1, 1)",
-        "Slides(1).Shapes.AddShape(1, 1, 1, \"1\", 1)"}) {
+        "Slides(1).Shapes(1).Left.Foo", "Slides.Count()", "Slides(1).Shapes(1).Left()",
+        "Slides(1).Shapes.AddShape(2, 1, 1, 1, 1)", "Slides(1).Shapes.AddShape(1, 1, 1, \"1\", 1)"}) {
     EXPECT_EQ(MacroDeck(concat({"On Error Resume Next\nSet x = ActivePresentation.", path,
                                 "\nMsgBox Err.Number & \" \" & Err.Description"}))
                   .transcript(),
