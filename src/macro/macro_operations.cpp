@@ -72,7 +72,8 @@ MacroRun execute_macro(Document& document, MacroProject& project, std::string_vi
   const auto [module, procedure] = split_once(name, '.').value_or(std::pair(std::string_view(), name));
   WorkingDeck deck(document);
   SlideHost host(deck);
-  vba::RunResult result = vba::run_macro(project.program(), {module, procedure}, {}, &host);
+  vba::RunResult result =
+      vba::run_macro(project.program(), {module, procedure}, {.project_name = project.name()}, &host);
   return {std::move(result.outcome), deck.take_steps(), host.take_messages()};
 }
 

@@ -233,6 +233,9 @@ TEST(SlideHost, AnswersAndAssigns) {
        "31"},
       {"MsgBox MsgBox(\"a\", vbYesNoCancel + vbDefaultButton3) & MsgBox(\"b\", 516) & MsgBox(\"c\", 9)", "a|b|c|261"},
       {"x = s + 1", "PowerPoint object model: default property of <object 0> is not measured"},
+      {"On Error Resume Next: x = 1 / 0: MsgBox Err.Source: Err.Raise 5: MsgBox Err.Source: Err.Raise 6, \"me\"\n"
+       "MsgBox Err.Source",
+       "VBAProject|VBAProject|me"},
       {"x = InputBox(\"who\")", "interaction-pending: InputBox asked \"who\" and no host was bound to answer it"},
   };
   for (const auto& [body, expected] : cases) {
