@@ -60,7 +60,8 @@ Result<std::string_view> authorize(MacroProject* project, const Params& params, 
     return refuse(Code::macro_not_granted, "the grant is for another project; this one is " + project->sha256());
   }
   const auto is_named = [&](std::string_view listed) { return equal_ignoring_ascii_case(listed, *name); };
-  if (std::ranges::none_of(project->macros(), is_named)) {
+  // A run in a project that refuses to compile reports why, whatever the macro.
+  if (std::ranges::none_of(project->macros(), is_named) && !project->refuses_to_compile()) {
     return refuse(Code::macro_not_found, fmt::format("{}: the project has {}", *name, join(project->macros(), ", ")));
   }
   return *name;
@@ -71,7 +72,8 @@ MacroRun execute_macro(Document& document, MacroProject& project, std::string_vi
   const auto [module, procedure] = split_once(name, '.').value_or(std::pair(std::string_view(), name));
   WorkingDeck deck(document);
   SlideHost host(deck);
-  vba::RunResult result = vba::run_macro(project.program(), {module, procedure}, {}, &host);
+  vba::RunResult result =
+      vba::run_macro(project.program(), {module, procedure}, {.project_name = project.name()}, &host);
   return {std::move(result.outcome), deck.take_steps(), host.take_messages()};
 }
 

@@ -1,5 +1,6 @@
 #include "macro/macro_project.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -63,6 +64,12 @@ MacroProject::Compilation& MacroProject::compilation() {
 }
 
 const std::vector<std::string>& MacroProject::macros() { return compilation().macros; }
+
+bool MacroProject::refuses_to_compile() {
+  const Compilation& compiled = compilation();
+  const auto& modules = compiled.program ? compiled.program->compiled() : compiled.modules;
+  return std::ranges::any_of(modules, [](const vba::CompiledModule& module) { return module.ir.refused; });
+}
 
 const vba::Program& MacroProject::program() {
   Compilation& compiled = compilation();

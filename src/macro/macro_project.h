@@ -23,9 +23,12 @@ class MacroProject {
   // Of the project's part as the package holds it. A request to run a macro must quote it.
   const std::string& sha256() const { return sha256_; }
   const std::vector<vba::VbaModule>& modules() const { return contents_.modules; }
+  const std::string& name() const { return contents_.name; }
 
   // "Module.Procedure" for every Sub without parameters in a standard module.
   const std::vector<std::string>& macros();
+  // Whether a module was refused whole by the compiler, so that its macros cannot be listed.
+  bool refuses_to_compile();
   const vba::Program& program();
 
  private:

@@ -178,6 +178,20 @@ TEST(MacroRun, ARunThatFailsOrChangesNothingLeavesNoTrace) {
   EXPECT_THAT(idle.host.refusal("history_undo"), StartsWith("nothing-to-undo"));
 }
 
+// Its macros cannot be listed, so a run of any name says why.
+TEST(MacroRun, AProjectTooLargeToCompileSaysSo) {
+  std::string dense = "Sub Main()\n";
+  while (dense.size() < 1'000'000) dense += "a: b: c: d: e: f: g: h\n";
+  test::ProjectText project;
+  project.modules.push_back({"Dense", dense + "End Sub\n"});
+  MacroDeck deck("", "", project);
+  EXPECT_EQ(deck.host.ok("macro_list")["project"]["macros"], R"(["M.Main"])"_json);
+  deck.params = test::merged(deck.params, R"({"macro":"Dense.Main"})"_json);
+  EXPECT_EQ(deck.transcript(),
+            "excel-compile-error: Dense — the project is too large to compile: its modules take more than the 64 MiB "
+            "that compiling may use, about a megabyte of source; no macro in it runs");
+}
+
 TEST(MacroRun, RunsWholePrograms) {
   const std::string tally = R"(
     Private counts As New Scripting.Dictionary
@@ -219,6 +233,9 @@ TEST(SlideHost, AnswersAndAssigns) {
        "31"},
       {"MsgBox MsgBox(\"a\", vbYesNoCancel + vbDefaultButton3) & MsgBox(\"b\", 516) & MsgBox(\"c\", 9)", "a|b|c|261"},
       {"x = s + 1", "PowerPoint object model: default property of <object 0> is not measured"},
+      {"On Error Resume Next: x = 1 / 0: MsgBox Err.Source: Err.Raise 5: MsgBox Err.Source: Err.Raise 6, \"me\"\n"
+       "MsgBox Err.Source",
+       "VBAProject|VBAProject|me"},
       {"x = InputBox(\"who\")", "interaction-pending: InputBox asked \"who\" and no host was bound to answer it"},
   };
   for (const auto& [body, expected] : cases) {
@@ -230,8 +247,8 @@ TEST(SlideHost, AnswersAndAssigns) {
 TEST(SlideHost, WhatItDoesNotModelIsATrappableError) {
   for (const std::string_view path :
        {"Slides(0)", "Slides(3)", "Slides(1.5)", "Slides(\"1\")", "Slides.Add(1, 11)", "Slides.Add(0, 12)", "Name",
-        "Slides(1).Shapes(1).Left.Foo", "Slides(1).Shapes.AddShape(2, 1, 1, 1, 1)",
-        "Slides(1).Shapes.AddShape(1, 1, 1, \"1\", 1)"}) {
+        "Slides(1).Shapes(1).Left.Foo", "Slides.Count()", "Slides(1).Shapes(1).Left()",
+        "Slides(1).Shapes.AddShape(2, 1, 1, 1, 1)", "Slides(1).Shapes.AddShape(1, 1, 1, \"1\", 1)"}) {
     EXPECT_EQ(MacroDeck(concat({"On Error Resume Next\nSet x = ActivePresentation.", path,
                                 "\nMsgBox Err.Number & \" \" & Err.Description"}))
                   .transcript(),

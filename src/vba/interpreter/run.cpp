@@ -23,6 +23,7 @@ Result<const LinkedProcedure*, RunFailure> find_entry(const Program& program, co
   for (const auto& compiled : program.compiled()) {
     if (compiled.ir.diagnostics.empty()) continue;
     const auto& first = compiled.ir.diagnostics.front();
+    if (compiled.ir.refused) return fail(refused_compile_failure(compiled.name, first.message));
     return fail(compile_failure(compiled.name, first.line, first.source, first.message));
   }
   if (const auto* procedure = module->find_procedures(ascii_lowercase(call.procedure)).any()) return procedure;

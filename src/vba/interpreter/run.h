@@ -30,6 +30,8 @@ struct RunSettings {
   std::size_t memory_allowance = default_memory_allowance;
   // Whether CreateObject needs a grant even for Dictionary and RegExp.
   bool check_builtin_objects = false;
+  // The source of an error that the program raises without naming one.
+  std::string project_name{};
 };
 
 struct ErrState {

@@ -10,8 +10,8 @@
 
 namespace korvelin::vba {
 
-// Compiling needs no grant and takes up to 300 bytes a token. This is room for some 100,000 lines of code.
-inline constexpr std::size_t max_project_tokens = 1'000'000;
+// The memory that compiling a project may take, which needs no grant: room for a megabyte of ordinary source.
+inline constexpr std::size_t compile_allowance = std::size_t{64} << 20;
 
 struct ModuleSource {
   std::string_view name;
@@ -19,7 +19,8 @@ struct ModuleSource {
   ModuleKind kind = ModuleKind::standard;
 };
 
-// The result keeps nothing of the sources. A module past `max_project_tokens` is empty but for a diagnostic.
+// The result keeps nothing of the sources. A module that the rest of `compile_allowance` cannot hold is refused: it
+// is empty but for a diagnostic that says so.
 std::vector<CompiledModule> compile_project(std::span<const ModuleSource> sources);
 
 IrModule compile_module(std::string_view text);

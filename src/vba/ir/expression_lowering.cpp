@@ -108,7 +108,9 @@ IrValue ExpressionLowering::call_value(const Expr& expression) {
   const auto& callee = *expression.operand;
   if (callee.kind == ExprKind::name) return builder_.compute(named_call(callee, expression.arguments));
   auto callee_path = indexes_application_result(expression) ? IrPath{value_root(value(callee))} : path(callee);
-  return builder_.compute(path_call(std::move(callee_path), expression.arguments));
+  auto call = path_call(std::move(callee_path), expression.arguments);
+  call.empty_call = expression.arguments.empty();
+  return builder_.compute(std::move(call));
 }
 
 ir::CallNamed ExpressionLowering::named_call(const Expr& callee, std::span<const Argument> written) {

@@ -84,6 +84,7 @@ struct IrModule {
   std::vector<CompileDiagnostic> diagnostics;
   std::int32_t option_base = 0;
   bool option_compare_text = false;
+  bool refused = false;  // Too large to compile; it holds nothing but the diagnostic that says so.
 };
 
 struct CompiledModule {

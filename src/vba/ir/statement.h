@@ -154,6 +154,7 @@ struct PathAccess {
   IrValue value{};  // Unless the mode is get.
   AccessMode mode = AccessMode::get;
   bool object_result = false;
+  bool empty_call = false;  // The final call is written `()`, which a host tells from no call at all.
 };
 
 struct DimArray {

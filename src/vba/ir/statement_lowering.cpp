@@ -232,7 +232,9 @@ class StatementLowering {
     } else if (is_err_member(callee)) {
       call_err_method(callee.text, arguments);
     } else {
-      emit(expressions_.path_call(expressions_.path(callee), arguments));
+      auto access = expressions_.path_call(expressions_.path(callee), arguments);
+      access.empty_call = in_parentheses && arguments.empty();
+      emit(std::move(access));
     }
   }
 

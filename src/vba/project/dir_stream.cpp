@@ -14,6 +14,7 @@ namespace {
 
 enum Record : std::uint16_t {
   project_code_page = 0x0003,
+  project_name = 0x0004,
   project_modules = 0x000F,
   project_cookie = 0x0013,
   reference_name = 0x0016,
@@ -186,9 +187,20 @@ ProjectResult<std::uint16_t> find_code_page(NamedBytes dir) {
   return dir.read_at<std::uint16_t>(TRY(find_word_record(dir, project_code_page, "PROJECTCODEPAGE")));
 }
 
+// The project's name follows its code page. A project without a readable one goes without a name.
+std::string project_name_after(ByteView bytes, std::size_t offset, std::uint16_t code_page) {
+  constexpr std::size_t longest_name = 128;
+  const auto encoded = record_data(bytes, offset, project_name);
+  if (!encoded || encoded->empty() || encoded->size() > longest_name) return "";
+  const auto name = decode_mbcs({*encoded, {}}, code_page);
+  return name ? *name : "";
+}
+
 ProjectResult<ProjectDirectory> parse_dir_stream(NamedBytes dir) {
   ProjectDirectory directory;
-  directory.code_page = TRY(find_code_page(dir));
+  const std::size_t code_page_offset = TRY(find_word_record(dir, project_code_page, "PROJECTCODEPAGE"));
+  directory.code_page = TRY(dir.read_at<std::uint16_t>(code_page_offset));
+  directory.name = project_name_after(dir.bytes, code_page_offset + word_size, directory.code_page);
   const std::size_t module_count_offset = TRY(find_word_record(dir, project_modules, "PROJECTMODULES"));
   directory.references = scan_references(dir.bytes.substr(0, module_count_offset + word_size), directory.code_page);
   directory.modules = TRY(ModuleListReader(dir, module_count_offset, directory.code_page).read());

@@ -17,6 +17,7 @@ struct ModuleEntry {
 
 struct ProjectDirectory {
   std::uint16_t code_page = 0;
+  std::string name{};                     // Empty when the stream gives none.
   std::vector<std::string> references{};  // In order of first appearance, whatever their case.
   std::vector<ModuleEntry> modules{};
 };

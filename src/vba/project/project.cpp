@@ -66,7 +66,7 @@ class ProjectReader {
     ProjectDirectory directory = TRY(parse_dir_stream({dir, context_of(dir_path)}));
     std::ranges::stable_sort(directory.modules, {}, &ModuleEntry::name);
 
-    VbaProject project{.references = std::move(directory.references)};
+    VbaProject project{.name = std::move(directory.name), .references = std::move(directory.references)};
     for (const ModuleEntry& entry : directory.modules) {
       std::string source = TRY(read_source(entry, directory.code_page));
       const ModuleKind* kind = find_value(kinds, ascii_uppercase(entry.name));

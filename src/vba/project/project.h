@@ -19,6 +19,7 @@ struct VbaModule {
 };
 
 struct VbaProject {
+  std::string name{};                // Empty when the project gives none.
   std::vector<VbaModule> modules{};  // In the byte order of their names.
   std::vector<std::string> references{};
 };

@@ -86,6 +86,10 @@ RunFailure compile_failure(std::string_view module, std::uint32_t line, std::str
                       module, line, source, message)};
 }
 
+RunFailure refused_compile_failure(std::string_view module, std::string_view reason) {
+  return {RuntimeErrorKind::excel_compile_error, fmt::format("{} — {}; no macro in it runs", module, reason)};
+}
+
 RunFailure interaction_failure(std::string_view asker, std::string_view question) {
   return {RuntimeErrorKind::interaction_pending,
           fmt::format("{} asked \"{}\" and no host was bound to answer it", asker, question)};

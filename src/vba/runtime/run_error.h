@@ -84,6 +84,8 @@ RunFailure argument_count_failure(std::string_view callee, std::string_view expe
 RunFailure unsupported_path_failure(std::string_view what, std::uint32_t line);
 RunFailure compile_failure(std::string_view module, std::uint32_t line, std::string_view source,
                            std::string_view message);
+// Of a module that the compiler refused whole, such as one too large to compile.
+RunFailure refused_compile_failure(std::string_view module, std::string_view reason);
 RunFailure interaction_failure(std::string_view asker, std::string_view question);
 RunFailure cancelled_failure(std::string_view reason, std::uint64_t instructions);
 RunFailure capability_failure(std::string_view capability, std::string_view target, std::string_view operation,

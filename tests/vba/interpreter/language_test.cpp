@@ -212,6 +212,11 @@ TEST(Language, ACompileErrorInAnyModuleStopsEveryMacro) {
   EXPECT_EQ((Project{.modules = {{"Other", "\nOption Base 2"}}}.run("Debug.Print 1")),
             "excel-compile-error: Other line 2 — `Option Base 2` — Excel says \"Expected: 0 or 1\"; the whole project "
             "refuses to compile, so no macro in it runs");
+  std::string dense;
+  while (dense.size() < 1'000'000) dense += "a:b:c:d:e:f:g:h\n";
+  EXPECT_EQ((Project{.modules = {{"Dense", dense}}}.run("Debug.Print 1")),
+            "excel-compile-error: Dense — the project is too large to compile: its modules take more than the 64 MiB "
+            "that compiling may use, about a megabyte of source; no macro in it runs");
 }
 
 }  // namespace

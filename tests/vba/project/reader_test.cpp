@@ -46,6 +46,7 @@ TEST(ProjectReader, SortsModulesAndTakesTheirKindsFromTheProjectStream) {
               ElementsAre(VbaModule{"Doc", "", ModuleKind::document}, VbaModule{"Form", "ab", ModuleKind::form},
                           VbaModule{"b", long_source, ModuleKind::class_module}, VbaModule{"Модуль", ""}));
   EXPECT_THAT(project.references, ElementsAre("Office", "stdole"));
+  EXPECT_EQ(project.name, "VBAProject");
 }
 
 TEST(ProjectReader, FindsStreamsInAnyCaseAndDecodesByTheCodePage) {

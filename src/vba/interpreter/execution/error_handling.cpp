@@ -60,7 +60,7 @@ std::string source_of(Frame& frame, const VbaError& error, Position at) {
   }
   if (source) return std::move(*source);
   const bool passes_on = interpreter.err.number == error.number && interpreter.err.description == error.description;
-  return passes_on ? interpreter.err.source : std::string();
+  return passes_on ? interpreter.err.source : interpreter.settings.project_name;
 }
 
 Fallible<std::optional<std::string>> optional_text(Frame& frame, std::optional<IrValue> operand) {
@@ -130,7 +130,8 @@ Fallible<void> execute(Frame& frame, const ir::ErrRaise& statement) {
   auto error = vba_error(TRY(value.to_long(frame.locale())));
   if (error.number == 0 || error.number > largest_error_number) return fail(ErrorNumber::invalid_call);
   if (auto description = TRY(optional_text(frame, statement.description))) error.description = std::move(*description);
-  frame.interpreter.pending_source = TRY(optional_text(frame, statement.source)).value_or("");
+  auto& interpreter = frame.interpreter;
+  interpreter.pending_source = TRY(optional_text(frame, statement.source)).value_or(interpreter.settings.project_name);
   return fail(std::move(error));
 }
 

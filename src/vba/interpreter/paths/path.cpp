@@ -113,6 +113,7 @@ ObjectPath Path::object_path() const {
     auto& named = path.emplace_back(PathStep::named_call({})).named;
     for (const auto& [written, value] : arguments.named) named.push_back({written->name.text, value});
   }
+  if (empty_final_call) path.push_back(PathStep::call({}));
   return path;
 }
 

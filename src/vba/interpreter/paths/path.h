@@ -93,7 +93,8 @@ class Path {
   Frame& frame;
   std::optional<Variant> assigned;
   bool is_set = false;
-  bool is_statement = false;  // A call whose result nobody takes.
+  bool is_statement = false;      // A call whose result nobody takes.
+  bool empty_final_call = false;  // Written `()`: a host sees it as a call of its own.
   Wanted wanted = Wanted::value;
 
   Variant result;

@@ -68,6 +68,7 @@ Fallible<void> evaluate_statement(Path& path, const ir::PathAccess& statement) {
   if (statement.mode != AccessMode::get) path.assigned = TRY(evaluate_operand(frame, statement.value));
   path.is_set = statement.mode == AccessMode::set;
   path.is_statement = !statement.dest;
+  path.empty_final_call = statement.empty_call;
   path.wanted = Wanted{statement.object_result};
   return {};
 }
