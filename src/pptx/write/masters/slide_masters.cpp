@@ -137,8 +137,10 @@ WriteResult<> patch_master(SaveContext& context, std::string_view part, const Ma
     } else {
       context.record_loss(master.id, "text-styles", context.deck.theme->name);
     }
-  } else if (master.text_styles != source.text_styles) {
-    patch_text_styles(editor, root, source.text_styles, master.text_styles, theme_of(context.deck, &master)->fonts);
+  } else if (master.text_styles != source.text_styles &&
+             !patch_text_styles(editor, root, source.text_styles, master.text_styles,
+                                theme_of(context.deck, &master)->fonts)) {
+    context.record_loss(master.id, "text-styles", theme_of(context.deck, &master)->name);
   }
   if (theme.variant || master.background_style != source.background_style || master.color_map != source.color_map) {
     const ColorMapping mapping = theme::master_color_map(context.deck, &master);

@@ -7,7 +7,6 @@
 #include "drawingml/list_levels.h"
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
-#include "pptx/write/markup/paragraph_properties.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -43,11 +42,10 @@ void patch_font(xml::Element& run, xml::Node stated, const std::optional<std::st
   if (font) run.set_child(element(a::latin, {{"typeface", *font}}));
 }
 
-// The level that `source` is, if any, with the members that changed stated anew.
+// The level that `source` is, if any, with the run members that changed stated anew.
 xml::Element patched_level(xml::Name name, xml::Node source, const LevelStyle& before, const LevelStyle& after,
                            const ThemeFonts& fonts) {
   xml::Element level = source ? xml::Element::from(source) : element(name);
-  if (!same_paragraphs(before, after)) level = level_properties_markup(std::move(level), after);
   const xml::Node stated = source.child(a::defRPr);
   xml::Element run = stated ? xml::Element::from(stated) : element(a::defRPr);
   if (before.size != after.size) run.restate("sz", after.size.transform(drawingml::stored_points));
@@ -62,12 +60,15 @@ xml::Element patched_level(xml::Name name, xml::Node source, const LevelStyle& b
   return drawingml::with_end_tag(std::move(level));
 }
 
-// Each level that differs, where `list` is where new level elements go and `source` the list that the part has.
-void patch_level_styles(xml::Editor& editor, xml::Target list, xml::Node source, const std::vector<LevelStyle>& before,
+// Each level that differs, where `list` is where new level elements go and `source` the list that the part has. False
+// when one differs in its paragraph properties too, which stay as they are.
+bool patch_level_styles(xml::Editor& editor, xml::Target list, xml::Node source, const std::vector<LevelStyle>& before,
                         const std::vector<LevelStyle>& after, const ThemeFonts& fonts) {
+  bool complete = true;
   for (std::size_t index = 0; index < list_level_elements.size(); ++index) {
     const LevelStyle from = level_of(before, index), to = level_of(after, index);
     if (from == to) continue;
+    complete = complete && same_paragraphs(from, to);
     const xml::Name name = list_level_elements[index];
     if (const xml::Node level = source.child(name)) {
       editor.replace(level, patched_level(name, level, from, to, fonts));
@@ -75,12 +76,14 @@ void patch_level_styles(xml::Editor& editor, xml::Target list, xml::Node source,
       editor.insert_child(list, patched_level(name, level, from, to, fonts));
     }
   }
+  return complete;
 }
 
 }  // namespace
 
-void patch_text_styles(xml::Editor& editor, xml::Node root, const MasterTextStyles& before,
+bool patch_text_styles(xml::Editor& editor, xml::Node root, const MasterTextStyles& before,
                        const MasterTextStyles& after, const ThemeFonts& fonts) {
+  bool complete = true;
   constexpr std::pair<xml::Name, std::vector<LevelStyle> MasterTextStyles::*> lists[] = {
       {p::titleStyle, &MasterTextStyles::title},
       {p::bodyStyle, &MasterTextStyles::body},
@@ -91,8 +94,9 @@ void patch_text_styles(xml::Editor& editor, xml::Node root, const MasterTextStyl
     const xml::Node list = root.child(p::txStyles, name);
     const xml::Target target =
         list ? xml::Target(list) : editor.ensure_child(editor.ensure_child(root, p::txStyles), name);
-    patch_level_styles(editor, target, list, before.*member, after.*member, fonts);
+    complete = patch_level_styles(editor, target, list, before.*member, after.*member, fonts) && complete;
   }
+  return complete;
 }
 
 }  // namespace korvelin::pptx

@@ -5,10 +5,11 @@
 
 namespace korvelin::pptx {
 
-// Rewrites each level of the `p:txStyles` of a master's root that differs, keeping the markup that the model does not
-// hold. A typeface that names one of the theme's fonts stays while the model's is that font of `fonts`. A list that
-// the model leaves empty is left alone.
-void patch_text_styles(xml::Editor& editor, xml::Node root, const MasterTextStyles& before,
+// States anew the size, typeface and emphasis of each level of the `p:txStyles` of a master's root that differs,
+// keeping the rest of its markup. A typeface that names one of the theme's fonts stays while the model's is that font
+// of `fonts`. A list that the model leaves empty is left alone. False when a level differs in its paragraph properties
+// too, which are not written.
+bool patch_text_styles(xml::Editor& editor, xml::Node root, const MasterTextStyles& before,
                        const MasterTextStyles& after, const ThemeFonts& fonts);
 
 }  // namespace korvelin::pptx
