@@ -1,5 +1,5 @@
 // Edits that random round trips found to be lost, and that they would meet too seldom or explain away.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 #include <span>
@@ -104,6 +104,30 @@ TEST(SavedEdits, TheTextStylesOfAMasterTakeTheFontsOfANewTheme) {
     EXPECT_EQ(styles["title"][0]["font"], host.deck()["theme"]["fonts"]["major"]) << op;
     EXPECT_EQ(styles["body"][0]["font"], host.deck()["theme"]["fonts"]["minor"]) << op;
     EXPECT_EQ(reopened(host).deck()["masters"][0]["textStyles"], styles) << op;
+  }
+}
+
+// Text styles that name the typefaces themselves, as some files have them, are written with the typefaces that the
+// model gives them; those that name the theme's fonts go on naming them.
+TEST(SavedEdits, TextStylesThatNameTypefacesTakeTheNewOnes) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  deck.replace(DeckBuilder::master, R"(<a:latin typeface="+mn-lt"/>)", R"(<a:latin typeface="Body"/>)");
+  struct Case {
+    const char* op;
+    json::Value params;
+  };
+  for (const auto& [op, params] : {Case{"theme_fonts", R"({"fontsId":"corbel"})"_json},
+                                   Case{"fonts_replace", R"({"from":"Body","to":"Georgia"})"_json},
+                                   Case{"theme_apply", R"({"themeId":"wood-type"})"_json}}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(op, params);
+    const json::Value styles = host.deck()["masters"][0]["textStyles"];
+    EXPECT_EQ(styles["body"][0]["font"], host.deck()["theme"]["fonts"]["minor"]) << op;
+    const Bytes saved = host.save();
+    EXPECT_EQ(Host::with_package(saved).deck()["masters"][0]["textStyles"], styles) << op;
+    const std::string master(opc::Package::open(saved)->get(DeckBuilder::master)->view());
+    EXPECT_THAT(master, testing::HasSubstr(R"(<a:latin typeface="+mj-lt"/>)")) << op;
   }
 }
 

@@ -225,6 +225,9 @@ bool FormatLimits::explain(const Difference& it) const {
 bool FormatLimits::follows_new_theme(const Difference& it) const {
   if (it.path == ".textStyles" && it.edited.is_null()) return true;
   if (!differ(first_, edited_, {"theme", "masterThemes", "masters"})) return false;
+  // The typefaces of a master's text styles are written, whether the theme's or their own.
+  const bool is_style_font = it.path.starts_with(".textStyles") && it.path.ends_with(".font");
+  if (is_style_font) return false;
   if (it.touches(".textStyles .levels .tableStyles")) return true;
   if (it.path == ".line.color" && element_at(edited_, it).find("lineTheme")) return true;
   if (!it.touches("olor .fill .background radient .duotone .line .effects .font")) return false;

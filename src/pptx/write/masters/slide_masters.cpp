@@ -10,6 +10,7 @@
 #include "pptx/write/masters/master_look.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/master_parts.h"
+#include "pptx/write/masters/text_style_patch.h"
 #include "pptx/write/masters/theme_part.h"
 #include "support/names.h"
 #include "theme/catalog.h"
@@ -136,6 +137,10 @@ WriteResult<> patch_master(SaveContext& context, std::string_view part, const Ma
     } else {
       context.record_loss(master.id, "text-styles", context.deck.theme->name);
     }
+  } else if (master.text_styles != source.text_styles &&
+             !patch_text_styles(editor, root, source.text_styles, master.text_styles,
+                                theme_of(context.deck, &master)->fonts)) {
+    context.record_loss(master.id, "text-styles", theme_of(context.deck, &master)->name);
   }
   if (theme.variant || master.background_style != source.background_style || master.color_map != source.color_map) {
     const ColorMapping mapping = theme::master_color_map(context.deck, &master);

@@ -141,9 +141,9 @@ class ElementWriter {
     if (!body.attribute("wrap")) body.set("wrap", "square");
     xml::Element drawing_properties = non_visual_locks_markup(p::sp, locks());
     drawing_properties.set("txBox", true);
-    // A text box inherits no emphasis, so its style's is stated on its runs.
+    // A text box inherits only the emphasis of the file's default text style; the rest of its style's is stated.
     RichText rich = text;
-    pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, {}));
+    pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, theme::free_text_look(site_.context.deck)));
     return element(p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
                    shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
                                     fill ? std::move(fill) : element(a::noFill)),
