@@ -117,7 +117,9 @@ TEST(Save, EveryPartThatASaveAddsHasAContentType) {
     opened.slide(1).notes = "notes";
     const OpenedDeck saved = opened.save();
     for (const std::string_view part : saved.package.part_names()) {
-      if (part != opc::content_types_part) EXPECT_NE(saved.package.content_type(part).value(), std::nullopt) << part;
+      if (part != opc::content_types_part) {
+        EXPECT_NE(saved.package.content_type(part).value(), std::nullopt) << part;
+      }
     }
     EXPECT_EQ(saved.package.content_type(presentation_xml), part_kind::presentation.content_type);
     EXPECT_EQ(saved.package.content_type("/ppt/media/image1.png"), "image/png");
