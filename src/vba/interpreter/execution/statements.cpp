@@ -27,7 +27,8 @@ Fallible<void> execute(Frame& frame, const ir::LoadConst& statement) {
   return {};
 }
 
-void load(Frame& frame, const ir::LoadName& statement, Variant value) {
+// Inlined, as the executors of the commonest statements are run at nearly every step.
+[[gnu::always_inline]] inline void load(Frame& frame, const ir::LoadName& statement, Variant value) {
   auto hints = frame.binding(statement.name.slot).hints;
   hints.boolean = hints.boolean && value.is(VariantKind::boolean);
   hints.integral = hints.integral && value.is_whole();
@@ -82,7 +83,8 @@ Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
   return assign_variable(frame, name, std::move(value), statement.is_set);
 }
 
-Hints result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
+// Inlined for the same reason as load.
+[[gnu::always_inline]] inline Hints result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
   const bool computes = is_arithmetic(op) && (left.numeric || left.boolean) && (right.numeric || right.boolean);
   return {.integral = left.integral && right.integral && result.is_whole(),
           .numeric = computes && !result.is_string(),
