@@ -1,5 +1,6 @@
 #include "vba/interpreter/execution/statements.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -61,7 +62,7 @@ std::optional<Variant> stored_as_is(const VariableType& type, const Variant& val
       if (value.is(VariantKind::integer)) return value;
       return std::nullopt;
     case VariableType::Kind::double_precision:
-      if (value.is(VariantKind::double_precision)) return value;
+      if (value.is(VariantKind::double_precision) && std::isfinite(value.as_real())) return value;
       return std::nullopt;
     default:
       return std::nullopt;
