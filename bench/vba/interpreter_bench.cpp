@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "harness/claims.h"
 #include "vba/interpreter/run.h"
@@ -32,27 +33,35 @@ void macro(benchmark::State& state, std::string_view body) {
   }
 }
 
-// Python times itself, inside a function, where its variables are fastest.
+// Debian's Python times itself, inside a function, where its variables are fastest, and names itself once.
 void python_loop(benchmark::State& state) {
-  constexpr const char* command = R"sh(python3 -c "
-import time, timeit
+  constexpr const char* command = R"sh(/usr/bin/python3 -c "
+import platform, sys, time, timeit
 def loop():
     s = 0
     for i in range(1, 30001): s = (s + i * 3) % 1000
-print(min(timeit.repeat(loop, timer=time.process_time, number=1, repeat=20)))")sh";
+print(min(timeit.repeat(loop, timer=time.process_time, number=1, repeat=20)), sys.executable, platform.python_version())")sh";
+  static bool named = false;
   for (auto _ : state) {
     double seconds = 0;
+    char path[256] = {};
+    char version[64] = {};
     FILE* output = popen(command, "r");
-    const bool timed = output && std::fscanf(output, "%lf", &seconds) == 1;
+    const bool timed = output && std::fscanf(output, "%lf %255s %63s", &seconds, path, version) == 3;
     if (output) pclose(output);
-    if (!timed) return state.SkipWithError("python3 did not run");
+    if (!timed) return state.SkipWithError("/usr/bin/python3 did not run");
+    if (!std::exchange(named, true)) fmt::print(stderr, "The loop is measured against {} {}.\n", path, version);
     state.SetIterationTime(seconds);
   }
 }
 
+constexpr std::string_view arithmetic_loop = "s = 0: For i = 1 To n: s = (s + i * 3) Mod 1000: Next";
+
 BENCHMARK(python_loop)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(macro, loop, "s = 0: For i = 1 To n: s = (s + i * 3) Mod 1000: Next")->Arg(30000);
-CLAIM_RATIO("VBA: an arithmetic loop against python3", "macro/loop/30000", "python_loop", 5);
+BENCHMARK_CAPTURE(macro, loop, arithmetic_loop)->Arg(30000);
+BENCHMARK_CAPTURE(macro, loop_long, fmt::format("Dim s As Long, i As Long: {}", arithmetic_loop))->Arg(30000);
+CLAIM_RATIO("VBA: an arithmetic loop against python3", "macro/loop/30000", "python_loop", 3);
+CLAIM_RATIO("VBA: the loop with Long variables against Variants", "macro/loop_long/30000", "macro/loop/30000", 1);
 
 #define CLAIM_LINEAR(name, text, body)                         \
   BENCHMARK_CAPTURE(macro, name, body)->Arg(5000)->Arg(20000); \

@@ -121,20 +121,7 @@ Fallible<Order> order(Side left, Side right, const RunLocale& locale, CompareMod
 
 Fallible<Variant> verdict(BinaryOp op, Order order) {
   if (order == Order::unordered) return fail(ErrorNumber::type_mismatch);
-  switch (op) {
-    case BinaryOp::eq:
-      return Variant::boolean(order == 0);
-    case BinaryOp::ne:
-      return Variant::boolean(order != 0);
-    case BinaryOp::lt:
-      return Variant::boolean(order < 0);
-    case BinaryOp::gt:
-      return Variant::boolean(order > 0);
-    case BinaryOp::le:
-      return Variant::boolean(order <= 0);
-    default:
-      return Variant::boolean(order >= 0);
-  }
+  return Variant::boolean(satisfies(op, order));
 }
 
 Fallible<Variant> like(const Variant& left, const Variant& right, const RunLocale& locale, CompareMode mode) {

@@ -1,6 +1,7 @@
 // Evaluates the operators of the language on values.
 #pragma once
 
+#include "vba/runtime/quick_operators.h"
 #include "vba/runtime/values/variant.h"
 #include "vba/syntax/operators.h"
 

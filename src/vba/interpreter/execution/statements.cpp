@@ -1,7 +1,9 @@
 #include "vba/interpreter/execution/statements.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "vba/interpreter/calls/named_call.h"
@@ -26,7 +28,8 @@ Fallible<void> execute(Frame& frame, const ir::LoadConst& statement) {
   return {};
 }
 
-void load(Frame& frame, const ir::LoadName& statement, Variant value) {
+// Inlined, as the executors of the commonest statements are run at nearly every step.
+[[gnu::always_inline]] inline void load(Frame& frame, const ir::LoadName& statement, Variant value) {
   auto hints = frame.binding(statement.name.slot).hints;
   hints.boolean = hints.boolean && value.is(VariantKind::boolean);
   hints.integral = hints.integral && value.is_whole();
@@ -46,12 +49,34 @@ Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
   return {};
 }
 
+// What a local of a built-in type stores of a scalar that needs no conversion; none where it needs one.
+std::optional<Variant> stored_as_is(const VariableType& type, const Variant& value) {
+  if (type.is_named()) return std::nullopt;
+  switch (type.kind) {
+    case VariableType::Kind::variant:
+      return value;
+    case VariableType::Kind::long_integer:
+      if (value.is_whole()) return Variant::long_integer(value.as_whole());
+      return std::nullopt;
+    case VariableType::Kind::integer:
+      if (value.is(VariantKind::integer)) return value;
+      return std::nullopt;
+    case VariableType::Kind::double_precision:
+      if (value.is(VariantKind::double_precision) && std::isfinite(value.as_real())) return value;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
   const auto name = statement.name.slot;
   if (const auto* scalar = peek_scalar(frame, statement.value); scalar && !statement.is_set) {
-    if (auto& local = frame.local(name); local.bound && frame.binding(name).type.kind == VariableType::Kind::variant) {
-      local.assign(*scalar);
-      return {};
+    if (auto& local = frame.local(name); local.bound) {
+      if (auto stored = stored_as_is(frame.binding(name).type, *scalar)) {
+        local.assign(std::move(*stored));
+        return {};
+      }
     }
   }
   auto value = TRY(evaluate_operand(frame, statement.value));
@@ -59,7 +84,8 @@ Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
   return assign_variable(frame, name, std::move(value), statement.is_set);
 }
 
-Hints result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
+// Inlined for the same reason as load.
+[[gnu::always_inline]] inline Hints result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
   const bool computes = is_arithmetic(op) && (left.numeric || left.boolean) && (right.numeric || right.boolean);
   return {.integral = left.integral && right.integral && result.is_whole(),
           .numeric = computes && !result.is_string(),
@@ -89,10 +115,17 @@ Fallible<void> evaluate_and_apply(Frame& frame, const ir::Binary& statement) {
   return apply(frame, statement, left, right);
 }
 
+// Numbers of the commonest kinds take the short way; any other operands, and any error, the general one.
 Fallible<void> execute(Frame& frame, const ir::Binary& statement) {
   const auto* left = peek_scalar(frame, statement.left);
   const auto* right = peek_scalar(frame, statement.right);
-  return left && right ? apply(frame, statement, *left, *right) : evaluate_and_apply(frame, statement);
+  if (!left || !right) return evaluate_and_apply(frame, statement);
+  const auto left_hints = operand_hints(frame, statement.left);
+  const auto right_hints = operand_hints(frame, statement.right);
+  auto result = quick_binary_op(statement.op, *left, *right, left_hints.integral && right_hints.integral);
+  if (!result) return apply(frame, statement, *left, *right);
+  frame.set_temp(statement.dest, std::move(*result), result_hints(statement.op, left_hints, right_hints, *result));
+  return {};
 }
 
 bool is_smallest_whole(const Variant& value) {

@@ -73,26 +73,53 @@ Transfer leave_block(Frame& frame, const Terminator& terminator, Position end) {
   return std::nullopt;
 }
 
-Transfer run_block(Frame& frame, Position at) {
+// The commonest ends of a block, a jump and a branch on a Boolean, which need no evaluating.
+std::optional<BlockId> plain_successor(Frame& frame, const Terminator& terminator) {
+  if (const auto* jump = std::get_if<ir::Jump>(&terminator)) return jump->target;
+  const auto* branch = std::get_if<ir::Branch>(&terminator);
+  if (!branch) return std::nullopt;
+  const auto* condition = peek_scalar(frame, branch->condition);
+  if (!condition || !condition->is(VariantKind::boolean)) return std::nullopt;
+  return condition->as_boolean() ? branch->then_block : branch->else_block;
+}
+
+// Moves the position to where the activation goes on; false when it returns.
+Fallible<bool> go_on(Transfer transfer, Position& at) {
+  if (!transfer) return fail(std::move(transfer).error());
+  if (!*transfer) return false;
+  at = **transfer;
+  return true;
+}
+
+// Runs the block at the position, and moves the position to where the activation goes on; false when it returns.
+Fallible<bool> run_block(Frame& frame, Position& at) {
   if (at.index == 0 && !frame.block_redirects.empty()) {
-    if (const auto redirect = frame.block_redirects.extract(at.block)) return Position{redirect.mapped()};
+    if (const auto redirect = frame.block_redirects.extract(at.block)) {
+      at = Position{redirect.mapped()};
+      return true;
+    }
   }
   const auto& block = frame.procedure.ir->blocks[at.block];
   for (; at.index < block.statements.size(); ++at.index) {
     TRY(count_step(frame.interpreter));
     if (auto done = execute_statement(frame, block.statements[at.index]); !done) {
-      return continue_at(trap_error(frame, std::move(done).error(), at));
+      return go_on(continue_at(trap_error(frame, std::move(done).error(), at)), at);
     }
   }
-  return leave_block(frame, block.terminator, at);
+  if (const auto next = plain_successor(frame, block.terminator)) {
+    at = Position{*next};
+    return true;
+  }
+  return go_on(leave_block(frame, block.terminator, at), at);
 }
 
 }  // namespace
 
 Fallible<void> run_steps(Frame& frame) {
-  for (std::optional at = Position{}; at;) {
+  Position at{};
+  for (bool goes_on = true; goes_on;) {
     TRY(count_step(frame.interpreter));
-    at = TRY(run_block(frame, *at));
+    goes_on = TRY(run_block(frame, at));
   }
   return {};
 }
