@@ -6,6 +6,7 @@ namespace {
 Placeholder as_written(Placeholder placeholder) {
   placeholder.text_color.reset();
   placeholder.text_color_theme.reset();
+  placeholder.text_color_by_style = false;
   return placeholder;
 }
 

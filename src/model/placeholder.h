@@ -32,6 +32,9 @@ struct Placeholder {
   std::optional<std::string> text_color;
   // Where that colour comes from. Absent: not stated. Present but empty: it is no theme colour. No JSON form.
   std::optional<std::optional<ThemeColorRef>> text_color_theme;
+  // Whether that colour is the one that the shape style of the slot, or of the master's, gives its text, where its list
+  // styles give none. No JSON form.
+  bool text_color_by_style = false;
   bool operator==(const Placeholder&) const = default;
 };
 

@@ -79,12 +79,19 @@ const Placeholder* coloring_placeholder(const ResolvedPlaceholder& place) {
 }  // namespace
 
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
-  return {.font_family = placeholder_font(place),
-          .font_size = place.font_size(),
-          .color = look_color(place),
-          .bold = place.top_level_flag(&LevelStyle::bold),
-          .italic = place.top_level_flag(&LevelStyle::italic),
-          .caps = place.top_level_flag(&LevelStyle::caps)};
+  TextStyle look{.font_family = placeholder_font(place),
+                 .font_size = place.font_size(),
+                 .color = look_color(place),
+                 .bold = place.top_level_flag(&LevelStyle::bold),
+                 .italic = place.top_level_flag(&LevelStyle::italic),
+                 .caps = place.top_level_flag(&LevelStyle::caps)};
+  // A shape style that colours the text does so whatever the theme's look.
+  if (const Placeholder* source = coloring_placeholder(place);
+      source && source->text_color_by_style && source->text_color) {
+    look.color = *source->text_color;
+    look.color_theme = source->text_color_theme.value_or(std::nullopt);
+  }
+  return look;
 }
 
 TextStyle free_text_look(const Deck& deck) {

@@ -333,6 +333,54 @@ TEST(SavedEdits, NewTextKeepsTheEmphasisOfItsLookOnALayoutThatGivesNone) {
   EXPECT_EQ(reopened(host).element(*id.as_string())["runs"], R"([{"bold":true,"italic":true,"text":"Hi"}])"_json);
 }
 
+// The second layout's body is the first's with a shape style that gives its text the theme's light colour. Text that
+// inherits its colour shows that one there, and the file leaves it to the layout; text of its own colour keeps it.
+TEST(SavedEdits, PlaceholderTextTakesTheColourOfItsLayoutsShapeStyle) {
+  DeckBuilder deck;
+  const std::string_view red = R"(<a:rPr><a:solidFill><a:srgbClr val="C00000"/></a:solidFill></a:rPr>)";
+  for (const std::string_view format : {std::string_view(), red}) {
+    const std::string paragraph = concat({"<a:p><a:r>", format, "<a:t>b</a:t></a:r></a:p>"});
+    deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body(paragraph)}));
+  }
+  std::string styled(deck.package().get(DeckBuilder::layout).value().view());
+  const std::string_view body = R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr>)";
+  styled.insert(styled.find(body) + body.size(),
+                R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0">)"
+                R"(<a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)"
+                R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)");
+  add_layout(deck, styled);
+  const Bytes package = deck.bytes();
+
+  struct Case {
+    std::string_view added_on;  // A new slide on that layout, whose body is typed into; else `slide`.
+    std::string_view moved_to;
+    std::string_view slide;
+    std::string_view color;
+  };
+  for (const Case& test : {Case{"slideLayout2", "", "", "#FEFEFE"}, Case{"slideLayout1", "", "", "#101010"},
+                           Case{"", "slideLayout2", "slide1", "#FEFEFE"}, Case{"", "slideLayout2", "slide2", "#C00000"},
+                           Case{"slideLayout2", "slideLayout1", "", "#101010"}}) {
+    const std::string name = concat({test.added_on, " ", test.moved_to, " ", test.slide});
+    Host host = Host::with_package(package);
+    std::string slide(test.slide);
+    std::string id = concat({slide, "-3"});
+    if (!test.added_on.empty()) {
+      const json::Value added = host.ok("slide_add", json::Object{{"layoutId", test.added_on}})["slide"];
+      slide = *added["id"].as_string();
+      id = *added["elements"][1]["id"].as_string();
+      host.ok("text_splice", json::Object{{"slideId", slide}, {"elementId", id}, {"at", 0}, {"insert", "Text"}});
+    }
+    if (!test.moved_to.empty())
+      host.ok("slide_apply_layout", json::Object{{"slideId", slide}, {"layoutId", test.moved_to}});
+    const json::Value style = host.element(id)["style"];
+    EXPECT_EQ(style["color"], test.color) << name;
+    const Bytes saved = host.save();
+    const std::string markup(opc::Package::open(saved)->get(concat({"/ppt/slides/", slide, ".xml"}))->view());
+    EXPECT_EQ(markup.contains("solidFill"), test.color == "#C00000") << name;
+    EXPECT_EQ(Host::with_package(saved).element(id)["style"], style) << name;
+  }
+}
+
 TEST(SavedEdits, AChartTakesTheColoursThatItsNewLayoutMapsItsTextTo) {
   Host host = with_dark_layout();
   const json::Value chart = host.ok("chart_insert", R"({"slideId":"slide1"})"_json)["element"];

@@ -124,6 +124,8 @@ class LayoutChange {
     std::tie(text.style.outline, text.style.gradient, text.style.effects) =
         std::tie(old_text.style.outline, old_text.style.gradient, old_text.style.effects);
     follow(text.style.color, before(old_text).color, place.color);
+    // The look's theme colour describes its own colour only.
+    if (text.style.color != place.look.color) text.style.color_theme.reset();
     follow(text.style.font_family, before(old_text).look.font_family, place.look.font_family);
     keep_font(text, place.look.font_family);
 

@@ -1,5 +1,7 @@
 #include "pptx/read/pages/placeholders.h"
 
+#include <algorithm>
+
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/shape_source.h"
@@ -16,6 +18,7 @@ PlaceholderTemplate read_placeholder_template(const ShapeSource& shape, xml::Nod
       .type = placeholder_type(mark), .idx = placeholder_index(mark), .text_body = shape.node.child(p::txBody)};
   if (frame) slot.transform = to_transform(*frame);
   slot.list_style = ListStyle(slot.text_body.child(a::lstStyle));
+  slot.style_color.color = drawingml::read_first_color(look.style.child(a::fontRef));
   slot.body = read_body_settings(slot.text_body);
   slot.fill = drawingml::read_fill_without_pattern(shape.context, look);
   slot.geometry = read_outline_geometry(look.properties, slot.transform.value_or(Transform{}));
@@ -32,8 +35,15 @@ std::vector<LevelStyle> placeholder_levels(xml::Node list_style) {
   return levels;
 }
 
-Placeholder to_placeholder(const PartContext& context, const PlaceholderTemplate& slot, PlaceholderKind kind,
-                           StyleSources sources) {
+// `slots` begins with the placeholder and goes on with those that it inherits from, whose text styles come before the
+// master's text style. Each one's list style gives its text a colour before its shape style does.
+Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
+                           std::span<const PlaceholderTemplate* const> slots, const ListStyle& text_style) {
+  std::vector<const drawingml::DmlRunProperties*> sources;
+  for (const PlaceholderTemplate* it : slots)
+    sources.insert(sources.end(), {&it->list_style.level(0), &it->style_color});
+  sources.push_back(&text_style.level(0));
+  const PlaceholderTemplate& slot = *slots.front();
   const TextStyle style = inherited_text_style(context, sources);
   Placeholder placeholder{
       .idx = slot.idx.value_or(0),
@@ -48,6 +58,9 @@ Placeholder to_placeholder(const PartContext& context, const PlaceholderTemplate
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))
     placeholder.text_color_theme.emplace(style.color_theme.to_optional());
+  placeholder.text_color_by_style = color && std::ranges::any_of(slots, [&](const PlaceholderTemplate* it) {
+                                      return &it->style_color.color == &color;
+                                    });
   return placeholder;
 }
 
@@ -69,8 +82,8 @@ std::vector<Placeholder> master_placeholders(const PartContext& context, const M
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
     const ListStyle& text_style = master.text_style(slot.type);
-    const drawingml::DmlRunProperties* const sources[] = {&slot.list_style.level(0), &text_style.level(0)};
-    Placeholder& placeholder = placeholders.emplace_back(to_placeholder(context, slot, *kind, sources));
+    const PlaceholderTemplate* const slots[] = {&slot};
+    Placeholder& placeholder = placeholders.emplace_back(to_placeholder(context, *kind, slots, text_style));
     if (!placeholder.font_size) placeholder.font_size = text_style.level(0).size;
     if (!placeholder.align) placeholder.align = text_style.align();
   }
@@ -82,11 +95,10 @@ std::vector<Placeholder> layout_placeholders(const PartContext& context, const L
   for (const PlaceholderTemplate& slot : layout.placeholders.all()) {
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
-    std::vector sources{&slot.list_style.level(0)};
+    std::vector<const PlaceholderTemplate*> slots{&slot};
     if (const auto* inherited = layout.master.placeholders.find(slot.type, std::nullopt).found)
-      sources.push_back(&inherited->list_style.level(0));
-    sources.push_back(&layout.master.text_style(slot.type).level(0));
-    placeholders.push_back(to_placeholder(context, slot, *kind, sources));
+      slots.push_back(inherited);
+    placeholders.push_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
   }
   return placeholders;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawingml/fills.h"
+#include "drawingml/run_properties.h"
 #include "pptx/read/shapes/geometry.h"
 #include "pptx/read/text/body_settings.h"
 #include "pptx/read/text/list_style.h"
@@ -24,6 +25,7 @@ struct PlaceholderTemplate {
   xml::Node text_body;
   std::optional<Transform> transform;
   ListStyle list_style;
+  drawingml::DmlRunProperties style_color;  // Only the colour of the shape style's font reference.
   BodySettings body;
   drawingml::FillResult fill;
   ShapeGeometry geometry;  // at the template's own size

@@ -139,11 +139,17 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
 
   const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
   std::vector list_styles{&reader.own_style()};
-  for (const PlaceholderTemplate* slot : candidates.templates) list_styles.push_back(&slot->list_style);
-  if (master_style && !candidates.ambiguous) list_styles.push_back(master_style);
-  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style.
+  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style. What
+  // it inherits from gives a colour through its list style, else through its shape style.
   std::vector style_sources{&reader.font_reference()};
-  for (const ListStyle* style : std::span(list_styles).subspan(1)) style_sources.push_back(&style->level(0));
+  for (const PlaceholderTemplate* slot : candidates.templates) {
+    list_styles.push_back(&slot->list_style);
+    style_sources.insert(style_sources.end(), {&slot->list_style.level(0), &slot->style_color});
+  }
+  if (master_style && !candidates.ambiguous) {
+    list_styles.push_back(master_style);
+    style_sources.push_back(&master_style->level(0));
+  }
 
   reader.read_style({.inherited = style_sources, .is_title = kind == PlaceholderKind::title, .reports_defaults = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
