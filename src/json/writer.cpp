@@ -121,11 +121,13 @@ void Writer::string(std::string_view text) {
   put('"');
 }
 
-void Writer::base64(ByteView bytes) {
+void Writer::base64(std::span<const ByteView> pieces) {
   separate();
   put('"');
-  const std::size_t length = base64_encoded_len(bytes.size());
-  base64_encode_to(room(length), bytes);
+  std::size_t size = 0;
+  for (const ByteView piece : pieces) size += piece.size();
+  const std::size_t length = base64_encoded_len(size);
+  base64_encode_to(room(length), pieces);
   size_ += length;
   put('"');
 }

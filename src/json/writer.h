@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,9 @@ class Writer {
   void unsigned_integer(std::uint64_t value);
   void number(double value);  // always spelled as a float; null unless finite
   void string(std::string_view text);
-  void base64(ByteView bytes);
+  void base64(ByteView bytes) { base64(std::span(&bytes, 1)); }
+  // One string of the pieces' bytes, in order.
+  void base64(std::span<const ByteView> pieces);
   void value(const Value& value);
   // A value that is already JSON text.
   void raw(std::string_view text);

@@ -61,9 +61,20 @@ OpcResult<Part> read_part(ZipEntry entry) {
   return Part{.bytes = std::move(bytes), .entry = std::move(entry)};
 }
 
+bool is_copied_as_deflated(const Part& part) {
+  return part.entry && part.entry->deflated && part.entry->data.size() > 0;
+}
+
+// Of the new bytes: what is copied from a large entry stays where it lies.
+OpcResult<std::size_t> expected_bytes(Part& part) {
+  if (!part.entry) return TRY(part.contents()).size();
+  const std::size_t size = part.entry->data.size();
+  return is_copied_as_deflated(part) && size >= ZipWriter::least_kept_size ? 0 : size;
+}
+
 OpcResult<void> write_part(ZipWriter& zip, std::string_view name, Part& part) {
-  if (part.entry && part.entry->deflated && part.entry->data.size() > 0) {
-    zip.add_deflated(name, part.entry->data.view(), part.entry->declared);
+  if (is_copied_as_deflated(part)) {
+    zip.add_deflated_in_place(name, part.entry->data, part.entry->declared);
     return {};
   }
   const bool is_compressed = contains(compressed_formats, ascii_lowercase(extension_of(name)));
@@ -118,12 +129,12 @@ OpcResult<Package> Package::open(const Blob& archive) {
   return package;
 }
 
-OpcResult<std::string> Package::save() const {
+OpcResult<ZipPieces> Package::save_in_pieces() const {
   std::size_t expected_size = zip_header_size;
   std::uint64_t inflated = 0;
   PartNames irregular;  // The entry names of parts whose names do not begin with exactly one slash.
   for (const auto& [name, part] : parts_) {
-    const std::size_t size = part->entry ? part->entry->data.size() : TRY(part->contents()).size();
+    const std::size_t size = TRY(expected_bytes(*part));
     expected_size += zip_header_size + 2 * name.size() + size + size / 1000 + deflate_slack;
     inflated = saturating_add(inflated, part->entry ? part->entry->declared.size : size);
     const std::string_view entry = without_leading_slashes(name);
@@ -141,7 +152,12 @@ OpcResult<std::string> Package::save() const {
   for (const auto& [name, part] : parts_) {
     if (name != content_types_part) TRY(write_part(zip, without_leading_slashes(name), *part));
   }
-  return std::move(zip).finish();
+  return std::move(zip).finish_in_pieces();
+}
+
+OpcResult<Bytes> Package::save() const {
+  const ZipPieces pieces = TRY(save_in_pieces());
+  return pieces.join();
 }
 
 std::vector<std::string_view> Package::part_names(std::string_view prefix) const {

@@ -37,7 +37,9 @@ class Package {
   static Package create();
   // Checks every entry, and rewrites Strict namespaces to transitional ones.
   static OpcResult<Package> open(const Blob& archive);
-  // The content types first, then the parts in name order. Untouched parts are copied as they were compressed.
+  // The content types first, then the parts in name order. Untouched parts are copied as they were compressed; those
+  // of some size stay where they lie, as pieces of the saved archive.
+  OpcResult<ZipPieces> save_in_pieces() const;
   OpcResult<Bytes> save() const;
 
   bool contains(std::string_view name) const { return parts_.contains(name); }

@@ -11,6 +11,9 @@ inline constexpr std::uint32_t end_record = 0x06054b50;
 inline constexpr std::uint32_t zip64_end_record = 0x06064b50;
 inline constexpr std::uint32_t zip64_locator = 0x07064b50;
 
+// A local header without its name and extra fields.
+inline constexpr std::uint64_t local_header_size = 30;
+
 inline constexpr std::uint16_t method_stored = 0;
 inline constexpr std::uint16_t method_deflate = 8;
 

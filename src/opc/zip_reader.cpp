@@ -6,6 +6,7 @@
 #include "opc/inflate_prefix.h"
 #include "opc/zip.h"
 #include "opc/zip_format.h"
+#include "support/saturating.h"
 #include "support/utf.h"
 
 namespace korvelin::opc {
@@ -34,6 +35,7 @@ thread_local std::uint64_t bytes_read = 0;
 class Fields {
  public:
   Fields(std::string_view bytes, std::uint64_t offset) : rest_(bytes) { take(offset); }
+  explicit Fields(const Blob& rest) : rest_(rest.view()) {}
 
   std::string_view take(std::uint64_t count) {
     overrun_ |= count > rest_.size();
@@ -62,11 +64,20 @@ struct Directory {
   std::uint64_t prefix_size = 0;  // Of whatever precedes the archive, which its offsets do not count.
 };
 
+// The archive from where its offsets count.
+struct Body {
+  const ZipPieces& archive;
+  std::uint64_t start = 0;
+
+  Blob from(std::uint64_t offset) const { return archive.rest_of_piece(saturating_add(start, offset)); }
+  std::uint64_t size() const { return archive.size() - start; }
+};
+
 auto damaged(std::string_view what) { return fail(OpcError::unreadable("invalid Zip archive: " + std::string(what))); }
 
-OpcResult<Directory> read_zip64_end_record(std::string_view archive, Fields locator) {
+OpcResult<Directory> read_zip64_end_record(const Body& archive, Fields locator) {
   locator.take(4);  // Disk number.
-  Fields record(archive, locator.number(8));
+  Fields record(archive.from(locator.number(8)));
   const bool is_signed = record.number(4) == zip64_end_record;
   record.take(28);  // Record size, versions, disk numbers and this disk's entries.
   Directory directory{.entry_count = record.number(8)};
@@ -76,10 +87,10 @@ OpcResult<Directory> read_zip64_end_record(std::string_view archive, Fields loca
   return directory;
 }
 
-OpcResult<Directory> find_directory(std::string_view archive) {
+OpcResult<Directory> find_directory(const Body& archive) {
   for (std::size_t comment = 0; comment <= full_16 && comment + end_record_size <= archive.size(); ++comment) {
-    const std::size_t position = archive.size() - end_record_size - comment;
-    Fields record(archive, position);
+    const std::uint64_t position = archive.size() - end_record_size - comment;
+    Fields record(archive.from(position));
     if (record.number(4) != end_record) continue;
     record.take(6);  // Disk numbers and this disk's entries.
     const std::uint64_t entry_count = record.number(2);
@@ -87,11 +98,11 @@ OpcResult<Directory> find_directory(std::string_view archive) {
     const std::uint64_t offset = record.number(4);
     if (record.number(2) > comment) continue;
     if (position >= zip64_locator_size) {
-      Fields locator(archive, position - zip64_locator_size);
+      Fields locator(archive.from(position - zip64_locator_size));
       if (locator.number(4) == zip64_locator) return read_zip64_end_record(archive, locator);
     }
     if (offset + size > position) return damaged("the central directory lies outside the file");
-    const bool in_place = Fields(archive, offset).number(4) == central_header;
+    const bool in_place = Fields(archive.from(offset)).number(4) == central_header;
     return Directory{entry_count, offset, in_place ? 0 : position - size - offset};
   }
   return damaged("no end of central directory record");
@@ -124,7 +135,7 @@ void widen(std::string_view extra_fields, const std::array<std::uint64_t*, 3>& s
 }
 
 // Sizes and CRC come from the central header, which also serves entries with a data descriptor.
-OpcResult<ZipEntry> read_central_header(const Blob& archive, std::string_view body, Fields& header) {
+OpcResult<ZipEntry> read_central_header(const Body& body, Fields& header) {
   const bool is_signed = header.number(4) == central_header;
   header.take(4);  // Versions.
   const auto flags = header.number(2);
@@ -147,14 +158,18 @@ OpcResult<ZipEntry> read_central_header(const Blob& archive, std::string_view bo
     return fail(OpcError::unreadable("unsupported Zip archive: compression method " + std::to_string(method)));
   }
 
-  Fields local(body, offset);
+  Fields local(body.from(offset));
   const bool is_local = local.number(4) == local_header;
   local.take(22);  // What the central header repeats.
   const auto local_name_size = local.number(2);
-  local.take(local_name_size + local.number(2));
-  const auto data = local.take(compressed_size);
-  if (!is_local || local.overrun()) return damaged("a local file header is damaged");
-  return ZipEntry{decode_name(name, flags & flag_utf8), {data, archive.owner()}, method == method_deflate, {size, crc}};
+  const auto local_extra_size = local.number(2);
+  local.take(local_name_size + local_extra_size);
+  const Blob rest = body.from(saturating_add(offset, local_header_size + local_name_size + local_extra_size));
+  if (!is_local || local.overrun() || compressed_size > rest.size()) return damaged("a local file header is damaged");
+  return ZipEntry{decode_name(name, flags & flag_utf8),
+                  {rest.view().substr(0, compressed_size), rest.owner()},
+                  method == method_deflate,
+                  {size, crc}};
 }
 
 // The declared size bounds the room but does not fill it: room grows with what the stream really holds, so an entry
@@ -184,14 +199,14 @@ Fingerprint fingerprint_of(std::string_view contents) {
   return {contents.size(), libdeflate_crc32(0, contents.data(), contents.size())};
 }
 
-OpcResult<std::vector<ZipEntry>> read_zip_directory(const Blob& archive) {
-  const Directory directory = TRY(find_directory(archive.view()));
-  const std::string_view body = archive.view().substr(directory.prefix_size);
-  Fields headers(body, directory.offset);
+OpcResult<std::vector<ZipEntry>> read_zip_directory(const ZipPieces& archive) {
+  const Directory directory = TRY(find_directory(Body{archive}));
+  const Body body{archive, directory.prefix_size};
+  Fields headers(body.from(directory.offset));
   std::vector<ZipEntry> entries;
   std::uint64_t data_size = 0;
   for (std::uint64_t i = 0; i < directory.entry_count; ++i) {
-    entries.push_back(TRY(read_central_header(archive, body, headers)));
+    entries.push_back(TRY(read_central_header(body, headers)));
     // Entries that share their data would have it inflated, and copied by a save, once for each of them.
     data_size += entries.back().data.size();
     if (data_size > body.size()) return damaged("entries overlap");
@@ -219,6 +234,10 @@ OpcResult<Blob> read_zip_entry_prefix(const ZipEntry& entry, std::size_t count) 
   if (prefix.size() != count) return damaged("the size of " + entry.name + " is wrong");
   bytes_read += prefix.size();
   return prefix;
+}
+
+OpcResult<std::vector<ZipEntry>> read_zip_directory(const Blob& archive) {
+  return read_zip_directory(ZipPieces(archive));
 }
 
 std::uint64_t zip_entry_bytes_read() { return bytes_read; }

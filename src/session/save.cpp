@@ -111,7 +111,7 @@ Result<Answer> serve_deck_save(Session& session, const Params&) {
   }
   const PackageKind& kind = package_kind_for_content_type(saved->main_content_type);
   Answer answer = Answer("contentType", kind.content_type)
-                      .with("data", [bytes = saved->bytes](json::Writer& out) { out.base64(bytes.view()); })
+                      .with("data", [pieces = saved->bytes](json::Writer& out) { out.base64(pieces.views()); })
                       .with("extension", kind.extension)
                       .with("unsaved", losses_to_json(saved->losses));
   answer.rev = document.deck().rev;

@@ -113,6 +113,26 @@ void base64_encode_to(char* letters, ByteView bytes, Base64Kernel kernel) {
 
 void base64_encode_to(char* letters, ByteView bytes) { base64_encode_to(letters, bytes, fastest_kernel()); }
 
+void base64_encode_to(char* letters, std::span<const ByteView> pieces) {
+  std::array<char, 3> group{};
+  std::size_t grouped = 0;  // The bytes at the end of the pieces so far that make no whole group.
+  for (ByteView piece : pieces) {
+    if (grouped > 0) {
+      const std::size_t taken = piece.copy(group.data() + grouped, group.size() - grouped);
+      piece.remove_prefix(taken);
+      grouped += taken;
+      if (grouped < group.size()) continue;
+      encode_group(group.data(), letters);
+      letters += 4;
+    }
+    const std::size_t whole = piece.size() - piece.size() % 3;
+    base64_encode_to(letters, piece.substr(0, whole));
+    letters += whole / 3 * 4;
+    grouped = piece.copy(group.data(), group.size(), whole);
+  }
+  base64_encode_to(letters, {group.data(), grouped});
+}
+
 std::string base64_encode(ByteView bytes) {
   std::string out;
   base64_encode_to(grow(out, base64_encoded_len(bytes.size())), bytes);

@@ -22,6 +22,8 @@ constexpr std::size_t base64_encoded_len(std::size_t byte_count) { return (byte_
 // Writes `base64_encoded_len` letters.
 void base64_encode_to(char* letters, ByteView bytes);
 void base64_encode_to(char* letters, ByteView bytes, Base64Kernel kernel);
+// As if the pieces were one run of bytes.
+void base64_encode_to(char* letters, std::span<const ByteView> pieces);
 std::string base64_encode(ByteView bytes);
 
 // Strict: padded, and with nothing outside the alphabet.

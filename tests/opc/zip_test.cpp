@@ -249,6 +249,44 @@ TEST(Zip, ReadsTheBeginningOfAnEntryAloneAndChecksWhatItCan) {
               HasSubstr("the Deflate stream of short.bin is corrupt"));
 }
 
+TEST(Zip, KeepsLargeCopiedEntriesWhereTheyLie) {
+  Bytes noise(300'000, '\0');
+  std::uint32_t state = 1;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  const Blob source = zip_of({{"a.xml", "<a/>"}, {"big.png", noise}, {"small.png", "png"}});
+  Package package = Package::open(source).value();
+  package.put("/a.xml", "<b/>");
+  const ZipPieces pieces = package.save_in_pieces().value();
+  const Bytes joined = pieces.join();
+  EXPECT_EQ(joined, package.save().value());
+  EXPECT_EQ(pieces.size(), joined.size());
+
+  const auto from_pieces = read_zip_directory(pieces).value();
+  const auto from_joined = read_zip_directory(Blob(joined)).value();
+  ASSERT_EQ(from_pieces.size(), 3U);
+  for (std::size_t i = 0; i < from_pieces.size(); ++i) {
+    EXPECT_EQ(from_pieces[i].name, from_joined[i].name);
+    EXPECT_EQ(from_pieces[i].data.view(), from_joined[i].data.view());
+    EXPECT_EQ(from_pieces[i].declared, from_joined[i].declared);
+  }
+  const ByteView big = from_pieces[1].data.view();
+  const ByteView held = source.view();
+  EXPECT_TRUE(big.data() >= held.data() && big.data() + big.size() <= held.data() + held.size());
+  EXPECT_FALSE(from_pieces[2].data.view().data() >= held.data() &&
+               from_pieces[2].data.view().data() < held.data() + held.size());
+
+  // What a writer never splits counts as damage when it is split.
+  const auto split_at = [&](std::size_t at) {
+    ZipPieces split;
+    split.append(Blob(joined.substr(0, at)));
+    split.append(Blob(joined.substr(at)));
+    return read_zip_directory(split);
+  };
+  EXPECT_TRUE(split_at(joined.find("PK\3\4", 1)));
+  EXPECT_THAT(split_at(joined.find("PK\3\4", 1) + 10).error().display(), HasSubstr("a local file header is damaged"));
+  EXPECT_THAT(split_at(joined.find("PK\1\2") + 10).error().display(), HasSubstr("the central directory is damaged"));
+}
+
 TEST(Zip, SampleDecksSurviveASave) {
   SKIP_WITHOUT_SAMPLES();
   for (const std::string& name : test::sample_decks()) {

@@ -57,6 +57,19 @@ TEST(Base64, EveryKernelMatchesThePlainCode) {
   }
 }
 
+TEST(Base64, EncodesPiecesAsOneRunOfBytes) {
+  const std::string bytes = sample_bytes()[200];
+  for (std::size_t first = 0; first <= 7; ++first) {
+    for (std::size_t second = 0; second <= 7; ++second) {
+      const ByteView view = bytes;
+      const ByteView pieces[] = {view.substr(0, first), view.substr(first, second), "", view.substr(first + second)};
+      std::string letters(base64_encoded_len(bytes.size()), '?');
+      base64_encode_to(letters.data(), pieces);
+      ASSERT_EQ(letters, base64_encode(bytes)) << first << " and " << second << " bytes first";
+    }
+  }
+}
+
 // Every byte that is not a letter, in every place of a block, early and late in a long text, and a lost letter.
 TEST(Base64, EveryKernelRefusesWhatThePlainCodeRefuses) {
   const std::string valid = base64_encode(std::string(150, 'k'));

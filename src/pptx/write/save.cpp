@@ -71,7 +71,7 @@ WriteResult<SavedPackage> save_presentation(const opc::Package& source, const Pr
 
   SavedPackage saved;
   saved.removed_parts = TRY(remove_unreachable_parts(context));
-  saved.bytes = TRY(context.output().save());
+  saved.bytes = TRY(context.output().save_in_pieces());
   saved.changed_parts = TRY(declared_changes(context));
   TRY(verify_saved_package(source, saved.bytes, {context.declared(), saved.removed_parts}));
   TRY(verify_readable(context, saved.changed_parts));

@@ -20,7 +20,7 @@ struct SaveRequest {
 };
 
 struct SavedPackage {
-  opc::Blob bytes;
+  opc::ZipPieces bytes;
   std::optional<std::string> main_content_type;  // Tells the kind of package.
   opc::PartNames changed_parts;
   opc::PartNames removed_parts;

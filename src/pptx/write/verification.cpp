@@ -59,7 +59,8 @@ WriteResult<opc::PartNames> declared_changes(const SaveContext& context) {
   return changed;
 }
 
-WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& saved, const ExpectedChanges& changes) {
+WriteResult<> verify_saved_package(const opc::Package& source, const opc::ZipPieces& saved,
+                                   const ExpectedChanges& changes) {
   const auto entries = opc::read_zip_directory(saved);
   if (!entries) return would_lose("", entries.error().display());
   Directory directory;
@@ -74,6 +75,10 @@ WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& 
     if (entry && (*entry)->declared != source.fingerprint(name)) TRY(check_well_formed(source, name, **entry));
   }
   return {};
+}
+
+WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& saved, const ExpectedChanges& changes) {
+  return verify_saved_package(source, opc::ZipPieces(saved), changes);
 }
 
 WriteResult<> verify_readable(const SaveContext& context, const opc::PartNames& changed) {

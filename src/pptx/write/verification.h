@@ -14,6 +14,8 @@ struct ExpectedChanges {
 WriteResult<opc::PartNames> declared_changes(const SaveContext& context);
 
 // Compares the directory of `saved` with the source by names, sizes and CRCs, and parses every XML part that changed.
+WriteResult<> verify_saved_package(const opc::Package& source, const opc::ZipPieces& saved,
+                                   const ExpectedChanges& changes);
 WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& saved, const ExpectedChanges& changes);
 
 // Reads the changed slides back, or the whole presentation when something changed that every slide depends on.

@@ -36,7 +36,7 @@ Deck OpenedDeck::new_deck(int slide_count) {
 
 OpenedDeck OpenedDeck::opened(const WriteResult<SavedPackage>& saved) {
   if (!saved) throw std::runtime_error(saved.error().message());
-  OpenedDeck result(saved->bytes);
+  OpenedDeck result(opc::Blob(saved->bytes.join()));
   result.changed = saved->changed_parts;
   result.removed = saved->removed_parts;
   for (const auto& [location, kind, name] : saved->losses) {
