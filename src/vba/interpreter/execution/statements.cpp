@@ -49,34 +49,37 @@ Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
   return {};
 }
 
-// What a local of a built-in type stores of a scalar that needs no conversion; none where it needs one.
-std::optional<Variant> stored_as_is(const VariableType& type, const Variant& value) {
-  if (type.is_named()) return std::nullopt;
+// Stores a scalar into a bound local of a built-in type where it needs no conversion; false where it needs one. A
+// declared number holds a number, so the value it replaces has nothing to release.
+[[gnu::always_inline]] inline bool stored_as_is(Slot& local, const VariableType& type, const Variant& value) {
+  if (type.is_named()) return false;
   switch (type.kind) {
     case VariableType::Kind::variant:
-      return value;
+      local.assign(value);
+      return true;
     case VariableType::Kind::long_integer:
-      if (value.is_whole()) return Variant::long_integer(value.as_whole());
-      return std::nullopt;
+      if (!value.is_whole() || local.value.owns_storage()) return false;
+      local.assign_scalar(Variant::long_integer(value.as_whole()));
+      return true;
     case VariableType::Kind::integer:
-      if (value.is(VariantKind::integer)) return value;
-      return std::nullopt;
+      if (!value.is(VariantKind::integer) || local.value.owns_storage()) return false;
+      local.assign_scalar(value);
+      return true;
     case VariableType::Kind::double_precision:
-      if (value.is(VariantKind::double_precision) && std::isfinite(value.as_real())) return value;
-      return std::nullopt;
+      if (!value.is(VariantKind::double_precision) || !std::isfinite(value.as_real())) return false;
+      if (local.value.owns_storage()) return false;
+      local.assign_scalar(value);
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
 Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
   const auto name = statement.name.slot;
   if (const auto* scalar = peek_scalar(frame, statement.value); scalar && !statement.is_set) {
-    if (auto& local = frame.local(name); local.bound) {
-      if (auto stored = stored_as_is(frame.binding(name).type, *scalar)) {
-        local.assign(std::move(*stored));
-        return {};
-      }
+    if (auto& local = frame.local(name); local.bound && stored_as_is(local, frame.binding(name).type, *scalar)) {
+      return {};
     }
   }
   auto value = TRY(evaluate_operand(frame, statement.value));
