@@ -29,20 +29,22 @@ Fallible<void> execute(Frame& frame, const ir::LoadConst& statement) {
 }
 
 // Inlined, as the executors of the commonest statements are run at nearly every step.
-[[gnu::always_inline]] inline void load(Frame& frame, const ir::LoadName& statement, Variant value) {
+[[gnu::always_inline]] inline Hints loaded_hints(Frame& frame, const ir::LoadName& statement, const Variant& value) {
   auto hints = frame.binding(statement.name.slot).hints;
   hints.boolean = hints.boolean && value.is(VariantKind::boolean);
   hints.integral = hints.integral && value.is_whole();
-  frame.set_temp(statement.dest, std::move(value), hints);
+  return hints;
 }
 
 Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
   const auto name = statement.name.slot;
   if (const auto* scalar = peek_scalar(frame, {IrValue::Kind::name, name})) {
-    load(frame, statement, *scalar);
+    frame.set_scalar_temp(statement.dest, *scalar, loaded_hints(frame, statement, *scalar));
     return {};
   }
-  load(frame, statement, TRY(resolve_name(frame, name, statement.name.text)));
+  auto value = TRY(resolve_name(frame, name, statement.name.text));
+  const auto hints = loaded_hints(frame, statement, value);
+  frame.set_temp(statement.dest, std::move(value), hints);
   if (frame.tracks_source(statement.dest)) {
     if (const auto variable = find_variable(frame, name)) frame.set_source(statement.dest, variable.place());
   }
@@ -95,6 +97,14 @@ Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
           .string = op == BinaryOp::concat && result.is_string()};
 }
 
+// Those of a number or a Boolean that the short way gave, without branches, so that operands whose hints all hold
+// cost no more than those whose hints do not.
+[[gnu::always_inline]] inline Hints quick_result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
+  const bool integral = left.integral & right.integral & result.is_whole();
+  const bool numeric = is_arithmetic(op) & (left.numeric | left.boolean) & (right.numeric | right.boolean);
+  return {.integral = integral, .numeric = numeric};
+}
+
 Fallible<void> apply(Frame& frame, const ir::Binary& statement, const Variant& left, const Variant& right) {
   const auto left_hints = operand_hints(frame, statement.left);
   const auto right_hints = operand_hints(frame, statement.right);
@@ -127,7 +137,7 @@ Fallible<void> execute(Frame& frame, const ir::Binary& statement) {
   const auto right_hints = operand_hints(frame, statement.right);
   auto result = quick_binary_op(statement.op, *left, *right, left_hints.integral && right_hints.integral);
   if (!result) return apply(frame, statement, *left, *right);
-  frame.set_temp(statement.dest, std::move(*result), result_hints(statement.op, left_hints, right_hints, *result));
+  frame.set_scalar_temp(statement.dest, *result, quick_result_hints(statement.op, left_hints, right_hints, *result));
   return {};
 }
 
