@@ -35,7 +35,7 @@ namespace quick {
 
 // A whole result of the operands' width, the narrower being Integer, that widens as the general way does; none where
 // it would overflow instead.
-inline std::optional<Variant> whole_result(bool narrow, std::int64_t value, bool widens) {
+[[gnu::always_inline]] inline std::optional<Variant> whole_result(bool narrow, std::int64_t value, bool widens) {
   using Integer = std::numeric_limits<std::int16_t>;
   using Long = std::numeric_limits<std::int32_t>;
   if (narrow && value >= Integer::min() && value <= Integer::max()) {
@@ -48,7 +48,8 @@ inline std::optional<Variant> whole_result(bool narrow, std::int64_t value, bool
 }
 
 // Integer and Long operands; a quotient of whole numbers widens whatever their declarations say.
-inline std::optional<Variant> whole(BinaryOp op, std::int64_t a, std::int64_t b, bool narrow, bool overflows) {
+[[gnu::always_inline]] inline std::optional<Variant> whole(BinaryOp op, std::int64_t a, std::int64_t b, bool narrow,
+                                                           bool overflows) {
   switch (op) {
     case BinaryOp::add:
       return whole_result(narrow, a + b, !overflows);
