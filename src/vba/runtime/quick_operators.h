@@ -35,7 +35,7 @@ namespace quick {
 
 // A whole result of the operands' width, the narrower being Integer, that widens as the general way does; none where
 // it would overflow instead.
-inline std::optional<Variant> whole_result(bool narrow, std::int64_t value, bool widens) {
+[[gnu::always_inline]] inline std::optional<Variant> whole_result(bool narrow, std::int64_t value, bool widens) {
   using Integer = std::numeric_limits<std::int16_t>;
   using Long = std::numeric_limits<std::int32_t>;
   if (narrow && value >= Integer::min() && value <= Integer::max()) {
@@ -48,7 +48,8 @@ inline std::optional<Variant> whole_result(bool narrow, std::int64_t value, bool
 }
 
 // Integer and Long operands; a quotient of whole numbers widens whatever their declarations say.
-inline std::optional<Variant> whole(BinaryOp op, std::int64_t a, std::int64_t b, bool narrow, bool overflows) {
+[[gnu::always_inline]] inline std::optional<Variant> whole(BinaryOp op, std::int64_t a, std::int64_t b, bool narrow,
+                                                           bool overflows) {
   switch (op) {
     case BinaryOp::add:
       return whole_result(narrow, a + b, !overflows);
@@ -93,16 +94,17 @@ inline double real_of(const Variant& value) { return value.is_whole() ? value.as
 }  // namespace quick
 
 // binary_op's answer where it raises nothing; none for binary_op to give otherwise. Declared integers overflow where
-// others widen. Inlined, the answer is made where it is kept.
+// others widen; operands known to be integral must be Integers or Longs. Inlined, the answer is made where it is kept.
 [[gnu::always_inline]] inline std::optional<Variant> quick_binary_op(BinaryOp op, const Variant& left,
                                                                      const Variant& right, bool both_integral) {
-  if (!quick::is_operand(left) || !quick::is_operand(right)) return std::nullopt;
+  // Operands known to be whole, as declared Integers and Longs and what is made of them are, need no kind test.
+  if (!both_integral && (!quick::is_operand(left) || !quick::is_operand(right))) return std::nullopt;
   if (is_relational(op)) {
     const auto order = quick::real_of(left) <=> quick::real_of(right);
     if (order == std::partial_ordering::unordered) return std::nullopt;
     return Variant::boolean(satisfies(op, order));
   }
-  if (left.is_whole() && right.is_whole()) {
+  if (both_integral || (left.is_whole() && right.is_whole())) {
     const bool narrow = left.is(VariantKind::integer) && right.is(VariantKind::integer);
     return quick::whole(op, left.as_whole(), right.as_whole(), narrow, both_integral);
   }

@@ -45,6 +45,25 @@ Debug.Print s, copy & ".")",
   });
 }
 
+// A declared number takes the short way to its stores and operators; each must answer as the general way does.
+TEST(Language, DeclaredNumbersStoreAndOverflowAsTheirType) {
+  Project{.declarations = "Sub Bump(v)\nv = v + 1.6\nEnd Sub\nSub Name(v)\nv = \"abc\"\nEnd Sub"}.expect({
+      {"Dim n As Long: n = 3 + 4: Debug.Print TypeName(n), n: n = n * 3: Debug.Print TypeName(n), n", "Long 7|Long 21"},
+      {"Dim n As Long: n = 2.5: Debug.Print n: n = 7 / 2: Debug.Print n: n = n - 0.5: Debug.Print n", "2|4|4"},
+      {"Dim n As Long: n = 2147483647: Debug.Print n: n = n + 1", "2147483647|error 6: Overflow"},
+      {"Dim n As Long: n = 3000000000#", "error 6: Overflow"},
+      {"Dim n As Long: n = 5: n = \"x\"", "error 13: Type mismatch"},
+      {"Dim i As Integer: i = 100: i = i + 20000: Debug.Print i: i = i * 300", "20100|error 6: Overflow"},
+      {"Dim i As Integer: i = 40000", "error 6: Overflow"},
+      {"Dim d As Double: d = 1: d = d / 4: Debug.Print TypeName(d), d: d = 2: d = d * d: Debug.Print TypeName(d), d",
+       "Double 0.25|Double 4"},
+      {"Dim n As Long: n = 1: Bump n: Debug.Print TypeName(n), n: n = n + 1: Debug.Print n", "Long 3|4"},
+      {"Dim n As Long: n = 1: Name n: Debug.Print n", "error 13: Type mismatch"},
+      {"Dim n As Long, i As Long: For i = 1 To 5: n = (n + i * 3) Mod 7: Next: Debug.Print n, TypeName(i), i",
+       "3 Long 6"},
+  });
+}
+
 TEST(Language, TypeMarksDeclareTheTypeAndNameTheSameVariable) {
   Project{.declarations =
               "Function Half%(n)\nHalf = n / 2\nEnd Function\nFunction Label$(n)\nLabel$ = n\nEnd Function\n"

@@ -43,6 +43,8 @@ TEST(QuickOperators, AnswerAsTheGeneralWayDoes) {
     for (const Variant& left : values) {
       for (const Variant& right : values) {
         for (const bool both_integral : {false, true}) {
+          // The interpreter knows operands as integral only where they are Integers or Longs.
+          if (both_integral && !(left.is_whole() && right.is_whole())) continue;
           const auto quick = quick_binary_op(op, left, right, both_integral);
           if (!quick) continue;
           ++answered;

@@ -29,54 +29,59 @@ Fallible<void> execute(Frame& frame, const ir::LoadConst& statement) {
 }
 
 // Inlined, as the executors of the commonest statements are run at nearly every step.
-[[gnu::always_inline]] inline void load(Frame& frame, const ir::LoadName& statement, Variant value) {
+[[gnu::always_inline]] inline Hints loaded_hints(Frame& frame, const ir::LoadName& statement, const Variant& value) {
   auto hints = frame.binding(statement.name.slot).hints;
   hints.boolean = hints.boolean && value.is(VariantKind::boolean);
   hints.integral = hints.integral && value.is_whole();
-  frame.set_temp(statement.dest, std::move(value), hints);
+  return hints;
 }
 
 Fallible<void> execute(Frame& frame, const ir::LoadName& statement) {
   const auto name = statement.name.slot;
   if (const auto* scalar = peek_scalar(frame, {IrValue::Kind::name, name})) {
-    load(frame, statement, *scalar);
+    frame.set_scalar_temp(statement.dest, *scalar, loaded_hints(frame, statement, *scalar));
     return {};
   }
-  load(frame, statement, TRY(resolve_name(frame, name, statement.name.text)));
+  auto value = TRY(resolve_name(frame, name, statement.name.text));
+  const auto hints = loaded_hints(frame, statement, value);
+  frame.set_temp(statement.dest, std::move(value), hints);
   if (frame.tracks_source(statement.dest)) {
     if (const auto variable = find_variable(frame, name)) frame.set_source(statement.dest, variable.place());
   }
   return {};
 }
 
-// What a local of a built-in type stores of a scalar that needs no conversion; none where it needs one.
-std::optional<Variant> stored_as_is(const VariableType& type, const Variant& value) {
-  if (type.is_named()) return std::nullopt;
+// Stores a scalar into a bound local of a built-in type where it needs no conversion; false where it needs one. A
+// declared number holds a number, so the value it replaces has nothing to release.
+[[gnu::always_inline]] inline bool stored_as_is(Slot& local, const VariableType& type, const Variant& value) {
+  if (type.is_named()) return false;
   switch (type.kind) {
     case VariableType::Kind::variant:
-      return value;
+      local.assign(value);
+      return true;
     case VariableType::Kind::long_integer:
-      if (value.is_whole()) return Variant::long_integer(value.as_whole());
-      return std::nullopt;
+      if (!value.is_whole() || local.value.owns_storage()) return false;
+      local.assign_scalar(Variant::long_integer(value.as_whole()));
+      return true;
     case VariableType::Kind::integer:
-      if (value.is(VariantKind::integer)) return value;
-      return std::nullopt;
+      if (!value.is(VariantKind::integer) || local.value.owns_storage()) return false;
+      local.assign_scalar(value);
+      return true;
     case VariableType::Kind::double_precision:
-      if (value.is(VariantKind::double_precision) && std::isfinite(value.as_real())) return value;
-      return std::nullopt;
+      if (!value.is(VariantKind::double_precision) || !std::isfinite(value.as_real())) return false;
+      if (local.value.owns_storage()) return false;
+      local.assign_scalar(value);
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
 Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
   const auto name = statement.name.slot;
   if (const auto* scalar = peek_scalar(frame, statement.value); scalar && !statement.is_set) {
-    if (auto& local = frame.local(name); local.bound) {
-      if (auto stored = stored_as_is(frame.binding(name).type, *scalar)) {
-        local.assign(std::move(*stored));
-        return {};
-      }
+    if (auto& local = frame.local(name); local.bound && stored_as_is(local, frame.binding(name).type, *scalar)) {
+      return {};
     }
   }
   auto value = TRY(evaluate_operand(frame, statement.value));
@@ -90,6 +95,14 @@ Fallible<void> execute(Frame& frame, const ir::StoreName& statement) {
   return {.integral = left.integral && right.integral && result.is_whole(),
           .numeric = computes && !result.is_string(),
           .string = op == BinaryOp::concat && result.is_string()};
+}
+
+// Those of a number or a Boolean that the short way gave, without branches, so that operands whose hints all hold
+// cost no more than those whose hints do not.
+[[gnu::always_inline]] inline Hints quick_result_hints(BinaryOp op, Hints left, Hints right, const Variant& result) {
+  const bool integral = left.integral & right.integral & result.is_whole();
+  const bool numeric = is_arithmetic(op) & (left.numeric | left.boolean) & (right.numeric | right.boolean);
+  return {.integral = integral, .numeric = numeric};
 }
 
 Fallible<void> apply(Frame& frame, const ir::Binary& statement, const Variant& left, const Variant& right) {
@@ -124,7 +137,7 @@ Fallible<void> execute(Frame& frame, const ir::Binary& statement) {
   const auto right_hints = operand_hints(frame, statement.right);
   auto result = quick_binary_op(statement.op, *left, *right, left_hints.integral && right_hints.integral);
   if (!result) return apply(frame, statement, *left, *right);
-  frame.set_temp(statement.dest, std::move(*result), result_hints(statement.op, left_hints, right_hints, *result));
+  frame.set_scalar_temp(statement.dest, *result, quick_result_hints(statement.op, left_hints, right_hints, *result));
   return {};
 }
 

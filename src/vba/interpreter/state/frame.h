@@ -71,6 +71,18 @@ class Frame {
     temp.defined = true;
     if (tracks_source(id)) sources_.erase(id);
   }
+  // Of a value that keeps no storage alive, written in place where the temporary holds such a value too.
+  void set_scalar_temp(TempId id, const Variant& scalar, Hints hints) {
+    auto& temp = temps_[id];
+    if (temp.value.owns_storage()) {
+      temp.value = scalar;
+    } else {
+      temp.value.replace_scalar(scalar);
+    }
+    temp.hints = hints;
+    temp.defined = true;
+    if (tracks_source(id)) sources_.erase(id);
+  }
   bool tracks_source(TempId id) const { return procedure.temp_uses[id] != TempUse::value; }
   // Notes where the value just given to a temporary was read from.
   void set_source(TempId id, Place place);

@@ -22,6 +22,12 @@ struct Slot {
     bind(std::move(assigned));
     changed = true;
   }
+
+  // Of a scalar into a bound slot that holds one.
+  void assign_scalar(const Variant& scalar) {
+    value.replace_scalar(scalar);
+    changed = true;
+  }
 };
 
 // The variables of a module, an instance or an activation. Slots never move, so a pointer to one outlasts any call.

@@ -121,6 +121,13 @@ class Variant {
     if (counted_) cell()->release();
   }
 
+  // Of a value that keeps no storage alive, by another such value: there is nothing to retain or release.
+  void replace_scalar(const Variant& other) {
+    kind_ = other.kind_;
+    small_ = other.small_;
+    bits_ = other.bits_;
+  }
+
   static Variant null() { return {VariantKind::null, 0}; }
   static Variant nothing() { return {VariantKind::nothing, 0}; }
   static Variant missing() { return {VariantKind::missing, 0}; }
