@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drawingml/paint_markup.h"
+#include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "model/theme/table_style.h"
 #include "pptx/write/markup/page.h"
@@ -15,6 +16,8 @@
 #include "support/hash.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
+#include "theme/defaults.h"
+#include "theme/layout_catalog.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -35,7 +38,20 @@ xml::Element text_style_markup(xml::Name style, std::string_view typeface) {
                                              element(a::latin, {{"typeface", typeface}}))));
 }
 
-std::string master_part_xml(const Master& master, const ColorMapping& mapping, xml::Markup layout_ids) {
+// The text styles of the master's theme or of the default one, where the master holds those, as a new deck's does.
+xml::Element text_styles_markup(const Deck& deck, const Master& master) {
+  const ThemeFonts& fonts = theme_of(deck, &master)->fonts;
+  for (const std::string_view theme_id : {std::string_view(master.theme_id), theme::default_theme_id}) {
+    if (theme::catalog_text_styles(theme_id, fonts) == master.text_styles) {
+      return theme::catalog_text_styles_xml(theme_id);
+    }
+  }
+  return element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
+                 text_style_markup(p::otherStyle, "+mn-lt"));
+}
+
+std::string master_part_xml(const Deck& deck, const Master& master, const ColorMapping& mapping,
+                            xml::Markup layout_ids) {
   xml::Markup shapes;
   for (std::uint32_t shape_id = 1; const Placeholder& placeholder : master.placeholders) {
     shapes += placeholder_shape_markup(++shape_id, placeholder);
@@ -46,8 +62,7 @@ std::string master_part_xml(const Master& master, const ColorMapping& mapping, x
                     master_background_markup(mapping, master.background, master.background_gradient),
                     shape_tree_markup(std::move(shapes))),
             color_map_markup(p::clrMap, mapping), with_end_tag(element(p::sldLayoutIdLst, std::move(layout_ids))),
-            element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
-                    text_style_markup(p::otherStyle, "+mn-lt"))});
+            text_styles_markup(deck, master)});
   return xml::to_part(root);
 }
 
@@ -132,7 +147,7 @@ class BlankPackage {
       const std::string relationship = TRY(relate(master_part, part_kind::layout, part));
       layout_ids += element(p::sldLayoutId, {{"id", next_list_id_++}, {r::id, relationship}});
     }
-    return add(master_part, part_kind::master, master_part_xml(master, mapping, std::move(layout_ids)));
+    return add(master_part, part_kind::master, master_part_xml(deck_, master, mapping, std::move(layout_ids)));
   }
 
   const Deck& deck_;

@@ -211,9 +211,9 @@ TEST(Layouts, AReusedPartStandsWhereTheNewLayoutDoes) {
 }
 
 TEST(Layouts, ARebuiltSubtitleDoesNotTakeTheMastersBullet) {
-  const auto rebuilt_under = [](std::string_view body_level) {
-    OpenedDeck opened = OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", "<p:bodyStyle><a:lvl1pPr>",
-                                                          "<p:bodyStyle><a:lvl1pPr>" + std::string(body_level));
+  const auto rebuilt_under = [](std::string_view bullet) {
+    OpenedDeck opened =
+        OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", R"(<a:buChar char="•"/>)", bullet);
     opened.deck.layouts[0].edit().hides_master_shapes = true;
     const OpenedDeck saved = opened.save();
     EXPECT_EQ(saved.faults(), "");
