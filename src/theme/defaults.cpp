@@ -43,7 +43,7 @@ Master default_office_master() {
   master.theme_id = default_theme_id;
   master.background = "lt1";
   // Full title, bulleted body and other styles, as a presentation program gives its default master.
-  master.text_styles = *catalog_text_styles(default_theme_id, default_office_theme().fonts);
+  master.text_styles = *design_text_styles(default_theme_id, default_office_theme().fonts);
   master.placeholders = {
       {0, title, Transform{838200, 365125, 10515600, 1325563}, 44},
       {1, body, Transform{838200, 1825625, 10515600, 4351338}, 28},

@@ -71,8 +71,18 @@ TEST(DeckSave, ANewDeckHasFullTextStylesThatASaveKeeps) {
     EXPECT_TRUE(styles["body"][0]["bullet"].is_object());
     EXPECT_LT(styles["body"][1]["size"].as_f64(), styles["body"][0]["size"].as_f64());
     EXPECT_LT(styles["body"][0]["indent"].as_f64(), 0);
+    // The second level is smaller than the first, which the master's body may size apart.
+    for (const Value& placeholder : before["masters"][0]["placeholders"].items()) {
+      if (placeholder["kind"] == "body")
+        EXPECT_LT(styles["body"][1]["size"].as_f64(), placeholder["fontSize"].as_f64());
+    }
 
-    const Value opened = host.open(host.save());
+    const Bytes saved = host.save();
+    // A subtitle takes the body style, but not its bullet.
+    const std::string title(opc::Package::open(saved).value().get("/ppt/slideLayouts/title.xml")->view());
+    const std::size_t subtitle = title.find(R"(type="subTitle")");
+    EXPECT_LT(title.find("<a:buNone/>", subtitle), title.find("</p:sp>", subtitle));
+    const Value opened = host.open(saved);
     EXPECT_EQ(opened["warnings"], Value(json::Array()));
     const Value after = host.deck();
     EXPECT_EQ(after["masters"][0]["textStyles"], styles);

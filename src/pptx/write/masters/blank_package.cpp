@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drawingml/paint_markup.h"
+#include "model/inheritance.h"
 #include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "model/theme/table_style.h"
@@ -42,9 +43,8 @@ xml::Element text_style_markup(xml::Name style, std::string_view typeface) {
 xml::Element text_styles_markup(const Deck& deck, const Master& master) {
   const ThemeFonts& fonts = theme_of(deck, &master)->fonts;
   for (const std::string_view theme_id : {std::string_view(master.theme_id), theme::default_theme_id}) {
-    if (theme::catalog_text_styles(theme_id, fonts) == master.text_styles) {
-      return theme::catalog_text_styles_xml(theme_id);
-    }
+    if (theme::design_text_styles(theme_id, fonts) == master.text_styles)
+      return theme::design_text_styles_xml(theme_id);
   }
   return element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
                  text_style_markup(p::otherStyle, "+mn-lt"));
@@ -64,6 +64,25 @@ std::string master_part_xml(const Deck& deck, const Master& master, const ColorM
             color_map_markup(p::clrMap, mapping), with_end_tag(element(p::sldLayoutIdLst, std::move(layout_ids))),
             text_styles_markup(deck, master)});
   return xml::to_part(root);
+}
+
+bool has_bulleted_body(const Master& master) {
+  const LevelStyle* top = top_level_style(master.text_styles.body);
+  return top && top->bullet && top->bullet->kind != BulletKind::none;
+}
+
+// A subtitle takes the master's body style, whose bullet and hanging indent only its layout can switch off.
+Layout with_plain_subtitles(Layout layout) {
+  for (Placeholder& placeholder : layout.placeholders) {
+    if (placeholder.kind != PlaceholderKind::subtitle) continue;
+    if (!placeholder.levels.empty() && placeholder.levels.front().level == 0) continue;
+    LevelStyle first;
+    first.bullet = ParagraphBullet{};
+    first.margin_left = 0;
+    first.indent = 0;
+    placeholder.levels.insert(placeholder.levels.begin(), std::move(first));
+  }
+  return layout;
 }
 
 std::string presentation_part_xml(const Deck& deck, xml::Markup master_ids) {
@@ -133,6 +152,7 @@ class BlankPackage {
 
   WriteResult<> add_master(std::string_view master_part, const Master& master) {
     const ColorMapping mapping = theme::master_color_map(deck_, &master);
+    const bool bulleted_body = has_bulleted_body(master);
     xml::Markup layout_ids;
     for (const auto& layout : deck_.layouts) {
       if (layout->master_id != master.id) continue;
@@ -142,7 +162,8 @@ class BlankPackage {
                                               *layout->background, layout->background_gradient);
       }
       const std::string part = name_part(part_kind::layout, layout->id);
-      TRY(add(part, part_kind::layout, new_layout_part_xml(deck_, *layout, std::move(background))));
+      const Layout& written = bulleted_body ? with_plain_subtitles(*layout) : *layout;
+      TRY(add(part, part_kind::layout, new_layout_part_xml(deck_, written, std::move(background))));
       TRY(relate(part, part_kind::master, master_part));
       const std::string relationship = TRY(relate(master_part, part_kind::layout, part));
       layout_ids += element(p::sldLayoutId, {{"id", next_list_id_++}, {r::id, relationship}});

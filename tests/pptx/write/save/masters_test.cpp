@@ -214,7 +214,9 @@ TEST(Layouts, ARebuiltSubtitleDoesNotTakeTheMastersBullet) {
   const auto rebuilt_under = [](std::string_view bullet) {
     OpenedDeck opened =
         OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", R"(<a:buChar char="•"/>)", bullet);
-    opened.deck.layouts[0].edit().hides_master_shapes = true;
+    Layout& layout = opened.deck.layouts[0].edit();
+    layout.hides_master_shapes = true;
+    layout.placeholders[1].levels.clear();  // The level that the new deck's file gave it.
     const OpenedDeck saved = opened.save();
     EXPECT_EQ(saved.faults(), "");
     return saved.text(title_layout_xml);
