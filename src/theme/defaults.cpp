@@ -13,7 +13,10 @@ constexpr const char* theme_name = "Office 2013 - 2022 Theme";
 constexpr const char* master_id = "master1";
 constexpr std::string_view scheme_id = "office-2013-2022";
 
+// Every layout has the master's date, footer and slide number where the master puts them, as a presentation program's
+// do, so that a slide's footers take their places from its layout.
 Layout default_layout(std::string_view id, const char* name, const char* type, std::vector<Placeholder> placeholders) {
+  placeholders.insert(placeholders.end(), {{10, date}, {11, footer}, {12, number}});
   Layout layout;
   layout.id = id;
   layout.name = name;

@@ -101,7 +101,7 @@ TEST(Layouts, PlaceholdersArePatchedInPlace) {
   EXPECT_EQ(back.placeholders[0].transform, layout.placeholders[0].transform);
   EXPECT_EQ(back.placeholders[0].anchor, TextAnchor::middle);
   EXPECT_EQ(back.placeholders.size(), layout.placeholders.size());
-  EXPECT_EQ(back.placeholders.back().kind, PlaceholderKind::picture);
+  EXPECT_EQ(back.placeholders[1].kind, PlaceholderKind::picture);
 }
 
 TEST(Layouts, ANewPlaceholderTakesItsPlaceAmongThoseThatStay) {
