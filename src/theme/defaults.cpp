@@ -1,5 +1,6 @@
 #include "theme/defaults.h"
 
+#include "theme/layout_catalog.h"
 #include "theme/schemes.h"
 
 namespace korvelin::theme {
@@ -12,7 +13,10 @@ constexpr const char* theme_name = "Office 2013 - 2022 Theme";
 constexpr const char* master_id = "master1";
 constexpr std::string_view scheme_id = "office-2013-2022";
 
+// Every layout has the master's date, footer and slide number where the master puts them, as a presentation program's
+// do, so that a slide's footers take their places from its layout.
 Layout default_layout(std::string_view id, const char* name, const char* type, std::vector<Placeholder> placeholders) {
+  placeholders.insert(placeholders.end(), {{10, date}, {11, footer}, {12, number}});
   Layout layout;
   layout.id = id;
   layout.name = name;
@@ -41,6 +45,8 @@ Master default_office_master() {
   master.name = theme_name;
   master.theme_id = default_theme_id;
   master.background = "lt1";
+  // Full title, bulleted body and other styles, as a presentation program gives its default master.
+  master.text_styles = *design_text_styles(default_theme_id, default_office_theme().fonts);
   master.placeholders = {
       {0, title, Transform{838200, 365125, 10515600, 1325563}, 44},
       {1, body, Transform{838200, 1825625, 10515600, 4351338}, 28},

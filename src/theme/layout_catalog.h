@@ -30,6 +30,11 @@ std::optional<std::string> catalog_layout_place_color(const Theme& theme, const 
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind);
 
+// The text styles that go with the theme's layouts, as markup and as a master holds them; nothing for a theme without
+// layouts. A new deck's master has them.
+xml::Element design_text_styles_xml(std::string_view theme_id);
+std::optional<MasterTextStyles> design_text_styles(std::string_view theme_id, const ThemeFonts& fonts);
+
 // The `p:txStyles` to put into an opened package; nothing when the theme brings none.
 xml::Element catalog_text_styles_xml(std::string_view theme_id);
 // Those text styles as a master reads them, with the theme's fonts in place of the references to them.

@@ -101,9 +101,9 @@ LevelStyle other_style(std::size_t level, const ThemeFonts& fonts) {
 
 }  // namespace
 
-xml::Element catalog_text_styles_xml(std::string_view theme_id) {
+xml::Element design_text_styles_xml(std::string_view theme_id) {
   const Design* design = find_design(theme_id);
-  if (!design || design->markup == SetMarkup::neither) return {};
+  if (!design) return {};
   xml::Markup body;
   xml::Markup other;
   for (std::size_t level = 0; level < levels.size(); ++level) {
@@ -114,15 +114,32 @@ xml::Element catalog_text_styles_xml(std::string_view theme_id) {
                  element(p::otherStyle, std::move(other)));
 }
 
-std::optional<MasterTextStyles> catalog_text_styles(std::string_view theme_id, const ThemeFonts& fonts) {
+std::optional<MasterTextStyles> design_text_styles(std::string_view theme_id, const ThemeFonts& fonts) {
   const Design* design = find_design(theme_id);
-  if (!design || design->markup == SetMarkup::neither) return std::nullopt;
+  if (!design) return std::nullopt;
   MasterTextStyles styles{.title = {title_style(*design, fonts)}};
   for (std::size_t level = 0; level < levels.size(); ++level) {
     styles.body.push_back(body_style(*design, level, fonts));
     styles.other.push_back(other_style(level, fonts));
   }
   return styles;
+}
+
+namespace {
+
+bool brings_text_styles(std::string_view theme_id) {
+  const Design* design = find_design(theme_id);
+  return design && design->markup != SetMarkup::neither;
+}
+
+}  // namespace
+
+xml::Element catalog_text_styles_xml(std::string_view theme_id) {
+  return brings_text_styles(theme_id) ? design_text_styles_xml(theme_id) : xml::Element();
+}
+
+std::optional<MasterTextStyles> catalog_text_styles(std::string_view theme_id, const ThemeFonts& fonts) {
+  return brings_text_styles(theme_id) ? design_text_styles(theme_id, fonts) : std::nullopt;
 }
 
 }  // namespace korvelin::theme

@@ -56,6 +56,46 @@ TEST(DeckSave, EveryKindOfContentIsFaultlessInEveryTheme) {
   }
 }
 
+// A theme with text styles of its own, one that brings only its fonts, one without layouts, and the default.
+TEST(DeckSave, ANewDeckHasFullTextStylesThatASaveKeeps) {
+  for (const std::string_view theme : {"", "ion", "wood-type", "harbor"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_new_deck();
+    if (!theme.empty()) host.ok("deck_new", Object{{"themeId", theme}});
+    for (const Value& layout : host.deck()["layouts"].items()) host.ok("slide_add", Object{{"layoutId", layout["id"]}});
+    const Value before = host.deck();
+    const Value& styles = before["masters"][0]["textStyles"];
+    ASSERT_EQ(styles["body"].items().size(), 9u);
+    EXPECT_EQ(styles["other"].items().size(), 9u);
+    EXPECT_TRUE(styles["title"][0]["size"].is_number());
+    EXPECT_TRUE(styles["body"][0]["bullet"].is_object());
+    EXPECT_LT(styles["body"][1]["size"].as_f64(), styles["body"][0]["size"].as_f64());
+    EXPECT_LT(styles["body"][0]["indent"].as_f64(), 0);
+    // The second level is smaller than the first, which the master's body may size apart.
+    for (const Value& placeholder : before["masters"][0]["placeholders"].items()) {
+      if (placeholder["kind"] == "body")
+        EXPECT_LT(styles["body"][1]["size"].as_f64(), placeholder["fontSize"].as_f64());
+    }
+
+    const Bytes saved = host.save();
+    // A subtitle takes the body style, but not its bullet.
+    const std::string title(opc::Package::open(saved).value().get("/ppt/slideLayouts/title.xml")->view());
+    const std::size_t subtitle = title.find(R"(type="subTitle")");
+    EXPECT_LT(title.find("<a:buNone/>", subtitle), title.find("</p:sp>", subtitle));
+    const Value opened = host.open(saved);
+    EXPECT_EQ(opened["warnings"], Value(json::Array()));
+    const Value after = host.deck();
+    EXPECT_EQ(after["masters"][0]["textStyles"], styles);
+    for (std::size_t slide = 0; slide < before["slides"].items().size(); ++slide) {
+      const Value& elements = before["slides"][slide]["elements"];
+      for (std::size_t element = 0; element < elements.items().size(); ++element) {
+        EXPECT_EQ(after["slides"][slide]["elements"][element]["style"]["fontSize"],
+                  elements[element]["style"]["fontSize"]);
+      }
+    }
+  }
+}
+
 TEST(DeckSave, KeepsThePackageKindAndTheMacroProject) {
   auto package = opc::Package::open(Host::with_new_deck().save()).value();
   package.put("/ppt/vbaProject.bin", "project");

@@ -533,6 +533,22 @@ TEST(SavedEdits, APlaceholderWithNoFrameToInheritKeepsItsOwn) {
   EXPECT_EQ(reopened(host).deck()["slides"][0]["elements"][0]["text"], "Foot");
 }
 
+// A file's slide placeholder takes its place from a placeholder of its kind on its layout, which a new deck's layouts
+// have.
+TEST(SavedEdits, TheFootersOfANewDeckStandWhereItsLayoutsPutThem) {
+  Host host = Host::with_new_deck();
+  host.ok("header_footer_set", R"({"date":{"text":"1 May"},"footer":"Draft","number":true})"_json);
+  const Bytes saved = host.save();
+  const std::string layout(opc::Package::open(saved).value().get("/ppt/slideLayouts/title.xml")->view());
+  for (const char* slot : {R"(type="dt" sz="half" idx="10")", R"(type="ftr" sz="quarter" idx="11")",
+                           R"(type="sldNum" sz="quarter" idx="12")"}) {
+    EXPECT_TRUE(layout.contains(slot)) << slot;
+  }
+  const json::Value elements = host.slide("slide2")["elements"];
+  ASSERT_EQ(elements.items().size(), 5u);
+  EXPECT_EQ(Host::with_package(saved).slide("slide2")["elements"], elements);
+}
+
 // The layout's slide number has an index of its own and states its typeface, both of which a file's number inherits.
 TEST(SavedEdits, ANewSlideNumberTakesTheIndexAndTheTypefaceOfItsLayoutsSlot) {
   DeckBuilder deck;

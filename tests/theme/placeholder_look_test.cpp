@@ -24,7 +24,7 @@ class PlaceholderLook : public testing::Test {
 TEST_F(PlaceholderLook, EachValueIsInheritedByItself) {
   layout().placeholders = {{.idx = 1, .kind = body, .anchor = TextAnchor::bottom}, {2, subtitle}};
   master().placeholders[1].align = ParagraphAlign::right;
-  master().text_styles.body.push_back({.bold = true, .italic = true});
+  master().text_styles.body = {{.bold = true, .italic = true}};
   layout().placeholders[0].levels.push_back({.bold = false});
 
   const Element element = *placeholder_element(place({7, body}));

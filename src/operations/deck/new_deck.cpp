@@ -4,6 +4,7 @@
 #include "operations/structure/new_slide.h"
 #include "theme/apply_layouts.h"
 #include "theme/defaults.h"
+#include "theme/layout_catalog.h"
 
 namespace korvelin {
 
@@ -14,6 +15,10 @@ Result<Answer> deck_new(Document& document, const Params& params) {
     const theme::CatalogTheme* entry = TRY(require_catalog_theme(*theme_id));
     theme::apply_theme_layouts(deck, entry->id, {std::string(theme::title_layout_id)});
     restyle_for_catalog_theme(deck, *entry);
+    // Also where the theme leaves an opened file's own text styles alone.
+    if (auto styles = theme::design_text_styles(entry->id, deck.theme->fonts)) {
+      deck.masters.front().edit().text_styles = std::move(*styles);
+    }
   }
   deck.id = document.new_id(IdKind::deck);
   deck.title = params["title"].string().value_or("Presentation1");

@@ -43,9 +43,7 @@ TEST_F(Slides, ANewSlideTakesTheLayoutBeforeItUnlessThatIsATitleSlide) {
   EXPECT_EQ(answer["slideIds"], R"(["slide2","slide6","slide7","slide3","slide4","slide5"])"_json);
   EXPECT_EQ(answer["slide"]["elements"][4]["id"], "slide7-6");
 
-  for (const char* kind : {"date", "footer", "number"}) {
-    host.ok("placeholder_insert", Object{{"layoutId", "title-and-content"}, {"kind", kind}});
-  }
+  // Its layout has a date, a footer and a slide number besides its title and body.
   EXPECT_EQ(host.ok("slide_add", R"({"after":"slide2"})"_json)["slide"]["layoutId"], "title-and-content");
 }
 

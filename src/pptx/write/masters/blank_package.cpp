@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "drawingml/paint_markup.h"
+#include "model/inheritance.h"
+#include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "model/theme/table_style.h"
 #include "pptx/write/markup/page.h"
@@ -15,6 +17,8 @@
 #include "support/hash.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
+#include "theme/defaults.h"
+#include "theme/layout_catalog.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -35,7 +39,19 @@ xml::Element text_style_markup(xml::Name style, std::string_view typeface) {
                                              element(a::latin, {{"typeface", typeface}}))));
 }
 
-std::string master_part_xml(const Master& master, const ColorMapping& mapping, xml::Markup layout_ids) {
+// The text styles of the master's theme or of the default one, where the master holds those, as a new deck's does.
+xml::Element text_styles_markup(const Deck& deck, const Master& master) {
+  const ThemeFonts& fonts = theme_of(deck, &master)->fonts;
+  for (const std::string_view theme_id : {std::string_view(master.theme_id), theme::default_theme_id}) {
+    if (theme::design_text_styles(theme_id, fonts) == master.text_styles)
+      return theme::design_text_styles_xml(theme_id);
+  }
+  return element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
+                 text_style_markup(p::otherStyle, "+mn-lt"));
+}
+
+std::string master_part_xml(const Deck& deck, const Master& master, const ColorMapping& mapping,
+                            xml::Markup layout_ids) {
   xml::Markup shapes;
   for (std::uint32_t shape_id = 1; const Placeholder& placeholder : master.placeholders) {
     shapes += placeholder_shape_markup(++shape_id, placeholder);
@@ -46,9 +62,27 @@ std::string master_part_xml(const Master& master, const ColorMapping& mapping, x
                     master_background_markup(mapping, master.background, master.background_gradient),
                     shape_tree_markup(std::move(shapes))),
             color_map_markup(p::clrMap, mapping), with_end_tag(element(p::sldLayoutIdLst, std::move(layout_ids))),
-            element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
-                    text_style_markup(p::otherStyle, "+mn-lt"))});
+            text_styles_markup(deck, master)});
   return xml::to_part(root);
+}
+
+bool has_bulleted_body(const Master& master) {
+  const LevelStyle* top = top_level_style(master.text_styles.body);
+  return top && top->bullet && top->bullet->kind != BulletKind::none;
+}
+
+// A subtitle takes the master's body style, whose bullet and hanging indent only its layout can switch off.
+Layout with_plain_subtitles(Layout layout) {
+  for (Placeholder& placeholder : layout.placeholders) {
+    if (placeholder.kind != PlaceholderKind::subtitle) continue;
+    if (!placeholder.levels.empty() && placeholder.levels.front().level == 0) continue;
+    LevelStyle first;
+    first.bullet = ParagraphBullet{};
+    first.margin_left = 0;
+    first.indent = 0;
+    placeholder.levels.insert(placeholder.levels.begin(), std::move(first));
+  }
+  return layout;
 }
 
 std::string presentation_part_xml(const Deck& deck, xml::Markup master_ids) {
@@ -118,6 +152,7 @@ class BlankPackage {
 
   WriteResult<> add_master(std::string_view master_part, const Master& master) {
     const ColorMapping mapping = theme::master_color_map(deck_, &master);
+    const bool bulleted_body = has_bulleted_body(master);
     xml::Markup layout_ids;
     for (const auto& layout : deck_.layouts) {
       if (layout->master_id != master.id) continue;
@@ -127,12 +162,13 @@ class BlankPackage {
                                               *layout->background, layout->background_gradient);
       }
       const std::string part = name_part(part_kind::layout, layout->id);
-      TRY(add(part, part_kind::layout, new_layout_part_xml(deck_, *layout, std::move(background))));
+      const Layout& written = bulleted_body ? with_plain_subtitles(*layout) : *layout;
+      TRY(add(part, part_kind::layout, new_layout_part_xml(deck_, written, std::move(background))));
       TRY(relate(part, part_kind::master, master_part));
       const std::string relationship = TRY(relate(master_part, part_kind::layout, part));
       layout_ids += element(p::sldLayoutId, {{"id", next_list_id_++}, {r::id, relationship}});
     }
-    return add(master_part, part_kind::master, master_part_xml(master, mapping, std::move(layout_ids)));
+    return add(master_part, part_kind::master, master_part_xml(deck_, master, mapping, std::move(layout_ids)));
   }
 
   const Deck& deck_;

@@ -101,7 +101,7 @@ TEST(Layouts, PlaceholdersArePatchedInPlace) {
   EXPECT_EQ(back.placeholders[0].transform, layout.placeholders[0].transform);
   EXPECT_EQ(back.placeholders[0].anchor, TextAnchor::middle);
   EXPECT_EQ(back.placeholders.size(), layout.placeholders.size());
-  EXPECT_EQ(back.placeholders.back().kind, PlaceholderKind::picture);
+  EXPECT_EQ(back.placeholders[1].kind, PlaceholderKind::picture);
 }
 
 TEST(Layouts, ANewPlaceholderTakesItsPlaceAmongThoseThatStay) {
@@ -211,10 +211,12 @@ TEST(Layouts, AReusedPartStandsWhereTheNewLayoutDoes) {
 }
 
 TEST(Layouts, ARebuiltSubtitleDoesNotTakeTheMastersBullet) {
-  const auto rebuilt_under = [](std::string_view body_level) {
-    OpenedDeck opened = OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", "<p:bodyStyle><a:lvl1pPr>",
-                                                          "<p:bodyStyle><a:lvl1pPr>" + std::string(body_level));
-    opened.deck.layouts[0].edit().hides_master_shapes = true;
+  const auto rebuilt_under = [](std::string_view bullet) {
+    OpenedDeck opened =
+        OpenedDeck::with_slides().patched("/ppt/slideMasters/master1.xml", R"(<a:buChar char="•"/>)", bullet);
+    Layout& layout = opened.deck.layouts[0].edit();
+    layout.hides_master_shapes = true;
+    layout.placeholders[1].levels.clear();  // The level that the new deck's file gave it.
     const OpenedDeck saved = opened.save();
     EXPECT_EQ(saved.faults(), "");
     return saved.text(title_layout_xml);
