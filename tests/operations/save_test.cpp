@@ -73,8 +73,9 @@ TEST(DeckSave, ANewDeckHasFullTextStylesThatASaveKeeps) {
     EXPECT_LT(styles["body"][0]["indent"].as_f64(), 0);
     // The second level is smaller than the first, which the master's body may size apart.
     for (const Value& placeholder : before["masters"][0]["placeholders"].items()) {
-      if (placeholder["kind"] == "body")
+      if (placeholder["kind"] == "body") {
         EXPECT_LT(styles["body"][1]["size"].as_f64(), placeholder["fontSize"].as_f64());
+      }
     }
 
     const Bytes saved = host.save();
