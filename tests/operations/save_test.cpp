@@ -62,7 +62,8 @@ TEST(DeckSave, ANewDeckHasFullTextStylesThatASaveKeeps) {
     SCOPED_TRACE(theme);
     Host host = Host::with_new_deck();
     if (!theme.empty()) host.ok("deck_new", Object{{"themeId", theme}});
-    for (const Value& layout : host.deck()["layouts"].items()) host.ok("slide_add", Object{{"layoutId", layout["id"]}});
+    const Value first = host.deck();
+    for (const Value& layout : first["layouts"].items()) host.ok("slide_add", Object{{"layoutId", layout["id"]}});
     const Value before = host.deck();
     const Value& styles = before["masters"][0]["textStyles"];
     ASSERT_EQ(styles["body"].items().size(), 9u);
