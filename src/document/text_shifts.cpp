@@ -19,12 +19,17 @@ const RichText* text_of(const Slide& slide, std::string_view element_id) {
   return element ? element->as<RichText>() : nullptr;
 }
 
+// The lengths of what a splice finds and what it leaves, measured once for all the changes that it is moved past.
+struct SpliceLengths {
+  std::uint64_t found = 0, left = 0;
+};
+
 // Moves the splice past a later change of its text, and gives that change as it would have been made in the text that
 // the splice leaves. None where the two overlap, and the splice can no longer be found; nor can those that come after
 // it.
-std::optional<TextDifference> move_past(TextSplice& splice, const TextDifference& change, Direction direction) {
+std::optional<TextDifference> move_past(TextSplice& splice, SpliceLengths lengths, const TextDifference& change) {
   const std::uint64_t start = splice.position;
-  const std::uint64_t end = start + utf16_length(splice.text.from(direction));
+  const std::uint64_t end = start + lengths.found;
   if (start == out_of_reach) return std::nullopt;
   if (start >= change.old_end) {
     splice.position = start - change.old_end + change.new_end;
@@ -34,7 +39,7 @@ std::optional<TextDifference> move_past(TextSplice& splice, const TextDifference
     splice.position = out_of_reach;
     return std::nullopt;
   }
-  const auto moved = [&](std::uint64_t at) { return at - end + start + utf16_length(splice.text.to(direction)); };
+  const auto moved = [&](std::uint64_t at) { return at - end + start + lengths.left; };
   return TextDifference{
       .start = moved(change.start), .old_end = moved(change.old_end), .new_end = moved(change.new_end)};
 }
@@ -112,15 +117,20 @@ HistoryEntry TextShifts::caught_up(HistoryEntry entry, Direction direction) cons
 // The splices of one step are all made in one request, so they allow for the same changes of their text.
 void TextShifts::catch_up(std::span<TextSplice* const> splices, Revision step, Direction direction) const {
   const std::vector<Shift>& log = logs_.at(splices.front()->slide_id).at(splices.front()->element_id());
+  std::vector<SpliceLengths> lengths;
+  lengths.reserve(splices.size());
+  for (const TextSplice* splice : splices) {
+    lengths.push_back({utf16_length(splice->text.from(direction)), utf16_length(splice->text.to(direction))});
+  }
   for (const auto& [logged, made_by] : std::span(log).subspan(splices.front()->shifts_applied)) {
     if (made_by == step) continue;
     // Each splice finds the text as the ones before it leave it, so the change passes through them to reach it.
     std::optional<TextDifference> change = logged;
-    for (TextSplice* splice : splices) {
+    for (std::size_t index = 0; index < splices.size(); ++index) {
       if (change) {
-        change = move_past(*splice, *change, direction);
+        change = move_past(*splices[index], lengths[index], *change);
       } else {
-        splice->position = out_of_reach;
+        splices[index]->position = out_of_reach;
       }
     }
   }
