@@ -8,7 +8,7 @@
 
 namespace korvelin::vba {
 
-// The ClsidCacheIndex of [MS-OFORMS]; other values occur too.
+// The ClsidCacheIndex that a stored form gives the class of each control; other values occur too.
 enum class ControlType : std::uint16_t {
   frame = 14,
   command_button = 17,

@@ -9,6 +9,9 @@
 
 namespace korvelin::vba {
 
+// What an `As` clause names, and what the interpreter resolves a variable's type to. A declaration holds the kinds up
+// to `date`; a resolved name becomes one of the kinds after it, or `object` for a class and `long_integer` for an
+// enumeration, and never stays `named`.
 enum class TypeKind : std::uint8_t {
   variant,
   // Any name that is no built-in type: Currency, Byte, a record, a class, an enumeration or a library type.
@@ -22,6 +25,10 @@ enum class TypeKind : std::uint8_t {
   fixed_string,
   boolean,
   date,
+  currency,
+  record,
+  library_object,  // Starts as Nothing and takes any value.
+  unmodelled,      // Has no initial value.
 };
 
 struct DeclaredType {

@@ -12,14 +12,9 @@ using Kind = VariableType::Kind;
 
 constexpr int max_record_nesting = 8;
 
-// In the order of TypeKind.
-constexpr Kind builtin_kinds[] = {
-    Kind::variant,          Kind::unmodelled, Kind::object,       Kind::integer, Kind::long_integer, Kind::single,
-    Kind::double_precision, Kind::string,     Kind::fixed_string, Kind::boolean, Kind::date};
-
 Kind builtin_kind(const DeclaredType& type) {
   if (equal_ignoring_ascii_case(type.name, "Currency")) return Kind::currency;
-  return builtin_kinds[std::to_underlying(type.kind)];
+  return type.kind == Kind::named ? Kind::unmodelled : type.kind;
 }
 
 }  // namespace

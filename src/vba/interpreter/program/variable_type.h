@@ -20,23 +20,8 @@ struct Hints {
 inline const DeclaredType variant_declaration;
 
 struct VariableType {
-  // A class is `object` and an enumeration `long_integer`.
-  enum class Kind : std::uint8_t {
-    variant,
-    object,
-    integer,
-    long_integer,
-    single,
-    double_precision,
-    string,
-    fixed_string,
-    boolean,
-    date,
-    currency,
-    record,
-    library_object,  // Starts as Nothing and takes any value.
-    unmodelled,      // Has no initial value.
-  };
+  // Never `named`: the type registry resolves every name.
+  using Kind = TypeKind;
 
   Kind kind = Kind::variant;
   const DeclaredType* declared = &variant_declaration;

@@ -94,6 +94,7 @@ Fallible<Variant> convert_to_declared(const Variant& value, const VariableType& 
     case Kind::unmodelled:
       return require_kind(value, value.is(VariantKind::record));
     case Kind::variant:
+    case Kind::named:
     case Kind::library_object:
       break;
   }
