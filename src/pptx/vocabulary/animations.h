@@ -46,6 +46,9 @@ const AnimationEffect* find_animation_effect(EffectClass effect_class, std::uint
 
 // A direction other than the effect's own. It keeps the effect's preset id and base duration.
 struct EffectDirection {
+  // The sides that a preset subtype combines: from the top left is top | left. A shape opens inward or outward.
+  enum Side : std::uint32_t { top = 1, right = 2, bottom = 4, left = 8, inward = 16, outward = 32 };
+
   std::string_view effect;
   std::string_view direction;
   std::uint32_t subtype;

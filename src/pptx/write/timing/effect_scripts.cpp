@@ -13,8 +13,8 @@ constexpr std::string_view width = "ppt_w";
 constexpr std::string_view height = "ppt_h";
 constexpr std::string_view rotation = "style.rotation";
 
-// A preset subtype is a set of these.
-enum Side : std::uint32_t { top = 1, right = 2, bottom = 4, left = 8, outward = 32 };
+// A preset subtype is a set of sides.
+using enum EffectDirection::Side;
 
 using Script = void (*)(Behaviors&, std::uint32_t subtype);
 
