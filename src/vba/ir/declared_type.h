@@ -10,8 +10,8 @@
 namespace korvelin::vba {
 
 // What an `As` clause names, and what the interpreter resolves a variable's type to. A declaration holds the kinds up
-// to `date`; a resolved name becomes one of the kinds after it, or `object` for a class and `long_integer` for an
-// enumeration, and never stays `named`.
+// to `date`. A name resolves to one of the kinds after it or to a built-in one, as a class to `object` and an
+// enumeration to `long_integer`, and never stays `named`.
 enum class TypeKind : std::uint8_t {
   variant,
   // Any name that is no built-in type: Currency, Byte, a record, a class, an enumeration or a library type.
