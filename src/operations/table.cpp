@@ -1,6 +1,9 @@
 #include "operations/table.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <numeric>
 
 #include "operations/content/handlers.h"
 #include "operations/deck/handlers.h"
@@ -154,12 +157,25 @@ constexpr auto operations = std::to_array<OperationEntry>({
     {"deck_save", query, deck_save},
 });
 
+constexpr std::string_view name_of_row(std::uint16_t row) { return operations[row].name; }
+
+// The rows in the order of their names, so that finding one costs as little for the last row as for the first.
+constexpr auto rows_by_name = [] {
+  std::array<std::uint16_t, operations.size()> rows{};
+  std::iota(rows.begin(), rows.end(), std::uint16_t{0});
+  std::ranges::sort(rows, {}, name_of_row);
+  return rows;
+}();
+static_assert(std::ranges::adjacent_find(rows_by_name, {}, name_of_row) == rows_by_name.end(),
+              "each operation has one row");
+
 }  // namespace
 
 std::span<const OperationEntry> operation_table() { return operations; }
 
 const OperationEntry* find_operation(std::string_view name) {
-  return find_row(operations, &OperationEntry::name, name);
+  const auto found = std::ranges::lower_bound(rows_by_name, name, {}, name_of_row);
+  return found != rows_by_name.end() && name_of_row(*found) == name ? &operations[*found] : nullptr;
 }
 
 }  // namespace korvelin
