@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "document/history.h"
 #include "document/id_counters.h"
 #include "document/media_store.h"
+#include "document/source_package.h"
 #include "support/function_ref.h"
 #include "support/result.h"
 
@@ -25,6 +27,8 @@ class Document {
   Document() = default;
   // A deck that was read from a package with these parts.
   explicit Document(Deck deck, const std::vector<std::string>& source_parts = {}, SourcePictures source_pictures = {});
+  // A deck that was read from `source`, whose pictures `source_pictures` reads.
+  Document(Deck deck, std::shared_ptr<const OpenedPackage> source, SourcePictures source_pictures);
   // Neither may happen during a transaction.
   Document(Document&&) = default;
   Document& operator=(Document&&) = default;
@@ -32,8 +36,11 @@ class Document {
   bool has_deck() const { return open_.has_value(); }
   Revision rev() const { return open_ ? deck().rev : 0; }
 
-  // Starts over with a new deck and no history or media. The ids go on counting.
+  // Starts over with a new deck and no history, media or package. The ids go on counting.
   void start(Deck deck);
+
+  // Null unless the deck was opened from a package.
+  const OpenedPackage* source() const { return source_.get(); }
 
   // The author of the changes that follow.
   void set_origin(Origin origin) { origin_ = std::move(origin); }
@@ -97,6 +104,7 @@ class Document {
   Origin origin_;
   IdCounters ids_;
   MediaStore media_;
+  std::shared_ptr<const OpenedPackage> source_;
   CopyOrigins copy_origins_;
   Journal journal_;
 };

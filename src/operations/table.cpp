@@ -1,6 +1,9 @@
 #include "operations/table.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <numeric>
 
 #include "operations/content/handlers.h"
 #include "operations/deck/handlers.h"
@@ -12,12 +15,17 @@ namespace {
 
 constexpr OperationFlags query{};
 constexpr OperationFlags local{.writes = true};
-constexpr OperationFlags batch{.writes = true, .replicable = true};
+constexpr OperationFlags batch{
+    .writes = true, .replicable = true, .accepts = {.check = true, .preview = true}, .proposes = true};
+// Those that replace the deck run without one, and a stale request of them has nothing to be carried over to.
+constexpr OperationFlags opening{.writes = true, .needs_deck = false, .replaces_deck = true, .rebases = false};
+constexpr OperationFlags creating{
+    .writes = true, .needs_deck = false, .replaces_deck = true, .rebases = false, .accepts = {.preview = true}};
 constexpr OperationFlags edit{.writes = true, .replicable = true, .batchable = true};
 
 constexpr auto operations = std::to_array<OperationEntry>({
-    {"deck_new", local, deck_new},
-    {"deck_open", local, nullptr},
+    {"deck_new", creating, deck_new},
+    {"deck_open", opening, nullptr},
     {"deck_snapshot", query, deck_snapshot},
     {"slide_add", edit, slide_add},
     {"slide_remove", edit, slide_remove},
@@ -31,7 +39,7 @@ constexpr auto operations = std::to_array<OperationEntry>({
     {"element_insert", edit, element_insert},
     {"picture_insert", edit, picture_insert},
     {"media_insert", edit, media_insert},
-    {"element_update", edit, element_update},
+    {"element_update", edit, element_update, &element_update_edit},
     {"elements_update", edit, elements_update},
     {"element_remove", edit, element_remove},
     {"table_insert", edit, table_insert},
@@ -139,7 +147,7 @@ constexpr auto operations = std::to_array<OperationEntry>({
     {"media_trim", edit, media_trim},
     {"media_captions", edit, media_captions},
     {"media_bookmark_add", edit, media_bookmark_add},
-    {"text_splice", edit, text_splice},
+    {"text_splice", edit, text_splice, &text_splice_edit},
     {"media_bookmark_remove", edit, media_bookmark_remove},
     {"animation_list", query, animation_list},
     {"media_get", query, media_get},
@@ -149,12 +157,25 @@ constexpr auto operations = std::to_array<OperationEntry>({
     {"deck_save", query, deck_save},
 });
 
+constexpr std::string_view name_of_row(std::uint16_t row) { return operations[row].name; }
+
+// The rows in the order of their names, so that finding one costs as little for the last row as for the first.
+constexpr auto rows_by_name = [] {
+  std::array<std::uint16_t, operations.size()> rows{};
+  std::iota(rows.begin(), rows.end(), std::uint16_t{0});
+  std::ranges::sort(rows, {}, name_of_row);
+  return rows;
+}();
+static_assert(std::ranges::adjacent_find(rows_by_name, {}, name_of_row) == rows_by_name.end(),
+              "each operation has one row");
+
 }  // namespace
 
 std::span<const OperationEntry> operation_table() { return operations; }
 
 const OperationEntry* find_operation(std::string_view name) {
-  return find_row(operations, &OperationEntry::name, name);
+  const auto found = std::ranges::lower_bound(rows_by_name, name, {}, name_of_row);
+  return found != rows_by_name.end() && name_of_row(*found) == name ? &operations[*found] : nullptr;
 }
 
 }  // namespace korvelin

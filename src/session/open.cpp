@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "model/text/date_field.h"
+#include "operations/call.h"
 #include "pptx/read/presentation.h"
-#include "session/package_media.h"
 #include "support/base64.h"
 #include "support/text.h"
 
@@ -73,17 +75,14 @@ Result<Answer> serve_deck_open(Session& session, const Params& params) {
 
   Deck deck = opened->deck;
   if (now) refresh_date_fields(deck, *now);
-  const auto part_names = opened->package.part_names();
-  session.document =
-      Document(std::move(deck), {part_names.begin(), part_names.end()}, source_pictures_of(opened->package));
-
-  SourcePackage source{.package = std::move(opened->package)};
-  source.warnings = render_warnings(std::exchange(opened->report, {}));
-  source.vba = macro::discover_vba_project(source.package);
+  SourcePackage source{.vba = macro::discover_vba_project(opened->package)};
+  auto package = std::make_shared<const OpenedPackage>(std::move(opened->package),
+                                                       render_warnings(std::exchange(opened->report, {})));
+  session.document = Document(std::move(deck), package, source_pictures_of(package->package));
   source.read = std::move(*opened);
   session.adopt_new_deck(std::move(source));
 
-  Answer answer = TRY(execute_operation(session, "deck_snapshot", Params()));
+  Answer answer = TRY(opened_deck_answer(session.document));
   answer.rev = session.document.deck().rev;
   return answer;
 }

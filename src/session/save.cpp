@@ -101,7 +101,7 @@ Result<Answer> serve_deck_save(Session& session, const Params&) {
   const Document& document = session.document;
   const auto media = document.media().referenced_by(document.deck());
   const pptx::SaveRequest request{document.deck(), media, document.copy_origins()};
-  auto saved = session.source ? pptx::save_presentation(session.source->package, session.source->read, request)
+  auto saved = session.source ? pptx::save_presentation(document.source()->package, session.source->read, request)
                               : pptx::save_without_source(request);
   if (!saved) return refuse(Code::save_failed, saved.error().message());
   report_unwritable_characters(document.deck(), session.source ? &session.source->read.deck : nullptr, saved->losses);

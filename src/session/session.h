@@ -15,11 +15,9 @@
 
 namespace korvelin {
 
-// The package that the deck was opened from.
+// What the session keeps of the package that the deck was opened from, besides what the document holds of it.
 struct SourcePackage {
-  opc::Package package;
-  pptx::Presentation read;            // As first read; the save compares the deck with it.
-  std::vector<std::string> warnings;  // What the read dropped or approximated.
+  pptx::Presentation read;  // As first read; the save compares the deck with it.
   macro::VbaProjectState vba{};
 };
 

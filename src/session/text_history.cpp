@@ -12,32 +12,8 @@
 namespace korvelin {
 namespace {
 
-struct Splice {
-  std::uint64_t position = 0;
-  std::uint64_t removed = 0;
-  std::string_view inserted;
-
-  std::uint64_t end() const { return saturating_add(position, removed); }
-};
-
-std::optional<Splice> splice_of_update(const Params& params, std::string_view base) {
-  if (!params.has_only({"slideId", "elementId", "text"})) return std::nullopt;
-  const std::string_view text = TRY_OPTIONAL(params["text"].string());
-  const auto [start, old_end, new_end] = text_splice_diff(base, text);
-  const std::string_view inserted = TRY_OPTIONAL(utf16_substring(text, start, new_end - start));
-  return Splice{.position = start, .removed = old_end - start, .inserted = inserted};
-}
-
-std::optional<Splice> splice_as_sent(const Params& params) {
-  Splice splice;
-  splice.position = TRY_OPTIONAL(params["at"].unsigned_integer());
-  if (params["remove"].present()) splice.removed = TRY_OPTIONAL(params["remove"].unsigned_integer());
-  if (params["insert"].present()) splice.inserted = TRY_OPTIONAL(params["insert"].string());
-  return splice;
-}
-
 // Of two insertions at one point, the one that came first stays first.
-std::optional<Splice> transform_splice(Splice splice, const TextDifference& change) {
+std::optional<TypedSplice> transform_splice(TypedSplice splice, const TextDifference& change) {
   if (splice.position >= change.old_end) {
     splice.position = saturating_add(splice.position - change.old_end, change.new_end);
   } else if (splice.end() > change.start) {
@@ -54,10 +30,10 @@ TextHistory::TextHistory(const Deck& deck) {
   }
 }
 
-std::optional<TextHistory::Typed> TextHistory::typed_by(std::string_view operation, const Params& params) {
-  if (operation != "text_splice") return std::nullopt;
-  const std::optional<Splice> splice = splice_as_sent(params);
-  const std::optional<std::string_view> element_id = params["elementId"].string();
+std::optional<TextHistory::Typed> TextHistory::typed_by(const TextEdit* edit, const Params& params) {
+  if (!edit || !edit->splice_is_sent) return std::nullopt;
+  const std::optional<TypedSplice> splice = edit->splice(params, {});
+  const std::optional<std::string_view> element_id = edit->element(params);
   if (!splice || !element_id) return std::nullopt;
   const std::uint64_t inserted = utf16_length(splice->inserted);
   return Typed{
@@ -92,18 +68,17 @@ void TextHistory::record(const Element& element, Revision rev, const std::option
   if (versions.size() > max_versions) versions.pop_front();
 }
 
-std::optional<json::Value> TextHistory::merge_text(std::string_view operation, const Params& params,
+std::optional<json::Value> TextHistory::merge_text(const TextEdit* edit, const Params& params,
                                                    Revision expected) const {
-  const bool is_update = operation == "element_update";
-  if (!is_update && operation != "text_splice") return std::nullopt;
-  const std::string_view element_id = TRY_OPTIONAL(params["elementId"].string());
+  if (!edit) return std::nullopt;
+  const std::string_view element_id = TRY_OPTIONAL(edit->element(params));
   const Versions* versions = find_value(versions_, element_id);
   if (!versions) return std::nullopt;
   const auto base = std::find_if(versions->rbegin(), versions->rend(),
                                  [&](const Version& version) { return version.rev <= expected; });
   if (base == versions->rend()) return std::nullopt;
 
-  Splice splice = TRY_OPTIONAL(is_update ? splice_of_update(params, base->text) : splice_as_sent(params));
+  TypedSplice splice = TRY_OPTIONAL(edit->splice(params, base->text));
   for (auto newer = base.base(); newer != versions->end(); ++newer) {
     const TextDifference change =
         newer->change ? *newer->change : text_splice_diff(std::prev(newer)->text, newer->text);
@@ -111,16 +86,7 @@ std::optional<json::Value> TextHistory::merge_text(std::string_view operation, c
   }
   const std::string& current = versions->back().text;
   if (splice.end() > utf16_length(current)) return std::nullopt;
-
-  json::Object merged = *params.object();
-  if (is_update) {
-    std::string text = TRY_OPTIONAL(splice_text(current, splice.position, splice.removed, splice.inserted));
-    merged["text"] = std::move(text);
-  } else {
-    merged["at"] = splice.position;
-    merged["remove"] = splice.removed;
-  }
-  return json::Value(std::move(merged));
+  return edit->with_splice(params, splice, current);
 }
 
 }  // namespace korvelin

@@ -11,6 +11,7 @@
 #include "json/value.h"
 #include "model/text/splice.h"
 #include "operations/params.h"
+#include "operations/text_edit.h"
 #include "support/hash.h"
 
 namespace korvelin {
@@ -28,12 +29,13 @@ class TextHistory {
   };
   using Versions = std::list<Version>;  // Oldest first.
 
-  // A splice that a request made in the text of one element, as its parameters say; none for other requests.
+  // A splice that a request made in the text of one element, as its parameters say; none for requests of operations
+  // without such a `TextEdit`, or whose edit needs the text to say it.
   struct Typed {
     std::string_view element_id;
     TextDifference change;
   };
-  static std::optional<Typed> typed_by(std::string_view operation, const Params& params);
+  static std::optional<Typed> typed_by(const TextEdit* edit, const Params& params);
 
   TextHistory() = default;
   explicit TextHistory(const Deck& deck);
@@ -41,9 +43,10 @@ class TextHistory {
   // `typed`: what the request that made the change typed, if it did.
   void record_text_versions(const DeckChange& change, Revision rev, const std::optional<Typed>& typed = std::nullopt);
 
-  // The parameters with which a "text_splice", or an "element_update" of nothing but the text, makes the edit that its
-  // author meant at the `expected` revision. None for any other request, and when the edit overlaps a later one.
-  std::optional<json::Value> merge_text(std::string_view operation, const Params& params, Revision expected) const;
+  // The parameters with which a request of an operation that has this `TextEdit` makes the edit that its author meant
+  // at the `expected` revision. None without an edit, when the parameters do more than type, and when the edit
+  // overlaps a later one.
+  std::optional<json::Value> merge_text(const TextEdit* edit, const Params& params, Revision expected) const;
 
  private:
   void record(const Element& element, Revision rev, const std::optional<Typed>& typed = std::nullopt);

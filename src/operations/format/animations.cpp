@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "operations/format/handlers.h"
+#include "operations/source_media.h"
 #include "support/list_edits.h"
 
 namespace korvelin {
@@ -91,6 +92,7 @@ constexpr auto names(Tag<MediaStart>) { return name_table("in-click-sequence", "
 }  // namespace
 
 Result<Answer> animation_add(Document& document, const Params& params) {
+  measure_source_clip(document, params);
   const auto slide_index = TRY(find_slide(document, params["slideId"]));
   const auto& slide = document.slide(slide_index);
   const auto target = TRY(params["elementId"]
@@ -186,6 +188,7 @@ Result<Answer> animation_reorder(Document& document, const Params& params) {
 }
 
 Result<Answer> media_start(Document& document, const Params& params) {
+  measure_source_clip(document, params);
   const auto target = TRY(find_element(document, params));
   const auto& id = target->id;
   if (!find_clip(document.slide(target.slide), id)) {

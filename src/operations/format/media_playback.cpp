@@ -7,6 +7,7 @@
 #include "drawingml/units.h"
 #include "operations/checks/check.h"
 #include "operations/format/handlers.h"
+#include "operations/source_media.h"
 #include "support/number_text.h"
 #include "support/text.h"
 
@@ -112,6 +113,7 @@ Result<CaptionTrack> read_caption_track(Document& document, Param entry, const C
 }  // namespace
 
 Result<Answer> media_trim(Document& document, const Params& params) {
+  measure_source_clip(document, params);
   const auto start = TRY(read_clip_time(params, "trimStart"));
   const auto end = TRY(read_clip_time(params, "trimEnd"));
   if (!start && !end) return refuse(Code::invalid_params, "name trimStart or trimEnd");

@@ -177,7 +177,8 @@ Result<Answer> picture_compress(Document& document, const Params& params) {
   const auto discard = TRY(params["discardCropped"].boolean().if_given("discardCropped must be a boolean"));
   const auto cropped_parts = discard == true ? CroppedParts::discard : CroppedParts::keep;
   const auto pictures = TRY(choose_pictures(document, params));
-  const auto sent = TRY(parse_media_list(params["media"]));
+  // With a package, its pictures take the place of any "media" that the host sends.
+  const auto sent = document.source() ? StringMap<Bytes>() : TRY(parse_media_list(params["media"]));
 
   json::Array parts;
   std::size_t total_was = 0;

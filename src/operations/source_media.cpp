@@ -1,46 +1,16 @@
-#include "session/package_media.h"
+#include "operations/source_media.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "media/duration.h"
-#include "operations/call.h"
-#include "operations/deck/queries.h"
 #include "support/names.h"
 
 namespace korvelin {
 namespace {
 
 constexpr auto media_type_prefixes = name_table("image/", "video/", "audio/");
-constexpr auto operations_needing_length = name_table("media_start", "media_trim", "animation_add");
-
-using PartAnswer = Result<Answer>(std::string_view media_id, const MediaPart& part);
-
-Result<Answer> serve_from_store_or_package(Session& session, std::string_view operation, const Params& params,
-                                           PartAnswer* answer_for) {
-  auto stored = call(session.document, operation, params);
-  const auto media_id = params["mediaId"].string();
-  if (stored || !media_id || !session.source) return stored;
-
-  const auto part = read_media_part(session.source->package, *media_id);
-  if (!part) return refuse(Code::media_not_found, part.error());
-  Answer answer = TRY(answer_for(*media_id, *part));
-  answer.rev = session.document.rev();
-  return answer;
-}
-
-Result<Answer> answer_data(std::string_view media_id, const MediaPart& part) {
-  if (part.data.size() > max_payload_bytes) {
-    return refuse(Code::media_too_large, fmt::format("{}: {} bytes, the session gives at most {}", media_id,
-                                                     part.data.size(), max_payload_bytes));
-  }
-  return Answer("contentType", part.content_type).with("data", [data = part.data](json::Writer& out) {
-    out.base64(data.view());
-  });
-}
-
-Result<Answer> answer_size(std::string_view, const MediaPart& part) { return media_size_answer(part.data.view()); }
 
 const MediaLink* find_media_link(const Document& document, const Params& params) {
   const auto slide = params["slideId"].string();
@@ -73,14 +43,6 @@ Result<MediaPart, std::string> read_media_part(const opc::Package& package, std:
   return MediaPart{.content_type = std::move(type), .data = std::move(*data)};
 }
 
-Result<Answer> serve_media_get(Session& session, const Params& params) {
-  return serve_from_store_or_package(session, "media_get", params, answer_data);
-}
-
-Result<Answer> serve_media_size(Session& session, const Params& params) {
-  return serve_from_store_or_package(session, "media_size", params, answer_size);
-}
-
 SourcePictures source_pictures_of(opc::Package package) {
   return [package = std::move(package)](std::string_view name, std::size_t count,
                                         FunctionRef<void(ByteView, std::size_t)> use) {
@@ -92,18 +54,11 @@ SourcePictures source_pictures_of(opc::Package package) {
   };
 }
 
-Result<Answer> serve_picture_compress(Session& session, const Params& params) {
-  json::Value own_params = params.value();
-  if (auto* members = own_params.as_object(); members && session.source) members->erase("media");
-  return call(session.document, "picture_compress", own_params);
-}
-
-void measure_package_media(Session& session, std::string_view operation, const Params& params) {
-  if (!session.source || !contains(operations_needing_length, operation)) return;
-  Document& document = session.document;
+void measure_source_clip(Document& document, const Params& params) {
+  if (!document.source()) return;
   const MediaLink* link = find_media_link(document, params);
   if (!link || document.media().find(link->media_id) || document.media().length(link->media_id)) return;
-  const auto part = read_media_part(session.source->package, link->media_id);
+  const auto part = read_media_part(document.source()->package, link->media_id);
   if (const auto length = part ? media::media_duration_ms(part->data.view()) : std::nullopt) {
     document.set_media_duration(link->media_id, *length);
   }
