@@ -27,8 +27,8 @@ struct Context {
     return changed;
   }
 
-  void approximate(std::string_view kind, std::string_view name = {}) const {
-    report->push_loss_record(location, kind, name);
+  void approximate(const LossCode& code, std::string_view name = {}) const {
+    report->push_loss_record(location, code, name);
   }
 };
 

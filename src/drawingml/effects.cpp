@@ -62,7 +62,7 @@ class EffectReader {
   }
 
  private:
-  std::nullopt_t report(std::string_view kind = "effects") const {
+  std::nullopt_t report(LossKind kind = LossKind::effects) const {
     context_.approximate(kind, name_);
     return std::nullopt;
   }
@@ -72,7 +72,7 @@ class EffectReader {
     color.substitute_placeholder(reference_);
     const std::int64_t alpha = color.strip_alpha().value_or(100);
     ColorResult resolved = context_.resolve(color);
-    if (!resolved) return report("effect-color");
+    if (!resolved) return report(LossKind::effect_color);
     return EffectColor{std::move(*resolved), alpha};
   }
 
@@ -155,15 +155,15 @@ std::optional<ShapeEffects> read_shape_effects(const Context& context, const Sha
   const StyleRef reference = TRY_OPTIONAL(read_style_ref(look.style.child(a::effectRef)));
   if (reference.idx < 1) return std::nullopt;
   const xml::Node style = effect_style(*context.theme, reference);
-  if (!style) context.approximate("effects", look.name);
-  if (has_3d_properties(style)) context.approximate("shape-3d", look.name);
+  if (!style) context.approximate(LossKind::effects, look.name);
+  if (has_3d_properties(style)) context.approximate(LossKind::shape_3d, look.name);
   return read_effects(context, style, reference.color, look.name);
 }
 
 std::optional<ShapeEffects> read_effects(const Context& context, xml::Node parent,
                                          const std::optional<Color>& reference, std::string_view name) {
-  if (parent.child(a::effectDag)) context.approximate("effects", name);
-  if (parent.local_name() == "spPr" && has_3d_properties(parent)) context.approximate("shape-3d", name);
+  if (parent.child(a::effectDag)) context.approximate(LossKind::effects, name);
+  if (parent.local_name() == "spPr" && has_3d_properties(parent)) context.approximate(LossKind::shape_3d, name);
   const EffectReader reader(context, reference, name);
   ShapeEffects effects;
   for (const xml::Node effect : parent.child(a::effectLst).children()) reader.read(effect, effects);

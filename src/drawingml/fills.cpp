@@ -45,10 +45,10 @@ std::optional<PatternFill> read_pattern(const Context& context, xml::Node proper
 std::optional<PictureFill> read_picture(const Context& context, const DmlPictureFill& blip, std::string_view name) {
   auto picture = picture_fill_from_blip(context, blip);
   if (!picture) {
-    context.approximate(concat({"fill-blipFill-", picture.error()}), name);
+    context.approximate({LossKind::fill_blip_fill_family, picture.error()}, name);
     return std::nullopt;
   }
-  if (has_unmodelled_effects(blip)) context.approximate("picture-fill-effect", name);
+  if (has_unmodelled_effects(blip)) context.approximate(LossKind::picture_fill_effect, name);
   return std::move(*picture);
 }
 
@@ -105,7 +105,7 @@ FillResult read_fill(const Context& context, const ShapeLook& look) {
 
 FillResult read_fill_without_pattern(const Context& context, const ShapeLook& look) {
   FillResult fill = read_fill(context, look);
-  if (fill.pattern_fill) context.approximate("fill-pattFill", look.name);
+  if (fill.pattern_fill) context.approximate({LossKind::fill_family, "pattFill"}, look.name);
   fill.pattern_fill.reset();
   return fill;
 }
@@ -125,7 +125,7 @@ std::optional<BackgroundGradient> read_gradient_fill(const Context& context, con
   for (const DmlGradientStop& stop : gradient.stops) {
     auto resolved = resolve_with_alpha(context, stop.color, shares_alpha);
     if (!resolved) {
-      context.approximate(concat({prefix, "-gradFill"}), name);
+      context.approximate({LossKind::grad_fill_family, prefix}, name);
       return std::nullopt;
     }
     result.stops.push_back({to_percent(stop.position), std::move(resolved->color), resolved->alpha});
@@ -134,7 +134,7 @@ std::optional<BackgroundGradient> read_gradient_fill(const Context& context, con
   if (gradient.path && contains(gradient_path_kinds, *gradient.path)) {
     result.path = to_gradient_path(*gradient.path, gradient.fill_to_rect);
   } else if (gradient.path) {
-    context.approximate(concat({prefix, "-gradient-path"}), name);
+    context.approximate({LossKind::gradient_path_family, prefix}, name);
     result.angle = downward_degrees;
   }
   return result;

@@ -13,7 +13,7 @@ std::string read_dash(const Context& context, xml::Node line, const DmlLine& fal
   const auto own = line.child(a::prstDash).attribute("val");
   const std::string_view dash = own.value_or(fallback.dash.value_or("solid"));
   if (contains(outline_dashes, dash) && (own || !line.child(a::custDash))) return std::string(dash);
-  context.approximate("outline-dash", name);
+  context.approximate(LossKind::outline_dash, name);
   return "solid";
 }
 
@@ -30,7 +30,7 @@ LineResult read_line(const Context& context, const ShapeLook& look) {
   LineResult result;
   std::optional<std::string> color = style.color;
   if (!own.fill) {
-    if (!resolved) context.approximate("outline-style", look.name);
+    if (!resolved) context.approximate(LossKind::outline_style, look.name);
     if (!resolved || !*resolved) return result;
   } else if ((result.gradient = read_line_gradient(context, element, "outline", look.name))) {
     color = result.gradient->stops.front().color;
@@ -39,7 +39,7 @@ LineResult read_line(const Context& context, const ShapeLook& look) {
     result.alpha = own.fill->color.take_alpha();
     PaintResult paint = resolve_fill_color(context, own.fill, std::nullopt);
     if (!paint) {
-      context.approximate("outline", look.name);
+      context.approximate(LossKind::outline, look.name);
       return result;
     }
     color = std::move(*paint);
@@ -63,7 +63,7 @@ std::optional<ShapeGradient> read_line_gradient(const Context& context, xml::Nod
   const DmlGradientFill parsed = TRY_OPTIONAL(find_gradient_fill(parent));
   BackgroundGradient gradient = TRY_OPTIONAL(read_gradient_fill(context, parsed, prefix, name));
   if (gradient.path) {
-    context.approximate(concat({prefix, "-gradient-path"}), name);
+    context.approximate({LossKind::gradient_path_family, prefix}, name);
     gradient.angle = downward_degrees;
   }
   return gradient;

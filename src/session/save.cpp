@@ -60,7 +60,7 @@ bool holds_unwritable_character(const json::Value& value) {
 // A member is named by its key, and an item of a list by its id.
 void report_unwritable_members(const json::Value& value, std::string_view location, std::vector<LossRecord>& losses) {
   const auto report = [&](std::string_view name) {
-    LossRecord loss{std::string(location), "character", std::string(name)};
+    LossRecord loss = loss_record(location, LossKind::character, name);
     if (std::ranges::find(losses, loss) == losses.end()) losses.push_back(std::move(loss));
   };
   for (const auto& [key, member] : *value.as_object()) {

@@ -32,7 +32,7 @@ TEST_F(ColorTest, ElementsResolveToTheColoursOfficeShows) {
   };
   for (const auto& [markup, expected] : cases) {
     const ColorResult result = context_.resolve(read_color(parse(markup)));
-    EXPECT_EQ(result ? *result : result.error(), expected) << markup;
+    EXPECT_EQ(result ? *result : result.error().text(), expected) << markup;
   }
 }
 
@@ -42,7 +42,7 @@ TEST_F(ColorTest, AColourTooLargeToHandToEveryShapeIsUnsupported) {
   const std::string name(65, 'F');
   for (const std::string& rest : {"000000'>" + transforms, name + "'>", "000000'><" + name + "/>"}) {
     EXPECT_EQ(context_.resolve(read_color(parse("<srgbClr val='" + rest + "</srgbClr>"))),
-              ColorResult(fail(std::string("color-oversized"))));
+              ColorResult(fail(LossCode(LossKind::color_family, "oversized"))));
   }
 }
 
@@ -58,8 +58,8 @@ TEST_F(ColorTest, AMapIsAppliedOnceAndTheDirectResolverKeepsTheStoredText) {
   map_ = read_color_map(parse("<clrMap bg1='dk1' tx1='bg2'/>"));
   theme_.colors.dk1 = "#abc";
   EXPECT_EQ(resolve_color_direct_slot(theme_.colors, Color::scheme("bg1"), map_), "#abc");
-  EXPECT_EQ(context_.resolve(Color::scheme("bg1")).error(), "color-rgb");
-  EXPECT_EQ(context_.resolve(Color::scheme("tx1")).error(), "color-scheme-tx1");
+  EXPECT_EQ(context_.resolve(Color::scheme("bg1")).error().text(), "color-rgb");
+  EXPECT_EQ(context_.resolve(Color::scheme("tx1")).error().text(), "color-scheme-tx1");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@ namespace {
 
 ColorResult base_text(const ThemeColors& theme, const Color& color, const ColorMap& map) {
   if (color.base == ColorBase::rgb) return color.text;
-  if (color.base == ColorBase::unsupported) return fail("color-" + color.text);
+  if (color.base == ColorBase::unsupported) return fail(LossCode(LossKind::color_family, color.text));
   const std::string* slot = theme.get(map.map_slot(color.text));
-  if (!slot) return fail("color-scheme-" + color.text);
+  if (!slot) return fail(LossCode(LossKind::color_scheme_family, color.text));
   return *slot;
 }
 

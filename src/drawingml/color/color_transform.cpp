@@ -183,12 +183,12 @@ std::string_view without_number_signs(std::string_view color) {
 
 ColorResult apply_color_modifiers(std::string_view hex, std::span<const ColorOp> modifiers) {
   std::optional<Channels> channels = parse_hex(hex);
-  if (!channels) return fail(std::string("color-rgb"));
+  if (!channels) return fail(LossCode(LossKind::color_family, "rgb"));
   Space space = Space::srgb;
   for (const auto& [name, value] : modifiers) {
     if (value == 0 && name.ends_with("Off")) continue;
     const auto transform = std::ranges::find(transforms, name, &ColorTransform::name);
-    if (transform == std::end(transforms)) return fail("color-" + name);
+    if (transform == std::end(transforms)) return fail(LossCode(LossKind::color_family, name));
     channels = transform->change(convert(*channels, space, transform->space), value);
     space = transform->space;
     if (space == Space::linear) channels = each(*channels, clamp_unit);

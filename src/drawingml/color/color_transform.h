@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "model/paint/color.h"
+#include "support/loss.h"
 #include "support/result.h"
 
 namespace korvelin::drawingml {
 
 // A "#RRGGBB" text, or the loss code that says why there is none.
-using ColorResult = Result<std::string, std::string>;
+using ColorResult = Result<std::string, LossCode>;
 
 std::string_view without_number_signs(std::string_view color);
 

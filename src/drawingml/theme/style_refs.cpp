@@ -39,9 +39,9 @@ std::optional<Color> substitute_style_fill(std::optional<FillColor> entry, const
 
 PaintResult resolve_style_color(const Context& context, const FillColor& entry, const StyleRef& reference) {
   if (entry.kind == FillKind::none) return std::nullopt;
-  if (entry.kind == FillKind::other) return fail(concat({"fill-style-", entry.name}));
+  if (entry.kind == FillKind::other) return fail(LossCode(LossKind::fill_style_family, entry.name));
   const auto color = substitute_style_fill(entry, reference);
-  if (!color) return fail(std::string("color-phClr"));
+  if (!color) return fail(LossCode(LossKind::color_family, "phClr"));
   return TRY(context.resolve(*color));
 }
 
@@ -51,21 +51,20 @@ PaintResult resolve_fill_color(const Context& context, const std::optional<FillC
                                const std::optional<StyleRef>& reference) {
   if (own) {
     if (own->kind == FillKind::none) return std::nullopt;
-    if (own->kind == FillKind::other) return fail(concat({"fill-", own->name}));
+    if (own->kind == FillKind::other) return fail(LossCode(LossKind::fill_family, own->name));
     return TRY(context.resolve(own->color));
   }
   if (!reference || selects_no_fill(*reference)) return std::nullopt;
   const xml::Node style = fill_style(*context.theme, *reference);
-  if (!style) return fail("fill-style-" + std::to_string(reference->idx));
+  if (!style) return fail(LossCode(LossKind::fill_style_family, std::to_string(reference->idx)));
   const FillColor entry = read_fill_element(style).value_or(FillColor{FillKind::other, {}, style.local_name()});
   return resolve_style_color(context, entry, *reference);
 }
 
-Result<std::optional<ResolvedLineStyle>, std::string> resolve_line_ref(const Context& context,
-                                                                       const StyleRef& reference) {
+Result<std::optional<ResolvedLineStyle>, LossCode> resolve_line_ref(const Context& context, const StyleRef& reference) {
   if (reference.idx == 0) return std::nullopt;
   const xml::Node style = numbered_entry(context.theme->line_styles, reference.idx);
-  if (!style) return fail("line-style-" + std::to_string(reference.idx));
+  if (!style) return fail(LossCode(LossKind::line_style_family, std::to_string(reference.idx)));
   ResolvedLineStyle line{read_line_element(style), std::nullopt};
   if (line.fill) line.color = TRY(resolve_style_color(context, *line.fill, reference));
   return line;

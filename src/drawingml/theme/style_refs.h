@@ -10,7 +10,7 @@
 namespace korvelin::drawingml {
 
 // A "#RRGGBB" text, nothing to paint, or a loss code.
-using PaintResult = Result<std::optional<std::string>, std::string>;
+using PaintResult = Result<std::optional<std::string>, LossCode>;
 
 struct ResolvedLineStyle : DmlLine {
   std::optional<std::string> color;
@@ -22,8 +22,7 @@ struct ResolvedLineStyle : DmlLine {
 PaintResult resolve_fill_color(const Context& context, const std::optional<FillColor>& own,
                                const std::optional<StyleRef>& reference);
 // None for index 0. Fails with "line-style-" and an index out of range, or as the colour of a fill style does.
-Result<std::optional<ResolvedLineStyle>, std::string> resolve_line_ref(const Context& context,
-                                                                       const StyleRef& reference);
+Result<std::optional<ResolvedLineStyle>, LossCode> resolve_line_ref(const Context& context, const StyleRef& reference);
 
 // These substitute the reference's colour but resolve nothing, and give none for every problem.
 std::optional<Color> style_fill_color(const ThemePart& theme, const std::optional<FillColor>& own,

@@ -15,7 +15,7 @@ namespace korvelin::drawingml {
 namespace {
 
 constexpr std::string_view whole_table = "wholeTbl";
-constexpr std::string_view unmodelled = "table-style";
+constexpr LossKind unmodelled = LossKind::table_style;
 
 constexpr std::pair<std::string_view, SharedOptional<ShapeLine> StyleBorders::*> border_sides[] = {
     {"left", &StyleBorders::left},     {"right", &StyleBorders::right},      {"top", &StyleBorders::top},
@@ -63,7 +63,7 @@ void collect_style_elements(xml::Node parent, std::vector<xml::Node>& styles) {
 
 // The value, or none after reporting why there is none.
 template <class T>
-std::optional<T> or_report(const Context& context, Result<T, std::string> result) {
+std::optional<T> or_report(const Context& context, Result<T, LossCode> result) {
   if (result) return std::move(*result);
   context.approximate(result.error());
   return std::nullopt;
@@ -81,13 +81,13 @@ std::optional<StyleFill> read_style_fill(const Context& context, xml::Node paren
   return StyleFill{TRY_OPTIONAL(or_report(context, resolve_fill_color(context, own, reference))), alpha};
 }
 
-Result<ShapeLine, std::string> read_border(const Context& context, xml::Node side) {
+Result<ShapeLine, LossCode> read_border(const Context& context, xml::Node side) {
   if (const auto reference = read_style_ref(side.child(a::lnRef))) {
     const ResolvedLineStyle style = TRY(resolve_line_ref(context, *reference)).value_or(ResolvedLineStyle{});
     const std::string_view dash = style.dash && contains(preset_dashes, *style.dash) ? *style.dash : "solid";
     return ShapeLine{style.color, line_width_or_default(style.width), std::string(dash)};
   }
-  if (!line_is_modelled(side.child(a::ln))) return fail(std::string(unmodelled));
+  if (!line_is_modelled(side.child(a::ln))) return fail(LossCode(unmodelled));
   const DmlLine line = read_line_element(side.child(a::ln));
   const auto color = TRY(resolve_fill_color(context, line.fill, std::nullopt));
   return ShapeLine{color, line_width_or_default(line.width), std::string(line.dash.value_or("solid"))};
@@ -130,7 +130,7 @@ void read_background_fill(const Context& context, xml::Node background, TableSty
   if (!source) {
     style.background = read_style_fill(context.with_resolver(resolve_color_direct_slot), background);
   } else if (const auto gradient = read_gradient_fill(context, *source, own ? "fill" : "fill-style", {})) {
-    if (gradient->path) context.approximate("fill-gradient-path");
+    if (gradient->path) context.approximate({LossKind::gradient_path_family, "fill"});
     style.background_gradient = ShapeGradient(*gradient);
   }
 }
@@ -139,7 +139,7 @@ std::optional<ShapeEffects> read_background_effects(const Context& context, xml:
   const StyleRef reference = read_style_ref(background.child(a::effectRef)).value_or(StyleRef{});
   const bool is_referenced = reference.idx > 0;
   const xml::Node effects = is_referenced ? effect_style(*context.theme, reference) : background.child(a::effect);
-  if ((is_referenced && !effects) || has_3d_properties(effects)) context.approximate("table-background-effect");
+  if ((is_referenced && !effects) || has_3d_properties(effects)) context.approximate(LossKind::table_background_effect);
   return read_effects(context, effects, reference.color, {});
 }
 
@@ -184,7 +184,7 @@ TableStyles read_table_styles(xml::Node root, const Context& context) {
     if (is_braced_guid(id.value_or("")) && element.attribute("styleName")) {
       read_style(context, element, styles);
     } else {
-      context.report->push_dropped_record(context.location, "table-style-without-id", id.value_or(""));
+      context.report->push_dropped_record(context.location, LossKind::table_style_without_id, id.value_or(""));
     }
   }
   return styles;

@@ -47,7 +47,7 @@ std::optional<Hyperlink> read_hyperlink(const PartContext& context, xml::Node cl
 void report_link_actions(const PartContext& context, xml::Node element, std::string_view name) {
   for (const xml::Node click : element.descendants(a::hlinkClick)) {
     if (!needs_no_link(click) && !find_link(context, click) && context.reserve(name.size()))
-      context.approximate("link-action", name);
+      context.approximate(LossKind::link_action, name);
   }
 }
 

@@ -21,8 +21,8 @@ struct PartContext : drawingml::Context {
   PartContext(ReadState& read_state, std::string_view page, const opc::RelationshipIndex& part_relationships,
               const ThemeRecord& theme_in_force, const drawingml::ColorMap& map);
 
-  void skip(std::string_view kind, std::string_view name = {}) const {
-    report->push_dropped_record(location, kind, name);
+  void skip(const LossCode& code, std::string_view name = {}) const {
+    report->push_dropped_record(location, code, name);
   }
 
   // A copy whose losses go elsewhere.

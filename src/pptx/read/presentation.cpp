@@ -36,7 +36,7 @@ void read_page_setup(xml::Node root, Presentation& result) {
   if (const auto size = read_size(root.child(p::sldSz))) {
     deck.page_size = *size;
   } else {
-    result.report.push_loss_record("presentation", "page-size-default");
+    result.report.push_loss_record("presentation", LossKind::page_size_default);
   }
   if (const auto size = read_size(root.child(p::notesSz)); size != default_notes_size) deck.notes_size = size;
   if (const auto first = root.attribute<std::uint32_t>("firstSlideNum"); first != 1u) deck.first_slide_number = first;
@@ -45,7 +45,7 @@ void read_page_setup(xml::Node root, Presentation& result) {
 std::string read_title(ReadState& state, std::string_view document_name) {
   if (!state.package.contains(core_properties_part)) return std::string(document_name);
   const auto document = state.parse_embedded(core_properties_part);
-  if (!document) state.result.report.push_loss_record(core_properties_part, "title-unreadable");
+  if (!document) state.result.report.push_loss_record(core_properties_part, LossKind::title_unreadable);
   const std::string_view title = document ? trim(document->root().find(dc::title).text()) : "";
   return std::string(title.empty() ? document_name : title);
 }

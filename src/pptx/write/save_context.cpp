@@ -22,8 +22,8 @@ SaveContext::SaveContext(const opc::Package& source, const Deck& source_deck, co
       presentation_part(std::move(presentation_part)),
       output_(source) {}
 
-void SaveContext::record_loss(std::string_view location, std::string_view kind, std::string_view name) {
-  losses.push_back({std::string(location), std::string(kind), std::string(name)});
+void SaveContext::record_loss(std::string_view location, const LossCode& code, std::string_view name) {
+  losses.push_back(loss_record(location, code, name));
 }
 
 std::string SaveContext::new_part_name(std::string_view prefix, std::string_view suffix) {

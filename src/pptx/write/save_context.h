@@ -63,7 +63,7 @@ class SaveContext {
   // Parts become unreachable only when a relationship is removed or retargeted.
   bool may_have_orphans() const { return may_have_orphans_; }
 
-  void record_loss(std::string_view location, std::string_view kind, std::string_view name = "");
+  void record_loss(std::string_view location, const LossCode& code, std::string_view name = "");
 
   // The prefix, a number and the suffix: the first such name that neither package has and no earlier call gave.
   std::string new_part_name(std::string_view prefix, std::string_view suffix = ".xml");

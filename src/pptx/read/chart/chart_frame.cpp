@@ -92,9 +92,9 @@ FrameChart read_frame_chart(const ShapeSource& frame) {
   } else {
     chart.too_large = document.error().kind == ReadError::Kind::damaged;
   }
-  if (chart.too_large) frame.approximate("chart-too-large");
+  if (chart.too_large) frame.approximate(LossKind::chart_too_large);
   if (chart.view) {
-    for (const std::string_view kind : chart_loss_codes(document->root())) frame.approximate(kind);
+    for (const LossKind kind : chart_loss_codes(document->root())) frame.approximate(kind);
   }
   return chart;
 }

@@ -151,14 +151,14 @@ std::optional<std::string_view> chart_type_name(xml::Node chart_space) {
   return std::nullopt;
 }
 
-std::vector<std::string_view> chart_loss_codes(xml::Node chart_space) {
+std::vector<LossKind> chart_loss_codes(xml::Node chart_space) {
   const std::vector<ChartType> types = find_chart_types(chart_space.child(c::chart, c::plotArea));
-  std::vector<std::string_view> codes;
+  std::vector<LossKind> codes;
   if (types.empty()) return codes;
-  if (chart_space.child(c::userShapes)) codes.emplace_back("chart-user-shapes");
-  if (types.front().is_3d()) codes.emplace_back("chart-3d-flat");
-  if (has_exploded_slice(types.front())) codes.emplace_back("chart-exploded-slice");
-  if (has_smooth_line(types.front())) codes.emplace_back("chart-smooth-line");
+  if (chart_space.child(c::userShapes)) codes.push_back(LossKind::chart_user_shapes);
+  if (types.front().is_3d()) codes.push_back(LossKind::chart_3d_flat);
+  if (has_exploded_slice(types.front())) codes.push_back(LossKind::chart_exploded_slice);
+  if (has_smooth_line(types.front())) codes.push_back(LossKind::chart_smooth_line);
   return codes;
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/chart/view.h"
 #include "pptx/read/chart/chart_context.h"
+#include "support/loss.h"
 
 namespace korvelin::pptx {
 
@@ -17,6 +18,6 @@ std::optional<ChartView> read_chart_part(ChartContext& context, xml::Node chart_
 std::optional<std::string_view> chart_type_name(xml::Node chart_space);
 
 // The features of the chart that its view does not show.
-std::vector<std::string_view> chart_loss_codes(xml::Node chart_space);
+std::vector<LossKind> chart_loss_codes(xml::Node chart_space);
 
 }  // namespace korvelin::pptx

@@ -56,7 +56,7 @@ void read_master(xml::Node root, PrintedPage page, Deck& deck) {
 }  // namespace
 
 void read_notes_pages(ReadState& state) {
-  const auto root_of = [&](const std::optional<MasterPart>& part, std::string_view loss) {
+  const auto root_of = [&](const std::optional<MasterPart>& part, LossKind loss) {
     if (part && !part->document) state.result.report.push_loss_record(part->name, loss);
     return part && part->document ? part->document->root() : xml::Node{};
   };
@@ -64,10 +64,11 @@ void read_notes_pages(ReadState& state) {
   const auto handout = find_master_part(state, "/handoutMaster");
   Deck& deck = state.result.deck;
 
-  auto settings = read_header_footer(root_of(notes ? notes : handout, "notes-header-footer-unreadable"));
+  auto settings = read_header_footer(root_of(notes ? notes : handout, LossKind::notes_header_footer_unreadable));
   if (settings != default_notes_header_footer()) deck.notes_header_footer = std::move(settings);
-  if (const xml::Node root = root_of(notes, "notes-master-unreadable")) read_master(root, PrintedPage::notes, deck);
-  if (const xml::Node root = root_of(handout, "handout-master-unreadable"))
+  if (const xml::Node root = root_of(notes, LossKind::notes_master_unreadable))
+    read_master(root, PrintedPage::notes, deck);
+  if (const xml::Node root = root_of(handout, LossKind::handout_master_unreadable))
     read_master(root, PrintedPage::handout, deck);
 }
 

@@ -43,7 +43,7 @@ std::vector<Section> read_sections(xml::Node presentation, std::span<const Slide
     sections.push_back(std::move(section));
   }
   if (in_sections == in_deck) return sections;
-  report.push_loss_record("presentation", "sections");
+  report.push_loss_record("presentation", LossKind::sections);
   return {};
 }
 

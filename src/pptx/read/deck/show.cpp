@@ -42,7 +42,7 @@ void read_presentation_properties(ReadState& state) {
   const auto part = state.presentation.relationships.first_part_of_type("/presProps");
   if (!part) return;
   const auto document = state.parse_embedded(*part);
-  if (!document) return state.result.report.push_loss_record(*part, "show-settings-unreadable");
+  if (!document) return state.result.report.push_loss_record(*part, LossKind::show_settings_unreadable);
 
   Deck& deck = state.result.deck;
   if (const ShowSettings show = read_show_settings(document->root().find(p::showPr)); show != ShowSettings{})
@@ -64,7 +64,7 @@ std::vector<CustomShow> read_custom_shows(xml::Node presentation, std::span<cons
       if (const auto* key = find_value(keys_by_relationship, text_attribute(member, r::id))) {
         show.slide_ids.emplace_back(*key);
       } else {
-        report.push_loss_record("presentation", "custom-show-slide", loss_detail(show.name));
+        report.push_loss_record("presentation", LossKind::custom_show_slide, loss_detail(show.name));
       }
     }
     shows.push_back(std::move(show));

@@ -99,33 +99,33 @@ bool is_plain_brush(xml::Node brush) {
 
 void read_brush(xml::Node brush, double channel_scale, InkStroke& stroke) {
   const auto color = normalize_hex_color(brush_property(brush, "color").attribute("value").value_or(default_pen_color));
-  if (!color) stroke.warnings.emplace_back("ink-color");
+  if (!color) stroke.warnings.push_back(LossKind::ink_color);
   const auto slot = trim(child_where(brush, inkml::annotation, "type", "themeColor").text());
   stroke.ink.color = is_theme_slot(slot) ? std::string(slot) : color.value_or(std::string(default_pen_color));
 
-  if (!is_plain_brush(brush)) stroke.warnings.emplace_back("ink-brush");
+  if (!is_plain_brush(brush)) stroke.warnings.push_back(LossKind::ink_brush);
 
   const xml::Node width = brush_property(brush, "width");
   const auto unit = width.attribute("units");
   stroke.ink.width =
       scale_round(number_attribute(width, "value").value_or(0), unit ? emu_per(*unit).value_or(0) : channel_scale);
   if (stroke.ink.width <= 0) {
-    stroke.warnings.emplace_back("ink-width");
+    stroke.warnings.push_back(LossKind::ink_width);
     stroke.ink.width = default_pen_width;
   }
 }
 
 }  // namespace
 
-Result<InkStroke, std::string_view> read_ink_part(xml::Node root) {
-  if (!root.is(inkml::ink)) return fail("ink-unreadable");
-  if (root.descendants(inkml::trace).count() != 1) return fail("ink-traces");
+Result<InkStroke, LossKind> read_ink_part(xml::Node root) {
+  if (!root.is(inkml::ink)) return fail(LossKind::ink_unreadable);
+  if (root.descendants(inkml::trace).count() != 1) return fail(LossKind::ink_traces);
   const xml::Node trace = root.find(inkml::trace);
 
   xml::Node format =
       follow_reference(root, text_attribute(trace, "contextRef"), inkml::context).child(inkml::traceFormat);
   if (!format) format = root.find(inkml::traceFormat);
-  if (!format) return fail("ink-units");
+  if (!format) return fail(LossKind::ink_units);
 
   std::vector<std::string_view> channels;
   for (const xml::Node channel : format.children(inkml::channel)) {
@@ -133,25 +133,25 @@ Result<InkStroke, std::string_view> read_ink_part(xml::Node root) {
   }
   const auto x_position = index_of(channels, "X");
   const auto y_position = index_of(channels, "Y");
-  if (!x_position || !y_position) return fail("ink-unreadable");
+  if (!x_position || !y_position) return fail(LossKind::ink_unreadable);
   const auto x = read_axis(format, "X");
   const auto y = read_axis(format, "Y");
-  if (!x || !y) return fail("ink-units");
+  if (!x || !y) return fail(LossKind::ink_units);
 
   const auto samples = decode_ink_trace(trace.text(), {*x_position, *y_position});
-  if (!samples) return fail("ink-unreadable");
-  if (samples->size() < 2) return fail("ink-points");
+  if (!samples) return fail(LossKind::ink_unreadable);
+  if (samples->size() < 2) return fail(LossKind::ink_points);
 
   InkStroke stroke;
   auto& points = stroke.ink.points;
   for (const InkSample sample : *samples)
     points.push_back({scale_round(sample.x, x->scale), scale_round(sample.y, y->scale)});
   if (std::ranges::any_of(channels, [](std::string_view name) { return name != "X" && name != "Y"; }))
-    stroke.warnings.emplace_back("ink-channels");
+    stroke.warnings.push_back(LossKind::ink_channels);
   if (const auto space = declared_space(*samples, *x, *y)) {
     stroke.ink.path = *space;
   } else {
-    stroke.warnings.emplace_back("ink-space");
+    stroke.warnings.push_back(LossKind::ink_space);
     stroke.ink.path = {move_to_origin(points, &SlidePoint::x), move_to_origin(points, &SlidePoint::y)};
   }
   read_brush(follow_reference(root, text_attribute(trace, "brushRef"), inkml::brush), x->scale, stroke);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/element/element.h"
+#include "support/loss.h"
 #include "support/result.h"
 #include "xml/node.h"
 
@@ -13,10 +14,10 @@ namespace korvelin::pptx {
 
 struct InkStroke {
   InkElement ink;  // its colour is a theme slot when the brush names one
-  std::vector<std::string_view> warnings;
+  std::vector<LossKind> warnings;
 };
 
 // The error is the kind of the loss record.
-Result<InkStroke, std::string_view> read_ink_part(xml::Node root);
+Result<InkStroke, LossKind> read_ink_part(xml::Node root);
 
 }  // namespace korvelin::pptx

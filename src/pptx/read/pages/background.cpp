@@ -21,7 +21,7 @@ Background read_color(const Context& context, const BackgroundSource& source) {
   auto own = find_fill(source.properties);
   const auto alpha = own ? own->color.take_alpha() : std::nullopt;
   auto color = resolve_fill_color(context, own, source.reference);
-  if (!color) return {.loss = std::move(color.error())};
+  if (!color) return {.loss = color.error().text()};
   if (!*color) return {.loss = "none"};
   return {.color = std::move(*color), .alpha = alpha};
 }
@@ -44,7 +44,7 @@ std::optional<PictureFill> read_picture(const PartContext& part, const Backgroun
   Context context = part;
   if (source.reference) context.relationships = &part.theme_record->part.relationships;
   PictureFill picture = TRY_OPTIONAL(picture_fill_from_blip(context, *blip));
-  if (has_unmodelled_effects(*blip)) context.approximate("picture-fill-effect");
+  if (has_unmodelled_effects(*blip)) context.approximate(LossKind::picture_fill_effect);
   return picture;
 }
 

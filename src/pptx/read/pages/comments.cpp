@@ -69,14 +69,14 @@ class CommentReader {
   Comment read_thread(xml::Node element) {
     Comment comment;
     const auto status = element.attribute("status");
-    if (status == "closed") context_.approximate("comment-status", *status);
+    if (status == "closed") context_.approximate(LossKind::comment_status, *status);
     comment.resolved = status == "closed" || status == "resolved";
 
     const auto shape_id = anchored_shape_id(element);
     if (const auto* anchor = shape_id ? elements_.find(*shape_id) : nullptr) {
       comment.element_id = (*anchor)->id;
     } else {
-      if (shape_id) context_.approximate("comment-anchor", *shape_id);
+      if (shape_id) context_.approximate(LossKind::comment_anchor, *shape_id);
       comment.position = read_position(element.child(p188::pos), 1);
     }
 
@@ -96,7 +96,7 @@ class CommentReader {
   std::string author_of(xml::Node element, const StringMap<std::string>& names) const {
     const auto id = element.attribute("authorId");
     const std::string* name = id ? find_value(names, *id) : nullptr;
-    if (!name) context_.approximate("comment-author", id.value_or(""));
+    if (!name) context_.approximate(LossKind::comment_author, id.value_or(""));
     return name && context_.reserve(name->size()) ? *name : "";
   }
 
@@ -125,7 +125,7 @@ ReadResult<CommentAuthors> read_comment_authors(ReadState& state) {
     if (!relationship.part() || !(is_modern || relationship.rel_type.ends_with("/commentAuthors"))) continue;
     const auto document = TRY(parse_comment_part(state.package, *relationship.part(), state.budget.page_markup));
     if (!document) {
-      state.result.report.push_loss_record(*relationship.part(), "comment-authors-unreadable");
+      state.result.report.push_loss_record(*relationship.part(), LossKind::comment_authors_unreadable);
       continue;
     }
     for (const xml::Node author : document->root().children()) {
@@ -151,13 +151,13 @@ ReadResult<std::vector<Comment>> read_comments(const PartContext& context, const
   for (const std::string_view part : comment_parts(*context.relationships)) {
     const auto document = TRY(parse_comment_part(context.state->package, part, context.state->budget.page_markup));
     if (!document) {
-      context.skip("comments-unreadable", part);
+      context.skip(LossKind::comments_unreadable, part);
     } else if (document->root().is(p188::cmLst)) {
       reader.read_modern(document->root());
     } else if (document->root().is(p::cmLst)) {
       reader.read_legacy(document->root());
     } else {
-      context.skip("comment-part", part);
+      context.skip(LossKind::comment_part, part);
     }
   }
   return reader.take();

@@ -98,7 +98,7 @@ ReadResult<MasterRecord*> add_master_record(ReadState& state, std::string_view n
   if (!theme_part) return fail(ReadError::not_presentation(concat({"у ", name, " нет темы"})));
   const ThemeRecord* theme = TRY(read_theme(state, *theme_part));
 
-  if (!root.child(p::clrMap)) state.result.report.push_loss_record(part_stem(name), "color-map-default");
+  if (!root.child(p::clrMap)) state.result.report.push_loss_record(part_stem(name), LossKind::color_map_default);
   if (!shape_tree_node(root)) return fail(ReadError::not_presentation(concat({"у ", name, " нет p:spTree"})));
   const xml::Node styles = root.child(p::txStyles);
   return &state.masters.emplace_back(MasterRecord{
@@ -128,7 +128,7 @@ MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node s
 std::string read_master_background(const PartContext& context, xml::Node root, Master& master) {
   const Background background = read_background(context, root, master);
   if (!background.loss) return background.color.value_or(std::string(unstated_background));
-  context.approximate("background-" + *background.loss);
+  context.approximate({LossKind::background_family, *background.loss});
   return context.theme->colors.lt1;
 }
 
@@ -156,7 +156,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
     if (layout->part()) {
       TRY(read_layout(state, record, *layout->part()));
     } else {
-      context.skip("layout-outside-package", layout->id);
+      context.skip(LossKind::layout_outside_package, layout->id);
     }
   }
   return state.check_budget(name);
@@ -170,7 +170,7 @@ ReadResult<> read_masters(ReadState& state) {
     if (const auto part = state.presentation.relationships.target_part(id)) {
       TRY(read_master(state, *part));
     } else {
-      state.result.report.push_dropped_record("presentation", "master-unresolved", id);
+      state.result.report.push_dropped_record("presentation", LossKind::master_unresolved, id);
     }
   }
   if (state.masters.empty()) return fail(ReadError::not_presentation("в презентации нет мастера"));

@@ -24,9 +24,9 @@ const LayoutRecord* find_layout(const ReadState& state, const SourcePart& slide)
 void read_slide_background(const PartContext& context, xml::Node root, Slide& slide) {
   Background background = read_background(context, root, slide);
   if (background.loss) {
-    context.approximate("background-slide");
+    context.approximate(LossKind::background_slide);
   } else if (!background.color && context.layout && context.layout->background_lost) {
-    context.approximate("background-layout", slide.layout_id);
+    context.approximate(LossKind::background_layout, slide.layout_id);
   }
   slide.background = std::move(background.color);
   slide.background_alpha = background.alpha;
@@ -37,7 +37,7 @@ std::string read_notes(const PartContext& context) {
   if (!part) return {};
   const auto document = context.state->parse_embedded(*part);
   if (document) return drawingml::text_body_plain_text(find_notes_body_shape(document->root()).child(p::txBody));
-  context.approximate("notes-unreadable", *part);
+  context.approximate(LossKind::notes_unreadable, *part);
   return {};
 }
 
@@ -47,7 +47,7 @@ ReadResult<Slide> read_content(const PartContext& context, xml::Node root, const
   if (context.layout) {
     slide.layout_id = part_stem(context.layout->part.name);
   } else {
-    context.approximate("slide-without-layout");
+    context.approximate(LossKind::slide_without_layout);
   }
   if (color_map_override(root)) slide.color_map = drawingml::color_mapping_of(*context.color_map);
   slide.hidden = is_false(root, "show");
@@ -70,7 +70,7 @@ ReadResult<Slide> read_content(const PartContext& context, xml::Node root, const
 
 ReadResult<> read_slide(ReadState& state, const SlideEntry& entry, const CommentAuthors& authors) {
   if (!entry.part) {
-    state.result.report.push_dropped_record(entry.key, "slide-unresolved", entry.relationship_id);
+    state.result.report.push_dropped_record(entry.key, LossKind::slide_unresolved, entry.relationship_id);
     return {};
   }
   const SourcePart part = TRY(SourcePart::read(state.package, *entry.part, state.budget.page_markup));

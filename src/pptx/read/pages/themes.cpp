@@ -34,7 +34,7 @@ ReadResult<const ThemeRecord*> read_theme(ReadState& state, std::string_view par
   auto theme = drawingml::read_theme_part(document->root());
   if (!theme) return fail(theme_error(theme.error()));
   for (const std::string& slot : theme->approximated_slots) {
-    state.result.report.push_loss_record(part_stem(part), "theme-slot-approximated", slot);
+    state.result.report.push_loss_record(part_stem(part), LossKind::theme_slot_approximated, slot);
   }
   auto relationships = TRY(read_relationships(state.package, part, state.budget.page_markup));
   ThemeRecord record{{part, std::move(*document), std::move(relationships)}, std::move(*theme)};

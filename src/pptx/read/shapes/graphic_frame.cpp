@@ -55,11 +55,11 @@ std::optional<Element> read_graphic_frame(const ShapeSource& source) {
   const xml::Node fallback = mc_branch_content(source.node, mc::Fallback);
   const xml::Node node = !source.node.is(mc::AlternateContent) ? source.node : choice ? choice : fallback;
   const ShapeSource content(source.context, node, source.group);
-  if (!node) return content.skip("AlternateContent");
+  if (!node) return content.skip(LossKind::alternate_content);
 
   auto frame = content.frame(frame_properties_node(node));
   if (!frame) frame = content.frame(frame_properties_node(fallback));
-  if (!frame) return content.skip("opaque-without-geometry");
+  if (!frame) return content.skip(LossKind::opaque_without_geometry);
   content.report_flip(*frame);
 
   Element element = content.begin_element(to_transform(*frame));

@@ -16,21 +16,21 @@ namespace {
 
 // The errors here are the kinds of the loss records.
 template <class T>
-using Found = Result<T, std::string_view>;
+using Found = Result<T, LossKind>;
 
 Found<Transform> inherited_transform(const ShapeSource& source) {
   const xml::Node mark = find_placeholder_mark(source.node);
   const auto candidates = mark ? find_placeholder_candidates(source.context, mark) : PlaceholderCandidates{};
   if (const auto transform = candidates.transform()) return *transform;
-  return fail(candidates.ambiguous ? "picture-ambiguous" : "picture-without-geometry");
+  return fail(candidates.ambiguous ? LossKind::picture_ambiguous : LossKind::picture_without_geometry);
 }
 
 Found<std::string_view> image_part(const ShapeSource& source) {
   const opc::Relationship* relationship =
       source.context.relationships->find(source.node.find(a::blip).attribute(r::embed));
-  if (!relationship) return fail("picture-without-media");
+  if (!relationship) return fail(LossKind::picture_without_media);
   if (const auto part = relationship->part()) return *part;
-  return fail(relationship->is_external() ? "picture-linked" : "picture-media-outside-package");
+  return fail(relationship->is_external() ? LossKind::picture_linked : LossKind::picture_media_outside_package);
 }
 
 std::optional<std::int64_t> read_alpha(xml::Node blip) {
@@ -60,9 +60,9 @@ std::optional<PictureRecolor> to_recolor(const PartContext& context, drawingml::
 
 std::optional<PictureRecolor> read_recolor(const ShapeSource& source, xml::Node blip_fill) {
   drawingml::DmlPictureFill blip = TRY_OPTIONAL(drawingml::read_picture_fill(blip_fill));
-  if (!blip.dropped.empty()) source.approximate("picture-blip-effect");
+  if (!blip.dropped.empty()) source.approximate(LossKind::picture_blip_effect);
   auto recolor = to_recolor(source.context, blip);
-  if (!recolor) source.approximate("picture-recolor-color");
+  if (!recolor) source.approximate(LossKind::picture_recolor_color);
   if (recolor == PictureRecolor{}) recolor.reset();
   return recolor;
 }

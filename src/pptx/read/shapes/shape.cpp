@@ -57,7 +57,7 @@ RunFormat read_base_run(const ShapeSource& source, const DmlRunProperties& list_
     base.color_alpha = alpha;
     base.color_theme = context.theme_ref(std::move(color), base.color);
   } else {
-    source.approximate(list_level.color ? resolved.error() : "text-fontref");
+    source.approximate(list_level.color ? resolved.error() : LossCode(LossKind::text_fontref));
   }
   return base;
 }
@@ -95,11 +95,11 @@ RichText read_shape_text(const ShapeSource& source, xml::Node text_body, const s
 std::optional<Element> read_drawn_shape(const ShapeSource& source, const drawingml::DmlTransform& frame) {
   const drawingml::ShapeLook look = source.look();
   auto shape = read_drawing(source.context, look, frame);
-  if (!shape && drawingml::has_custom_geometry(look.properties)) return source.skip("custom-geometry");
+  if (!shape && drawingml::has_custom_geometry(look.properties)) return source.skip(LossKind::custom_geometry);
   // Without an outline a fill has nowhere to show, but text does, and so does text typed in later.
-  if (!shape && !source.node.child(p::txBody)) return source.skip("shape-without-preset");
+  if (!shape && !source.node.child(p::txBody)) return source.skip(LossKind::shape_without_preset);
   if (!shape) {
-    source.approximate("shape-without-preset");
+    source.approximate(LossKind::shape_without_preset);
     return read_text_box(source, frame, false);
   }
 
@@ -123,7 +123,7 @@ std::optional<Element> read_shape(const ShapeSource& source) {
   if (const xml::Node mark = find_placeholder_mark(source.node)) return read_placeholder_shape(source, mark);
 
   const xml::Node properties = source.node.child(p::spPr);
-  if (!properties) return source.skip("shape-without-geometry");
+  if (!properties) return source.skip(LossKind::shape_without_geometry);
   const auto frame = source.frame(properties).value_or(drawingml::DmlTransform{});
   const bool is_text_box = find_nv_props(source.node).child(p::cNvSpPr).is_true("txBox");
   if (is_text_box || !has_geometry_or_fill(properties)) return read_text_box(source, frame);

@@ -52,11 +52,11 @@ void ShapeSource::read_behaviour(Figure& figure) const {
 }
 
 void ShapeSource::report_flip(const drawingml::DmlTransform& transform) const {
-  if (transform.flip_h || transform.flip_v) approximate("flip");
+  if (transform.flip_h || transform.flip_v) approximate(LossKind::flip);
 }
 
-std::nullopt_t ShapeSource::skip(std::string_view kind) const {
-  context.skip(kind, name);
+std::nullopt_t ShapeSource::skip(const LossCode& code) const {
+  context.skip(code, name);
   return std::nullopt;
 }
 

@@ -32,11 +32,11 @@ struct ShapeSource {
   // The click action and the aspect lock.
   void read_behaviour(Figure& figure) const;
 
-  void approximate(std::string_view kind) const { context.approximate(kind, name); }
+  void approximate(const LossCode& code) const { context.approximate(code, name); }
   // For the kinds of element that cannot be flipped.
   void report_flip(const drawingml::DmlTransform& transform) const;
   // Records why the shape gives no element, and is that result.
-  std::nullopt_t skip(std::string_view kind) const;
+  std::nullopt_t skip(const LossCode& code) const;
 
   const PartContext& context;
   xml::Node node;

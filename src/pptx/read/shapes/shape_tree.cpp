@@ -33,7 +33,7 @@ std::optional<Element> read_element(const ShapeSource& shape) {
     const xml::Node ink = find_ink(shape.node);
     return ink ? read_ink(ShapeSource(shape.context, ink, shape.group)) : read_graphic_frame(shape);
   }
-  if (kind == "contentPart") return shape.skip("contentPart");
+  if (kind == "contentPart") return shape.skip(LossKind::content_part);
   return std::nullopt;
 }
 
@@ -54,7 +54,7 @@ void read_branch(const ShapeSource& shape, Elements& elements) {
 
   const xml::Node properties = shape.node.child(p::grpSpPr);
   const auto frame = shape.frame(properties);
-  if (!frame) return shape.context.skip("group-without-geometry", shape.name);
+  if (!frame) return shape.context.skip(LossKind::group_without_geometry, shape.name);
   const std::string own_id = group_id_of(shape.context.location, shape.id);
   EnclosingGroup group = shape.group ? *shape.group : EnclosingGroup{.id = own_id};
   group.transform = *frame;

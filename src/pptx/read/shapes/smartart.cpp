@@ -43,12 +43,12 @@ Elements read_smartart_shapes(const ShapeSource& frame) {
   ReadState& state = *frame.context.state;
   const auto part = find_drawing_part(frame);
   if (!part) {
-    frame.approximate("smartart-drawing-missing");
+    frame.approximate(LossKind::smartart_drawing_missing);
     return {};
   }
   const auto drawing = state.parse_embedded(*part);
   if (!drawing) {
-    frame.approximate("smartart-drawing-unreadable");
+    frame.approximate(LossKind::smartart_drawing_unreadable);
     return {};
   }
 

@@ -43,9 +43,9 @@ class GridReader {
     for (const xml::Node row : element.children(a::tr))
       table.rows.push_back(read_row(row, table.columns.size(), row_count - table.rows.size()));
     if (cell_count == 0) return false;
-    if (span_cut_) source_.approximate("table-merge");
-    if (border_lost_) source_.approximate("table-border");
-    if (alpha_lost_) source_.approximate("table-cell-alpha");
+    if (span_cut_) source_.approximate(LossKind::table_merge);
+    if (border_lost_) source_.approximate(LossKind::table_border);
+    if (alpha_lost_) source_.approximate(LossKind::table_cell_alpha);
     return true;
   }
 
@@ -125,9 +125,10 @@ void read_style(const ShapeSource& source, xml::Node properties, TableElement& t
   table.style = id;
 
   if (const auto& styles = source.context.state->table_styles(); styles && styles->contains(id)) {
-    for (const std::string& kind : styles->applicable_losses(id, table)) source.approximate(kind);
+    for (const std::string& kind : styles->applicable_losses(id, table))
+      source.context.report->repeat_loss_record(source.context.location, kind, source.name);
   } else if (id != default_table_style_id) {
-    source.approximate("table-style");
+    source.approximate(LossKind::table_style);
   }
 }
 
@@ -136,14 +137,14 @@ void read_style(const ShapeSource& source, xml::Node properties, TableElement& t
 std::optional<Element> read_table_frame(const ShapeSource& source) {
   report_link_actions(source.context, source.node, source.name);
   const auto frame = source.frame(source.node);
-  if (!frame) return source.skip("table-without-geometry");
+  if (!frame) return source.skip(LossKind::table_without_geometry);
   source.report_flip(*frame);
 
   Element element = source.begin_element(to_transform(*frame));
   auto& table = element.content.emplace<TableElement>();
   const xml::Node markup = source.node.find(a::tbl);
-  if (!GridReader(source).read(markup, table)) return source.skip("table-without-grid");
-  if (std::exchange(element.transform.rotation, 0) != 0) source.approximate("table-rotation");
+  if (!GridReader(source).read(markup, table)) return source.skip(LossKind::table_without_grid);
+  if (std::exchange(element.transform.rotation, 0) != 0) source.approximate(LossKind::table_rotation);
   read_style(source, markup.child(a::tblPr), table);
 
   // Editors leave a table's frame out of date. Only in a group does it count, because the group scales it.

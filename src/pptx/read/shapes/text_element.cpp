@@ -47,7 +47,7 @@ class TextElementReader {
 
   void read_border(const drawingml::DmlTransform& frame) {
     source_.report_flip(frame);
-    if (runs_.has_mixed_outlines()) source_.approximate("text-outline-run");
+    if (runs_.has_mixed_outlines()) source_.approximate(LossKind::text_outline_run);
     if (is_drawn_) read_outline(context_, look_, text_);
   }
 
@@ -124,13 +124,14 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
 std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::Node mark) {
   const PlaceholderType type = placeholder_type(mark);
   const auto kind = placeholder_kind_of(type);
-  if (!kind) return source.skip(concat({"placeholder-", name_of(type)}));
+  if (!kind) return source.skip({LossKind::placeholder_family, name_of(type)});
 
   const PlaceholderCandidates candidates = find_placeholder_candidates(source.context, mark);
   const auto own_frame = source.frame(source.node.child(p::spPr));
   const auto transform = own_frame ? to_transform(*own_frame) : candidates.transform();
-  if (!transform) return source.skip(candidates.ambiguous ? "placeholder-ambiguous" : "placeholder-without-geometry");
-  if (candidates.ambiguous) source.approximate("placeholder-style-ambiguous");
+  if (!transform)
+    return source.skip(candidates.ambiguous ? LossKind::placeholder_ambiguous : LossKind::placeholder_without_geometry);
+  if (candidates.ambiguous) source.approximate(LossKind::placeholder_style_ambiguous);
 
   TextElementReader reader(source, *transform);
   reader.text().placeholder = kind;

@@ -47,7 +47,7 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
   const auto& size = first_stated(request.inherited, &DmlRunProperties::size);
   style.font_size = size.value_or(default_font_size);
   if (!size && request.reports_defaults && end_mark.size != default_font_size)
-    context.approximate("text-size-default", request.name);
+    context.approximate(LossKind::text_size_default, request.name);
 
   if (const auto& color = first_stated(request.inherited, &DmlRunProperties::color)) {
     set_color(context, *color, request.name, style);
@@ -55,7 +55,7 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
   }
   style.color = default_text_color(context);
   if (request.reports_defaults && !(end_mark.color && context.evaluate_or_none(*end_mark.color) == style.color)) {
-    context.approximate("text-color-default", request.name);
+    context.approximate(LossKind::text_color_default, request.name);
   }
   return style;
 }
@@ -71,10 +71,10 @@ void read_first_run_look(const PartContext& context, const RunSummary& runs, std
     return runs.differ_in([child](const RunSummary::Run& run) { return run.properties.child(child).source(); });
   };
   const xml::Node first = look_properties(runs.text_body());
-  if (markup_differs(a::effectLst)) context.approximate("text-effects-run", name);
+  if (markup_differs(a::effectLst)) context.approximate(LossKind::text_effects_run, name);
   style.effects = drawingml::read_effects(context, first, std::nullopt, name);
 
-  if (markup_differs(a::gradFill)) context.approximate("text-gradient-run", name);
+  if (markup_differs(a::gradFill)) context.approximate(LossKind::text_gradient_run, name);
   if (const auto gradient = drawingml::parse_grad_fill(first.child(a::gradFill))) {
     style.gradient = drawingml::read_gradient_fill(context, *gradient, "text", name);
   }

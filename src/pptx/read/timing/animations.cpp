@@ -58,7 +58,7 @@ class TimingReader {
       if (const auto* trigger = find_trigger(node)) {
         read_sequence(node, (*trigger)->id);
       } else {
-        context_.skip("animation", "interactiveSeq");
+        context_.skip(LossKind::animation, "interactiveSeq");
       }
     }
     return std::move(animations_);
@@ -83,16 +83,18 @@ class TimingReader {
 
   void read_effect(xml::Node effect, const std::optional<std::string>& triggered_by) {
     auto animation = identify(effect);
-    if (!animation) return context_.skip("animation", preset_label(effect));
-    if (!resolve_target(effect.find(p::spTgt), *animation)) return context_.skip("animation-target", animation->effect);
+    if (!animation) return context_.skip(LossKind::animation, preset_label(effect));
+    if (!resolve_target(effect.find(p::spTgt), *animation))
+      return context_.skip(LossKind::animation_target, animation->effect);
 
     animation->id = concat({context_.location, "-anim", std::to_string(animations_.size() + 1)});
     animation->trigger = node_type_trigger(text_attribute(effect, "nodeType"));
     animation->triggered_by = triggered_by;
     if (animation->motion) {
-      if (!path_preset_name(preset_id(effect))) context_.approximate("animation-path-preset", preset_label(effect));
+      if (!path_preset_name(preset_id(effect)))
+        context_.approximate(LossKind::animation_path_preset, preset_label(effect));
       if (effect.find(p::animMotion).attribute("origin").value_or("layout") != "layout") {
-        context_.approximate("animation-path-origin", animation->effect);
+        context_.approximate(LossKind::animation_path_origin, animation->effect);
       }
     }
     animations_.push_back(std::move(*animation));
@@ -119,7 +121,7 @@ class TimingReader {
     if (const EffectDirection* direction = find_effect_direction(known->name, subtype)) {
       animation.direction = direction->direction;
     } else {
-      context_.approximate("animation-subtype", known->name);
+      context_.approximate(LossKind::animation_subtype, known->name);
     }
     return animation;
   }
@@ -129,7 +131,7 @@ class TimingReader {
     const MediaCommand* known = MediaCommand::from_command(written);
     if (!known) return std::nullopt;
     if (written != known->command && written.ends_with(')'))
-      context_.approximate("animation-media-command", known->name);
+      context_.approximate(LossKind::animation_media_command, known->name);
 
     Animation animation;
     animation.effect = known->name;

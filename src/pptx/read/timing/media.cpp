@@ -75,7 +75,7 @@ std::optional<MediaLink> read_media_link(const PartContext& context, xml::Node a
   const auto part =
       context.relationships->target_part(context.relationships->find(embedded) ? embedded : file.attribute(r::link));
   if (!part) {
-    context.approximate("media-linked", name);
+    context.approximate(LossKind::media_linked, name);
     return std::nullopt;
   }
 

@@ -54,7 +54,7 @@ void read_sound(const PartContext& context, xml::Node sound_action, Transition& 
     if (const auto name = transition_sound_name(file_name); is_builtin_transition_sound(name)) {
       transition.sound = name;
     } else {
-      context.approximate("transition-sound", file_name);
+      context.approximate(LossKind::transition_sound, file_name);
     }
   }
 }
@@ -75,7 +75,7 @@ Transition read_transition(const PartContext& context, xml::Node slide) {
   const xml::Node effect = find_effect(element);
   auto transition = effect ? read_effect(effect) : Transition{};
   if (!transition) {
-    context.approximate("transition", effect.local_name());
+    context.approximate(LossKind::transition, effect.local_name());
     return {};
   }
   read_sound(context, element.child(p::sndAc), *transition);

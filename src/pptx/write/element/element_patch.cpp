@@ -62,7 +62,7 @@ void rewrite_ink_part(const ElementSite& site, const InkElement& ink) {
   if (relationship && relationship->part()) {
     context.put(*relationship->part(), write_ink_part(ink, context.deck.theme->colors));
   } else {
-    site.record_loss("ink");
+    site.record_loss(LossKind::ink);
   }
 }
 
@@ -93,7 +93,7 @@ WriteResult<> write_element(const ElementSite& site, const InheritedRuns& inheri
                             const Element& model) {
   patch_non_visual(site, source, model);
   if (source.kind() != model.kind()) {
-    site.record_loss("kind");
+    site.record_loss(LossKind::kind);
     return {};
   }
   align_colors(source, model);

@@ -20,7 +20,7 @@ bool differ(const Element& source, const Element& model, Members Kind::*... memb
 }
 
 // Puts the markup in the place of `name` and its alternatives, which nothing just clears.
-void put_property(const ElementSite& site, xml::Name name, xml::Element markup, std::string_view loss) {
+void put_property(const ElementSite& site, xml::Name name, xml::Element markup, LossKind loss) {
   const xml::Node properties = site.node.child(p::spPr);
   if (!properties) return site.record_loss(loss);
   site.editor.put_or_remove_child(properties, name, std::move(markup));
@@ -55,7 +55,7 @@ void restate_outline(const ElementSite& site, const Element& model) {
   const Figure& figure = *model.as<Figure>();
   if (!figure.line) return stop_style(site, a::lnRef);
   const xml::Node line = site.node.child(p::spPr, a::ln);
-  if (!line) return put_property(site, a::ln, outline_markup(model), "outline");
+  if (!line) return put_property(site, a::ln, outline_markup(model), LossKind::outline);
   if (std::ranges::none_of(fills, [&](xml::Name name) { return static_cast<bool>(line.child(name)); })) {
     site.editor.set_child(line, outline_fill_markup(model));
   }
@@ -84,8 +84,8 @@ void patch_geometry(const ElementSite& site, const Element& source, const Elemen
       !(paths_count && differ(source, model, &Figure::paths)) && !outline_follows_box(site, source, model)) {
     return;
   }
-  if (site.node.child(p::spPr) && has_stand_in_geometry(*model.as<Figure>())) site.record_loss("preset");
-  put_property(site, a::prstGeom, geometry_markup(model), "preset");
+  if (site.node.child(p::spPr) && has_stand_in_geometry(*model.as<Figure>())) site.record_loss(LossKind::preset);
+  put_property(site, a::prstGeom, geometry_markup(model), LossKind::preset);
 }
 
 WriteResult<> patch_fill(const ElementSite& site, const Element& source, const Element& model) {
@@ -104,7 +104,7 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
   } else {
     fill = shape_fill_markup(*model.as<ShapeElement>(), std::move(fill));
   }
-  put_property(site, a::solidFill, std::move(fill), "fill");
+  put_property(site, a::solidFill, std::move(fill), LossKind::fill);
   return {};
 }
 
@@ -118,14 +118,14 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
   xml::Element line = outline_markup(model);
   // An outline without a paint would still be a line to whoever reads the file, and the model has none.
   if (!line && style_supplies(site, a::lnRef)) stop_style(site, a::lnRef);
-  put_property(site, a::ln, std::move(line), "outline");
+  put_property(site, a::ln, std::move(line), LossKind::outline);
 }
 
 void patch_effects(const ElementSite& site, const Element& source, const Element& model) {
   if (!differ(source, model, &Figure::effects) && !restates(site, a::effectRef, {a::effectLst, a::effectDag})) return;
   xml::Element list = effect_list_markup(model.as<Figure>()->effects);
   if (!list && style_supplies(site, a::effectRef)) list = xml::element(a::effectLst);
-  put_property(site, a::effectLst, std::move(list), "effects");
+  put_property(site, a::effectLst, std::move(list), LossKind::effects);
 }
 
 }  // namespace korvelin::pptx

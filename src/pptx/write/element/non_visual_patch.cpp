@@ -27,7 +27,8 @@ void patch_link(const ElementSite& site, const Element& source, const Element& m
   };
   if (!model.as<Figure>() || link_of(source) == link_of(model)) return;
   // A clip's click action is taken: it plays the clip.
-  if (const auto* picture = model.as<PictureElement>(); picture && picture->media) return site.record_loss("link");
+  if (const auto* picture = model.as<PictureElement>(); picture && picture->media)
+    return site.record_loss(LossKind::link);
   // The model holds no sound of a click: a new link plays the old one on, and a link taken away takes it along.
   bool drops_sound = false;
   for (const xml::Node identity : identities_of(site.node)) {
@@ -39,7 +40,7 @@ void patch_link(const ElementSite& site, const Element& source, const Element& m
     }
     site.editor.put_or_remove_child(identity, a::hlinkClick, std::move(click));
   }
-  if (drops_sound) site.record_loss("link");
+  if (drops_sound) site.record_loss(LossKind::link);
 }
 
 void patch_decorative(const ElementSite& site, bool decorative) {
@@ -52,7 +53,7 @@ void patch_decorative(const ElementSite& site, bool decorative) {
   }
 }
 
-void set_locks(const ElementSite& site, std::span<const std::string_view> names, bool locked, std::string_view loss) {
+void set_locks(const ElementSite& site, std::span<const std::string_view> names, bool locked, LossKind loss) {
   const std::optional<LockSite> place = find_lock_site(site.node);
   if (!place) return site.record_loss(loss);
   const xml::Target locks =
@@ -78,7 +79,7 @@ void patch_alternative_text(const ElementSite& site, const Element& source, cons
 void patch_aspect_lock(const ElementSite& site, const Element& source, const Element& model) {
   const auto* figure = model.as<Figure>();
   if (figure && figure->lock_aspect != source.as<Figure>()->lock_aspect) {
-    set_locks(site, {&aspect_lock_name, 1}, figure->lock_aspect, "aspect-lock");
+    set_locks(site, {&aspect_lock_name, 1}, figure->lock_aspect, LossKind::aspect_lock);
   }
 }
 
@@ -88,7 +89,7 @@ void patch_select_lock(const ElementSite& site, bool locked) {
     names.assign(kind->select_locks.begin(), kind->select_locks.end());
   }
   if (!locked) names.push_back(select_lock_name);
-  set_locks(site, names, locked, "select-lock");
+  set_locks(site, names, locked, LossKind::select_lock);
 }
 
 }  // namespace korvelin::pptx

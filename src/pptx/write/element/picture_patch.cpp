@@ -12,13 +12,13 @@ xml::Node find_fill(const ElementSite& site) { return site.node.find(p::blipFill
 
 void patch_crop(const ElementSite& site, const std::optional<Crop>& crop) {
   const xml::Node fill = find_fill(site);
-  if (!fill || (crop && !fill.child(a::srcRect) && !fill.child(a::blip))) return site.record_loss("crop");
+  if (!fill || (crop && !fill.child(a::srcRect) && !fill.child(a::blip))) return site.record_loss(LossKind::crop);
   site.editor.put_or_remove_child(fill, a::srcRect, src_rect_markup(crop));
 }
 
 void patch_alpha(const ElementSite& site, Alpha alpha) {
   const xml::Node blip = find_fill(site).child(a::blip);
-  if (!blip) return site.record_loss("picture-alpha");
+  if (!blip) return site.record_loss(LossKind::picture_alpha);
   if (const xml::Node existing = blip.child(a::alphaModFix)) {
     return site.editor.replace(existing, blip_alpha_markup(alpha));
   }
@@ -37,7 +37,7 @@ WriteResult<> patch_media(const ElementSite& site, const SharedOptional<MediaLin
   const bool is_same_clip = source && media && source->kind == media->kind && source->media_id == media->media_id;
   const xml::Node extension = find_nv_props(site.node).child(p::nvPr).find(p14::media);
   if (!is_same_clip || !extension) {
-    site.record_loss(is_same_clip ? "media" : "media-replace");
+    site.record_loss(is_same_clip ? LossKind::media : LossKind::media_replace);
     return {};
   }
   const auto captions = TRY(caption_track_relationships(site.slide, *media, site.name));
@@ -51,7 +51,7 @@ WriteResult<> patch_image(const ElementSite& site, const std::string& image_part
   SaveContext& context = site.slide.context;
   const xml::Node blip = find_fill(site).child(a::blip);
   if (!blip.attribute(r::embed) || !context.output().contains(image_part)) {
-    site.record_loss("picture-media-missing");
+    site.record_loss(LossKind::picture_media_missing);
     return {};
   }
   const std::string id = TRY(context.relate(site.slide.part, "image", image_part));

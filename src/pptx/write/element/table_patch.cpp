@@ -109,7 +109,7 @@ void patch_look(const ElementSite& site, xml::Node table, const TableElement& so
   }
   if (source.style == model.style) return;
   if (!model.style) return site.editor.remove_child(properties, a::tableStyleId);
-  if (!is_braced_guid(*model.style)) return site.record_loss("table-style");
+  if (!is_braced_guid(*model.style)) return site.record_loss(LossKind::table_style);
   site.editor.set_child(properties, xml::text_element(a::tableStyleId, ascii_uppercase(*model.style)));
 }
 
@@ -141,7 +141,7 @@ void patch_cell(const ElementSite& site, const TableCell& source, const TableCel
   }
 
   if (static_cast<const RichText&>(source) == model) return;
-  if (!site.node.child(a::txBody)) return site.record_loss("table-cell-text");
+  if (!site.node.child(a::txBody)) return site.record_loss(LossKind::table_cell_text);
   BodyPatch body;
   if (LineAlignments alignments = cell_paragraph_alignments(model); alignments != cell_paragraph_alignments(source)) {
     body.alignments = std::move(alignments);
@@ -232,11 +232,11 @@ void patch_table(const ElementSite& site, const Element& source_element, const E
   const GridPatch sizes{.from_markup = model_element.group_id != source_element.group_id};
   if (source == model && !sizes.from_markup) return;
   const xml::Node table = site.node.find(a::tbl);
-  if (!table) return site.record_loss("table");
+  if (!table) return site.record_loss(LossKind::table);
   if (!can_patch(table, source, model)) {
-    if (std::ranges::any_of(table.descendants(), is_unmodelled_format)) site.record_loss("table-format");
+    if (std::ranges::any_of(table.descendants(), is_unmodelled_format)) site.record_loss(LossKind::table_format);
     // The model holds no sound of a click, so the links of new markup play none.
-    if (table.find(a::snd)) site.record_loss("link");
+    if (table.find(a::snd)) site.record_loss(LossKind::link);
     return site.editor.replace(table, table_markup(model, site.slide.links));
   }
 

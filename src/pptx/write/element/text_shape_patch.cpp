@@ -69,7 +69,7 @@ WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement&
     return {};
   }
   if (!model.placeholder || !mark) {
-    site.record_loss("placeholder");
+    site.record_loss(LossKind::placeholder);
     return {};
   }
   site.editor.replace(mark, TRY(site.slide.layout.placeholder_mark(slot_of(model, any_placeholder_idx))));
@@ -123,7 +123,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .released = released_style(site, from.style, to),
                          .inherited = {.paragraphs = paragraphs},
                          .body = std::move(body)});
-  if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss("text-style");
+  if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss(LossKind::text_style);
   patch_geometry(site, source, model);
   TRY(patch_fill(site, source, model));
   patch_outline(site, source, model);

@@ -169,7 +169,7 @@ WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, co
   };
   if (std::ranges::any_of(origin.shape.descendants(),
                           [&](xml::Node node) { return std::ranges::any_of(node.attributes(), is_dangling); })) {
-    site.record_loss("opaque-relationship", element.id);
+    site.record_loss(LossKind::opaque_relationship, element.id);
     return xml::Element();
   }
   xml::Editor editor(origin.slide->document);

@@ -73,7 +73,7 @@ WriteResult<xml::Element> write_opaque_frame(SlideSite& site, std::uint32_t shap
   const OpaqueElement& opaque = *element.as<OpaqueElement>();
   if (auto chart = opaque.part == OpaqueKind::chart && opaque.chart ? chart_space_xml(*opaque.chart) : std::nullopt) {
     const std::string relationship = TRY(context.add_related_part(site.part, part_kind::chart, std::move(*chart)));
-    if (!draws_every_layer(*opaque.chart)) site.record_loss("chart-layer", element.id);
+    if (!draws_every_layer(*opaque.chart)) site.record_loss(LossKind::chart_layer, element.id);
     return chart_frame_markup(shape_id, element, relationship);
   }
   if (opaque.part == OpaqueKind::smartart && !opaque.shapes.empty()) {
@@ -81,7 +81,7 @@ WriteResult<xml::Element> write_opaque_frame(SlideSite& site, std::uint32_t shap
     return graphic_frame_markup("Diagram", shape_id, element, locks_markup(p::graphicFrame, element), std::move(parts));
   }
   if (opaque.equation) return equation_frame_markup(shape_id, element, *opaque.equation);
-  site.record_loss("opaque-origin", element.id);
+  site.record_loss(LossKind::opaque_origin, element.id);
   return xml::Element();
 }
 

@@ -8,7 +8,7 @@ WriteResult<xml::Element> picture_fill_markup(SaveContext& context, std::string_
                                               const SharedOptional<PictureFill>& fill, LossSite site) {
   if (!fill) return xml::Element();
   if (!context.output().contains(fill->media_id)) {
-    context.record_loss(site.location, "picture-fill-media-missing", site.name);
+    context.record_loss(site.location, LossKind::picture_fill_media_missing, site.name);
     return xml::Element();
   }
   const std::string id =

@@ -35,7 +35,7 @@ WriteResult<> rewrite_layout_id_list(SaveContext& context, std::string_view mast
   if (current || editor.root().child(p::clrMap)) {
     editor.set_child(editor.root(), std::move(list));
   } else {
-    context.record_loss(part_stem(master_part), "layouts");
+    context.record_loss(part_stem(master_part), LossKind::layouts);
   }
   context.store(master_part, editor);
   return {};

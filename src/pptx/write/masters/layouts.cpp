@@ -127,7 +127,9 @@ class LayoutWriter {
   }
 
  private:
-  void lose(const Layout& layout, std::string_view detail = "") { context_.record_loss(layout.id, "layouts", detail); }
+  void lose(const Layout& layout, std::string_view detail = "") {
+    context_.record_loss(layout.id, LossKind::layouts, detail);
+  }
 
   // Records the loss when there is none.
   const std::string* part_of(const Layout& layout, std::string_view lost_detail = "") {
@@ -205,7 +207,7 @@ class LayoutWriter {
     if (const std::string* part = find_value(parts_.masters, master.id)) {
       return patch_placeholders(context_, *part, {master.id, before->placeholders, master.placeholders});
     }
-    context_.record_loss(master.id, "masters");
+    context_.record_loss(master.id, LossKind::masters);
     return {};
   }
 

@@ -59,7 +59,7 @@ void replace_paragraphs(xml::Editor& editor, xml::Node shape, xml::Markup paragr
 void write_flags(SaveContext& context, xml::Editor& editor, std::string_view part, const NotesHeaderFooter& settings) {
   const xml::Node root = editor.root();
   if (!root.child(p::hf) && !root.child(p::clrMap) && !root.child(p::cSld)) {
-    return context.record_loss(part, "notes-header-footer");
+    return context.record_loss(part, LossKind::notes_header_footer);
   }
   const xml::Target flags = editor.ensure_child(root, p::hf);
   editor.set_attribute(flags, "hdr", settings.header.has_value());
@@ -82,7 +82,7 @@ WriteResult<> apply_header_footer(SaveContext& context, PrintedPage page) {
     if (const xml::Node shape = *std::ranges::find(tree.children(p::sp), kind, kind_of)) {
       replace_paragraphs(editor, shape, std::move(paragraphs));
     } else if (has_placeholder_kind(master, kind)) {
-      if (!tree) context.record_loss(part, "notes-header-footer", notes_placeholder_type(kind));
+      if (!tree) context.record_loss(part, LossKind::notes_header_footer, notes_placeholder_type(kind));
       editor.insert_child(
           tree, notes_master_placeholder_markup(page, shape_ids.next(), {kind, default_notes_frame(kind, size)},
                                                 std::move(paragraphs)));
@@ -112,7 +112,7 @@ WriteResult<> write_master_placeholders(SaveContext& context, PrintedPage page) 
   xml::Editor editor = TRY(context.edit(part));
   const xml::Node tree = shape_tree_node(editor.root());
   if (!tree) {
-    context.record_loss(part, "page-master");
+    context.record_loss(part, LossKind::page_master);
     return {};
   }
   std::set<Kind> present;

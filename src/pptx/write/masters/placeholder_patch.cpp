@@ -190,7 +190,7 @@ WriteResult<> patch_placeholders(SaveContext& context, std::string_view part, co
   const xml::Node tree = editor.root().child(p::cSld, p::spTree);
   const auto shapes = placeholder_shapes(tree);
   if (!tree || !std::ranges::equal(shapes, change.before, {}, &PlaceholderShape::kind, &Placeholder::kind)) {
-    context.record_loss(change.owner_id, "placeholders");
+    context.record_loss(change.owner_id, LossKind::placeholders);
     return {};
   }
   if (change.new_name.text()) editor.set_attribute(tree.parent(), "name", change.new_name);

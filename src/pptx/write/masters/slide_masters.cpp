@@ -116,13 +116,13 @@ WriteResult<> patch_background(SaveContext& context, xml::Editor& editor, std::s
                                const theme::ThemeVariantData* variant) {
   xml::Element picture = TRY(picture_fill_markup(context, part, master.background_picture, {master.id}));
   const xml::Node common = editor.root().child(p::cSld);
-  if (!common) context.record_loss(master.id, "background", master.background);
+  if (!common) context.record_loss(master.id, LossKind::background, master.background);
   editor.set_child(common, master_background_markup(theme::master_color_map(context.deck, &master), master.background,
                                                     master.background_gradient, std::move(picture)));
   auto style = master.background_style;
   if (!style && variant && variant->background == master.background) style = variant->background_style;
   if (style >= first_shaded_background_style)
-    context.record_loss(master.id, "background-style", std::to_string(*style));
+    context.record_loss(master.id, LossKind::background_style, std::to_string(*style));
   return {};
 }
 
@@ -135,12 +135,12 @@ WriteResult<> patch_master(SaveContext& context, std::string_view part, const Ma
     if (binds_usual_prefix(styles, xml::Ns::a) && binds_usual_prefix(styles, xml::Ns::p)) {
       editor.replace(styles, theme.text_styles);
     } else {
-      context.record_loss(master.id, "text-styles", context.deck.theme->name);
+      context.record_loss(master.id, LossKind::text_styles, context.deck.theme->name);
     }
   } else if (master.text_styles != source.text_styles &&
              !patch_text_styles(editor, root, source.text_styles, master.text_styles,
                                 theme_of(context.deck, &master)->fonts)) {
-    context.record_loss(master.id, "text-styles", theme_of(context.deck, &master)->name);
+    context.record_loss(master.id, LossKind::text_styles, theme_of(context.deck, &master)->name);
   }
   if (theme.variant || master.background_style != source.background_style || master.color_map != source.color_map) {
     const ColorMapping mapping = theme::master_color_map(context.deck, &master);
@@ -201,7 +201,7 @@ WriteResult<> write_master_list(SaveContext& context) {
   xml::Editor editor = TRY(context.edit(context.presentation_part));
   const auto entries = TRY(master_id_entries(context, editor.root()));
   if (entries.empty()) {
-    context.record_loss(whole_presentation, "masters");
+    context.record_loss(whole_presentation, LossKind::masters);
     return {};
   }
   xml::Markup list;
@@ -209,7 +209,7 @@ WriteResult<> write_master_list(SaveContext& context) {
     if (const MasterEntry* entry = find_row(entries, &MasterEntry::master_id, master->id)) {
       list += xml::Element::copy_of(entry->node);
     } else {
-      context.record_loss(master->id, "masters");
+      context.record_loss(master->id, LossKind::masters);
     }
   }
   editor.replace_run(entries.front().node, entries.back().node, std::move(list));

@@ -53,7 +53,7 @@ void patch_colors(SaveContext& context, xml::Editor& editor, xml::Node scheme, c
     const xml::Node holder = scheme.child({xml::Ns::a, slot});
     const std::string& color = theme.colors.*member;
     if (!holder || drawingml::read_first_color(holder) == drawingml::Color::from_hex(color)) continue;
-    if (!holder.first_child()) context.record_loss(theme_location, "color-slot", slot);
+    if (!holder.first_child()) context.record_loss(theme_location, LossKind::color_slot, slot);
     editor.replace(holder.first_child(), rgb_color_markup(color));
   }
 }
@@ -77,7 +77,7 @@ void patch_fonts(SaveContext& context, xml::Editor& editor, xml::Node scheme, co
   editor.set_attribute(scheme, "name", font_scheme_name(theme));
   const auto patch = [&](xml::Name name, const std::string& latin, const ScriptFonts& scripts) {
     const xml::Node font = scheme.child(name);
-    if (!font.child(a::latin)) context.record_loss(theme_location, "font", name.local);
+    if (!font.child(a::latin)) context.record_loss(theme_location, LossKind::font, name.local);
     editor.set_attribute(font.child(a::latin), "typeface", latin);
     patch_script_fonts(editor, font, scripts);
   };
@@ -129,7 +129,7 @@ WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, cons
     if (binds_usual_prefix(current, xml::Ns::a)) {
       editor.replace(current, std::move(format_scheme));
     } else {
-      context.record_loss(whole_presentation, "theme-format-scheme", theme.name);
+      context.record_loss(whole_presentation, LossKind::theme_format_scheme, theme.name);
     }
   }
   if (const xml::Node colors = elements.child(a::clrScheme)) patch_colors(context, editor, colors, theme);

@@ -83,7 +83,7 @@ class AuthorRegistry {
     if (added_.empty()) return {};
     // A list of authors that cannot be read is left as it came, and new authors go without their names.
     if (part_ && !is_readable_) {
-      context.record_loss(*part_, "comment-author");
+      context.record_loss(*part_, LossKind::comment_author);
       return {};
     }
     if (part_) {
@@ -174,7 +174,7 @@ class CommentList {
             ac::deMkLst, {xmlns(Ns::ac), xmlns(Ns::pc)}, slide_moniker_,
             element(ac::spMk, {{"id", properties.attribute("id")}, {"creationId", creation_id(properties)}}));
       }
-      context_.record_loss(slide_.id, "comment-anchor", comment.id);
+      context_.record_loss(slide_.id, LossKind::comment_anchor, comment.id);
       position = {saturating_add(target->transform.x, target->transform.width), target->transform.y};
     }
     return {element(pc::sldMkLst, {xmlns(Ns::pc)}, slide_moniker_),

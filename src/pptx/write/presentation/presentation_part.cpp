@@ -18,7 +18,7 @@ void write_slide_size(SaveContext& context, xml::Editor& editor) {
   if (context.deck.page_size == context.source_deck.page_size) return;
   const PageSize size = storable_slide_size(context.deck.page_size);
   const xml::Node node = editor.root().child(p::sldSz);
-  if (!node || size != context.deck.page_size) context.record_loss(whole_presentation, "page-size");
+  if (!node || size != context.deck.page_size) context.record_loss(whole_presentation, LossKind::page_size);
   if (node.attribute("cx")) editor.set_attribute(node, "cx", size.width);
   if (node.attribute("cy")) editor.set_attribute(node, "cy", size.height);
   editor.set_attribute(node, "type", std::nullopt);
@@ -32,18 +32,18 @@ void write_notes_size(SaveContext& context, xml::Editor& editor) {
       if (node.attribute(name)) {
         editor.set_attribute(node, name, length);
       } else {
-        context.record_loss(whole_presentation, "notes-size", name);
+        context.record_loss(whole_presentation, LossKind::notes_size, name);
       }
     }
   } else if (const xml::Node slide_size = editor.root().child(p::sldSz)) {
     editor.insert_after(slide_size, element(p::notesSz, {{"cx", size.width}, {"cy", size.height}}));
   } else {
-    context.record_loss(whole_presentation, "notes-size");
+    context.record_loss(whole_presentation, LossKind::notes_size);
   }
 }
 
 void list_created_master(SaveContext& context, xml::Editor& editor, const PageMasterPart& master, xml::Name list,
-                         xml::Name item) {
+                         xml::Name item, LossKind loss) {
   if (!master.new_relationship) return;
   xml::Element markup = element(list, element(item, {{r::id, master.new_relationship}}));
   // A list that is there although its master was not would otherwise be doubled.
@@ -51,7 +51,7 @@ void list_created_master(SaveContext& context, xml::Editor& editor, const PageMa
   for (const xml::Name before : {p::notesMasterIdLst, p::sldMasterIdLst}) {
     if (const xml::Node anchor = editor.root().child(before)) return editor.insert_after(anchor, std::move(markup));
   }
-  context.record_loss(whole_presentation, list.local);
+  context.record_loss(whole_presentation, loss);
 }
 
 // Slides that the deck does not have are left out.
@@ -115,8 +115,10 @@ WriteResult<> write_presentation_part(SaveContext& context, std::span<const Slid
   write_slide_size(context, editor);
   write_notes_size(context, editor);
   TRY(write_slide_list(context, editor, entries, outcomes));
-  list_created_master(context, editor, context.notes_master, p::notesMasterIdLst, p::notesMasterId);
-  list_created_master(context, editor, context.handout_master, p::handoutMasterIdLst, p::handoutMasterId);
+  list_created_master(context, editor, context.notes_master, p::notesMasterIdLst, p::notesMasterId,
+                      LossKind::notes_master_id_lst);
+  list_created_master(context, editor, context.handout_master, p::handoutMasterIdLst, p::handoutMasterId,
+                      LossKind::handout_master_id_lst);
 
   const bool sections_changed = deck.sections != source.sections;
   const bool shows_changed = deck.custom_shows != source.custom_shows;

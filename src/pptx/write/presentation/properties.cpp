@@ -86,7 +86,7 @@ WriteResult<> write_document_title(SaveContext& context) {
       return {};
     }
   }
-  context.record_loss(whole_presentation, "title", title);
+  context.record_loss(whole_presentation, LossKind::title, title);
   return {};
 }
 

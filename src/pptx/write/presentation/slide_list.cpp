@@ -34,7 +34,7 @@ void place_slide_list(SaveContext& context, xml::Editor& editor, std::span<const
   for (const xml::Name before : {p::handoutMasterIdLst, p::notesMasterIdLst, p::sldMasterIdLst}) {
     if (root.child(before)) return editor.insert_after(root.child(before), xml::element(p::sldIdLst, std::move(items)));
   }
-  context.record_loss(whole_presentation, "slide-list");
+  context.record_loss(whole_presentation, LossKind::slide_list);
 }
 
 }  // namespace

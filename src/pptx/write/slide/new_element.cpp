@@ -66,12 +66,12 @@ class ElementWriter {
 
   WriteResult<xml::Element> operator()(const PictureElement& picture) const {
     if (!site_.context.output().contains(picture.media_id)) {
-      site_.record_loss("picture-media-missing", model_.id);
+      site_.record_loss(LossKind::picture_media_missing, model_.id);
       return xml::Element();
     }
     const std::string image_id = TRY(site_.context.relate(site_.part, "image", picture.media_id));
     xml::Markup media = TRY(media_properties(picture));
-    if (!media.empty() && picture.link) site_.record_loss("link", model_.id);
+    if (!media.empty() && picture.link) site_.record_loss(LossKind::link, model_.id);
     xml::Element described = media.empty() ? identity("Picture") : identity("Media", click_action_markup(media_action));
     return element(
         p::pic,
@@ -96,7 +96,7 @@ class ElementWriter {
   WriteResult<xml::Element> operator()(const InkElement& ink) const {
     const std::string id = TRY(site_.context.add_related_part(site_.part, part_kind::ink,
                                                               write_ink_part(ink, site_.context.deck.theme->colors)));
-    if (model_.no_select == true) site_.record_loss("select-lock", model_.id);
+    if (model_.no_select == true) site_.record_loss(LossKind::select_lock, model_.id);
     return ink_content_part_markup(shape_id_, model_, id);
   }
 
@@ -125,7 +125,7 @@ class ElementWriter {
   }
 
   xml::Element geometry() const {
-    if (has_stand_in_geometry(*model_.as<Figure>())) site_.record_loss("preset", model_.id);
+    if (has_stand_in_geometry(*model_.as<Figure>())) site_.record_loss(LossKind::preset, model_.id);
     return geometry_markup(model_);
   }
 
@@ -182,7 +182,7 @@ class ElementWriter {
     if (!picture.media) return xml::Markup();
     const MediaLink& media = *picture.media;
     if (!site_.context.output().contains(media.media_id)) {
-      site_.record_loss("media-missing", model_.id);
+      site_.record_loss(LossKind::media_missing, model_.id);
       return xml::Markup();
     }
     MediaRelationships related;
@@ -204,7 +204,8 @@ WriteResult<xml::Element> new_element_markup(SlideSite& site, std::uint32_t shap
   if (model.kind() != ElementKind::opaque) {
     const std::optional<FrameOrigin> origin = find_origin(site, model);
     const auto is_sound = [](xml::Node node) { return node.is(a::snd); };
-    if (origin && std::ranges::any_of(origin->shape.descendants(), is_sound)) site.record_loss("link", model.id);
+    if (origin && std::ranges::any_of(origin->shape.descendants(), is_sound))
+      site.record_loss(LossKind::link, model.id);
   }
   return std::visit(ElementWriter(site, shape_id, model), model.content);
 }

@@ -64,7 +64,7 @@ WriteResult<> write_notes_slide(SlideSite& site, std::string_view source_notes) 
   xml::Editor editor = TRY(site.context.edit(*part));
   const xml::Node shape = find_notes_body_shape(editor.root());
   if (!shape) {
-    site.record_loss("notes-body-missing");
+    site.record_loss(LossKind::notes_body_missing);
     return {};
   }
   const RichText source{std::string(source_notes), {}, {}}, model{site.slide.notes, {}, {}};

@@ -84,7 +84,7 @@ bool Placement::joins_new_group(const Element& element) const {
 }
 
 WriteResult<> Placement::add_new(const Element& element) {
-  if (element.group_id && !joins_new_group(element)) site_.record_loss("group", element.id);
+  if (element.group_id && !joins_new_group(element)) site_.record_loss(LossKind::group, element.id);
   const std::uint32_t shape_id = allocator_.allocate(element.id);
   xml::Element markup = TRY(new_element_markup(site_, shape_id, element));
   if (!markup) return {};

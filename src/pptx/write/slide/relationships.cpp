@@ -60,7 +60,7 @@ WriteResult<> relate_hyperlinks(SlideSite& site) {
     const bool is_url = link->kind == HyperlinkKind::url;
     const std::string* target = is_url ? &link->target : find_value(site.context.slide_parts, link->target);
     if (!target) {
-      site.record_loss("link-slide", link->target);
+      site.record_loss(LossKind::link_slide, link->target);
     } else if (const std::string* id = find_value(existing, std::pair(link->kind, *target))) {
       site.links[{link->kind, link->target}] = *id;
     } else {
@@ -95,7 +95,7 @@ std::optional<Slide> without_links_to_gone_slides(const SaveContext& context, co
 void report_links_to_gone_slides(SaveContext& context, const Slide& slide) {
   for (const Hyperlink* link : collect_related_links(slide)) {
     if (link->kind != HyperlinkKind::slide || context.slide_parts.contains(link->target)) continue;
-    LossRecord loss{slide.id, "link-slide", link->target};
+    LossRecord loss = loss_record(slide.id, LossKind::link_slide, link->target);
     if (std::ranges::find(context.losses, loss) == context.losses.end()) context.losses.push_back(std::move(loss));
   }
 }
@@ -109,7 +109,7 @@ WriteResult<std::vector<CaptionTrackRelationship>> caption_track_relationships(c
       std::string id = TRY(ensure_relationship(site.context, site.part, opc::rel_type::track, track.part));
       captions.push_back({std::move(id), track});
     } else {
-      site.record_loss("caption-track-missing", element_id);
+      site.record_loss(LossKind::caption_track_missing, element_id);
     }
   }
   return captions;

@@ -35,7 +35,8 @@ void report_ambiguous_changes(const SlideSite& site, const Elements& source) {
   for (std::size_t i = 0; i < std::max(source.size(), model.size()); ++i) {
     if (i < source.size() && i < model.size() && source[i] == model[i]) continue;
     for (const Elements* side : {&source, &model}) {
-      if (i < side->size() && reported.insert((*side)[i]->id).second) site.record_loss("ambiguous-id", (*side)[i]->id);
+      if (i < side->size() && reported.insert((*side)[i]->id).second)
+        site.record_loss(LossKind::ambiguous_id, (*side)[i]->id);
     }
   }
 }
@@ -121,7 +122,7 @@ class TreeRewrite {
         editor_.set_attribute(offset, "x", saturating_add(*x, shift->x));
         editor_.set_attribute(offset, "y", saturating_add(*y, shift->y));
       } else {
-        site_.record_loss("group-geometry", group_id);
+        site_.record_loss(LossKind::group_geometry, group_id);
       }
     }
   }
@@ -135,7 +136,7 @@ class TreeRewrite {
     const Element& source = **paired;
     const bool changes_group = source.group_id != model.group_id;
     const bool regroup = changes_group && (!model.group_id || placement_.joins_new_group(model));
-    if (changes_group && !regroup) site_.record_loss("group", model.id);
+    if (changes_group && !regroup) site_.record_loss(LossKind::group, model.id);
     if (&source != &model || site_.inherits_anew || site_.restyles_shapes) {
       Element working = source;
       if (source.group_id && shifts_.contains(*source.group_id)) working.transform = model.transform;
@@ -188,7 +189,7 @@ class TreeRewrite {
   // A source group stays whole, at the place of its first member.
   void report_broken_groups() const {
     for (const Occupants& occupants : occupants_) {
-      if (!occupants.is_intact) site_.record_loss("group", shape_id_and_name(occupants.top_level).name);
+      if (!occupants.is_intact) site_.record_loss(LossKind::group, shape_id_and_name(occupants.top_level).name);
     }
   }
 
@@ -214,7 +215,7 @@ WriteResult<WrittenShapeIds> write_shape_tree(SlideSite& site, xml::Editor& edit
                                               const Slide& source) {
   const xml::Node tree = shape_tree_node(editor.root());
   if (!tree) {
-    site.record_loss("slide-without-tree");
+    site.record_loss(LossKind::slide_without_tree);
     return WrittenShapeIds();
   }
   TRY(relate_hyperlinks(site));

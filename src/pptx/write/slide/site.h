@@ -29,8 +29,8 @@ struct SlideSite {
   // The slide's theme has other fill, line and effect styles than the source's, which shape styles select from.
   bool restyles_shapes = false;
 
-  void record_loss(std::string_view kind, std::string_view name = "") const {
-    context.record_loss(slide.id, kind, name);
+  void record_loss(const LossCode& code, std::string_view name = "") const {
+    context.record_loss(slide.id, code, name);
   }
 
   WriteResult<xml::Element> picture_fill(const SharedOptional<PictureFill>& fill, std::string_view element_id) const {
@@ -46,7 +46,7 @@ struct ElementSite {
   // The element leaves its group or joins a new one, so it is placed in slide coordinates.
   bool regroup = false;
 
-  void record_loss(std::string_view kind) const { slide.record_loss(kind, name); }
+  void record_loss(const LossCode& code) const { slide.record_loss(code, name); }
 };
 
 }  // namespace korvelin::pptx

@@ -66,7 +66,7 @@ WriteResult<> retarget_layout(const SlideSite& site, const Slide& source) {
       relationships, [](const opc::Relationship& candidate) { return candidate.rel_type.ends_with("/slideLayout"); });
   const std::string* layout_part = find_value(site.context.layout_parts, site.slide.layout_id);
   if (current == relationships.end() || !layout_part) {
-    if (site.slide.layout_id != source.layout_id) site.record_loss("layout", site.slide.layout_id);
+    if (site.slide.layout_id != source.layout_id) site.record_loss(LossKind::layout, site.slide.layout_id);
     return {};
   }
   return current->part() == *layout_part ? WriteResult<>()
@@ -76,7 +76,7 @@ WriteResult<> retarget_layout(const SlideSite& site, const Slide& source) {
 WriteResult<> patch_background(const SlideSite& site, xml::Editor& editor) {
   const xml::Node common = editor.root().child(p::cSld);
   if (!common) {
-    site.record_loss("background", site.slide.background.value_or(""));
+    site.record_loss(LossKind::background, site.slide.background.value_or(""));
     return {};
   }
   xml::Element background = TRY(slide_background_markup(site));
@@ -154,7 +154,7 @@ WriteResult<std::string> write_new_slide_part(SaveContext& context, const Slide&
   if (const std::string* layout_part = find_value(context.layout_parts, slide.layout_id)) {
     TRY(context.relate(site.part, part_kind::layout.relationship, *layout_part));
   } else {
-    site.record_loss("layout", slide.layout_id);
+    site.record_loss(LossKind::layout, slide.layout_id);
   }
   std::string text = TRY(new_slide_xml(site));
   TRY(context.add_part(site.part, std::move(text), part_kind::slide.content_type));

@@ -18,8 +18,8 @@ namespace {
 using drawingml::DmlTransform;
 using xml::when;
 
-constexpr std::string_view unplaceable_in_group = "group-child-geometry";
-constexpr std::string_view no_transform = "geometry";
+constexpr LossKind unplaceable_in_group = LossKind::group_child_geometry;
+constexpr LossKind no_transform = LossKind::geometry;
 
 struct EnclosingGroups {
   DmlTransform frame;      // Of the innermost, in slide coordinates and with its own child space.

@@ -147,7 +147,7 @@ std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std:
 xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, const TextChange& change) {
   LineUp lined_up =
       line_up(text_body, {change.source, change.source_style}, {change.model, change.style}, site.slide.links);
-  if (lined_up.drops_click_sound) site.record_loss("link");
+  if (lined_up.drops_click_sound) site.record_loss(LossKind::link);
   // A character that named no typeface showed the one that it inherited, which is not what it inherits now.
   if (change.released.font) {
     for (std::optional<CharacterFonts>& fonts : lined_up.fonts) {
@@ -186,7 +186,7 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
                         change.body.anchor || change.body.alignments;
   // The schema gives a connector no text.
   if (!site.node.is(p::sp) || !has_text) {
-    if (has_text) site.record_loss("text-body");
+    if (has_text) site.record_loss(LossKind::text_body);
     return;
   }
   RunPropertiesTemplate base;

@@ -57,13 +57,13 @@ SortedAnimations sort_animations(SaveContext& context, const Slide& slide, const
   SortedAnimations sorted;
   for (const Animation& animation : slide.animations) {
     if (!is_writable(animation)) {
-      context.record_loss(slide.id, "animation", animation.effect);
+      context.record_loss(slide.id, LossKind::animation, animation.effect);
       continue;
     }
     const std::uint32_t* target = find_value(shape_ids, animation.element_id);
     const std::uint32_t* trigger = animation.triggered_by ? find_value(shape_ids, *animation.triggered_by) : nullptr;
     if (!target || !has_its_paragraphs(slide, animation) || (animation.triggered_by && !trigger)) {
-      context.record_loss(slide.id, "animation-target", animation.element_id);
+      context.record_loss(slide.id, LossKind::animation_target, animation.element_id);
       continue;
     }
     if (animation.paragraphs) sorted.built_by_paragraph.insert(*target);
@@ -130,7 +130,7 @@ std::vector<MediaTimingNode> collect_media_timing_nodes(SaveContext& context, xm
     if (node.qualified_name().starts_with("p:")) {
       nodes.push_back({*shape_id, media_of(element), node});
     } else {
-      context.record_loss(slide.id, "timing-media", node.local_name());
+      context.record_loss(slide.id, LossKind::timing_media, node.local_name());
     }
   }
   return nodes;

@@ -31,7 +31,7 @@ xml::Element sound_markup(SaveContext& context, const Slide& slide, xml::Node so
     return element(
         p::sndAc, element(p::stSnd, {{"loop", xml::when(transition.sound_loop)}}, xml::Element::copy_of(source_sound)));
   }
-  context.record_loss(slide.id, "transition-sound", *transition.sound);
+  context.record_loss(slide.id, LossKind::transition_sound, *transition.sound);
   return {};
 }
 
@@ -65,7 +65,7 @@ xml::Element build_transition_markup(SaveContext& context, const Slide& slide, x
   if (transition.kind != Transition{}.kind) {
     const TransitionVariant* variant = find_transition_variant(transition.kind, transition.option);
     if (!variant) {
-      context.record_loss(slide.id, "transition", transition.kind);
+      context.record_loss(slide.id, LossKind::transition, transition.kind);
       return {};
     }
     effect = effect_markup(*variant, transition);
