@@ -144,13 +144,10 @@ Result<PictureFill, std::string_view> picture_fill_from_blip(const Context& cont
   PictureFill fill;
   fill.media_id = TRY(find_media_part(context, blip));
   if (const auto& tile = blip.tile) {
-    if (!contains(tile_flips, tile->flip) || !contains(rect_alignments, tile->align)) return fail("tile");
-    fill.tile = PictureTile{tile->tx,
-                            tile->ty,
-                            to_percent(tile->sx),
-                            to_percent(tile->sy),
-                            std::string(tile->flip),
-                            std::string(tile->align)};
+    const auto flip = from_name<TileFlip>(tile->flip);
+    const auto align = from_name<TileAlign>(tile->align);
+    if (!flip || !align) return fail("tile");
+    fill.tile = PictureTile{tile->tx, tile->ty, to_percent(tile->sx), to_percent(tile->sy), *flip, *align};
   }
   if (blip.duotone) {
     const Context full = context.with_resolver(resolve_scheme_color);

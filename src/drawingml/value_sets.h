@@ -19,12 +19,7 @@ inline constexpr auto preset_dashes = name_table("solid", "dot", "dash", "lgDash
 inline constexpr auto outline_dashes =
     name_table("solid", "sysDot", "sysDash", "dash", "dashDot", "lgDash", "lgDashDot", "lgDashDotDot");
 
-inline constexpr auto line_end_kinds = name_table("triangle", "stealth", "diamond", "oval", "arrow");
-inline constexpr auto line_end_sizes = name_table("sm", "med", "lg");
-
 inline constexpr auto gradient_path_kinds = name_table("circle", "rect", "shape");
-inline constexpr auto tile_flips = name_table("none", "x", "y", "xy");
-inline constexpr auto rect_alignments = name_table("tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br");
 inline constexpr auto blend_modes = name_table("over", "mult", "screen", "darken", "lighten");
 
 inline constexpr auto underline_styles =

@@ -65,7 +65,8 @@ TEST_F(LookTest, GradientStopsAreSortedAndPicturesKeepTheirPlacement) {
   EXPECT_EQ(read_fill(context_, look(R"(<blipFill><blip r:embed="rId1"><alphaModFix amt="60000"/><grayscl/></blip>
       <srcRect t="25%"/><tile flip="xy" sx="50000"/></blipFill>)"))
                 .picture_fill,
-            (PictureFill{"/m.png", Crop{0, 0.25}, {}, PictureTile{0, 0, 50, 100, "xy", "tl"}, 60, {}}));
+            (PictureFill{
+                "/m.png", Crop{0, 0.25}, {}, PictureTile{0, 0, 50, 100, TileFlip::both, TileAlign::top_left}, 60, {}}));
   EXPECT_EQ(take_losses(), "picture-fill-effect");
 }
 

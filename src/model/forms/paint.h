@@ -85,6 +85,15 @@ constexpr auto describe(Tag<PatternFill>) {
       .deny_unknown();
 }
 
+// A tile's flip and alignment are given by their names as strings alone.
+template <Named E>
+struct TileNameForm : json::Codec<E> {
+  static json::Status read(const json::Value& json, E& value, json::Nesting nesting) {
+    if (!json.is_string()) return json::invalid_type(json, "a string");
+    return json::Codec<E>::read(json, value, nesting);
+  }
+};
+
 constexpr auto describe(Tag<PictureTile>) {
   using T = PictureTile;
   return record("PictureTile",
@@ -92,8 +101,8 @@ constexpr auto describe(Tag<PictureTile>) {
                 required("y", &T::y),
                 required("scaleX", &T::scale_x),
                 required("scaleY", &T::scale_y),
-                required("flip", &T::flip),
-                required("align", &T::align));
+                required("flip", &T::flip).through<TileNameForm<TileFlip>>(),
+                required("align", &T::align).through<TileNameForm<TileAlign>>());
 }
 
 constexpr auto describe(Tag<PictureFill>) {

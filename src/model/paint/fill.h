@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "support/names.h"
 
 namespace korvelin {
 
@@ -51,13 +52,21 @@ struct PatternFill {
   bool operator==(const PatternFill&) const = default;
 };
 
+// Whether every other tile is mirrored: across the vertical axis (x), the horizontal one (y) or both.
+enum class TileFlip { none, horizontal, vertical, both };
+constexpr auto names(Tag<TileFlip>) { return name_table("none", "x", "y", "xy"); }
+
+// The point of the area that the first tile is laid against.
+enum class TileAlign { top_left, top, top_right, left, center, right, bottom_left, bottom, bottom_right };
+constexpr auto names(Tag<TileAlign>) { return name_table("tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"); }
+
 struct PictureTile {
   Emu x = 0;
   Emu y = 0;
   double scale_x = 100;  // Percent of the picture's own size.
   double scale_y = 100;
-  std::string flip = "none";
-  std::string align = "tl";
+  TileFlip flip = TileFlip::none;
+  TileAlign align = TileAlign::top_left;
   bool operator==(const PictureTile&) const = default;
 };
 

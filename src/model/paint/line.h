@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/geometry.h"
+#include "support/names.h"
 
 namespace korvelin {
 
@@ -21,10 +22,18 @@ struct ShapeLine {
 // Three quarters of a point, in the colour of text.
 inline ShapeLine default_line() { return {.color = "dk1", .width = 9525}; }
 
+// The arrowheads that a line can end in, named as the file names them.
+enum class LineEndKind { triangle, stealth, diamond, oval, arrow };
+constexpr auto names(Tag<LineEndKind>) { return name_table("triangle", "stealth", "diamond", "oval", "arrow"); }
+
+// The width or the length of an arrowhead, against the width of its line.
+enum class LineEndSize { small, medium, large };
+constexpr auto names(Tag<LineEndSize>) { return name_table("sm", "med", "lg"); }
+
 struct LineEnd {
-  std::string kind;            // triangle, stealth, diamond, oval or arrow.
-  std::string width = "med";   // sm, med or lg.
-  std::string length = "med";  // sm, med or lg.
+  LineEndKind kind = LineEndKind::triangle;
+  LineEndSize width = LineEndSize::medium;
+  LineEndSize length = LineEndSize::medium;
   bool operator==(const LineEnd&) const = default;
 };
 

@@ -4,7 +4,6 @@
 
 #include "drawingml/geometry/path_writer.h"
 #include "drawingml/geometry/presets.h"
-#include "drawingml/value_sets.h"
 #include "model/json.h"
 #include "operations/checks/paint.h"
 #include "operations/checks/table_spec.h"
@@ -64,14 +63,15 @@ Checked<> check_line_paint(const Value& spec) {
 Checked<> check_line_ends(const Value& spec) {
   for (const std::string_view key : {"lineHead", "lineTail"}) {
     if (absent_or(spec, key, is_line_end)) continue;
-    return fail(fmt::format("{} must name kind ({}), width and length ({})", key, listed(drawingml::line_end_kinds),
-                            listed(drawingml::line_end_sizes)));
+    return fail(fmt::format("{} must name kind ({}), width and length ({})", key, listed(names_of<LineEndKind>),
+                            listed(names_of<LineEndSize>)));
   }
   return {};
 }
 
 Checked<> check_fill_looks(const Value& spec) {
-  TRY(require(is_null_or<PictureFill>(spec["pictureFill"]), picture_fill_fault));
+  std::optional<Value> readable;
+  TRY(require(is_null_or<PictureFill>(with_readable_tiles(spec["pictureFill"], readable)), picture_fill_fault));
   return require(all_absent_or(spec, {"fillTheme", "lineTheme"}, is_theme_color_ref),
                  "fillTheme and lineTheme must name a theme colour slot and whole modifiers of { op, value }");
 }
@@ -143,7 +143,9 @@ Checked<> check_opaque_spec(const Value& spec) {
   TRY(check_optional_string(spec, "title"));
   TRY(check_optional_string(spec, "preview"));
   const auto& shapes = spec["shapes"];
-  TRY(require(shapes.is_null() || (is_list_of(shapes, is_snapshot_shape) && shape_elements_from_value(shapes)),
+  std::optional<Value> readable;
+  TRY(require(shapes.is_null() || (is_list_of(shapes, is_snapshot_shape) &&
+                                   shape_elements_from_value(with_readable_tiles(shapes, readable))),
               "shapes must be a list of snapshot shapes"));
   TRY(require(is_null_or<ChartView>(spec["chart"]),
               "chart must be a chart view: a known kind, an axis with min, max and unit, and series with values"));

@@ -85,8 +85,8 @@ Checked<> read_pattern_fill_key(const Value& spec) {
 bool is_line_width(const Value& value) { return is_integer_in(value, 1, max_line_width); }
 
 bool is_line_end(const Value& value) {
-  return has_exactly(value, {"kind", "width", "length"}) && is_one_of(value["kind"], drawingml::line_end_kinds) &&
-         is_one_of(value["width"], drawingml::line_end_sizes) && is_one_of(value["length"], drawingml::line_end_sizes);
+  return has_exactly(value, {"kind", "width", "length"}) && is_one_of(value["kind"], names_of<LineEndKind>) &&
+         is_one_of(value["width"], names_of<LineEndSize>) && is_one_of(value["length"], names_of<LineEndSize>);
 }
 
 Checked<> parse_line_spec(const Value& line) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "drawingml/color/color_transform.h"
 #include "drawingml/units.h"
@@ -98,7 +101,64 @@ bool has_valid_measures(const ChartView& chart) {
          std::ranges::all_of(chart.text | std::views::values, is_font_size, &ChartText::size);
 }
 
+// A member of a tile, by its key or, in the array form, by its place in the form: x, y, scaleX, scaleY, flip, align.
+struct TileMember {
+  std::string_view key;
+  std::size_t place;
+};
+
+constexpr TileMember tile_scale_x{"scaleX", 2};
+constexpr TileMember tile_flip{"flip", 4};
+constexpr TileMember tile_align{"align", 5};
+
+template <class Value>  // json::Value, const or not
+Value* find_member(Value& tile, TileMember member) {
+  if (auto* object = tile.as_object()) return object->find(member.key);
+  auto* items = tile.as_array();
+  return items && member.place < items->size() ? &(*items)[member.place] : nullptr;
+}
+
+bool names_unknown(const json::Value& tile, TileMember member, std::span<const std::string_view> names) {
+  const auto* value = find_member(tile, member);
+  const auto name = value ? value->as_string() : std::nullopt;
+  return name && !contains(names, *name);
+}
+
+bool is_unreadable_tile(const json::Value& tile) {
+  return names_unknown(tile, tile_flip, names_of<TileFlip>) || names_unknown(tile, tile_align, names_of<TileAlign>);
+}
+
+bool has_unreadable_tile(const json::Value& value) {
+  if (const auto* object = value.as_object()) {
+    if (const auto* tile = object->find("tile"); tile && is_unreadable_tile(*tile)) return true;
+    return std::ranges::any_of(*object, [](const json::Member& member) { return has_unreadable_tile(member.value); });
+  }
+  return std::ranges::any_of(value.items(), has_unreadable_tile);
+}
+
+void make_readable(json::Value& tile) {
+  if (names_unknown(tile, tile_flip, names_of<TileFlip>)) *find_member(tile, tile_flip) = name_of(TileFlip{});
+  if (names_unknown(tile, tile_align, names_of<TileAlign>)) *find_member(tile, tile_align) = name_of(TileAlign{});
+  if (auto* scale = find_member(tile, tile_scale_x); scale && scale->is_number()) *scale = 0.0;
+}
+
+void make_tiles_readable(json::Value& value) {
+  if (auto* array = value.as_array()) std::ranges::for_each(*array, make_tiles_readable);
+  auto* object = value.as_object();
+  if (!object) return;
+  if (auto* tile = object->find("tile"); tile && is_unreadable_tile(*tile)) make_readable(*tile);
+  std::vector<std::string> keys;
+  for (const json::Member& member : *object) keys.push_back(member.key);
+  for (const std::string& key : keys) make_tiles_readable(*object->find(key));
+}
+
 }  // namespace
+
+const json::Value& with_readable_tiles(const json::Value& value, std::optional<json::Value>& copy) {
+  if (!has_unreadable_tile(value)) return value;
+  make_tiles_readable(copy.emplace(value));
+  return *copy;
+}
 
 bool in_domain(const ThemeColorRef& reference) {
   return (is_theme_slot(reference.slot) || is_scheme_alias(reference.slot)) &&
@@ -110,10 +170,7 @@ bool in_domain(const BackgroundGradient& gradient) {
          (!gradient.path || contains(drawingml::gradient_path_kinds, gradient.path->kind));
 }
 
-bool in_domain(const PictureTile& tile) {
-  return tile.scale_x > 0 && tile.scale_y > 0 && contains(drawingml::tile_flips, tile.flip) &&
-         contains(drawingml::rect_alignments, tile.align);
-}
+bool in_domain(const PictureTile& tile) { return tile.scale_x > 0 && tile.scale_y > 0; }
 
 bool in_domain(const PictureFill& fill) {
   return absent_or_in_domain(fill.tile) && is_alpha(fill.alpha) && is_duotone(fill.duotone);

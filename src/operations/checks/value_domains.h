@@ -20,6 +20,12 @@ Checked<> check_value_domains(const Element& element);
 // The slide's own members, without its elements.
 Checked<> check_value_domains(const Slide& slide);
 
+// A pasted snapshot is read first and its domains are checked after, but a tile whose flip or align is a name outside
+// their tables does not read. So that such a tile is refused where its picture fill's domain is checked, as other
+// faults of a fill are, this gives `value` itself, or a copy kept in `copy` in which each such tile names the first
+// flip and alignment instead and has a scaleX of 0, which is outside the domain.
+const json::Value& with_readable_tiles(const json::Value& value, std::optional<json::Value>& copy);
+
 inline constexpr std::string_view background_fault = "background must be a #RRGGBB colour, a theme colour slot or null";
 inline constexpr std::string_view picture_fill_fault =
     "pictureFill must carry a mediaId, finite crop and stretch shares, a tile with whole offsets and finite scales "

@@ -126,7 +126,8 @@ Result<const Layout*> layout_for(const Deck& deck, std::size_t index, const Past
 }
 
 Result<Slide> read_slide(const json::Value& snapshot, const PastedMedia& media) {
-  auto slide = json::read<Slide>(snapshot);
+  std::optional<json::Value> readable;
+  auto slide = json::read<Slide>(with_readable_tiles(snapshot, readable));
   if (!slide) return refuse(Code::invalid_params, "not a slide snapshot: " + slide.error());
   for (Shared<Element>& element : slide->elements) {
     TRY(or_refuse(Code::invalid_element, check_value_domains(*element)));

@@ -78,7 +78,8 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
   if (const auto* paths = snapshot.find("paths")) {
     TRY(or_refuse(Code::invalid_element, json::read<std::vector<ShapePath>>(*paths)));
   }
-  auto element = element_from_snapshot(deck, snapshot);
+  std::optional<json::Value> readable;
+  auto element = element_from_snapshot(deck, with_readable_tiles(snapshot, readable));
   TRY(or_refuse(Code::invalid_element, check_value_domains(element)));
   return element;
 }

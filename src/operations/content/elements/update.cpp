@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "drawingml/geometry/presets.h"
-#include "drawingml/value_sets.h"
 #include "json/writer.h"
 #include "model/element/fills.h"
 #include "model/element/table_merge.h"
@@ -95,7 +94,7 @@ class ElementPatcher {
       return refuse(Code::invalid_params,
                     fmt::format("line.head and line.tail must be null or {{ kind, width, length }} with kind of {} and "
                                 "sizes of {}",
-                                listed(drawingml::line_end_kinds), listed(drawingml::line_end_sizes)));
+                                listed(names_of<LineEndKind>), listed(names_of<LineEndSize>)));
     }
     if (value.present()) shape->*end = json::read_leniently<LineEnd>(value.get());
     return {};

@@ -4,7 +4,6 @@
 
 #include "drawingml/effects.h"
 #include "drawingml/geometry/shape_geometry.h"
-#include "drawingml/value_sets.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "pptx/read/attributes.h"
@@ -30,12 +29,11 @@ bool has_geometry_or_fill(xml::Node properties) {
 }
 
 std::optional<LineEnd> read_line_end(xml::Node element) {
-  const auto kind = element.attribute("type");
-  if (!kind || !contains(drawingml::line_end_kinds, *kind)) return std::nullopt;
-  LineEnd end{std::string(*kind)};
-  if (const auto width = text_attribute(element, "w"); contains(drawingml::line_end_sizes, width)) end.width = width;
-  if (const auto length = text_attribute(element, "len"); contains(drawingml::line_end_sizes, length))
-    end.length = length;
+  const auto kind = from_name<LineEndKind>(text_attribute(element, "type"));
+  if (!kind) return std::nullopt;
+  LineEnd end{*kind};
+  if (const auto width = from_name<LineEndSize>(text_attribute(element, "w"))) end.width = *width;
+  if (const auto length = from_name<LineEndSize>(text_attribute(element, "len"))) end.length = *length;
   return end;
 }
 

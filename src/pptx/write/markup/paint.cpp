@@ -76,8 +76,8 @@ xml::Element tile_markup(const PictureTile& tile) {
                            {"ty", drawingml::stored_coordinate(tile.y)},
                            {"sx", stored_percent(tile.scale_x)},
                            {"sy", stored_percent(tile.scale_y)},
-                           {"flip", tile.flip},
-                           {"algn", tile.align}});
+                           {"flip", name_of(tile.flip)},
+                           {"algn", name_of(tile.align)}});
 }
 
 xml::Element duotone_markup(const std::optional<Duotone>& duotone) {
@@ -87,7 +87,7 @@ xml::Element duotone_markup(const std::optional<Duotone>& duotone) {
 
 xml::Element line_end_markup(xml::Name name, const SharedOptional<LineEnd>& end) {
   if (!end) return {};
-  return element(name, {{"type", end->kind}, {"w", end->width}, {"len", end->length}});
+  return element(name, {{"type", name_of(end->kind)}, {"w", name_of(end->width)}, {"len", name_of(end->length)}});
 }
 
 }  // namespace
