@@ -6,9 +6,6 @@
 
 namespace korvelin::pptx {
 
-inline constexpr std::string_view select_lock_name = "noSelect";
-inline constexpr std::string_view aspect_lock_name = "noChangeAspect";
-
 // Every lock attribute, in the order in which they are written.
 std::span<const std::string_view> known_lock_names();
 
@@ -16,7 +13,7 @@ struct LockNames {
   std::string_view element;                        // sp
   std::string_view drawing_properties;             // cNvSpPr, in namespace p
   std::string_view locks;                          // spLocks, in namespace a
-  std::span<const std::string_view> select_locks;  // all of these set stand for the model's noSelect
+  std::span<const std::string_view> select_locks;  // all of these set stand for the select lock
 };
 
 // By the local name of a drawing element; null for a kind that has no locks.

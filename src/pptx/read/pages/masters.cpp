@@ -12,6 +12,7 @@
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/shape_tree.h"
 #include "pptx/read/text/text_style.h"
+#include "pptx/vocabulary/member_bindings.h"
 #include "support/text.h"
 #include "xml/names.h"
 
@@ -58,7 +59,7 @@ ReadResult<> read_layout(ReadState& state, const MasterRecord& master, std::stri
   layout.name = page_name(record.part);
   layout.master_id = part_stem(master.part.name);
   layout.layout_type = root.string("type");
-  layout.hides_master_shapes = is_false(root, "showMasterSp");
+  for (const PageBinding<Layout>& binding : layout_bindings()) layout.*binding.member = read_page_member(root, binding);
   if (mapping) layout.color_map = drawingml::color_mapping_of(record.color_map);
 
   record.placeholders = read_placeholder_templates(context, root);

@@ -2,7 +2,6 @@
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/run_properties.h"
-#include "pptx/read/attributes.h"
 #include "pptx/read/pages/background.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
@@ -10,6 +9,7 @@
 #include "pptx/read/timing/animations.h"
 #include "pptx/read/timing/media.h"
 #include "pptx/read/timing/transition.h"
+#include "pptx/vocabulary/member_bindings.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -50,8 +50,7 @@ ReadResult<Slide> read_content(const PartContext& context, xml::Node root, const
     context.approximate(LossKind::slide_without_layout);
   }
   if (color_map_override(root)) slide.color_map = drawingml::color_mapping_of(*context.color_map);
-  slide.hidden = is_false(root, "show");
-  slide.hides_master_shapes = is_false(root, "showMasterSp");
+  for (const PageBinding<Slide>& binding : slide_bindings()) slide.*binding.member = read_page_member(root, binding);
 
   read_slide_background(context, root, slide);
   for (const xml::Node shape : shape_tree_node(root).children()) read_shape_tree(context, shape, slide.elements);

@@ -1,7 +1,5 @@
 #include "pptx/read/shapes/nodes.h"
 
-#include <algorithm>
-
 #include "pptx/read/attributes.h"
 #include "xml/names.h"
 
@@ -58,19 +56,6 @@ std::optional<LockSite> find_lock_site(xml::Node shape) {
       names ? find_nv_props(shape).child({xml::Ns::p, names->drawing_properties}) : xml::Node{};
   if (!properties) return std::nullopt;
   return LockSite{properties, *names};
-}
-
-bool aspect_locked(xml::Node shape) {
-  const auto site = find_lock_site(shape);
-  return site && site->locks().is_true(aspect_lock_name);
-}
-
-bool selection_locked(xml::Node shape) {
-  const auto site = find_lock_site(shape);
-  if (!site) return false;
-  const xml::Node locks = site->locks();
-  return locks.is_true(select_lock_name) ||
-         std::ranges::all_of(site->names.select_locks, [&](std::string_view name) { return locks.is_true(name); });
 }
 
 }  // namespace korvelin::pptx

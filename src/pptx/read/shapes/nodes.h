@@ -51,7 +51,4 @@ struct LockSite {
 };
 std::optional<LockSite> find_lock_site(xml::Node shape);
 
-bool aspect_locked(xml::Node shape);
-bool selection_locked(xml::Node shape);
-
 }  // namespace korvelin::pptx

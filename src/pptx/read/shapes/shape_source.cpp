@@ -1,20 +1,51 @@
 #include "pptx/read/shapes/shape_source.h"
 
+#include <algorithm>
+
 #include "drawingml/lines.h"
-#include "pptx/read/attributes.h"
 #include "pptx/read/element_index.h"
 #include "pptx/read/hyperlinks.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/vocabulary/member_bindings.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
 namespace {
 
-bool is_decorative(xml::Node properties) {
-  for (const xml::Node mark : properties.descendants()) {
-    if (mark.is(adec::decorative) || mark.is(a16::decorative)) return mark.is_true("val");
+// The element of the file that holds a member's attribute, and whether the locks that stand for it are all set.
+struct Holder {
+  xml::Node node;
+  bool also = false;
+};
+
+Holder holder_of(xml::Node shape, xml::Node identity, const ElementBinding& binding) {
+  switch (binding.place) {
+    case Place::identity:
+      return {identity};
+    case Place::extension:
+      for (const xml::Node mark : identity.descendants()) {
+        if (mark.is(binding.extension.mark) || mark.is(binding.extension.alternative)) return {mark};
+      }
+      return {};
+    case Place::lock: {
+      const std::optional<LockSite> site = find_lock_site(shape);
+      if (!site) return {};
+      const xml::Node locks = site->locks();
+      const auto is_locked = [&](std::string_view name) { return locks.is_true(name); };
+      return {locks, binding.stands_for && std::ranges::all_of(site->names.*binding.stands_for, is_locked)};
+    }
   }
-  return false;
+  return {};
+}
+
+template <class Owner>
+void read_members(xml::Node shape, Owner& owner) {
+  const xml::Node identity = find_common_properties(shape);
+  for (const ElementBinding& binding : element_bindings()) {
+    if (!is_member_of<Owner>(binding)) continue;
+    const Holder holder = holder_of(shape, identity, binding);
+    read_member(owner, binding, holder.node, holder.also);
+  }
 }
 
 }  // namespace
@@ -34,21 +65,18 @@ std::optional<drawingml::DmlTransform> ShapeSource::frame(xml::Node parent) cons
 drawingml::ShapeLook ShapeSource::look() const { return {node.child(p::spPr), node.child(p::style), name}; }
 
 Element ShapeSource::begin_element(const Transform& transform) const {
-  const xml::Node properties = find_common_properties(node);
-  return {
+  Element element{
       .id = element_id_of(context.location, id),
       .transform = transform,
       .group_id = group ? std::optional<std::string>(group->id) : std::nullopt,
-      .alt_text = unless_empty(text_attribute(properties, "descr")),
-      .decorative = only_if_true(is_decorative(properties)),
-      .hidden = only_if_true(properties.is_true("hidden")),
-      .no_select = only_if_true(selection_locked(node)),
   };
+  read_members(node, element);
+  return element;
 }
 
 void ShapeSource::read_behaviour(Figure& figure) const {
   figure.link = read_hyperlink(context, find_nv_props(node).child(p::cNvPr, a::hlinkClick));
-  figure.lock_aspect = aspect_locked(node);
+  read_members(node, figure);
 }
 
 void ShapeSource::report_flip(const drawingml::DmlTransform& transform) const {

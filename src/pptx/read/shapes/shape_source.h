@@ -26,10 +26,10 @@ struct ShapeSource {
   std::optional<drawingml::DmlTransform> frame(xml::Node parent) const;
   drawingml::ShapeLook look() const;
 
-  // With the id, the group and the non-visual properties; the content is the caller's to set.
+  // With the id, the group and the bound members of the element; the content is the caller's to set.
   Element begin_element(const Transform& transform) const;
 
-  // The click action and the aspect lock.
+  // The click action and the bound members of the figure.
   void read_behaviour(Figure& figure) const;
 
   void approximate(const LossCode& code) const { context.approximate(code, name); }

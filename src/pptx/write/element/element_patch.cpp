@@ -91,15 +91,15 @@ WriteResult<> patch_kind(const ElementSite& site, const InheritedRuns& inherited
 
 WriteResult<> write_element(const ElementSite& site, const InheritedRuns& inherited, Element source,
                             const Element& model) {
-  patch_non_visual(site, source, model);
+  patch_non_visual(site, source, model, PatchStage::any_kind);
   if (source.kind() != model.kind()) {
     site.record_loss(LossKind::kind);
     return {};
   }
   align_colors(source, model);
-  patch_alternative_text(site, source, model);
+  patch_non_visual(site, source, model, PatchStage::same_kind);
   patch_transform(site, source, model);
-  patch_aspect_lock(site, source, model);
+  patch_non_visual(site, source, model, PatchStage::after_frame);
   return patch_kind(site, inherited, source, model);
 }
 

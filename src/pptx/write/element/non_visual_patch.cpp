@@ -1,7 +1,9 @@
 #include "pptx/write/element/non_visual_patch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "pptx/read/shapes/nodes.h"
-#include "pptx/vocabulary/locks.h"
 #include "pptx/write/markup/non_visual.h"
 
 namespace korvelin::pptx {
@@ -15,10 +17,6 @@ std::vector<xml::Node> identities_of(xml::Node shape) {
   std::vector<xml::Node> identities;
   for (const xml::Node branch : shape.children()) identities.push_back(find_common_properties(branch.first_child()));
   return identities;
-}
-
-void set_identity_attribute(const ElementSite& site, const char* name, const xml::Value& value) {
-  for (const xml::Node identity : identities_of(site.node)) site.editor.set_attribute(identity, name, value);
 }
 
 void patch_link(const ElementSite& site, const Element& source, const Element& model) {
@@ -43,53 +41,62 @@ void patch_link(const ElementSite& site, const Element& source, const Element& m
   if (drops_sound) site.record_loss(LossKind::link);
 }
 
-void patch_decorative(const ElementSite& site, bool decorative) {
+void patch_extension(const ElementSite& site, const ElementBinding& binding, bool set) {
   for (const xml::Node identity : identities_of(site.node)) {
-    if (const xml::Node mark = identity.child(a::extLst).find_named("decorative")) {
-      site.editor.set_attribute(mark, "val", decorative);
-    } else if (decorative) {
-      site.editor.append_child(site.editor.ensure_child(identity, a::extLst), decorative_extension_markup());
+    if (const xml::Node mark = identity.child(a::extLst).find_named(binding.extension.mark.local)) {
+      site.editor.set_attribute(mark, binding.attribute, set);
+    } else if (set) {
+      site.editor.append_child(site.editor.ensure_child(identity, a::extLst), extension_markup(binding));
     }
   }
 }
 
-void set_locks(const ElementSite& site, std::span<const std::string_view> names, bool locked, LossKind loss) {
+// Unlocking takes away the lock's own attribute too, which may stand in place of those it is written as.
+void patch_lock(const ElementSite& site, const ElementBinding& binding, bool locked) {
   const std::optional<LockSite> place = find_lock_site(site.node);
-  if (!place) return site.record_loss(loss);
+  if (!place) return site.record_loss(*binding.loss);
+  std::vector<std::string_view> names;
+  std::ranges::copy(written_locks(place->names, binding), std::back_inserter(names));
+  if (!locked && binding.stands_for) names.push_back(binding.attribute.local);
   const xml::Target locks =
       locked ? site.editor.ensure_child(place->drawing_properties, {a::ns, place->names.locks}) : place->locks();
   for (const std::string_view name : names) site.editor.set_attribute(locks, name, when(locked));
 }
 
+void patch_member(const ElementSite& site, const Element& model, const ElementBinding& binding) {
+  switch (binding.place) {
+    case Place::identity:
+      for (const xml::Node identity : identities_of(site.node)) {
+        site.editor.set_attribute(identity, binding.attribute, written_value(model, binding));
+      }
+      return;
+    case Place::extension:
+      return patch_extension(site, binding, is_set(model, binding));
+    case Place::lock:
+      return patch_lock(site, binding, is_set(model, binding));
+  }
+}
+
 }  // namespace
 
-void patch_non_visual(const ElementSite& site, const Element& source, const Element& model) {
-  if (source.hidden != model.hidden) set_identity_attribute(site, "hidden", when(model.hidden == true));
-  if (source.no_select != model.no_select) patch_select_lock(site, model.no_select == true);
-  patch_link(site, source, model);
-  if (source.decorative != model.decorative) patch_decorative(site, model.decorative == true);
+void patch_non_visual(const ElementSite& site, const Element& source, const Element& model, PatchStage stage) {
+  for (const ElementBinding& binding : element_bindings()) {
+    if (binding.stage == stage && differs(source, model, binding)) patch_member(site, model, binding);
+  }
+  if (stage == PatchStage::any_kind) patch_link(site, source, model);
 }
 
-void patch_alternative_text(const ElementSite& site, const Element& source, const Element& model) {
-  if (source.alt_text != model.alt_text) {
-    set_identity_attribute(site, "descr", when(model.alt_text != "", model.alt_text));
+void patch_group_locks(const ElementSite& site, std::span<const Element* const> sources,
+                       std::span<const Element* const> models) {
+  for (const ElementBinding& binding : element_bindings()) {
+    if (binding.place != Place::lock || !is_member_of<Element>(binding)) continue;
+    bool changed = false, all_locked = true;
+    for (std::size_t at = 0; at < models.size(); ++at) {
+      changed = changed || differs(*sources[at], *models[at], binding);
+      all_locked = all_locked && is_set(*models[at], binding);
+    }
+    if (changed) patch_lock(site, binding, all_locked);
   }
-}
-
-void patch_aspect_lock(const ElementSite& site, const Element& source, const Element& model) {
-  const auto* figure = model.as<Figure>();
-  if (figure && figure->lock_aspect != source.as<Figure>()->lock_aspect) {
-    set_locks(site, {&aspect_lock_name, 1}, figure->lock_aspect, LossKind::aspect_lock);
-  }
-}
-
-void patch_select_lock(const ElementSite& site, bool locked) {
-  std::vector<std::string_view> names;
-  if (const LockNames* kind = lock_names_for(site.node.local_name())) {
-    names.assign(kind->select_locks.begin(), kind->select_locks.end());
-  }
-  if (!locked) names.push_back(select_lock_name);
-  set_locks(site, names, locked, LossKind::select_lock);
 }
 
 }  // namespace korvelin::pptx

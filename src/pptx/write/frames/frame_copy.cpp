@@ -184,8 +184,8 @@ WriteResult<xml::Element> copy_frame(SlideSite& site, std::uint32_t shape_id, co
     if (node.attribute("id") != origin.shape_id) continue;
     if (!is_preview) editor.set_attribute(node, "id", shape_id);
     const ElementSite shape{site, editor, node.parent().parent(), element.id};
-    patch_non_visual(shape, *origin.element, element);
-    patch_alternative_text(shape, *origin.element, element);
+    patch_non_visual(shape, *origin.element, element, PatchStage::any_kind);
+    patch_non_visual(shape, *origin.element, element, PatchStage::same_kind);
   }
   patch_frame_xfrms(editor, origin.shape, element.transform, *element.as<Flips>());
   return editor.copy_with_bindings(origin.shape);

@@ -17,7 +17,7 @@ using xml::Ns;
 using xml::xmlns;
 
 xml::Element locks_markup(xml::Name kind, const Element& element) {
-  return non_visual_locks_markup(kind, {.selection = element.no_select == true});
+  return non_visual_locks_markup(kind, locks_of(element));
 }
 
 // The namespace of the content also says what kind of graphic it is.

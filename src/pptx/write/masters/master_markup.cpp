@@ -9,6 +9,7 @@
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
 #include "model/paint/color_text.h"
+#include "pptx/vocabulary/member_bindings.h"
 #include "pptx/vocabulary/placeholder_types.h"
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/geometry.h"
@@ -144,9 +145,10 @@ std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Ele
     shapes += placeholder_shape_markup(++shape_id, placeholder, text_color_of(deck, layout, placeholder));
   }
   xml::Element root = page_root_markup(p::sldLayout);
-  root.set("showMasterSp", xml::when(layout.hides_master_shapes, "0"))
-      .set("type", layout.layout_type)
-      .set("preserve", true);
+  for (const PageBinding<Layout>& binding : layout_bindings()) {
+    root.set(binding.attribute, written_page_value(layout, binding));
+  }
+  root.set("type", layout.layout_type).set("preserve", true);
   root.add(element(p::cSld, {{"name", layout.name}}, std::move(background), shape_tree_markup(std::move(shapes))));
   root.add(color_map_override_markup(theme::layout_color_map(deck, layout)));
   return xml::to_part(root);

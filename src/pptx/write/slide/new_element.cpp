@@ -96,7 +96,10 @@ class ElementWriter {
   WriteResult<xml::Element> operator()(const InkElement& ink) const {
     const std::string id = TRY(site_.context.add_related_part(site_.part, part_kind::ink,
                                                               write_ink_part(ink, site_.context.deck.theme->colors)));
-    if (model_.no_select == true) site_.record_loss(LossKind::select_lock, model_.id);
+    // Ink has no locks.
+    for (const ElementBinding& binding : element_bindings()) {
+      if (binding.place == Place::lock && is_set(model_, binding)) site_.record_loss(*binding.loss, model_.id);
+    }
     return ink_content_part_markup(shape_id_, model_, id);
   }
 
@@ -110,10 +113,7 @@ class ElementWriter {
     return locks;
   }
 
-  LockSelection locks() const {
-    const auto* figure = model_.as<Figure>();
-    return {.aspect = figure && figure->lock_aspect, .selection = model_.no_select == true};
-  }
+  LockSelection locks() const { return locks_of(model_); }
 
   xml::Element identity(std::string_view word, xml::Element link) const {
     return cnvpr_markup(shape_id_, numbered_name(word, shape_id_), model_, std::move(link));

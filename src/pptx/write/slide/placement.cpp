@@ -136,12 +136,11 @@ void Placement::apply(xml::Editor& editor, xml::Node tree) {
 }
 
 xml::Element Placement::new_group_markup(NewGroup group) {
-  const bool is_locked =
-      std::ranges::all_of(group.members, [](const Element* member) { return member->no_select == true; });
-  return xml::element(p::grpSp,
-                      xml::element(p::nvGrpSpPr, cnvpr_markup(group.shape_id, numbered_name("Group", group.shape_id)),
-                                   non_visual_locks_markup(p::grpSp, {.selection = is_locked}), xml::element(p::nvPr)),
-                      group_properties_markup(bounding_frame(group.members)), std::move(group.content));
+  return xml::element(
+      p::grpSp,
+      xml::element(p::nvGrpSpPr, cnvpr_markup(group.shape_id, numbered_name("Group", group.shape_id)),
+                   non_visual_locks_markup(p::grpSp, locks_of_group(group.members)), xml::element(p::nvPr)),
+      group_properties_markup(bounding_frame(group.members)), std::move(group.content));
 }
 
 xml::Element Placement::markup_of(Entry entry, const xml::Editor* editor) {

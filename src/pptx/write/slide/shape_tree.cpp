@@ -172,18 +172,17 @@ class TreeRewrite {
 
   // A group goes with its last member, and is locked against selection when all its members are.
   void keep_group_up(const ShapeIndex::Group& group) {
-    bool has_members = false, lock_changed = false, all_locked = true;
+    std::vector<const Element*> sources, models;
     for (const auto& [shape_id, shape] : group.members) {
       if (removed_.contains(shape.span().begin)) continue;
       const std::string id = concat({prefix_, shape_id});
       const auto *source = find_value(source_by_id_, id), *model = find_value(model_by_id_, id);
       if (!source || !model) return;
-      has_members = true;
-      lock_changed = lock_changed || (*source)->no_select != (*model)->no_select;
-      all_locked = all_locked && (*model)->no_select == true;
+      sources.push_back(*source);
+      models.push_back(*model);
     }
-    if (!has_members && !group.members.empty()) editor_.remove(group.node);
-    if (lock_changed) patch_select_lock({site_, editor_, group.node, shape_id_and_name(group.node).name}, all_locked);
+    if (models.empty() && !group.members.empty()) editor_.remove(group.node);
+    patch_group_locks({site_, editor_, group.node, shape_id_and_name(group.node).name}, sources, models);
   }
 
   // A source group stays whole, at the place of its first member.

@@ -1,9 +1,11 @@
 #include "pptx/write/slide/slide_part.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 #include "model/lookup.h"
+#include "pptx/vocabulary/member_bindings.h"
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/slide/notes.h"
@@ -18,8 +20,6 @@
 
 namespace korvelin::pptx {
 namespace {
-
-using xml::when;
 
 auto background_of(const Slide& slide) {
   return std::tie(slide.background, slide.background_alpha, slide.background_gradient, slide.background_picture);
@@ -92,9 +92,12 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   const bool rethemed = site.inherits_anew && slide.background &&
                         theme_of(site.context.deck, slide) != theme_of(site.context.source_deck, source);
   if (background_of(slide) != background_of(source) || rethemed) TRY(patch_background(site, editor));
-  if (slide.hidden != source.hidden) editor.set_attribute(root, "show", when(slide.hidden, false));
-  if (slide.hides_master_shapes != source.hides_master_shapes) {
-    editor.set_attribute(root, "showMasterSp", when(slide.hides_master_shapes, false));
+  // From the last row up: the editor puts new attributes right after the element's name, in the order of the calls, so
+  // that a slide which gets both has `show` first.
+  for (const PageBinding<Slide>& binding : std::views::reverse(slide_bindings())) {
+    if (slide.*binding.member != source.*binding.member) {
+      editor.set_attribute(root, binding.attribute, written_page_value(slide, binding));
+    }
   }
   // The reader drops a mapping that repeats the layout's, so the file may still state one that no longer does.
   const bool maps_anew = site.inherits_anew &&
@@ -127,7 +130,8 @@ WriteResult<std::string> new_slide_xml(SlideSite& site) {
   site.context.written_shape_ids.insert(placement.written_ids().begin(), placement.written_ids().end());
 
   xml::Element root = page_root_markup(p::sld);
-  root.set("showMasterSp", when(slide.hides_master_shapes, false)).set("show", when(slide.hidden, false));
+  for (const PageBinding<Slide>& binding : slide_bindings())
+    root.set(binding.attribute, written_page_value(slide, binding));
   root.add(color_map_override_markup(slide.color_map)).add(std::move(timing));
   add_transition(site.context, root, slide);
   xml::Element background = TRY(slide_background_markup(site));

@@ -171,5 +171,25 @@ TEST_F(ElementPatch, AConnectorTakesNoText) {
   EXPECT_EQ(losses_, "text-body slide1-2;");
 }
 
+using SlidePatch = SlideTest;
+
+// Both flags stand on the slide's root, as attributes that say the opposite and show by default.
+TEST_F(SlidePatch, TheFlagsOfASlideAreStatedOnItsRootWhileTheyAreSet) {
+  const auto hide = [&](bool hidden) {
+    host_.ok("slide_hide", json::Object{{"slideId", "slide1"}, {"hidden", hidden}});
+    host_.ok("slide_hide_master_shapes", json::Object{{"slideIds", json::Array{"slide1"}}, {"hidden", hidden}});
+  };
+  open(rectangle(2));
+  hide(true);
+  EXPECT_THAT(save(), HasSubstr(R"(<p:sld show="0" showMasterSp="0" xmlns)"));
+
+  builder_.replace(slide_part, "<p:sld ", R"(<p:sld show="false" showMasterSp="0" )");
+  open();
+  EXPECT_EQ(host_.deck()["slides"][0]["hidden"], true);
+  EXPECT_EQ(host_.deck()["slides"][0]["hidesMasterShapes"], true);
+  hide(false);
+  EXPECT_THAT(save(), HasSubstr("<p:sld xmlns"));
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -132,5 +132,22 @@ TEST_F(ShapeTree, ANewRelationshipTakesNoIdThatKeptMarkupNamesWithoutARelationsh
   EXPECT_EQ(reopened["slides"][0]["elements"].items().size(), 1);
 }
 
+TEST_F(ShapeTree, AGroupIsLockedAgainstSelectionOnceAllItsMembersAre) {
+  const std::string locked =
+      replace_all(rectangle(3), "<p:cNvSpPr/>", R"(<p:cNvSpPr><a:spLocks noSelect="1"/></p:cNvSpPr>)");
+  open(group(4, rectangle(2) + locked));
+  edit("element_lock", 2, R"("noSelect":true)");
+  std::string slide = save();
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cNvGrpSpPr><a:grpSpLocks noGrp="1" noUngrp="1" noRot="1" noMove="1" )"
+                               R"(noResize="1"/></p:cNvGrpSpPr>)"));
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cNvSpPr><a:spLocks noGrp="1" noRot="1" noMove="1" noResize="1" noEditPoints="1" )"
+                               R"(noAdjustHandles="1" noChangeArrowheads="1" noChangeShapeType="1"/></p:cNvSpPr>)"));
+  // Unlocking takes away the lock that the file stated for itself.
+  edit("element_lock", 3, R"("noSelect":false)");
+  slide = save();
+  EXPECT_THAT(slide, HasSubstr("<p:cNvGrpSpPr/>"));
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cNvPr id="3" name="Shape 3"/><p:cNvSpPr><a:spLocks/></p:cNvSpPr>)"));
+}
+
 }  // namespace
 }  // namespace korvelin::test
