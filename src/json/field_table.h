@@ -178,8 +178,12 @@ constexpr Record<Fields...> record_of(std::string_view name, const FieldPack<Fie
 // The fields and packs of fields of a record, in the order of its array form.
 template <class... Items>
 constexpr auto record(std::string_view name, Items... items) {
-  using detail::operator+;
-  return detail::record_of(name, (FieldPack<>{} + ... + detail::as_pack(items)));
+  if constexpr ((!requires { Items::size; } && ...)) {
+    return Record<Items...>{name, {items.key...}, {{items}...}};
+  } else {
+    using detail::operator+;
+    return detail::record_of(name, (FieldPack<>{} + ... + detail::as_pack(items)));
+  }
 }
 
 // The fields of `base` and one more.

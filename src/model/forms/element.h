@@ -67,7 +67,7 @@ struct ShapeListForm {
 
 // The rows of members that several kinds take, each declared once. A kind takes a run of them as a pack, or a single
 // row where its array form puts it.
-namespace rows {
+namespace element_rows {
 
 inline constexpr MemberRule lenient{.paste = Paste::lenient};
 inline constexpr MemberRule percent{.paste = Paste::translucency, .domain = Domain::whole_percent};
@@ -93,7 +93,7 @@ inline constexpr auto fill_theme = omit_default("fillTheme", &TextShape::fill_th
 inline constexpr auto fill_alpha = omit_default("fillAlpha", &TextShape::fill_alpha).noted(percent);
 inline constexpr auto line_theme = omit_default("lineTheme", &TextShape::line_theme).noted(lenient);
 
-}  // namespace rows
+}  // namespace element_rows
 
 // What every kind of element has beside its id and frame.
 constexpr auto element_members() {
@@ -115,12 +115,12 @@ constexpr auto flips() {
 constexpr auto text_and_runs() {
   using T = RichText;
   return json::pack(required("text", &T::text).noted(MemberRule{Paste::lenient, Domain::string}),
-                    omit_default("runs", &T::runs).noted(rows::lenient));
+                    omit_default("runs", &T::runs).noted(element_rows::lenient));
 }
 
 constexpr auto describe(Tag<TableCell>) {
   using T = TableCell;
-  using rows::lenient;
+  using element_rows::lenient;
   return record("TableCell",
                 text_and_runs(),
                 omit_default("fill", &T::fill).noted(lenient),
@@ -135,24 +135,24 @@ constexpr auto describe(Tag<TableCell>) {
                 omit_default("paragraphs", &T::paragraphs).noted(lenient));
 }
 
-constexpr auto line_paint() { return json::pack(rows::line_alpha, rows::line_gradient); }
+constexpr auto line_paint() { return json::pack(element_rows::line_alpha, element_rows::line_gradient); }
 
 constexpr auto fill_looks() {
   using T = TextShape;
-  return json::pack(omit_default("gradient", &T::gradient).noted(rows::lenient),
-                    omit_default("pictureFill", &T::picture_fill).noted(rows::lenient));
+  return json::pack(omit_default("gradient", &T::gradient).noted(element_rows::lenient),
+                    omit_default("pictureFill", &T::picture_fill).noted(element_rows::lenient));
 }
 
 constexpr auto text_box() {
   using T = TextShape;
-  return json::pack(omit_default("textRect", &T::text_rect).noted(rows::lenient),
-                    omit_default("align", &T::align).noted(rows::lenient),
-                    omit_default("anchor", &T::anchor).noted(rows::lenient));
+  return json::pack(omit_default("textRect", &T::text_rect).noted(element_rows::lenient),
+                    omit_default("align", &T::align).noted(element_rows::lenient),
+                    omit_default("anchor", &T::anchor).noted(element_rows::lenient));
 }
 
 constexpr auto shape_fields() {
   using T = ShapeElement;
-  using namespace rows;
+  using namespace element_rows;
   return record("ShapeElement",
                 id,
                 required("preset", &T::preset).noted(MemberRule{Paste::lenient, Domain::string}),
@@ -181,7 +181,7 @@ constexpr auto shape_fields() {
 
 constexpr auto text_fields() {
   using T = TextElement;
-  using namespace rows;
+  using namespace element_rows;
   return record("TextElement",
                 id,
                 transform,
@@ -210,7 +210,7 @@ constexpr auto text_fields() {
 
 constexpr auto picture_fields() {
   using T = PictureElement;
-  using namespace rows;
+  using namespace element_rows;
   return record("PictureElement",
                 id,
                 transform,
@@ -233,11 +233,11 @@ constexpr auto picture_fields() {
 constexpr auto table_fields() {
   using T = TableElement;
   return record("TableElement",
-                rows::id,
-                rows::transform,
+                element_rows::id,
+                element_rows::transform,
                 required("columns", &T::columns),
                 required("rows", &T::rows),
-                omit_default("style", &T::style).noted(rows::lenient),
+                omit_default("style", &T::style).noted(element_rows::lenient),
                 required("firstRow", &T::first_row),
                 required("bandRow", &T::band_row),
                 omit_default("firstCol", &T::first_col),
@@ -250,8 +250,8 @@ constexpr auto table_fields() {
 constexpr auto ink_fields() {
   using T = InkElement;
   return record("InkElement",
-                rows::id,
-                rows::transform,
+                element_rows::id,
+                element_rows::transform,
                 required("path", &T::path),
                 required("points", &T::points),
                 required("color", &T::color),
@@ -263,17 +263,17 @@ constexpr auto opaque_fields() {
   using T = OpaqueElement;
   constexpr MemberRule optional_text{Paste::lenient, Domain::string};
   return record("OpaqueElement",
-                rows::id,
-                rows::transform,
-                required("part", &T::part).noted(rows::lenient),
+                element_rows::id,
+                element_rows::transform,
+                required("part", &T::part).noted(element_rows::lenient),
                 flips(),
                 omit_default("title", &T::title).noted(optional_text),
                 omit_default("preview", &T::preview).noted(optional_text),
                 element_members(),
                 omit_default("shapes", &T::shapes).through<ShapeListForm>(),
-                omit_default("equation", &T::equation).noted(rows::lenient),
-                omit_default("chart", &T::chart).noted(rows::lenient),
-                omit_default("reason", &T::reason).noted(rows::lenient));
+                omit_default("equation", &T::equation).noted(element_rows::lenient),
+                omit_default("chart", &T::chart).noted(element_rows::lenient),
+                omit_default("reason", &T::reason).noted(element_rows::lenient));
 }
 
 // The form of an element's content of each kind, as `visit(kind_fields)` takes it.

@@ -1,3 +1,4 @@
+// The domains that rows of the element forms give, and the faults that a request outside them is told.
 #include "operations/checks/member_domains.h"
 
 #include <fmt/format.h>
