@@ -58,7 +58,7 @@ std::string spoken_list(std::span<const std::string_view> keys) {
   return text;
 }
 
-// Sets each flag of `fields` that the patch gives as a boolean.
+// Sets each flag of `fields` that the patch gives as a boolean, on an element whose kind has it.
 template <class Fields>
 void set_flags(Element& element, Param patch, const Fields& fields) {
   json::for_each_field(fields, [&](const auto& row) {
@@ -271,7 +271,7 @@ class ElementPatcher {
     if (patch_[key_of<&Figure::lock_aspect>].boolean() && !element_.as<Figure>()) {
       return refuse_kind(Code::invalid_element, element_, "keeps no aspect lock");
     }
-    visit_content_fields(element_.kind(), [&](const auto& fields) { set_flags(element_, patch_, fields); });
+    set_flags(element_, patch_, shape_fields());
     return {};
   }
 
