@@ -1,149 +1,20 @@
-// Field tables: one for each record type, from which both its reader and its writer are made at compile time.
-//
-//   constexpr auto describe(Tag<TabStop>) {
-//     return record("TabStop", required("position", &TabStop::position), omit_default("align", &TabStop::align));
-//   }
-//
-// The fields stand in the order of the array form. A type with an odd form adds `read_form` or `write_form` overloads.
+// The reader and the writer of each record type, made at compile time from its field table (json/field_table.h).
 // These templates are slow to compile: include them only where RecordCodec is instantiated.
 #pragma once
 
 #include <algorithm>
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "json/codec.h"
+#include "json/field_table.h"
 #include "json/record_reader.h"
 #include "support/names.h"
 
 namespace korvelin::json {
-
-// `Form` reads and writes the member; it is the Codec of the member's type unless a table names another.
-template <Presence P, class Owner, class Member, class Form = Codec<Member>>
-struct Field {
-  static constexpr Presence presence = P;
-  using MemberForm = Form;
-
-  std::string_view key;
-  Member Owner::* member;
-
-  template <class OtherForm>
-  constexpr Field<P, Owner, Member, OtherForm> through() const {
-    return {key, member};
-  }
-
-  // A record that holds its members' owner rather than deriving from it hands it out through `as`.
-  template <class T>
-  auto& of(T& record) const {
-    if constexpr (std::derived_from<std::remove_const_t<T>, Owner>) {
-      return record.*member;
-    } else {
-      return record.template as<Owner>()->*member;
-    }
-  }
-};
-
-template <class Owner, class Member>
-constexpr Field<Presence::required, Owner, Member> required(std::string_view key, Member Owner::* member) {
-  return {key, member};
-}
-template <class Owner, class Member>
-constexpr Field<Presence::nullable, Owner, Member> nullable(std::string_view key, Member Owner::* member) {
-  return {key, member};
-}
-template <class Owner, class Member>
-constexpr Field<Presence::omit_default, Owner, Member> omit_default(std::string_view key, Member Owner::* member) {
-  return {key, member};
-}
-template <class Owner>
-constexpr Field<Presence::omit_true, Owner, bool> omit_true(std::string_view key, bool Owner::* member) {
-  return {key, member};
-}
-template <class Owner, class Member>
-constexpr Field<Presence::defaulted, Owner, Member> defaulted(std::string_view key, Member Owner::* member) {
-  return {key, member};
-}
-
-namespace detail {
-
-// A tuple without recursion, which compiles far faster than std::tuple at thirty members.
-template <std::size_t I, class T>
-struct Slot {
-  T item;
-};
-template <class Indexes, class... Ts>
-struct Slots;
-template <std::size_t... Is, class... Ts>
-struct Slots<std::index_sequence<Is...>, Ts...> : Slot<Is, Ts>... {};
-template <class... Ts>
-using Pack = Slots<std::index_sequence_for<Ts...>, Ts...>;
-
-template <std::size_t I, class T>
-constexpr const T& item(const Slot<I, T>& slot) {
-  return slot.item;
-}
-
-}  // namespace detail
-
-template <class... Fields>
-struct Record {
-  static constexpr std::size_t size = sizeof...(Fields);
-  static constexpr std::array<Presence, size> presences{Fields::presence...};
-  static_assert(size <= max_record_fields);
-
-  std::string_view name;  // As errors give it, after "struct ".
-  std::array<std::string_view, size> keys;
-  detail::Pack<Fields...> fields;
-  UnknownKeys unknown_keys = UnknownKeys::skip;
-
-  constexpr Record deny_unknown() const { return {name, keys, fields, UnknownKeys::deny}; }
-};
-
-template <class... Fields>
-constexpr Record<Fields...> record(std::string_view name, Fields... fields) {
-  return {name, {fields.key...}, {{fields}...}};
-}
-
-// The fields of `base` and one more.
-template <class... Fields, class Extra>
-constexpr auto extend(const Record<Fields...>& base, Extra extra) {
-  return [&]<std::size_t... Is>(std::index_sequence<Is...>) {
-    return record(base.name, detail::item<Is>(base.fields)..., extra);
-  }(std::index_sequence_for<Fields...>{});
-}
-
-// A type whose members depend on its kind, which stands among them under the key `tag`.
-template <class Kind, class T, class... Variants>
-struct Tagged {
-  static constexpr std::size_t size = sizeof...(Variants);
-  static_assert(size == names_of<Kind>.size());
-
-  std::string_view name;
-  std::string_view tag;
-  Kind (*get_kind)(const T&);
-  void (*set_kind)(T&, Kind);
-  detail::Pack<Variants...> variants;  // One record for each enumerator of Kind.
-};
-
-template <class Kind, class T, class... Variants>
-constexpr Tagged<Kind, T, Variants...> tagged(std::string_view name, std::string_view tag, Kind (*get_kind)(const T&),
-                                              void (*set_kind)(T&, Kind), Variants... variants) {
-  return {name, tag, get_kind, set_kind, {{variants}...}};
-}
-
-// For a type that keeps its kind in a member.
-template <auto KindMember, class... Variants>
-constexpr auto tagged_by(std::string_view name, std::string_view tag, Variants... variants) {
-  return [&]<class Kind, class T>(Kind T::*) {
-    return tagged(
-        name, tag, +[](const T& value) { return value.*KindMember; },
-        +[](T& value, Kind kind) { value.*KindMember = kind; }, variants...);
-  }(KindMember);
-}
 
 template <class T>
 inline constexpr auto form_of = describe(Tag<T>{});

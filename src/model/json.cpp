@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "json/fields.h"
 #include "model/deck_members.h"
 #include "model/forms/chart.h"
 #include "model/forms/deck.h"

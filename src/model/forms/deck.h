@@ -7,15 +7,14 @@
 
 namespace korvelin {
 
-constexpr auto describe(Tag<Section>) {
-  using T = Section;
-  return record("Section", required("id", &T::id), required("name", &T::name), required("slideIds", &T::slide_ids));
+// A section and a custom show are both a named list of slides.
+template <class T>
+constexpr auto named_slide_list(std::string_view name) {
+  return record(name, required("id", &T::id), required("name", &T::name), required("slideIds", &T::slide_ids));
 }
 
-constexpr auto describe(Tag<CustomShow>) {
-  using T = CustomShow;
-  return record("CustomShow", required("id", &T::id), required("name", &T::name), required("slideIds", &T::slide_ids));
-}
+constexpr auto describe(Tag<Section>) { return named_slide_list<Section>("Section"); }
+constexpr auto describe(Tag<CustomShow>) { return named_slide_list<CustomShow>("CustomShow"); }
 
 // An unsigned 64-bit member that errors call a count.
 struct CountForm : json::Codec<std::uint64_t> {

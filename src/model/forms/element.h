@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/element/element.h"
+#include "model/forms/member_rules.h"
 #include "model/forms/vocabulary.h"
 
 namespace korvelin {
@@ -15,23 +16,6 @@ constexpr auto describe(Tag<CellBorders>) {
                 omit_default("bottom", &T::bottom),
                 omit_default("diagonalDown", &T::diagonal_down),
                 omit_default("diagonalUp", &T::diagonal_up));
-}
-
-constexpr auto describe(Tag<TableCell>) {
-  using T = TableCell;
-  return record("TableCell",
-                required("text", &T::text),
-                omit_default("runs", &T::runs),
-                omit_default("fill", &T::fill),
-                omit_default("borders", &T::borders),
-                omit_default("gridSpan", &T::grid_span),
-                omit_default("rowSpan", &T::row_span),
-                omit_default("hMerge", &T::h_merge),
-                omit_default("vMerge", &T::v_merge),
-                omit_default("anchor", &T::anchor),
-                omit_default("insets", &T::insets),
-                omit_default("vertical", &T::vertical),
-                omit_default("paragraphs", &T::paragraphs));
 }
 
 constexpr auto describe(Tag<TableRow>) {
@@ -81,165 +65,282 @@ struct ShapeListForm {
   static json::Status read(const json::Value& json, Elements& shapes, json::Nesting nesting);
 };
 
+// The rows of members that several kinds take, each declared once. A kind takes a run of them as a pack, or a single
+// row where its array form puts it.
+namespace element_rows {
+
+inline constexpr MemberRule lenient{.paste = Paste::lenient};
+inline constexpr MemberRule percent{.paste = Paste::translucency, .domain = Domain::whole_percent};
+
+inline constexpr auto id = required("id", &Element::id);
+inline constexpr auto transform = required("transform", &Element::transform);
+
+// Of a Figure.
+inline constexpr auto preset =
+    omit_default("preset", &Figure::preset).noted(MemberRule{Paste::lenient, Domain::string});
+inline constexpr auto paths = omit_default("paths", &Figure::paths).noted(MemberRule{.paste = Paste::path_text});
+inline constexpr auto line = omit_default("line", &Figure::line).noted(lenient);
+inline constexpr auto line_alpha = omit_default("lineAlpha", &Figure::line_alpha).noted(percent);
+inline constexpr auto line_gradient = omit_default("lineGradient", &Figure::line_gradient).noted(lenient);
+inline constexpr auto effects = omit_default("effects", &Figure::effects).noted(MemberRule{.paste = Paste::effects});
+inline constexpr auto link = omit_default("link", &Figure::link).noted(lenient);
+inline constexpr auto lock_aspect =
+    omit_default("lockAspect", &Figure::lock_aspect).noted(MemberRule{Paste::lenient, Domain::boolean, Patch::flag});
+
+// Of a TextShape.
+inline constexpr auto fill = omit_default("fill", &TextShape::fill).noted(lenient);
+inline constexpr auto fill_theme = omit_default("fillTheme", &TextShape::fill_theme).noted(lenient);
+inline constexpr auto fill_alpha = omit_default("fillAlpha", &TextShape::fill_alpha).noted(percent);
+inline constexpr auto line_theme = omit_default("lineTheme", &TextShape::line_theme).noted(lenient);
+
+}  // namespace element_rows
+
+// What every kind of element has beside its id and frame.
+constexpr auto element_members() {
+  using T = Element;
+  constexpr MemberRule flag{Paste::when_true, Domain::boolean, Patch::bespoke, "hidden and noSelect must be booleans"};
+  return json::pack(nullable("groupId", &T::group_id),
+                    omit_default("altText", &T::alt_text).noted(MemberRule{Paste::not_empty, Domain::string}),
+                    omit_default("decorative", &T::decorative).noted(MemberRule{Paste::when_true, Domain::boolean}),
+                    omit_default("hidden", &T::hidden).noted(flag),
+                    omit_default("noSelect", &T::no_select).noted(flag));
+}
+
+constexpr auto flips() {
+  using T = Flips;
+  constexpr MemberRule flag{Paste::lenient, Domain::boolean, Patch::flag, "flipH and flipV must be booleans"};
+  return json::pack(omit_default("flipH", &T::flip_h).noted(flag), omit_default("flipV", &T::flip_v).noted(flag));
+}
+
+constexpr auto text_and_runs() {
+  using T = RichText;
+  return json::pack(required("text", &T::text).noted(MemberRule{Paste::lenient, Domain::string}),
+                    omit_default("runs", &T::runs).noted(element_rows::lenient));
+}
+
+constexpr auto describe(Tag<TableCell>) {
+  using T = TableCell;
+  using element_rows::lenient;
+  return record("TableCell",
+                text_and_runs(),
+                omit_default("fill", &T::fill).noted(lenient),
+                omit_default("borders", &T::borders).noted(lenient),
+                omit_default("gridSpan", &T::grid_span).noted(lenient),
+                omit_default("rowSpan", &T::row_span).noted(lenient),
+                omit_default("hMerge", &T::h_merge).noted(lenient),
+                omit_default("vMerge", &T::v_merge).noted(lenient),
+                omit_default("anchor", &T::anchor).noted(lenient),
+                omit_default("insets", &T::insets).noted(lenient),
+                omit_default("vertical", &T::vertical).noted(lenient),
+                omit_default("paragraphs", &T::paragraphs).noted(lenient));
+}
+
+constexpr auto line_paint() { return json::pack(element_rows::line_alpha, element_rows::line_gradient); }
+
+constexpr auto fill_looks() {
+  using T = TextShape;
+  return json::pack(omit_default("gradient", &T::gradient).noted(element_rows::lenient),
+                    omit_default("pictureFill", &T::picture_fill).noted(element_rows::lenient));
+}
+
+constexpr auto text_box() {
+  using T = TextShape;
+  return json::pack(omit_default("textRect", &T::text_rect).noted(element_rows::lenient),
+                    omit_default("align", &T::align).noted(element_rows::lenient),
+                    omit_default("anchor", &T::anchor).noted(element_rows::lenient));
+}
+
 constexpr auto shape_fields() {
   using T = ShapeElement;
+  using namespace element_rows;
   return record("ShapeElement",
-                required("id", &Element::id),
-                required("preset", &T::preset),
-                required("transform", &Element::transform),
-                nullable("fill", &T::fill),
-                omit_default("fillTheme", &T::fill_theme),
-                omit_default("line", &T::line),
-                omit_default("lineTheme", &T::line_theme),
-                omit_default("fillAlpha", &T::fill_alpha),
-                omit_default("lineAlpha", &T::line_alpha),
-                omit_default("lineGradient", &T::line_gradient),
-                omit_default("lineHead", &T::line_head),
-                omit_default("lineTail", &T::line_tail),
-                omit_default("gradient", &T::gradient),
-                omit_default("pictureFill", &T::picture_fill),
-                omit_default("patternFill", &T::pattern_fill),
-                omit_default("link", &T::link),
-                required("text", &T::text),
-                omit_default("runs", &T::runs),
+                id,
+                required("preset", &T::preset).noted(MemberRule{Paste::lenient, Domain::string}),
+                transform,
+                nullable("fill", &T::fill).noted(lenient),
+                fill_theme,
+                line,
+                line_theme,
+                fill_alpha,
+                line_paint(),
+                omit_default("lineHead", &T::line_head).noted(lenient),
+                omit_default("lineTail", &T::line_tail).noted(lenient),
+                fill_looks(),
+                omit_default("patternFill", &T::pattern_fill).noted(lenient),
+                link,
+                text_and_runs(),
                 omit_default("body", &T::body),
-                nullable("groupId", &Element::group_id),
-                omit_default("altText", &Element::alt_text),
-                omit_default("decorative", &Element::decorative),
-                omit_default("hidden", &Element::hidden),
-                omit_default("noSelect", &Element::no_select),
-                omit_default("flipH", &T::flip_h),
-                omit_default("flipV", &T::flip_v),
-                omit_default("lockAspect", &T::lock_aspect),
-                omit_default("effects", &T::effects),
-                omit_default("paths", &T::paths),
-                omit_default("adjust", &T::adjust),
-                omit_default("textRect", &T::text_rect),
-                omit_default("align", &T::align),
-                omit_default("anchor", &T::anchor));
+                element_members(),
+                flips(),
+                lock_aspect,
+                effects,
+                paths,
+                omit_default("adjust", &T::adjust).noted(lenient),
+                text_box());
 }
 
 constexpr auto text_fields() {
   using T = TextElement;
+  using namespace element_rows;
   return record("TextElement",
-                required("id", &Element::id),
-                required("transform", &Element::transform),
-                omit_default("link", &T::link),
-                required("text", &T::text),
-                omit_default("runs", &T::runs),
-                omit_default("paragraphs", &T::paragraphs),
+                id,
+                transform,
+                link,
+                text_and_runs(),
+                omit_default("paragraphs", &T::paragraphs).noted(lenient),
                 omit_default("body", &T::body),
                 nullable("placeholder", &T::placeholder),
                 omit_default("placeholderIdx", &T::placeholder_idx),
                 required("inherited", &T::inherited),
                 required("style", &T::style),
-                nullable("groupId", &Element::group_id),
-                omit_default("altText", &Element::alt_text),
-                omit_default("decorative", &Element::decorative),
-                omit_default("hidden", &Element::hidden),
-                omit_default("noSelect", &Element::no_select),
-                omit_default("line", &T::line),
-                omit_default("lineTheme", &T::line_theme),
-                omit_default("lineAlpha", &T::line_alpha),
-                omit_default("lineGradient", &T::line_gradient),
-                omit_default("fill", &T::fill),
-                omit_default("fillTheme", &T::fill_theme),
-                omit_default("fillAlpha", &T::fill_alpha),
-                omit_default("gradient", &T::gradient),
-                omit_default("pictureFill", &T::picture_fill),
-                omit_default("preset", &T::preset),
-                omit_default("paths", &T::paths),
-                omit_default("textRect", &T::text_rect),
-                omit_default("align", &T::align),
-                omit_default("anchor", &T::anchor),
-                omit_default("lockAspect", &T::lock_aspect),
-                omit_default("effects", &T::effects));
+                element_members(),
+                line,
+                line_theme,
+                line_paint(),
+                fill,
+                fill_theme,
+                fill_alpha,
+                fill_looks(),
+                preset,
+                paths,
+                text_box(),
+                lock_aspect,
+                effects);
 }
 
 constexpr auto picture_fields() {
   using T = PictureElement;
+  using namespace element_rows;
   return record("PictureElement",
-                required("id", &Element::id),
-                required("transform", &Element::transform),
-                required("mediaId", &T::media_id),
-                omit_default("link", &T::link),
-                omit_default("media", &T::media),
-                nullable("groupId", &Element::group_id),
-                omit_default("altText", &Element::alt_text),
-                omit_default("decorative", &Element::decorative),
-                omit_default("hidden", &Element::hidden),
-                omit_default("noSelect", &Element::no_select),
-                omit_default("crop", &T::crop),
-                omit_default("preset", &T::preset),
-                omit_default("paths", &T::paths),
-                omit_default("alpha", &T::alpha),
-                omit_default("flipH", &T::flip_h),
-                omit_default("flipV", &T::flip_v),
-                omit_default("lockAspect", &T::lock_aspect),
-                omit_default("line", &T::line),
-                omit_default("lineAlpha", &T::line_alpha),
-                omit_default("lineGradient", &T::line_gradient),
-                omit_default("effects", &T::effects),
-                omit_default("recolor", &T::recolor));
+                id,
+                transform,
+                required("mediaId", &T::media_id).noted(MemberRule{Paste::lenient, Domain::string}),
+                link,
+                omit_default("media", &T::media).noted(lenient),
+                element_members(),
+                omit_default("crop", &T::crop).noted(lenient),
+                preset,
+                paths,
+                omit_default("alpha", &T::alpha).noted(percent),
+                flips(),
+                lock_aspect,
+                line,
+                line_paint(),
+                effects,
+                omit_default("recolor", &T::recolor).noted(lenient));
 }
 
 constexpr auto table_fields() {
   using T = TableElement;
   return record("TableElement",
-                required("id", &Element::id),
-                required("transform", &Element::transform),
+                element_rows::id,
+                element_rows::transform,
                 required("columns", &T::columns),
                 required("rows", &T::rows),
-                omit_default("style", &T::style),
+                omit_default("style", &T::style).noted(element_rows::lenient),
                 required("firstRow", &T::first_row),
                 required("bandRow", &T::band_row),
                 omit_default("firstCol", &T::first_col),
                 omit_default("lastRow", &T::last_row),
                 omit_default("lastCol", &T::last_col),
                 omit_default("bandCol", &T::band_col),
-                nullable("groupId", &Element::group_id),
-                omit_default("altText", &Element::alt_text),
-                omit_default("decorative", &Element::decorative),
-                omit_default("hidden", &Element::hidden),
-                omit_default("noSelect", &Element::no_select));
+                element_members());
 }
 
 constexpr auto ink_fields() {
   using T = InkElement;
   return record("InkElement",
-                required("id", &Element::id),
-                required("transform", &Element::transform),
+                element_rows::id,
+                element_rows::transform,
                 required("path", &T::path),
                 required("points", &T::points),
                 required("color", &T::color),
                 required("width", &T::width),
-                nullable("groupId", &Element::group_id),
-                omit_default("altText", &Element::alt_text),
-                omit_default("decorative", &Element::decorative),
-                omit_default("hidden", &Element::hidden),
-                omit_default("noSelect", &Element::no_select));
+                element_members());
 }
 
 constexpr auto opaque_fields() {
   using T = OpaqueElement;
+  constexpr MemberRule optional_text{Paste::lenient, Domain::string};
   return record("OpaqueElement",
-                required("id", &Element::id),
-                required("transform", &Element::transform),
-                required("part", &T::part),
-                omit_default("flipH", &T::flip_h),
-                omit_default("flipV", &T::flip_v),
-                omit_default("title", &T::title),
-                omit_default("preview", &T::preview),
-                nullable("groupId", &Element::group_id),
-                omit_default("altText", &Element::alt_text),
-                omit_default("decorative", &Element::decorative),
-                omit_default("hidden", &Element::hidden),
-                omit_default("noSelect", &Element::no_select),
+                element_rows::id,
+                element_rows::transform,
+                required("part", &T::part).noted(element_rows::lenient),
+                flips(),
+                omit_default("title", &T::title).noted(optional_text),
+                omit_default("preview", &T::preview).noted(optional_text),
+                element_members(),
                 omit_default("shapes", &T::shapes).through<ShapeListForm>(),
-                omit_default("equation", &T::equation),
-                omit_default("chart", &T::chart),
-                omit_default("reason", &T::reason));
+                omit_default("equation", &T::equation).noted(element_rows::lenient),
+                omit_default("chart", &T::chart).noted(element_rows::lenient),
+                omit_default("reason", &T::reason).noted(element_rows::lenient));
 }
+
+// The form of an element's content of each kind, as `visit(kind_fields)` takes it.
+template <class Visit>
+constexpr decltype(auto) visit_content_fields(ElementKind kind, Visit&& visit) {
+  switch (kind) {
+    case ElementKind::shape:
+      return visit(shape_fields());
+    case ElementKind::text:
+      return visit(text_fields());
+    case ElementKind::picture:
+      return visit(picture_fields());
+    case ElementKind::table:
+      return visit(table_fields());
+    case ElementKind::ink:
+      return visit(ink_fields());
+    case ElementKind::opaque:
+      break;
+  }
+  return visit(opaque_fields());
+}
+
+namespace detail {
+
+// The first row that holds `Member`, found by `found(row)`, among the forms of all kinds.
+template <auto Member, class Found>
+constexpr void find_member_row(Found&& found) {
+  bool done = false;
+  const auto look = [&](const auto& row) {
+    if constexpr (std::is_same_v<decltype(row.member), decltype(Member)>) {
+      if (!done && row.member == Member) {
+        found(row);
+        done = true;
+      }
+    }
+  };
+  json::for_each_field(element_members(), look);
+  for (std::size_t kind = 0; kind < names_of<ElementKind>.size(); ++kind) {
+    visit_content_fields(static_cast<ElementKind>(kind),
+                         [&](const auto& fields) { json::for_each_field(fields, look); });
+  }
+}
+
+template <auto Member>
+consteval std::string_view member_key() {
+  std::string_view key;
+  find_member_row<Member>([&](const auto& row) { key = row.key; });
+  return key;
+}
+
+template <auto Member>
+consteval MemberRule member_rule() {
+  MemberRule rule;
+  find_member_row<Member>([&](const auto& row) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(row.note)>, MemberRule>) rule = row.note;
+  });
+  return rule;
+}
+
+}  // namespace detail
+
+// The JSON key of a member of an element or of its content: `key_of<&Element::no_select>` is "noSelect".
+template <auto Member>
+inline constexpr std::string_view key_of = detail::member_key<Member>();
+
+template <auto Member>
+inline constexpr MemberRule rule_of = detail::member_rule<Member>();
 
 // Gives the element an empty content of that kind.
 void reset_content(Element& element, ElementKind kind);

@@ -1,7 +1,7 @@
 // The words in which the field tables are written.
 #pragma once
 
-#include "json/fields.h"
+#include "json/field_table.h"
 
 namespace korvelin {
 

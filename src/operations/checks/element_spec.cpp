@@ -5,6 +5,7 @@
 #include "drawingml/geometry/path_writer.h"
 #include "drawingml/geometry/presets.h"
 #include "model/json.h"
+#include "operations/checks/member_domains.h"
 #include "operations/checks/paint.h"
 #include "operations/checks/table_spec.h"
 #include "operations/checks/transform.h"
@@ -16,20 +17,6 @@ namespace {
 
 using json::Value;
 
-Checked<> check_string(const Value& spec, std::string_view key) {
-  if (spec[key].is_string()) return {};
-  return fail(fmt::format("{} must be a string", key));
-}
-
-Checked<> check_optional_string(const Value& spec, std::string_view key) {
-  return spec.find(key) ? check_string(spec, key) : Checked<>{};
-}
-
-Checked<> check_alpha(const Value& spec, std::string_view key) {
-  if (absent_or(spec, key, is_whole_percent)) return {};
-  return fail(fmt::format("{} must be a whole percent from 0 to 100", key));
-}
-
 template <class T>
 bool is_null_or(const Value& value) {
   return value.is_null() || reads_as<T>(value);
@@ -38,7 +25,7 @@ bool is_null_or(const Value& value) {
 enum class Outline : std::uint8_t { optional, required };
 
 Checked<> check_paths(const Value& spec, Outline outline) {
-  const auto* paths = spec.find("paths");
+  const auto* paths = spec.find(key_of<&Figure::paths>);
   if (!paths) return require(outline == Outline::optional, "custGeom shape needs paths");
   const auto is_list = outline == Outline::required ? is_non_empty_list_of : is_list_of;
   // The other members are left to the reader of the element, which says what it misses in them.
@@ -50,18 +37,20 @@ Checked<> check_paths(const Value& spec, Outline outline) {
                  "paths must be a list of { d }");
 }
 
-Checked<> check_optional_geometry(const Value& spec) {
-  TRY(check_optional_string(spec, "preset"));
+template <class Fields>
+Checked<> check_optional_geometry(const Value& spec, const Fields& fields) {
+  TRY(check_member<&Figure::preset>(spec, fields));
   return check_paths(spec, Outline::optional);
 }
 
-Checked<> check_line_paint(const Value& spec) {
-  TRY(check_alpha(spec, "lineAlpha"));
-  return check_gradient_field(spec, "lineGradient", GradientForm::linear);
+template <class Fields>
+Checked<> check_line_paint(const Value& spec, const Fields& fields) {
+  TRY(check_member<&Figure::line_alpha>(spec, fields));
+  return check_gradient_field(spec, key_of<&Figure::line_gradient>, GradientForm::linear);
 }
 
 Checked<> check_line_ends(const Value& spec) {
-  for (const std::string_view key : {"lineHead", "lineTail"}) {
+  for (const std::string_view key : {key_of<&ShapeElement::line_head>, key_of<&ShapeElement::line_tail>}) {
     if (absent_or(spec, key, is_line_end)) continue;
     return fail(fmt::format("{} must name kind ({}), width and length ({})", key, listed(names_of<LineEndKind>),
                             listed(names_of<LineEndSize>)));
@@ -70,50 +59,61 @@ Checked<> check_line_ends(const Value& spec) {
 }
 
 Checked<> check_fill_looks(const Value& spec) {
+  constexpr std::string_view fill = key_of<&TextShape::fill_theme>;
+  constexpr std::string_view line = key_of<&TextShape::line_theme>;
   std::optional<Value> readable;
-  TRY(require(is_null_or<PictureFill>(with_readable_tiles(spec["pictureFill"], readable)), picture_fill_fault));
-  return require(all_absent_or(spec, {"fillTheme", "lineTheme"}, is_theme_color_ref),
-                 "fillTheme and lineTheme must name a theme colour slot and whole modifiers of { op, value }");
+  TRY(require(is_null_or<PictureFill>(with_readable_tiles(spec[key_of<&TextShape::picture_fill>], readable)),
+              picture_fill_fault()));
+  if (all_absent_or(spec, {fill, line}, is_theme_color_ref)) return {};
+  return fail(
+      fmt::format("{} and {} must name a theme colour slot and whole modifiers of {{ op, value }}", fill, line));
 }
 
 Checked<> check_text_rect(const Value& spec) {
-  return require(is_null_or<TextRect>(spec["textRect"]), "textRect must be four shares of the box");
+  constexpr std::string_view key = key_of<&TextShape::text_rect>;
+  if (is_null_or<TextRect>(spec[key])) return {};
+  return fail(fmt::format("{} must be four shares of the box", key));
 }
 
 Checked<> check_shape_spec(const Value& spec) {
-  TRY(check_string(spec, "preset"));
-  TRY(require(all_members(spec, {"fill"}, is_color_value), fill_fault));
-  TRY(check_string(spec, "text"));
-  TRY(check_paths(spec,
-                  spec["preset"].as_string() == drawingml::custom_preset ? Outline::required : Outline::optional));
-  TRY(check_alpha(spec, "fillAlpha"));
-  TRY(check_alpha(spec, "lineAlpha"));
-  TRY(check_gradient_field(spec, "gradient", GradientForm::linear_or_path));
+  constexpr auto fields = shape_fields();
+  constexpr std::string_view adjust = key_of<&ShapeElement::adjust>;
+  TRY(check_member<&Figure::preset>(spec, fields));
+  TRY(require(all_members(spec, {key_of<&TextShape::fill>}, is_color_value), fill_fault));
+  TRY(check_member<&RichText::text>(spec, fields));
+  const bool custom = spec[key_of<&Figure::preset>].as_string() == drawingml::custom_preset;
+  TRY(check_paths(spec, custom ? Outline::required : Outline::optional));
+  TRY(check_member<&TextShape::fill_alpha>(spec, fields));
+  TRY(check_member<&Figure::line_alpha>(spec, fields));
+  TRY(check_gradient_field(spec, key_of<&TextShape::gradient>, GradientForm::linear_or_path));
   TRY(read_pattern_fill_key(spec));
-  TRY(check_gradient_field(spec, "lineGradient", GradientForm::linear));
+  TRY(check_gradient_field(spec, key_of<&Figure::line_gradient>, GradientForm::linear));
   TRY(check_line_ends(spec));
   TRY(check_fill_looks(spec));
-  TRY(require(absent_or(spec, "adjust", reads_as<std::vector<ShapeAdjust>>),
-              "adjust must be a list of { name, formula }"));
+  if (!absent_or(spec, adjust, reads_as<std::vector<ShapeAdjust>>)) {
+    return fail(fmt::format("{} must be a list of {{ name, formula }}", adjust));
+  }
   return check_text_rect(spec);
 }
 
 Checked<> check_text_spec(const Value& spec) {
-  TRY(check_line_paint(spec));
-  TRY(check_string(spec, "text"));
-  TRY(check_optional_geometry(spec));
-  TRY(check_fill(spec["fill"]));
-  TRY(check_alpha(spec, "fillAlpha"));
-  TRY(check_gradient_field(spec, "gradient", GradientForm::linear_or_path));
+  constexpr auto fields = text_fields();
+  TRY(check_line_paint(spec, fields));
+  TRY(check_member<&RichText::text>(spec, fields));
+  TRY(check_optional_geometry(spec, fields));
+  TRY(check_fill(spec[key_of<&TextShape::fill>]));
+  TRY(check_member<&TextShape::fill_alpha>(spec, fields));
+  TRY(check_gradient_field(spec, key_of<&TextShape::gradient>, GradientForm::linear_or_path));
   TRY(check_fill_looks(spec));
   return check_text_rect(spec);
 }
 
 Checked<> check_picture_spec(const Value& spec) {
-  TRY(check_line_paint(spec));
-  TRY(check_string(spec, "mediaId"));
-  TRY(check_optional_geometry(spec));
-  return check_alpha(spec, "alpha");
+  constexpr auto fields = picture_fields();
+  TRY(check_line_paint(spec, fields));
+  TRY(check_member<&PictureElement::media_id>(spec, fields));
+  TRY(check_optional_geometry(spec, fields));
+  return check_member<&PictureElement::alpha>(spec, fields);
 }
 
 Checked<> check_ink_spec(const Value& spec) {
@@ -137,21 +137,33 @@ bool is_snapshot_shape(const Value& shape) {
          validate_snapshot_element(shape);
 }
 
+// A member that may be left out or null, and otherwise must read as its type.
+template <class T, auto Member>
+Checked<> check_readable(const Value& spec, std::string_view words) {
+  constexpr std::string_view key = key_of<Member>;
+  if (is_null_or<T>(spec[key])) return {};
+  return fail(fmt::format("{} must be {}", key, words));
+}
+
 Checked<> check_opaque_spec(const Value& spec) {
-  if (!is_one_of(spec["part"], names_of<OpaqueKind>))
-    return fail("part must be one of " + listed(names_of<OpaqueKind>));
-  TRY(check_optional_string(spec, "title"));
-  TRY(check_optional_string(spec, "preview"));
-  const auto& shapes = spec["shapes"];
+  constexpr std::string_view part = key_of<&OpaqueElement::part>;
+  if (!is_one_of(spec[part], names_of<OpaqueKind>)) {
+    return fail(fmt::format("{} must be one of {}", part, listed(names_of<OpaqueKind>)));
+  }
+  constexpr auto fields = opaque_fields();
+  TRY(check_member<&OpaqueElement::title>(spec, fields));
+  TRY(check_member<&OpaqueElement::preview>(spec, fields));
+  constexpr std::string_view key = key_of<&OpaqueElement::shapes>;
+  const auto& shapes = spec[key];
   std::optional<Value> readable;
   TRY(require(shapes.is_null() || (is_list_of(shapes, is_snapshot_shape) &&
                                    shape_elements_from_value(with_readable_tiles(shapes, readable))),
-              "shapes must be a list of snapshot shapes"));
-  TRY(require(is_null_or<ChartView>(spec["chart"]),
-              "chart must be a chart view: a known kind, an axis with min, max and unit, and series with values"));
-  TRY(require(is_null_or<std::string>(spec["equation"]), "equation must be a string"));
-  return require(is_null_or<OpaqueReason>(spec["reason"]),
-                 "reason must be chartKind with a value, noDrawing, noPreview or tooLarge");
+              fmt::format("{} must be a list of snapshot shapes", key)));
+  TRY(check_readable<ChartView, &OpaqueElement::chart>(
+      spec, "a chart view: a known kind, an axis with min, max and unit, and series with values"));
+  TRY(check_readable<std::string, &OpaqueElement::equation>(spec, "a string"));
+  return check_readable<OpaqueReason, &OpaqueElement::reason>(
+      spec, "chartKind with a value, noDrawing, noPreview or tooLarge");
 }
 
 bool is_stroke_only(std::string_view preset) {
@@ -161,7 +173,8 @@ bool is_stroke_only(std::string_view preset) {
 
 TransformForm transform_form(const Value& spec, Provenance provenance) {
   if (provenance == Provenance::snapshot) return TransformForm::copy;
-  const bool is_line = spec["kind"].as_string() == "shape" && is_stroke_only(spec["preset"].as_string().value_or(""));
+  const bool is_line =
+      spec["kind"].as_string() == "shape" && is_stroke_only(spec[key_of<&Figure::preset>].as_string().value_or(""));
   return is_line ? TransformForm::line : TransformForm::box;
 }
 
@@ -177,9 +190,7 @@ Checked<> check_element_spec(const Value& spec, Provenance provenance) {
   const auto kind = Param(spec["kind"]).named<ElementKind>();
   if (!kind) return fail("unknown kind " + js_string(Param(spec)["kind"]));
   TRY(check_transform(spec["transform"], transform_form(spec, provenance)));
-  TRY(check_optional_string(spec, "altText"));
-  TRY(require(absent_or(spec, "decorative", is_boolean), "decorative must be a boolean"));
-  TRY(require(all_absent_or(spec, {"hidden", "noSelect"}, is_boolean), "hidden and noSelect must be booleans"));
+  TRY(check_members(spec, element_members()));
   switch (*kind) {
     case ElementKind::shape:
       return check_shape_spec(spec);

@@ -6,8 +6,10 @@
 
 #include "drawingml/units.h"
 #include "drawingml/value_sets.h"
+#include "model/forms/element.h"
 #include "model/json.h"
 #include "operations/checks/value_domains.h"
+#include "support/text.h"
 
 namespace korvelin {
 namespace {
@@ -16,9 +18,13 @@ using json::Value;
 
 constexpr std::string_view gradient_fault =
     "gradient must be null or { angle, scaled, stops: [{ position, color }, …] } with two stops at least";
-constexpr std::string_view pattern_fault =
-    "patternFill must be null or { preset, foreground, background, foregroundAlpha?, backgroundAlpha? } with a preset "
-    "from ST_PresetPatternVal, colours as fill takes them and whole percents 0…100";
+
+std::string pattern_fault() {
+  return concat(
+      {key_of<&ShapeElement::pattern_fill>,
+       " must be null or { preset, foreground, background, foregroundAlpha?, backgroundAlpha? } with a preset "
+       "from ST_PresetPatternVal, colours as fill takes them and whole percents 0…100"});
+}
 
 bool is_gradient_stop(const Value& stop) {
   return is_percentage(stop["position"]) && is_color(stop["color"]) && absent_or(stop, "alpha", is_whole_percent);
@@ -73,13 +79,13 @@ Checked<std::optional<BackgroundGradient>> parse_gradient_param(const Value* val
 Checked<std::optional<PatternFill>> read_pattern_fill(const Value& value) {
   if (value.is_null()) return std::nullopt;
   auto pattern = json::read_leniently<PatternFill>(&value);
-  TRY(require(pattern && is_pattern(value), pattern_fault));
+  TRY(require(pattern && is_pattern(value), pattern_fault()));
   return pattern;
 }
 
 Checked<> read_pattern_fill_key(const Value& spec) {
-  const auto* value = spec.find("patternFill");
-  return require(!value || read_pattern_fill(*value).value_or(std::nullopt), pattern_fault);
+  const auto* value = spec.find(key_of<&ShapeElement::pattern_fill>);
+  return require(!value || read_pattern_fill(*value).value_or(std::nullopt), pattern_fault());
 }
 
 bool is_line_width(const Value& value) { return is_integer_in(value, 1, max_line_width); }

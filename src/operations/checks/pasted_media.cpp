@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/forms/element.h"
 #include "operations/checks/media_data.h"
 #include "support/limits.h"
 
@@ -27,7 +28,7 @@ MediaReferences spec_media_references(std::span<const json::Value> elements) {
       const auto kind = element["media"]["kind"].named<media::PlaybackKind>();
       if (const auto id = element["media"]["mediaId"].string(); id && kind) references.push_back({*id, *kind});
     }
-    if (const auto id = element["pictureFill"]["mediaId"].string()) references.push_back({*id});
+    if (const auto id = element[key_of<&TextShape::picture_fill>]["mediaId"].string()) references.push_back({*id});
   }
   return references;
 }

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "media/sniff.h"
 #include "model/json.h"
 #include "operations/checks/effects.h"
 #include "operations/checks/element_spec.h"
+#include "operations/checks/member_domains.h"
 #include "operations/checks/paint.h"
 #include "operations/checks/text_format.h"
 #include "operations/checks/transform.h"
@@ -83,23 +86,29 @@ bool is_placeholder_style(const Value& style) {
 }
 
 Checked<> check_text_members(const Value& text) {
-  const auto& placeholder = text["placeholder"];
-  TRY(require(placeholder.is_null() || is_one_of(placeholder, names_of<PlaceholderKind>),
-              "placeholder must be title, subtitle, body, date, footer, number or null"));
-  if (const auto* paragraphs = text.find("paragraphs")) TRY(parse_paragraph_formats(*paragraphs));
-  return require(placeholder.is_null() || is_placeholder_style(text["style"]),
-                 "style of a placeholder must name a font, a size and a #RRGGBB colour");
+  constexpr std::string_view key = key_of<&TextElement::placeholder>;
+  const auto& placeholder = text[key];
+  if (!placeholder.is_null() && !is_one_of(placeholder, names_of<PlaceholderKind>)) {
+    return fail(fmt::format("{} must be title, subtitle, body, date, footer, number or null", key));
+  }
+  if (const auto* paragraphs = text.find(key_of<&RichText::paragraphs>)) TRY(parse_paragraph_formats(*paragraphs));
+  constexpr std::string_view style = key_of<&TextElement::style>;
+  if (placeholder.is_null() || is_placeholder_style(text[style])) return {};
+  return fail(fmt::format("{} of a placeholder must name a font, a size and a #RRGGBB colour", style));
 }
 
 Checked<> check_picture_members(const Value& picture) {
   const auto is_media_link = [](const Value& link) {
     return is_one_of(link["kind"], names_of<media::PlaybackKind>) && link["mediaId"].is_string();
   };
-  TRY(require(absent_or(picture, "crop", is_crop), "crop must carry four finite shares"));
-  const auto crop = json::read_leniently<Crop>(picture.find("crop")).value_or(Crop{});
+  constexpr std::string_view key = key_of<&PictureElement::crop>;
+  constexpr std::string_view media = key_of<&PictureElement::media>;
+  TRY(require(absent_or(picture, key, is_crop), fmt::format("{} must carry four finite shares", key)));
+  const auto crop = json::read_leniently<Crop>(picture.find(key)).value_or(Crop{});
   TRY(require(crop.left + crop.right < 1 && crop.top + crop.bottom < 1,
-              "crop must leave a visible part of the picture"));
-  return require(absent_or(picture, "media", is_media_link), "media must carry kind video or audio and a mediaId");
+              fmt::format("{} must leave a visible part of the picture", key)));
+  if (absent_or(picture, media, is_media_link)) return {};
+  return fail(fmt::format("{} must carry kind video or audio and a mediaId", media));
 }
 
 }  // namespace
@@ -114,16 +123,14 @@ Checked<> validate_snapshot_element(const Value& element) {
   if (has_text) TRY(check_snapshot_runs(element));
   if (has_text || kind == picture) TRY(check_snapshot_line(element));
   if (has_text) {
-    TRY(check_name(element, "align", names_of<ParagraphAlign>));
-    TRY(check_name(element, "anchor", names_of<TextAnchor>));
+    TRY(check_name(element, key_of<&TextShape::align>, names_of<ParagraphAlign>));
+    TRY(check_name(element, key_of<&TextShape::anchor>, names_of<TextAnchor>));
   }
   if (kind == text) TRY(check_text_members(element));
   if (kind == picture) TRY(check_picture_members(element));
-  if (kind == shape || kind == picture || kind == opaque) {
-    TRY(require(all_absent_or(element, {"flipH", "flipV"}, is_boolean), "flipH and flipV must be booleans"));
-  }
-  TRY(require(absent_or(element, "lockAspect", is_boolean), "lockAspect must be a boolean"));
-  if (const auto* effects = element.find("effects"); effects && kind != ink && kind != opaque) {
+  if (kind == shape || kind == picture || kind == opaque) TRY(check_members(element, flips()));
+  TRY(check_member<&Figure::lock_aspect>(element, picture_fields()));
+  if (const auto* effects = element.find(key_of<&Figure::effects>); effects && kind != ink && kind != opaque) {
     TRY(read_snapshot_effects(*effects));
   }
   return {};

@@ -10,11 +10,13 @@
 #include "drawingml/color/color_transform.h"
 #include "drawingml/units.h"
 #include "drawingml/value_sets.h"
+#include "model/forms/element.h"
 #include "model/json.h"
 #include "model/paint/color_text.h"
 #include "model/text/text_format.h"
 #include "operations/checks/effects.h"
 #include "operations/checks/paint.h"
+#include "support/text.h"
 
 namespace korvelin {
 namespace {
@@ -178,7 +180,7 @@ bool in_domain(const PictureFill& fill) {
 
 Checked<> check_value_domains(const Element& element) {
   if (const auto* shape = element.as<TextShape>()) {
-    TRY(require(absent_or_in_domain(shape->picture_fill), picture_fill_fault));
+    TRY(require(absent_or_in_domain(shape->picture_fill), picture_fill_fault()));
     if (shape->body && shape->body->columns) {
       TRY(TextBody::from_params(json::Object{{"columns", json::to_value(*shape->body->columns)}}));
     }
@@ -211,6 +213,12 @@ Checked<> check_value_domains(const Slide& slide) {
   TRY(require(absent_or_in_domain(slide.background_picture),
               "backgroundPicture must carry a tile with a flip and an align, a whole alpha and two duotone colours"));
   return require(absent_or_in_domain(slide.color_map), "colorMap must name theme colour slots");
+}
+
+std::string picture_fill_fault() {
+  return concat({key_of<&TextShape::picture_fill>,
+                 " must carry a mediaId, finite crop and stretch shares, a tile with whole offsets and finite scales "
+                 "above 0, a whole alpha and two duotone colours"});
 }
 
 }  // namespace korvelin

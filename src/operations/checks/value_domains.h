@@ -27,9 +27,7 @@ Checked<> check_value_domains(const Slide& slide);
 const json::Value& with_readable_tiles(const json::Value& value, std::optional<json::Value>& copy);
 
 inline constexpr std::string_view background_fault = "background must be a #RRGGBB colour, a theme colour slot or null";
-inline constexpr std::string_view picture_fill_fault =
-    "pictureFill must carry a mediaId, finite crop and stretch shares, a tile with whole offsets and finite scales "
-    "above 0, a "
-    "whole alpha and two duotone colours";
+// What a request is told of a picture fill outside its domain.
+std::string picture_fill_fault();
 
 }  // namespace korvelin

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "json/writer.h"
+#include "model/forms/element.h"
 #include "operations/content/handlers.h"
 #include "support/list_edits.h"
 #include "support/text.h"
@@ -99,13 +100,14 @@ Result<Answer> element_group(Document& document, const Params& params) {
     std::ranges::stable_partition(std::span(slide.elements).first(topmost),
                                   [&](const Shared<Element>& element) { return element->group_id != group_id; });
   });
-  return Answer("groupId", group_id).with("elementIds", member_ids(document.slide(slide_index), group_id));
+  return Answer(key_of<&Element::group_id>, group_id)
+      .with("elementIds", member_ids(document.slide(slide_index), group_id));
 }
 
 Result<Answer> element_ungroup(Document& document, const Params& params) {
   const auto slide_index = TRY(find_slide(document, params["slideId"]));
-  const auto group_id = TRY(params["groupId"].string().where(not_empty).required(
-      "group name must be a non-empty string, got " + js_string(params["groupId"])));
+  const auto group_id = TRY(params[key_of<&Element::group_id>].string().where(not_empty).required(
+      "group name must be a non-empty string, got " + js_string(params[key_of<&Element::group_id>])));
   auto ids = member_ids(document.slide(slide_index), group_id);
   if (ids.empty()) return refuse(Code::element_not_found, concat({"no group ", group_id}));
   edit_slide(document, slide_index, [&](Slide& slide) {

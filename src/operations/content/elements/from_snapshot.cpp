@@ -2,6 +2,7 @@
 
 #include "drawingml/geometry/path_writer.h"
 #include "drawingml/units.h"
+#include "model/forms/element.h"
 #include "model/json.h"
 #include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
@@ -22,61 +23,60 @@ void take(T& field, Param member) {
   if (auto value = json::read_leniently<T>(member.get())) field = *std::move(value);
 }
 
-void take_alpha(std::optional<std::int64_t>& alpha, Param member) {
-  if (const auto percent = member.integer(0)) alpha = drawingml::translucency(*percent);
+// Takes one member as its row says that a pasted element takes it.
+template <class T>
+void take_as(Paste paste, T& field, Param member) {
+  switch (paste) {
+    case Paste::skip:
+      return;
+    case Paste::lenient:
+      return take(field, member);
+    case Paste::when_true:
+      if constexpr (std::same_as<T, std::optional<bool>>) {
+        if (member.boolean() == true) field = true;
+      }
+      return;
+    case Paste::not_empty:
+      if constexpr (std::same_as<T, std::optional<std::string>>) {
+        if (const auto text = member.string().where(not_empty)) field = std::string(*text);
+      }
+      return;
+    case Paste::translucency:
+      if constexpr (std::same_as<T, std::optional<std::int64_t>>) {
+        if (const auto percent = member.integer(0)) field = drawingml::translucency(*percent);
+      }
+      return;
+    case Paste::path_text:
+      if constexpr (std::same_as<T, std::vector<ShapePath>>) {
+        take(field, member);
+        // As the file will give it back.
+        for (ShapePath& path : field) path.d = drawingml::written_path_text(path.d).value_or(path.d);
+      }
+      return;
+    case Paste::effects:
+      if constexpr (std::same_as<T, SharedOptional<ShapeEffects>>) field = apply_effects_patch({}, member.value());
+      return;
+  }
 }
 
-// The flags of an element are true or absent.
-void take_flag(std::optional<bool>& flag, Param member) {
-  if (member.boolean() == true) flag = true;
+// Takes the members of `holder` that the rows of `fields` say a paste takes.
+template <class Holder, class Fields>
+void take_members(Holder& holder, const Fields& fields, Param snapshot) {
+  json::for_each_field(fields, [&](const auto& row) {
+    using Row = std::remove_cvref_t<decltype(row)>;
+    if constexpr (std::derived_from<Holder, typename Row::OwnerType> &&
+                  std::is_same_v<decltype(row.note), MemberRule>) {
+      take_as(row.note.paste, holder.*row.member, snapshot[row.key]);
+    }
+  });
 }
 
-void take_flips(Flips& flips, Param snapshot) {
-  take(flips.flip_h, snapshot["flipH"]);
-  take(flips.flip_v, snapshot["flipV"]);
-}
-
-void take_figure(Figure& figure, Param snapshot) {
-  take(figure.preset, snapshot["preset"]);
-  take(figure.paths, snapshot["paths"]);
-  // As the file will give it back.
-  for (ShapePath& path : figure.paths) path.d = drawingml::written_path_text(path.d).value_or(path.d);
-  take(figure.line, snapshot["line"]);
-  take_alpha(figure.line_alpha, snapshot["lineAlpha"]);
-  take(figure.line_gradient, snapshot["lineGradient"]);
-  take(figure.link, snapshot["link"]);
-  take(figure.lock_aspect, snapshot["lockAspect"]);
-  figure.effects = apply_effects_patch({}, snapshot["effects"].value());
-}
-
-void take_text_and_runs(RichText& rich, Param snapshot) {
-  take(rich.text, snapshot["text"]);
-  take(rich.runs, snapshot["runs"]);
-  rich.runs = normalize_runs(rich.text, std::move(rich.runs));
-}
-
-void take_text_shape(TextShape& shape, Param snapshot) {
-  take_figure(shape, snapshot);
-  take_text_and_runs(shape, snapshot);
-  take(shape.fill, snapshot["fill"]);
-  take(shape.fill_theme, snapshot["fillTheme"]);
-  take_alpha(shape.fill_alpha, snapshot["fillAlpha"]);
-  take(shape.line_theme, snapshot["lineTheme"]);
-  take(shape.gradient, snapshot["gradient"]);
-  take(shape.picture_fill, snapshot["pictureFill"]);
-  take(shape.text_rect, snapshot["textRect"]);
-  take(shape.align, snapshot["align"]);
-  take(shape.anchor, snapshot["anchor"]);
-}
+void normalize_text_runs(RichText& rich) { rich.runs = normalize_runs(rich.text, std::move(rich.runs)); }
 
 ShapeElement shape_from_snapshot(Param snapshot) {
   ShapeElement shape;
-  take_text_shape(shape, snapshot);
-  take_flips(shape, snapshot);
-  take(shape.line_head, snapshot["lineHead"]);
-  take(shape.line_tail, snapshot["lineTail"]);
-  take(shape.pattern_fill, snapshot["patternFill"]);
-  take(shape.adjust, snapshot["adjust"]);
+  take_members(shape, shape_fields(), snapshot);
+  normalize_text_runs(shape);
   return shape;
 }
 
@@ -107,9 +107,11 @@ void pin_placeholder_look(RichText& rich, Param style, const ThemeColors& colors
 
 TextElement text_from_snapshot(const Deck& deck, Param snapshot) {
   TextElement text;
-  take_text_shape(text, snapshot);
-  if (snapshot["placeholder"].given()) pin_placeholder_look(text, snapshot["style"], deck.theme->colors);
-  take(text.paragraphs, snapshot["paragraphs"]);
+  take_members(text, text_fields(), snapshot);
+  normalize_text_runs(text);
+  if (snapshot[key_of<&TextElement::placeholder>].given()) {
+    pin_placeholder_look(text, snapshot[key_of<&TextElement::style>], deck.theme->colors);
+  }
   refit_paragraphs(text);
   text.style = theme::free_text_look(deck);
   return text;
@@ -117,56 +119,37 @@ TextElement text_from_snapshot(const Deck& deck, Param snapshot) {
 
 PictureElement picture_from_snapshot(Param snapshot) {
   PictureElement picture;
-  take_figure(picture, snapshot);
-  take_flips(picture, snapshot);
-  take(picture.media_id, snapshot["mediaId"]);
-  take(picture.media, snapshot["media"]);
-  take(picture.crop, snapshot["crop"]);
-  take_alpha(picture.alpha, snapshot["alpha"]);
-  take(picture.recolor, snapshot["recolor"]);
+  take_members(picture, picture_fields(), snapshot);
   if (picture.recolor && *picture.recolor == PictureRecolor{}) picture.recolor.reset();
   return picture;
 }
 
 TableCell table_cell_from_snapshot(Param snapshot) {
   TableCell cell;
-  take_text_and_runs(cell, snapshot);
-  take(cell.paragraphs, snapshot["paragraphs"]);
+  take_members(cell, describe(Tag<TableCell>{}), snapshot);
+  normalize_text_runs(cell);
   cell.paragraphs = normalize_paragraphs(cell.text, std::move(cell.paragraphs));
-  take(cell.fill, snapshot["fill"]);
-  take(cell.borders, snapshot["borders"]);
-  take(cell.grid_span, snapshot["gridSpan"]);
-  take(cell.row_span, snapshot["rowSpan"]);
-  take(cell.h_merge, snapshot["hMerge"]);
-  take(cell.v_merge, snapshot["vMerge"]);
-  take(cell.anchor, snapshot["anchor"]);
-  take(cell.insets, snapshot["insets"]);
-  take(cell.vertical, snapshot["vertical"]);
   return cell;
 }
 
 TableElement table_from_snapshot(Param snapshot) {
   TableElement table;
-  for (const auto& width : snapshot["columns"].value().items()) table.columns.push_back(to_emu(width));
-  for (const auto& row : snapshot["rows"].value().items()) {
+  for (const auto& width : snapshot[key_of<&TableElement::columns>].value().items()) {
+    table.columns.push_back(to_emu(width));
+  }
+  for (const auto& row : snapshot[key_of<&TableElement::rows>].value().items()) {
     auto& cells = table.rows.emplace_back(TableRow{to_emu(row["height"]), {}}).cells;
     for (const auto& cell : row["cells"].items()) cells.push_back(table_cell_from_snapshot(cell));
   }
-  take(table.style, snapshot["style"]);
+  take_members(table, table_fields(), snapshot);
   for (const auto& [key, flag] : table_style_flags) take(table.*flag, snapshot[key]);
   return table;
 }
 
 OpaqueElement opaque_from_snapshot(Param snapshot) {
   OpaqueElement opaque;
-  take_flips(opaque, snapshot);
-  take(opaque.part, snapshot["part"]);
-  take(opaque.title, snapshot["title"]);
-  take(opaque.preview, snapshot["preview"]);
-  opaque.shapes = shape_elements_from_value(snapshot["shapes"].value()).value_or(Elements{});
-  take(opaque.equation, snapshot["equation"]);
-  take(opaque.chart, snapshot["chart"]);
-  take(opaque.reason, snapshot["reason"]);
+  take_members(opaque, opaque_fields(), snapshot);
+  opaque.shapes = shape_elements_from_value(snapshot[key_of<&OpaqueElement::shapes>].value()).value_or(Elements{});
   return opaque;
 }
 
@@ -194,10 +177,7 @@ Element element_from_snapshot(const Deck& deck, const json::Value& value) {
   const Param snapshot(value);
   Element element;
   element.transform = patch_transform({}, value["transform"]);
-  if (const auto text = snapshot["altText"].string().where(not_empty)) element.alt_text = *text;
-  take_flag(element.decorative, snapshot["decorative"]);
-  take_flag(element.hidden, snapshot["hidden"]);
-  take_flag(element.no_select, snapshot["noSelect"]);
+  take_members(element, element_members(), snapshot);
   element.content = content_from_snapshot(deck, snapshot);
   return element;
 }

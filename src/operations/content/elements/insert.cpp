@@ -1,5 +1,6 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
 #include "drawingml/geometry/presets.h"
+#include "model/forms/element.h"
 #include "model/json.h"
 #include "model/lookup.h"
 #include "operations/checks/element_spec.h"
@@ -75,7 +76,7 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
   TRY(or_refuse(Code::invalid_element, check_transform_coordinates(snapshot["transform"])));
   TRY(or_refuse(Code::invalid_element, validate_snapshot_element(snapshot)));
   // The copy takes its outline whole or not at all.
-  if (const auto* paths = snapshot.find("paths")) {
+  if (const auto* paths = snapshot.find(key_of<&Figure::paths>)) {
     TRY(or_refuse(Code::invalid_element, json::read<std::vector<ShapePath>>(*paths)));
   }
   std::optional<json::Value> readable;
@@ -89,12 +90,12 @@ class PastedGroups {
  public:
   explicit PastedGroups(const json::Array& items) {
     for (const auto& item : items) {
-      if (const auto id = item["groupId"].as_string()) ++groups_[std::string(*id)].size;
+      if (const auto id = item[key_of<&Element::group_id>].as_string()) ++groups_[std::string(*id)].size;
     }
   }
 
   std::optional<std::string> group_of(const json::Value& item, Document& document, const std::string& slide_id) {
-    auto* group = find_value(groups_, TRY_OPTIONAL(item["groupId"].as_string()));
+    auto* group = find_value(groups_, TRY_OPTIONAL(item[key_of<&Element::group_id>].as_string()));
     if (group->size > 1 && !group->new_id) group->new_id = document.new_group_id(slide_id);
     return group->new_id;
   }

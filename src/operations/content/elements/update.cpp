@@ -2,11 +2,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 
 #include "drawingml/geometry/presets.h"
 #include "json/writer.h"
 #include "model/element/fills.h"
 #include "model/element/table_merge.h"
+#include "model/forms/element.h"
 #include "model/text/splice.h"
 #include "operations/checks/effects.h"
 #include "operations/checks/element_spec.h"
@@ -15,6 +19,7 @@
 #include "operations/checks/transform.h"
 #include "operations/content/handlers.h"
 #include "support/number_text.h"
+#include "support/text.h"
 
 namespace korvelin {
 namespace {
@@ -27,6 +32,42 @@ void refit_preset(ShapeElement& shape, const Transform& frame) {
   const bool evaluated = drawingml::preset_needs_evaluation(shape.preset, shape.adjust, box);
   shape.paths = evaluated ? drawingml::preset_geometry_path(shape.preset, shape.adjust, box) : std::vector<ShapePath>();
   shape.text_rect = evaluated ? drawingml::preset_text_rect(shape.preset, shape.adjust, box) : std::nullopt;
+}
+
+// The keys of the members that an update sets as flags, in the order of a shape's rows, which hold them all.
+consteval std::array<std::string_view, 3> flag_keys() {
+  std::array<std::string_view, 3> keys;
+  std::size_t count = 0;
+  json::for_each_field(shape_fields(), [&](const auto& row) {
+    if constexpr (std::is_same_v<decltype(row.note), MemberRule>) {
+      if (row.note.patch == Patch::flag) keys.at(count++) = row.key;
+    }
+  });
+  if (count != keys.size()) throw "a shape holds every flag that an update sets";
+  return keys;
+}
+
+// "a, b and c".
+std::string spoken_list(std::span<const std::string_view> keys) {
+  std::string text;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) text += i + 1 == keys.size() ? " and " : ", ";
+    text += keys[i];
+  }
+  return text;
+}
+
+// Sets each flag of `fields` that the patch gives as a boolean, on an element whose kind has it.
+template <class Fields>
+void set_flags(Element& element, Param patch, const Fields& fields) {
+  json::for_each_field(fields, [&](const auto& row) {
+    using Row = std::remove_cvref_t<decltype(row)>;
+    if constexpr (std::is_same_v<decltype(row.note), MemberRule> && std::same_as<typename Row::MemberType, bool>) {
+      auto* owner = element.as<typename Row::OwnerType>();
+      const auto value = patch[row.key].boolean();
+      if (row.note.patch == Patch::flag && owner && value) owner->*row.member = *value;
+    }
+  });
 }
 
 // Lays one patch over a copy of an element. Each step checks its members and then applies them; the steps run in the
@@ -58,7 +99,8 @@ class ElementPatcher {
   bool has(std::string_view key) const { return patch_[key].present(); }
 
   Result<> check_takes_fill() const {
-    if ((has("fill") && !element_.as<TextShape>()) || (has("patternFill") && !element_.as<ShapeElement>())) {
+    if ((has(key_of<&TextShape::fill>) && !element_.as<TextShape>()) ||
+        (has(key_of<&ShapeElement::pattern_fill>) && !element_.as<ShapeElement>())) {
       return refuse_kind(Code::fill_not_applicable, element_, "has no fill");
     }
     return {};
@@ -159,7 +201,7 @@ class ElementPatcher {
   }
 
   Result<> patch_pattern() {
-    const auto* value = patch_["patternFill"].get();
+    const auto* value = patch_[key_of<&ShapeElement::pattern_fill>].get();
     if (!value) return {};
     auto pattern = TRY(or_refuse(Code::invalid_element, read_pattern_fill(*value)));
     if (pattern) remove_fills_and_alpha();
@@ -186,7 +228,7 @@ class ElementPatcher {
   Result<> check_stroke_only() const {
     const auto* shape = element_.as<ShapeElement>();
     if (!shape) return {};
-    if (patch_["fill"].given() || patch_["patternFill"].given()) {
+    if (patch_["fill"].given() || patch_[key_of<&ShapeElement::pattern_fill>].given()) {
       TRY(check_has_area(shape->preset, Code::fill_not_applicable));
     }
     if (patch_["text"].string().where(not_empty)) TRY(check_has_area(shape->preset, Code::text_not_applicable));
@@ -214,21 +256,21 @@ class ElementPatcher {
     return {};
   }
 
+  // The members whose rows say that an update sets them as flags.
   Result<> patch_flags() {
-    if (!all_absent_or(patch_.value(), {"flipH", "flipV", "lockAspect"}, is_boolean)) {
-      return refuse(Code::invalid_element, "flipH, flipV and lockAspect must be booleans");
+    static constexpr auto keys = flag_keys();
+    if (!std::ranges::all_of(keys, [&](std::string_view key) { return absent_or(patch_.value(), key, is_boolean); })) {
+      return refuse(Code::invalid_element, concat({spoken_list(keys), " must be booleans"}));
     }
-    if (has("flipH") || has("flipV")) {
-      auto* flips = element_.as<Flips>();
-      if (!flips) return refuse(Code::invalid_element, fmt::format("a {} does not flip", name_of(element_.kind())));
-      flips->flip_h = patch_["flipH"].boolean().value_or(flips->flip_h);
-      flips->flip_v = patch_["flipV"].boolean().value_or(flips->flip_v);
+    if (has(key_of<&Flips::flip_h>) || has(key_of<&Flips::flip_v>)) {
+      if (!element_.as<Flips>()) {
+        return refuse(Code::invalid_element, fmt::format("a {} does not flip", name_of(element_.kind())));
+      }
     }
-    if (const auto lock = patch_["lockAspect"].boolean()) {
-      auto* figure = element_.as<Figure>();
-      if (!figure) return refuse_kind(Code::invalid_element, element_, "keeps no aspect lock");
-      figure->lock_aspect = *lock;
+    if (patch_[key_of<&Figure::lock_aspect>].boolean() && !element_.as<Figure>()) {
+      return refuse_kind(Code::invalid_element, element_, "keeps no aspect lock");
     }
+    set_flags(element_, patch_, shape_fields());
     return {};
   }
 
