@@ -98,5 +98,18 @@ TEST(ReadText, LinksThatTheModelLacksAreReported) {
   EXPECT_EQ(read.warnings, Lines(2, "approximated slide1: link-action Shape 2"));
 }
 
+TEST(ReadText, AnOutlineDashThatTheFileFormatDoesNotNameIsReadAsSolid) {
+  const auto outlined = [](std::string_view dash) {
+    return text_box("<a:p>" + run("a", "", fmt::format(R"(<a:ln w="12700"><a:prstDash val="{}"/></a:ln>)", dash)) +
+                    "</a:p>");
+  };
+  const Reading dotted(outlined("sysDashDotDot"));
+  EXPECT_THAT(dotted.element()["style"]["outline"], Fits(R"({"width":12700,"dash":"sysDashDotDot"})"_json));
+  EXPECT_EQ(dotted.warnings, Lines{});
+  const Reading unknown(outlined("bogus"));
+  EXPECT_THAT(unknown.element()["style"]["outline"], Fits(R"({"width":12700,"dash":"solid"})"_json));
+  EXPECT_EQ(unknown.warnings, Lines{"approximated slide1: outline-dash Shape 2"});
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -5,6 +5,7 @@
 #include "drawingml/effects.h"
 #include "drawingml/fills.h"
 #include "drawingml/lines.h"
+#include "drawingml/value_sets.h"
 #include "model/inheritance.h"
 #include "xml/names.h"
 
@@ -28,9 +29,14 @@ void set_color(const PartContext& context, Color color, std::string_view name, T
   if (!is_plain_text) style.color_theme = context.theme_ref(std::move(color), style.color);
 }
 
-ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line) {
+// A dash that the file format does not name is shown as solid, as on the outline of a shape.
+ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line, std::string_view name) {
   ShapeLine outline{.width = line.width.value_or(drawingml::line_width_or_default(std::nullopt))};
-  if (line.dash) outline.dash = *line.dash;
+  if (line.dash && contains(drawingml::preset_dashes, *line.dash)) {
+    outline.dash = *line.dash;
+  } else if (line.dash) {
+    context.approximate(LossKind::outline_dash, name);
+  }
   if (line.fill && line.fill->kind == drawingml::FillKind::color) {
     line.fill->color.take_alpha();
     outline.color = context.evaluate_or_none(line.fill->color);
@@ -95,7 +101,7 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   style.italic = first_stated(request.inherited, &DmlRunProperties::italic);
   if (first_stated(request.inherited, &DmlRunProperties::cap) == "all") style.caps = true;
   if (const auto& outline = first_stated(sources, &DmlRunProperties::outline))
-    style.outline = to_outline(context, *outline);
+    style.outline = to_outline(context, *outline, request.name);
   read_first_run_look(context, runs, request.name, style);
 
   const MixedRuns mixed = runs.mixed();

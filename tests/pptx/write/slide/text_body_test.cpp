@@ -388,5 +388,12 @@ TEST(TextBodyOnAnotherLayout, KeepsWhatTheFormerLayoutGaveIt) {
   EXPECT_EQ(Host::with_package(host.save()).element("slide11-5")["body"], body);
 }
 
+TEST_F(TextBodyRewrite, TypingKeepsARunsOutlineDashThatTheModelShowsAsSolid) {
+  const std::string outlined = run("one", R"(<a:rPr><a:ln w="12700"><a:prstDash val="bogus"/></a:ln></a:rPr>)");
+  open(rectangle(2, text_body("<a:p>" + outlined + "</a:p>")));
+  edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:ln w="12700"><a:prstDash val="bogus"/></a:ln></a:rPr><a:t>one!</a:t>)"));
+}
+
 }  // namespace
 }  // namespace korvelin::test
