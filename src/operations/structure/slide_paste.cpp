@@ -14,6 +14,7 @@
 #include "operations/structure/inherited_values.h"
 #include "operations/structure/new_slide.h"
 #include "operations/structure/slide_list.h"
+#include "pptx/vocabulary/transitions.h"
 #include "support/text.h"
 #include "support/unicode.h"
 #include "theme/color_maps.h"
@@ -62,6 +63,10 @@ Result<> check_structure(Param slide) {
   if (!slide["layoutId"].string() || !slide["elements"].list() || !slide["notes"].string() ||
       !slide["hidden"].boolean() || !slide["transition"].object()) {
     return refuse(Code::invalid_params, "a slide needs layoutId, elements, notes, hidden and transition");
+  }
+  const Param kind = slide["transition"]["kind"];
+  if (const auto name = kind.string(); name && !pptx::default_transition_variant(*name)) {
+    return refuse(Code::unknown_transition, "no transition " + js_string(kind));
   }
   TRY(slide["transition"]["spokes"]
           .integer()

@@ -150,6 +150,19 @@ TEST_F(Slides, APasteIsRefusedWhole) {
   EXPECT_EQ(paste(good)["id"], "slide6");
 }
 
+TEST_F(Slides, APastedTransitionIsOneThatTransitionSetKnows) {
+  const auto good = host.slide("slide2");
+  const auto refusal = [&](const json::Value& members) {
+    return host.refusal("slide_paste", Object{{"slides", Array{good, merged(good, members)}}});
+  };
+  EXPECT_EQ(refusal(R"({"transition":{"kind":"bogus","spokes":8},"elements":[7]})"_json),
+            "unknown-transition: no transition bogus");
+  EXPECT_EQ(refusal(R"({"transition":{"kind":"bogus"},"hidden":"no"})"_json),
+            "invalid-params: a slide needs layoutId, elements, notes, hidden and transition");
+  EXPECT_EQ(host.refusal("transition_set", R"({"slideId":"slide2","kind":"bogus"})"_json),
+            "unknown-transition: no transition bogus");
+}
+
 TEST(SlidePaste, AcceptsTheSlidesOfRealFiles) {
   SKIP_WITHOUT_SAMPLES();
   for (const std::string& name : sample_decks()) {
