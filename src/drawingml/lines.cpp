@@ -3,18 +3,17 @@
 #include "drawingml/fills.h"
 #include "drawingml/theme/style_refs.h"
 #include "drawingml/units.h"
-#include "drawingml/value_sets.h"
 #include "support/text.h"
 
 namespace korvelin::drawingml {
 namespace {
 
-std::string read_dash(const Context& context, xml::Node line, const DmlLine& fallback, std::string_view name) {
+LineDash read_dash(const Context& context, xml::Node line, const DmlLine& fallback, std::string_view name) {
   const auto own = line.child(a::prstDash).attribute("val");
-  const std::string_view dash = own.value_or(fallback.dash.value_or("solid"));
-  if (contains(outline_dashes, dash) && (own || !line.child(a::custDash))) return std::string(dash);
+  const auto dash = from_name<LineDash>(own.value_or(fallback.dash.value_or("solid")));
+  if (dash && contains(outline_dashes, *dash) && (own || !line.child(a::custDash))) return *dash;
   context.approximate(LossKind::outline_dash, name);
-  return "solid";
+  return LineDash::solid;
 }
 
 }  // namespace
@@ -73,7 +72,11 @@ bool line_is_modelled(xml::Node line) {
   std::optional<FillColor> fill = find_fill(line);
   if (!fill || fill->kind == FillKind::other || fill->color.take_alpha()) return false;
   return line.attribute("cmpd").value_or("sng") == "sng" && !line.child(a::custDash) &&
-         contains(preset_dashes, line.child(a::prstDash).attribute("val").value_or("solid"));
+         from_name<LineDash>(line.child(a::prstDash).attribute("val").value_or("solid"));
+}
+
+LineDash line_dash(const DmlLine& line) {
+  return from_name<LineDash>(line.dash.value_or("solid")).value_or(LineDash::solid);
 }
 
 Emu line_width_or_default(std::optional<std::int64_t> width) { return width > 0 ? *width : default_line().width; }

@@ -26,6 +26,8 @@ std::optional<ShapeGradient> read_line_gradient(const Context& context, xml::Nod
 
 // Whether a table border can hold the line: one opaque colour or none, a single stroke and a preset dash.
 bool line_is_modelled(xml::Node line);
+// The dash of a line that the model holds as it is: solid when the line states none.
+LineDash line_dash(const DmlLine& line);
 
 // The given width when it is positive, else that of the default line.
 Emu line_width_or_default(std::optional<std::int64_t> width);

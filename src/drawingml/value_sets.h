@@ -13,12 +13,6 @@ inline constexpr auto pattern_presets =
                "smConfetti", "lgConfetti", "horzBrick", "diagBrick", "solidDmnd", "openDmnd", "dotDmnd", "plaid",
                "sphere", "weave", "divot", "shingle", "wave", "trellis", "zigZag");
 
-// Every preset dash, which table borders keep, and the eight that the outline of a shape can have.
-inline constexpr auto preset_dashes = name_table("solid", "dot", "dash", "lgDash", "dashDot", "lgDashDot",
-                                                 "lgDashDotDot", "sysDash", "sysDot", "sysDashDot", "sysDashDotDot");
-inline constexpr auto outline_dashes =
-    name_table("solid", "sysDot", "sysDash", "dash", "dashDot", "lgDash", "lgDashDot", "lgDashDotDot");
-
 inline constexpr auto gradient_path_kinds = name_table("circle", "rect", "shape");
 inline constexpr auto blend_modes = name_table("over", "mult", "screen", "darken", "lighten");
 

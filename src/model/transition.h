@@ -5,11 +5,74 @@
 #include <optional>
 #include <string>
 
+#include "support/names.h"
+
 namespace korvelin {
+
+// The effects with which a slide can enter the show; "none" lets it appear at once.
+enum class TransitionKind {
+  none,
+  morph,
+  fade,
+  push,
+  wipe,
+  split,
+  reveal,
+  cut,
+  random_bars,
+  shape,
+  uncover,
+  cover,
+  flash,
+  fall_over,
+  drape,
+  curtains,
+  wind,
+  prestige,
+  fracture,
+  crush,
+  peel_off,
+  page_curl,
+  airplane,
+  origami,
+  dissolve,
+  checkerboard,
+  blinds,
+  clock,
+  ripple,
+  honeycomb,
+  glitter,
+  vortex,
+  shred,
+  switch_,
+  flip,
+  gallery,
+  cube,
+  doors,
+  box,
+  comb,
+  zoom,
+  random,
+  pan,
+  ferris_wheel,
+  conveyor,
+  rotate,
+  window,
+  orbit,
+  fly_through
+};
+constexpr auto names(Tag<TransitionKind>) {
+  return name_table("none", "morph", "fade", "push", "wipe", "split", "reveal", "cut", "random-bars", "shape",
+                    "uncover", "cover", "flash", "fall-over", "drape", "curtains", "wind", "prestige", "fracture",
+                    "crush", "peel-off", "page-curl", "airplane", "origami", "dissolve", "checkerboard", "blinds",
+                    "clock", "ripple", "honeycomb", "glitter", "vortex", "shred", "switch", "flip", "gallery", "cube",
+                    "doors", "box", "comb", "zoom", "random", "pan", "ferris-wheel", "conveyor", "rotate", "window",
+                    "orbit", "fly-through");
+}
 
 // Transition{} is the transition of a slide that has none. Times are milliseconds.
 struct Transition {
-  std::string kind = "none";
+  TransitionKind kind = TransitionKind::none;
   std::optional<std::string> option;
   std::uint32_t duration = 2000;
   std::optional<std::string> sound;

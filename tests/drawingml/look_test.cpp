@@ -108,11 +108,11 @@ TEST_F(LookTest, ALineFallsBackOnItsStyleMemberByMember) {
     std::optional<ShapeLine> line;
     std::string_view losses;
   } cases[] = {
-      {"", red_style, ShapeLine{"#FF0000", 25400, "dash"}, ""},
-      {"<ln w='0'><custDash/></ln>", red_style, ShapeLine{"#FF0000", 9525, "solid"}, "outline-dash"},
-      {"<ln><noFill/></ln>", red_style, ShapeLine{{}, 9525, "solid"}, ""},
+      {"", red_style, ShapeLine{"#FF0000", 25400, LineDash::dash}, ""},
+      {"<ln w='0'><custDash/></ln>", red_style, ShapeLine{"#FF0000", 9525, LineDash::solid}, "outline-dash"},
+      {"<ln><noFill/></ln>", red_style, ShapeLine{{}, 9525, LineDash::solid}, ""},
       {concat({"<ln w='7'>", green, "<prstDash val='dot'/></ln>"}), "<lnRef idx='9'/>",
-       ShapeLine{"#00FF00", 7, "solid"}, "outline-dash"},
+       ShapeLine{"#00FF00", 7, LineDash::solid}, "outline-dash"},
       {"<ln w='7'/>", "<lnRef idx='9'/>", {}, "outline-style"},
       {"<ln w='7'/>", "<lnRef idx='0'/>", {}, ""},
       {"<ln><pattFill/></ln>", red_style, {}, "outline"},

@@ -58,7 +58,7 @@ TEST_F(ThemeTest, ATableStyleReportsOnlyTheRegionsThatATableShows) {
   const TableStyle& style = read.styles.at(0);
   EXPECT_EQ(*style.background_gradient, (ShapeGradient{90, true, {{35, "#FF0000", {}}}}));
   EXPECT_EQ(style.parts.whole_tbl,
-            (TableStylePart{StyleFill{"#112233", 20}, "#000000", true, {}, {ShapeLine{{}, 9525, "solid"}}}));
+            (TableStylePart{StyleFill{"#112233", 20}, "#000000", true, {}, {ShapeLine{{}, 9525, LineDash::solid}}}));
 
   TableElement table;
   EXPECT_THAT(read.applicable_losses(style.id, table), ElementsAre("table-background-effect"));

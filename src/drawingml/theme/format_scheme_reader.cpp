@@ -1,7 +1,6 @@
 #include "drawingml/fills.h"
 #include "drawingml/theme/format_scheme.h"
 #include "drawingml/units.h"
-#include "drawingml/value_sets.h"
 #include "support/ascii.h"
 
 namespace korvelin::drawingml {
@@ -70,8 +69,8 @@ ThemeFillStyle read_fill_style(xml::Node element) {
 }
 
 ThemeLineStyle read_line_style(xml::Node element) {
-  const std::string_view dash = element.child(a::prstDash).attribute("val").value_or("");
-  return {integer_or_zero(element, "w"), std::string(contains(outline_dashes, dash) ? dash : "solid"),
+  const auto dash = from_name<LineDash>(element.child(a::prstDash).attribute("val").value_or(""));
+  return {integer_or_zero(element, "w"), dash && contains(outline_dashes, *dash) ? *dash : LineDash::solid,
           read_style_color(element.child(a::solidFill))};
 }
 

@@ -34,7 +34,7 @@ xml::Element fill_style_xml(const ThemeFillStyle& style) {
 xml::Element line_style_xml(const ThemeLineStyle& style) {
   return element(a::ln, {{"w", style.width}},
                  style.color ? element(a::solidFill, style_color_xml(*style.color)) : element(a::noFill),
-                 xml::val_element(a::prstDash, style.dash));
+                 xml::val_element(a::prstDash, name_of(style.dash)));
 }
 
 xml::Element shadow_xml(const ThemeShadow& shadow) {

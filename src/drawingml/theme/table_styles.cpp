@@ -7,7 +7,6 @@
 #include "drawingml/effects.h"
 #include "drawingml/lines.h"
 #include "drawingml/theme/style_refs.h"
-#include "drawingml/value_sets.h"
 #include "support/guid.h"
 #include "support/text.h"
 
@@ -84,13 +83,13 @@ std::optional<StyleFill> read_style_fill(const Context& context, xml::Node paren
 Result<ShapeLine, LossCode> read_border(const Context& context, xml::Node side) {
   if (const auto reference = read_style_ref(side.child(a::lnRef))) {
     const ResolvedLineStyle style = TRY(resolve_line_ref(context, *reference)).value_or(ResolvedLineStyle{});
-    const std::string_view dash = style.dash && contains(preset_dashes, *style.dash) ? *style.dash : "solid";
-    return ShapeLine{style.color, line_width_or_default(style.width), std::string(dash)};
+    const auto dash = from_name<LineDash>(style.dash.value_or("solid")).value_or(LineDash::solid);
+    return ShapeLine{style.color, line_width_or_default(style.width), dash};
   }
   if (!line_is_modelled(side.child(a::ln))) return fail(LossCode(unmodelled));
   const DmlLine line = read_line_element(side.child(a::ln));
   const auto color = TRY(resolve_fill_color(context, line.fill, std::nullopt));
-  return ShapeLine{color, line_width_or_default(line.width), std::string(line.dash.value_or("solid"))};
+  return ShapeLine{color, line_width_or_default(line.width), line_dash(line)};
 }
 
 StyleBorders read_borders(const Context& context, xml::Node element) {

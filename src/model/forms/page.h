@@ -1,6 +1,7 @@
 // The JSON forms of slides, layouts and masters, and of what they hold beside elements.
 #pragma once
 
+#include "model/forms/paint.h"
 #include "model/forms/vocabulary.h"
 #include "model/page.h"
 
@@ -9,7 +10,7 @@ namespace korvelin {
 constexpr auto describe(Tag<Transition>) {
   using T = Transition;
   return record("Transition",
-                required("kind", &T::kind),
+                required("kind", &T::kind).through<TileNameForm<TransitionKind>>(),
                 nullable("option", &T::option),
                 required("duration", &T::duration),
                 nullable("sound", &T::sound),

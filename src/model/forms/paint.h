@@ -29,11 +29,6 @@ constexpr auto describe(Tag<ColorMapping>) {
                 required("tx2", &T::tx2));
 }
 
-constexpr auto describe(Tag<ShapeLine>) {
-  using T = ShapeLine;
-  return record("ShapeLine", nullable("color", &T::color), required("width", &T::width), required("dash", &T::dash));
-}
-
 constexpr auto describe(Tag<LineEnd>) {
   using T = LineEnd;
   return record("LineEnd", required("kind", &T::kind), required("width", &T::width), required("length", &T::length));
@@ -85,7 +80,7 @@ constexpr auto describe(Tag<PatternFill>) {
       .deny_unknown();
 }
 
-// A tile's flip and alignment are given by their names as strings alone.
+// A tile's flip and alignment, a line's dash and a transition's kind are given by their names as strings alone.
 template <Named E>
 struct TileNameForm : json::Codec<E> {
   static json::Status read(const json::Value& json, E& value, json::Nesting nesting) {
@@ -93,6 +88,14 @@ struct TileNameForm : json::Codec<E> {
     return json::Codec<E>::read(json, value, nesting);
   }
 };
+
+constexpr auto describe(Tag<ShapeLine>) {
+  using T = ShapeLine;
+  return record("ShapeLine",
+                nullable("color", &T::color),
+                required("width", &T::width),
+                required("dash", &T::dash).through<TileNameForm<LineDash>>());
+}
 
 constexpr auto describe(Tag<PictureTile>) {
   using T = PictureTile;

@@ -1,6 +1,7 @@
 // The JSON forms of themes and table styles.
 #pragma once
 
+#include "model/forms/paint.h"
 #include "model/forms/vocabulary.h"
 #include "model/theme/table_style.h"
 #include "model/theme/theme.h"
@@ -34,8 +35,10 @@ constexpr auto describe(Tag<ThemeFillStyle>) {
 
 constexpr auto describe(Tag<ThemeLineStyle>) {
   using T = ThemeLineStyle;
-  return record(
-      "ThemeLineStyle", required("width", &T::width), required("dash", &T::dash), nullable("color", &T::color));
+  return record("ThemeLineStyle",
+                required("width", &T::width),
+                required("dash", &T::dash).through<TileNameForm<LineDash>>(),
+                nullable("color", &T::color));
 }
 
 constexpr auto describe(Tag<ThemeShadow>) {

@@ -1,6 +1,7 @@
 // Strokes and their arrowheads.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,39 @@ namespace korvelin {
 // 1584 points, the widest line that the file format allows.
 inline constexpr Emu max_line_width = 20116800;
 
+// The preset dashes of a line, named as the file names them.
+enum class LineDash {
+  solid,
+  dot,
+  dash,
+  long_dash,
+  dash_dot,
+  long_dash_dot,
+  long_dash_dot_dot,
+  system_dash,
+  system_dot,
+  system_dash_dot,
+  system_dash_dot_dot
+};
+constexpr auto names(Tag<LineDash>) {
+  return name_table("solid", "dot", "dash", "lgDash", "dashDot", "lgDashDot", "lgDashDotDot", "sysDash", "sysDot",
+                    "sysDashDot", "sysDashDotDot");
+}
+
+// Table borders keep every preset dash; the outline of a shape can have these eight, which requests list in this order.
+inline constexpr std::array outline_dashes{LineDash::solid,         LineDash::system_dot,       LineDash::system_dash,
+                                           LineDash::dash,          LineDash::dash_dot,         LineDash::long_dash,
+                                           LineDash::long_dash_dot, LineDash::long_dash_dot_dot};
+inline constexpr auto outline_dash_names = [] {
+  std::array<std::string_view, outline_dashes.size()> names;
+  for (std::size_t index = 0; index < names.size(); ++index) names[index] = name_of(outline_dashes[index]);
+  return names;
+}();
+
 struct ShapeLine {
   std::optional<std::string> color;  // Absent: the line keeps its width and dash but is not drawn.
   Emu width = 0;
-  std::string dash = "solid";
+  LineDash dash = LineDash::solid;
   bool operator==(const ShapeLine&) const = default;
 };
 

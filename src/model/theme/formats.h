@@ -10,6 +10,7 @@
 #include "model/paint/color.h"
 #include "model/paint/effects.h"
 #include "model/paint/fill.h"
+#include "model/paint/line.h"
 #include "support/names.h"
 
 namespace korvelin {
@@ -45,7 +46,7 @@ struct ThemeFillStyle {
 
 struct ThemeLineStyle {
   Emu width = 0;
-  std::string dash = "solid";
+  LineDash dash = LineDash::solid;
   std::optional<StyleColor> color;  // Absent: the line has no solid fill.
   bool operator==(const ThemeLineStyle&) const = default;
 };

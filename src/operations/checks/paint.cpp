@@ -103,8 +103,8 @@ Checked<> parse_line_spec(const Value& line) {
   if (!absent_or(line, "width", is_line_width)) {
     return fail(fmt::format("line.width must be a whole number of EMU from 1 to {}", max_line_width));
   }
-  if (line.find("dash") && !is_one_of(line["dash"], drawingml::outline_dashes)) {
-    return fail("line.dash must be one of " + listed(drawingml::outline_dashes));
+  if (line.find("dash") && !is_one_of(line["dash"], outline_dash_names)) {
+    return fail("line.dash must be one of " + listed(outline_dash_names));
   }
   return {};
 }
@@ -113,7 +113,7 @@ ShapeLine patch_line(const std::optional<ShapeLine>& base, const Value& patch) {
   auto line = base.value_or(default_line());
   if (const auto* color = patch.find("color")) line.color = color->as_string();
   if (const auto width = patch["width"].as_i64()) line.width = *width;
-  if (const auto dash = patch["dash"].as_string()) line.dash = *dash;
+  if (const auto dash = patch["dash"].as_string().and_then(from_name<LineDash>)) line.dash = *dash;
   return line;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "drawingml/value_sets.h"
 #include "model/element/table_grid.h"
 #include "model/json.h"
 #include "operations/checks/paint.h"
@@ -22,7 +21,7 @@ constexpr auto border_sides = name_table("left", "right", "top", "bottom", "diag
 bool is_border(const json::Member& side) {
   const auto& line = side.value;
   return has_exactly(line, {"color", "width", "dash"}) && is_color_value(line["color"]) &&
-         is_line_width(line["width"]) && is_one_of(line["dash"], drawingml::preset_dashes);
+         is_line_width(line["width"]) && is_one_of(line["dash"], names_of<LineDash>);
 }
 
 // How many lines lie from a cell to the table's end, its own included.
@@ -94,7 +93,7 @@ Checked<> check_table_spec(const Value& spec) {
 Checked<> check_cell_borders(const Value& borders) {
   if (has_only(borders, border_sides) && std::ranges::all_of(*borders.as_object(), is_border)) return {};
   return fail(fmt::format("borders must name sides ({}) with a color, a width in EMU from 1 to {} and a dash ({})",
-                          listed(border_sides), max_line_width, listed(drawingml::preset_dashes)));
+                          listed(border_sides), max_line_width, listed(names_of<LineDash>)));
 }
 
 Checked<> check_cell_text_spec(const Value& cell) {

@@ -49,8 +49,7 @@ bool in_domain(const ColorChange& change) {
 }
 
 bool in_domain(const ShapeLine& line) {
-  return is_optional_color(line.color) && line.width >= 0 && line.width <= max_line_width &&
-         contains(drawingml::preset_dashes, line.dash);
+  return is_optional_color(line.color) && line.width >= 0 && line.width <= max_line_width;
 }
 
 bool in_domain(const ShapeEffects& effects) {
@@ -103,63 +102,94 @@ bool has_valid_measures(const ChartView& chart) {
          std::ranges::all_of(chart.text | std::views::values, is_font_size, &ChartText::size);
 }
 
-// A member of a tile, by its key or, in the array form, by its place in the form: x, y, scaleX, scaleY, flip, align.
-struct TileMember {
+// A member of a record, by its key or, in the array form, by its place in the form.
+struct FormMember {
   std::string_view key;
   std::size_t place;
 };
 
-constexpr TileMember tile_scale_x{"scaleX", 2};
-constexpr TileMember tile_flip{"flip", 4};
-constexpr TileMember tile_align{"align", 5};
+// Of a tile: x, y, scaleX, scaleY, flip, align. Of a line: color, width, dash.
+constexpr FormMember tile_scale_x{"scaleX", 2};
+constexpr FormMember tile_flip{"flip", 4};
+constexpr FormMember tile_align{"align", 5};
+constexpr FormMember line_width{"width", 1};
+constexpr FormMember line_dash{"dash", 2};
 
 template <class Value>  // json::Value, const or not
-Value* find_member(Value& tile, TileMember member) {
-  if (auto* object = tile.as_object()) return object->find(member.key);
-  auto* items = tile.as_array();
+Value* find_member(Value& record, FormMember member) {
+  if (auto* object = record.as_object()) return object->find(member.key);
+  auto* items = record.as_array();
   return items && member.place < items->size() ? &(*items)[member.place] : nullptr;
 }
 
-bool names_unknown(const json::Value& tile, TileMember member, std::span<const std::string_view> names) {
-  const auto* value = find_member(tile, member);
+bool names_unknown(const json::Value& record, FormMember member, std::span<const std::string_view> names) {
+  const auto* value = find_member(record, member);
   const auto name = value ? value->as_string() : std::nullopt;
   return name && !contains(names, *name);
 }
 
-bool is_unreadable_tile(const json::Value& tile) {
-  return names_unknown(tile, tile_flip, names_of<TileFlip>) || names_unknown(tile, tile_align, names_of<TileAlign>);
-}
+// The records under one key that name something outside their tables, and how such a record is made to read with
+// a member outside its domain.
+struct UnreadableNames {
+  std::string_view key;
+  bool (*is_unreadable)(const json::Value&);
+  void (*make_readable)(json::Value&);
+};
 
-bool has_unreadable_tile(const json::Value& value) {
+constexpr UnreadableNames unreadable_tiles{
+    "tile",
+    [](const json::Value& tile) {
+      return names_unknown(tile, tile_flip, names_of<TileFlip>) || names_unknown(tile, tile_align, names_of<TileAlign>);
+    },
+    [](json::Value& tile) {
+      if (names_unknown(tile, tile_flip, names_of<TileFlip>)) *find_member(tile, tile_flip) = name_of(TileFlip{});
+      if (names_unknown(tile, tile_align, names_of<TileAlign>)) *find_member(tile, tile_align) = name_of(TileAlign{});
+      if (auto* scale = find_member(tile, tile_scale_x); scale && scale->is_number()) *scale = 0.0;
+    }};
+
+constexpr UnreadableNames unreadable_outlines{
+    "outline", [](const json::Value& line) { return names_unknown(line, line_dash, names_of<LineDash>); },
+    [](json::Value& line) {
+      *find_member(line, line_dash) = name_of(LineDash{});
+      if (auto* width = find_member(line, line_width); width && json::read_leniently<Emu>(width)) *width = -1;
+    }};
+
+bool has_unreadable(const json::Value& value, const UnreadableNames& names) {
   if (const auto* object = value.as_object()) {
-    if (const auto* tile = object->find("tile"); tile && is_unreadable_tile(*tile)) return true;
-    return std::ranges::any_of(*object, [](const json::Member& member) { return has_unreadable_tile(member.value); });
+    if (const auto* record = object->find(names.key); record && names.is_unreadable(*record)) return true;
+    return std::ranges::any_of(*object,
+                               [&](const json::Member& member) { return has_unreadable(member.value, names); });
   }
-  return std::ranges::any_of(value.items(), has_unreadable_tile);
+  return std::ranges::any_of(value.items(), [&](const json::Value& item) { return has_unreadable(item, names); });
 }
 
-void make_readable(json::Value& tile) {
-  if (names_unknown(tile, tile_flip, names_of<TileFlip>)) *find_member(tile, tile_flip) = name_of(TileFlip{});
-  if (names_unknown(tile, tile_align, names_of<TileAlign>)) *find_member(tile, tile_align) = name_of(TileAlign{});
-  if (auto* scale = find_member(tile, tile_scale_x); scale && scale->is_number()) *scale = 0.0;
-}
-
-void make_tiles_readable(json::Value& value) {
-  if (auto* array = value.as_array()) std::ranges::for_each(*array, make_tiles_readable);
+void make_readable(json::Value& value, const UnreadableNames& names) {
+  if (auto* array = value.as_array()) {
+    for (json::Value& item : *array) make_readable(item, names);
+  }
   auto* object = value.as_object();
   if (!object) return;
-  if (auto* tile = object->find("tile"); tile && is_unreadable_tile(*tile)) make_readable(*tile);
+  if (auto* record = object->find(names.key); record && names.is_unreadable(*record)) names.make_readable(*record);
   std::vector<std::string> keys;
   for (const json::Member& member : *object) keys.push_back(member.key);
-  for (const std::string& key : keys) make_tiles_readable(*object->find(key));
+  for (const std::string& key : keys) make_readable(*object->find(key), names);
+}
+
+const json::Value& with_readable(const json::Value& value, std::optional<json::Value>& copy,
+                                 const UnreadableNames& names) {
+  if (!has_unreadable(value, names)) return value;
+  make_readable(copy.emplace(value), names);
+  return *copy;
 }
 
 }  // namespace
 
 const json::Value& with_readable_tiles(const json::Value& value, std::optional<json::Value>& copy) {
-  if (!has_unreadable_tile(value)) return value;
-  make_tiles_readable(copy.emplace(value));
-  return *copy;
+  return with_readable(value, copy, unreadable_tiles);
+}
+
+const json::Value& with_readable_outlines(const json::Value& value, std::optional<json::Value>& copy) {
+  return with_readable(value, copy, unreadable_outlines);
 }
 
 bool in_domain(const ThemeColorRef& reference) {

@@ -26,6 +26,10 @@ Checked<> check_value_domains(const Slide& slide);
 // flip and alignment instead and has a scaleX of 0, which is outside the domain.
 const json::Value& with_readable_tiles(const json::Value& value, std::optional<json::Value>& copy);
 
+// The same for the outline of a text whose dash is a name outside their table: it names a solid dash instead and has a
+// width of -1.
+const json::Value& with_readable_outlines(const json::Value& value, std::optional<json::Value>& copy);
+
 inline constexpr std::string_view background_fault = "background must be a #RRGGBB colour, a theme colour slot or null";
 // What a request is told of a picture fill outside its domain.
 std::string picture_fill_fault();

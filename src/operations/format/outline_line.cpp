@@ -1,6 +1,5 @@
 #include "operations/format/outline_line.h"
 
-#include "drawingml/value_sets.h"
 #include "model/paint/color_text.h"
 
 namespace korvelin {
@@ -16,9 +15,9 @@ Result<ShapeLine> parse_outline_line(const SharedOptional<ShapeLine>& current, P
   outline.width = TRY(line["width"]
                           .integer(1, max_line_width)
                           .or_default(outline.width, "width must be a positive whole number of EMU"));
-  const auto is_dash = [](std::string_view name) { return contains(drawingml::outline_dashes, name); };
+  const auto is_dash = [](std::string_view name) { return contains(outline_dash_names, name); };
   if (const auto dash = TRY(line["dash"].string().where(is_dash).if_present("dash must be one of the preset dashes"))) {
-    outline.dash = *dash;
+    outline.dash = *from_name<LineDash>(*dash);
   }
   return outline;
 }

@@ -47,7 +47,8 @@ bool is_sound_choice(std::string_view name) {
 
 Result<Answer> transition_set(Document& document, const Params& params) {
   return edit_transition(document, params, [&](Transition& transition) -> Result<> {
-    const auto* variant = pptx::default_transition_variant(params["kind"].string().value_or(""));
+    const auto kind = from_name<TransitionKind>(params["kind"].string().value_or(""));
+    const auto* variant = kind ? pptx::default_transition_variant(*kind) : nullptr;
     if (!variant) return refuse(Code::unknown_transition, "no transition " + js_string(params["kind"]));
     choose_variant(transition, *variant, transition.kind == variant->kind);
     return {};
@@ -60,7 +61,7 @@ Result<Answer> transition_options(Document& document, const Params& params) {
     const auto* variant = option ? pptx::find_transition_variant(transition.kind, *option) : nullptr;
     if (!variant) {
       return refuse(Code::unknown_transition_option,
-                    fmt::format("no option {} for {}", js_string(params["option"]), transition.kind));
+                    fmt::format("no option {} for {}", js_string(params["option"]), name_of(transition.kind)));
     }
     choose_variant(transition, *variant, transition.option == variant->option);
     return {};

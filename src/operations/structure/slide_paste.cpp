@@ -14,7 +14,6 @@
 #include "operations/structure/inherited_values.h"
 #include "operations/structure/new_slide.h"
 #include "operations/structure/slide_list.h"
-#include "pptx/vocabulary/transitions.h"
 #include "support/text.h"
 #include "support/unicode.h"
 #include "theme/color_maps.h"
@@ -65,7 +64,7 @@ Result<> check_structure(Param slide) {
     return refuse(Code::invalid_params, "a slide needs layoutId, elements, notes, hidden and transition");
   }
   const Param kind = slide["transition"]["kind"];
-  if (const auto name = kind.string(); name && !pptx::default_transition_variant(*name)) {
+  if (const auto name = kind.string(); name && !from_name<TransitionKind>(*name)) {
     return refuse(Code::unknown_transition, "no transition " + js_string(kind));
   }
   TRY(slide["transition"]["spokes"]
@@ -131,8 +130,9 @@ Result<const Layout*> layout_for(const Deck& deck, std::size_t index, const Past
 }
 
 Result<Slide> read_slide(const json::Value& snapshot, const PastedMedia& media) {
+  std::optional<json::Value> readable_tiles;
   std::optional<json::Value> readable;
-  auto slide = json::read<Slide>(with_readable_tiles(snapshot, readable));
+  auto slide = json::read<Slide>(with_readable_outlines(with_readable_tiles(snapshot, readable_tiles), readable));
   if (!slide) return refuse(Code::invalid_params, "not a slide snapshot: " + slide.error());
   for (Shared<Element>& element : slide->elements) {
     TRY(or_refuse(Code::invalid_element, check_value_domains(*element)));

@@ -10,9 +10,7 @@ std::size_t theme_size_of(const Reference& color) {
   return color ? color->ops.size() * sizeof(ColorOp) : 0;
 }
 
-std::size_t size_of(const TextStyle& style) {
-  return style.font_family.size() + theme_size_of(style.color_theme) + (style.outline ? style.outline->dash.size() : 0);
-}
+std::size_t size_of(const TextStyle& style) { return style.font_family.size() + theme_size_of(style.color_theme); }
 
 std::size_t size_of(const TextShape& shape) {
   return theme_size_of(shape.fill_theme) + theme_size_of(shape.line_theme) +

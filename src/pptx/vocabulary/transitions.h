@@ -1,4 +1,4 @@
-// The slide transitions: their names in the model, their default durations and their markup in a package.
+// The slide transitions: their options in the model, their default durations and their markup in a package.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "model/transition.h"
 
 namespace korvelin::pptx {
 
@@ -17,7 +19,7 @@ struct EffectAttribute {
 
 // One option of one transition kind. A kind without options has a single variant.
 struct TransitionVariant {
-  std::string_view kind;
+  TransitionKind kind;
   std::string_view option;   // empty for a kind without options
   std::uint32_t duration;    // the default, in milliseconds
   std::string_view element;  // qualified with p, p14, p15 or p159; empty for the kind "none"
@@ -30,11 +32,11 @@ struct TransitionVariant {
 // Every variant; those of one kind stand together, the default first.
 std::span<const TransitionVariant> transition_variants();
 
-// The default variant of a kind; null for an unknown kind.
-const TransitionVariant* default_transition_variant(std::string_view kind);
+// The variant that a kind takes when it is chosen.
+const TransitionVariant* default_transition_variant(TransitionKind kind);
 
 // Without an option, only a kind that has no options is found.
-const TransitionVariant* find_transition_variant(std::string_view kind, std::optional<std::string_view> option);
+const TransitionVariant* find_transition_variant(TransitionKind kind, std::optional<std::string_view> option);
 
 // The variant that an effect element spells, once the schema's defaults are filled in on both sides.
 const TransitionVariant* match_transition_variant(std::string_view element,

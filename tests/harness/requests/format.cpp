@@ -64,7 +64,7 @@ Object transition_option(Dice& dice) {
   const Value& slide = dice.slide();
   Array options;
   for (const pptx::TransitionVariant& variant : pptx::transition_variants()) {
-    if (slide["transition"]["kind"] == variant.kind) options.emplace_back(variant.option);
+    if (slide["transition"]["kind"] == name_of(variant.kind)) options.emplace_back(variant.option);
   }
   return {{"slideId", slide["id"]}, {"option", dice.one_of(options)}};
 }
@@ -121,7 +121,7 @@ const bool registered = add_generators({
     {"fonts_replace", font_replacement},
 
     {"transition_set", [](Dice& dice) {
-       return dice.on_slide({{"kind", row_of(dice, pptx::transition_variants()).kind}}); }, 2},
+       return dice.on_slide({{"kind", name_of(row_of(dice, pptx::transition_variants()).kind)}}); }, 2},
     {"transition_options", transition_option},
     {"transition_duration", [](Dice& dice) { return dice.on_slide({{"duration", 10 + dice.below(999)}}); }},
     {"transition_sound", [](Dice& dice) {

@@ -195,9 +195,11 @@ TEST(Themes, EverySampleDeckTakesAThemeAndGivesItBack) {
 }
 
 TEST(OutlineLine, IsLaidOverTheCurrentOutline) {
-  const auto parse = [](const json::Value& line) { return parse_outline_line(ShapeLine{"accent1", 5, "dash"}, line); };
+  const auto parse = [](const json::Value& line) {
+    return parse_outline_line(ShapeLine{"accent1", 5, LineDash::dash}, line);
+  };
   EXPECT_EQ(parse_outline_line({}, "{}"_json), default_line());
-  EXPECT_EQ(parse(R"({"color":null,"width":20116800})"_json), (ShapeLine{{}, 20116800, "dash"}));
+  EXPECT_EQ(parse(R"({"color":null,"width":20116800})"_json), (ShapeLine{{}, 20116800, LineDash::dash}));
   EXPECT_EQ(parse(R"({"color":"tx1","width":0})"_json).error().message, "colour must be #RRGGBB or a theme slot");
   EXPECT_EQ(parse(R"({"width":20116801})"_json).error().message, "width must be a positive whole number of EMU");
   EXPECT_EQ(parse(R"({"dash":"dot"})"_json).error().message, "dash must be one of the preset dashes");

@@ -163,6 +163,19 @@ TEST_F(Slides, APastedTransitionIsOneThatTransitionSetKnows) {
             "unknown-transition: no transition bogus");
 }
 
+TEST_F(Slides, APastedTextOutlineWhoseDashHasNoNameIsRefusedWithItsStyle) {
+  const auto good = host.slide("slide2");
+  const auto refusal = [&](const json::Value& dash) {
+    Object style = *good["elements"][0]["style"].as_object();
+    style["outline"] = Object{{"color", "dk1"}, {"width", 12700}, {"dash", dash}};
+    const auto text = merged(good["elements"][0], Object{{"style", style}});
+    return host.refusal("slide_paste", Object{{"slides", Array{merged(good, Object{{"elements", Array{text}}})}}});
+  };
+  EXPECT_EQ(refusal("bogus"),
+            "invalid-element: style must carry a size, colour, outline, gradient and effects that a file can hold");
+  EXPECT_EQ(refusal(5), "invalid-params: not a slide snapshot: invalid type: integer `5`, expected a string");
+}
+
 TEST(SlidePaste, AcceptsTheSlidesOfRealFiles) {
   SKIP_WITHOUT_SAMPLES();
   for (const std::string& name : sample_decks()) {

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Vocabulary, EveryTransitionIsRecognisedFromItsOwnMarkup) {
   for (const TransitionVariant& variant : transition_variants()) {
-    SCOPED_TRACE(testing::Message() << variant.kind << " " << variant.option);
+    SCOPED_TRACE(testing::Message() << name_of(variant.kind) << " " << variant.option);
     EXPECT_EQ(match_transition_variant(variant.element, variant.attributes()), &variant);
     EXPECT_EQ(
         find_transition_variant(variant.kind, variant.option.empty() ? std::nullopt : std::optional(variant.option)),

@@ -106,8 +106,7 @@ class GridReader {
       border_lost_ = true;
       return std::nullopt;
     }
-    return ShapeLine{std::move(*color), drawingml::line_width_or_default(line.width),
-                     std::string(line.dash.value_or("solid"))};
+    return ShapeLine{std::move(*color), drawingml::line_width_or_default(line.width), drawingml::line_dash(line)};
   }
 
   const ShapeSource& source_;

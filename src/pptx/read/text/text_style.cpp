@@ -5,7 +5,6 @@
 #include "drawingml/effects.h"
 #include "drawingml/fills.h"
 #include "drawingml/lines.h"
-#include "drawingml/value_sets.h"
 #include "model/inheritance.h"
 #include "xml/names.h"
 
@@ -32,8 +31,8 @@ void set_color(const PartContext& context, Color color, std::string_view name, T
 // A dash that the file format does not name is shown as solid, as on the outline of a shape.
 ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line, std::string_view name) {
   ShapeLine outline{.width = line.width.value_or(drawingml::line_width_or_default(std::nullopt))};
-  if (line.dash && contains(drawingml::preset_dashes, *line.dash)) {
-    outline.dash = *line.dash;
+  if (const auto dash = line.dash.and_then(from_name<LineDash>)) {
+    outline.dash = *dash;
   } else if (line.dash) {
     context.approximate(LossKind::outline_dash, name);
   }

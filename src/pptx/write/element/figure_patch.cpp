@@ -61,7 +61,7 @@ void restate_outline(const ElementSite& site, const Element& model) {
   }
   if (!line.attribute("w")) site.editor.set_attribute(line, "w", figure.line->width);
   if (!line.child(a::prstDash) && !line.child(a::custDash)) {
-    site.editor.set_child(line, xml::val_element(a::prstDash, figure.line->dash));
+    site.editor.set_child(line, xml::val_element(a::prstDash, name_of(figure.line->dash)));
   }
 }
 

@@ -182,7 +182,7 @@ xml::Element src_rect_markup(const std::optional<Crop>& crop) {
 }
 
 xml::Element line_markup(xml::Name name, const ShapeLine& line, xml::Element fill) {
-  return element(name, {{"w", line.width}}, std::move(fill), xml::val_element(a::prstDash, line.dash));
+  return element(name, {{"w", line.width}}, std::move(fill), xml::val_element(a::prstDash, name_of(line.dash)));
 }
 
 xml::Element outline_fill_markup(const Element& figure) {

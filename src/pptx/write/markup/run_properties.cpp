@@ -77,7 +77,7 @@ void set_fonts(xml::Element& properties, const RunFormat& run, const RunProperti
 xml::Element text_outline_markup(const SharedOptional<ShapeLine>& outline) {
   if (!outline) return {};
   return element(a::ln, {{"w", outline->width}}, solid_fill_markup(outline->color),
-                 xml::val_element(a::prstDash, xml::when(outline->dash != "solid", outline->dash)));
+                 xml::val_element(a::prstDash, xml::when(outline->dash != LineDash::solid, name_of(outline->dash))));
 }
 
 }  // namespace

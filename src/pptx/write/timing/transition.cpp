@@ -65,7 +65,7 @@ xml::Element build_transition_markup(SaveContext& context, const Slide& slide, x
   if (transition.kind != Transition{}.kind) {
     const TransitionVariant* variant = find_transition_variant(transition.kind, transition.option);
     if (!variant) {
-      context.record_loss(slide.id, LossKind::transition, transition.kind);
+      context.record_loss(slide.id, LossKind::transition, name_of(transition.kind));
       return {};
     }
     effect = effect_markup(*variant, transition);

@@ -26,14 +26,15 @@ TEST(Transitions, EveryVariantReadsBack) {
   Deck deck = OpenedDeck::new_deck(static_cast<int>(variants.size()));
   for (std::size_t i = 0; i < variants.size(); ++i) {
     Transition& transition = deck.slides[i].edit().transition;
-    transition = {.kind = std::string(variants[i].kind), .duration = 1234, .advance_after = 5000};
+    transition = {.kind = variants[i].kind, .duration = 1234, .advance_after = 5000};
     if (!variants[i].option.empty()) transition.option = variants[i].option;
     if (is_wheel_transition(variants[i].element)) transition.spokes = 3;
   }
   const OpenedDeck saved = OpenedDeck::saved_from(deck);
   EXPECT_EQ(saved.faults(), "");
   for (std::size_t i = 0; i < variants.size(); ++i) {
-    EXPECT_EQ(saved.deck.slides[i]->transition, deck.slides[i]->transition) << variants[i].kind << variants[i].option;
+    EXPECT_EQ(saved.deck.slides[i]->transition, deck.slides[i]->transition)
+        << name_of(variants[i].kind) << variants[i].option;
   }
 }
 
@@ -42,13 +43,13 @@ TEST(Transitions, AreReplacedWithTheirWrapperAndKeepTheirSound) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(
       first_slide_xml, "</p:sld>",
       "<p:transition><p:sndAc><p:stSnd>" + sound + "</p:stSnd></p:sndAc></p:transition></p:sld>");
-  opened.slide().transition = {.kind = "flash", .duration = 700, .sound = "chime", .sound_loop = true};
+  opened.slide().transition = {.kind = TransitionKind::flash, .duration = 700, .sound = "chime", .sound_loop = true};
   OpenedDeck saved = opened.save();
   EXPECT_THAT(saved.text(first_slide_xml),
               HasSubstr(R"(<mc:Fallback><p:transition spd="med"><p:fade/><p:sndAc><p:stSnd loop="1">)" + sound));
-  saved.slide().transition = {.kind = "dissolve"};
+  saved.slide().transition = {.kind = TransitionKind::dissolve};
   EXPECT_EQ(saved.save().faults(), "");
-  saved.slide().transition = {.kind = "fade", .sound = "drum"};
+  saved.slide().transition = {.kind = TransitionKind::fade, .sound = "drum"};
   saved = saved.save();
   EXPECT_THAT(saved.losses, ElementsAre("slide1 transition-sound drum", "slide1 transition fade"));
   EXPECT_THAT(saved.text(first_slide_xml), EndsWith("</p:clrMapOvr></p:sld>"));
