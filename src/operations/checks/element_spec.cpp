@@ -96,11 +96,18 @@ Checked<> check_shape_spec(const Value& spec) {
   return check_text_rect(spec);
 }
 
+// A text element and a picture check the paint of their outline, then the member that each must have, then their
+// outline's geometry.
+template <auto Member, class Fields>
+Checked<> check_figure_start(const Value& spec, const Fields& fields) {
+  TRY(check_line_paint(spec, fields));
+  TRY(check_member<Member>(spec, fields));
+  return check_optional_geometry(spec, fields);
+}
+
 Checked<> check_text_spec(const Value& spec) {
   constexpr auto fields = text_fields();
-  TRY(check_line_paint(spec, fields));
-  TRY(check_member<&RichText::text>(spec, fields));
-  TRY(check_optional_geometry(spec, fields));
+  TRY(check_figure_start<&RichText::text>(spec, fields));
   TRY(check_fill(spec[key_of<&TextShape::fill>]));
   TRY(check_member<&TextShape::fill_alpha>(spec, fields));
   TRY(check_gradient_field(spec, key_of<&TextShape::gradient>, GradientForm::linear_or_path));
@@ -110,9 +117,7 @@ Checked<> check_text_spec(const Value& spec) {
 
 Checked<> check_picture_spec(const Value& spec) {
   constexpr auto fields = picture_fields();
-  TRY(check_line_paint(spec, fields));
-  TRY(check_member<&PictureElement::media_id>(spec, fields));
-  TRY(check_optional_geometry(spec, fields));
+  TRY(check_figure_start<&PictureElement::media_id>(spec, fields));
   return check_member<&PictureElement::alpha>(spec, fields);
 }
 

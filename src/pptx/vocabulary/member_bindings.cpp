@@ -5,36 +5,29 @@
 namespace korvelin::pptx {
 namespace {
 
+// An attribute of the cNvPr, in every branch of alternate content.
+constexpr ElementBinding on_identity(ElementBinding::Member member, xml::AttributeName attribute, Written written,
+                                     PatchStage stage) {
+  return {.member = member, .place = Place::identity, .attribute = attribute, .written = written, .stage = stage};
+}
+
+// A flag that the `val` of a mark in an extension of the cNvPr holds.
+constexpr ElementBinding in_extension(ElementBinding::Member member, Extension extension) {
+  return {member, Place::extension, "val", Written::one, PatchStage::any_kind, nullptr, extension};
+}
+
+// A flag that an attribute of the locks element of the kind of shape holds; where a shape has none, it is lost.
+constexpr ElementBinding as_lock(ElementBinding::Member member, xml::AttributeName attribute, PatchStage stage,
+                                 LossKind loss, std::span<const std::string_view> LockNames::* stands_for = nullptr) {
+  return {member, Place::lock, attribute, Written::one, stage, stands_for, {}, loss};
+}
+
 constexpr ElementBinding element_rows[] = {
-    {.member = &Element::alt_text,
-     .place = Place::identity,
-     .attribute = "descr",
-     .written = Written::text,
-     .stage = PatchStage::same_kind},
-    {.member = &Element::hidden,
-     .place = Place::identity,
-     .attribute = "hidden",
-     .written = Written::one,
-     .stage = PatchStage::any_kind},
-    {.member = &Element::decorative,
-     .place = Place::extension,
-     .attribute = "val",
-     .written = Written::one,
-     .stage = PatchStage::any_kind,
-     .extension = {"{C183D7F6-B498-43B3-948B-1728B52AA6E4}", adec::decorative, a16::decorative}},
-    {.member = &Element::no_select,
-     .place = Place::lock,
-     .attribute = "noSelect",
-     .written = Written::one,
-     .stage = PatchStage::any_kind,
-     .stands_for = &LockNames::select_locks,
-     .loss = LossKind::select_lock},
-    {.member = &Figure::lock_aspect,
-     .place = Place::lock,
-     .attribute = "noChangeAspect",
-     .written = Written::one,
-     .stage = PatchStage::after_frame,
-     .loss = LossKind::aspect_lock},
+    on_identity(&Element::alt_text, "descr", Written::text, PatchStage::same_kind),
+    on_identity(&Element::hidden, "hidden", Written::one, PatchStage::any_kind),
+    in_extension(&Element::decorative, {"{C183D7F6-B498-43B3-948B-1728B52AA6E4}", adec::decorative, a16::decorative}),
+    as_lock(&Element::no_select, "noSelect", PatchStage::any_kind, LossKind::select_lock, &LockNames::select_locks),
+    as_lock(&Figure::lock_aspect, "noChangeAspect", PatchStage::after_frame, LossKind::aspect_lock),
 };
 
 constexpr PageBinding<Slide> slide_rows[] = {
