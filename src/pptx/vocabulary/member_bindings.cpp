@@ -120,7 +120,6 @@ xml::Value written_value(const Element& element, const ElementBinding& binding) 
   }
   const auto* text = std::get_if<std::optional<std::string> Element::*>(&binding.member);
   return text ? xml::Value(element.**text) : xml::Value();
-  return {};
 }
 
 std::span<const std::string_view> written_locks(const LockNames& kind, const ElementBinding& binding) {
