@@ -11,6 +11,7 @@
 #include "json/reader.h"
 #include "opc/package.h"
 #include "operations/typing.h"
+#include "support/base64.h"
 #include "support/text.h"
 
 namespace korvelin::test {
@@ -280,6 +281,39 @@ Host with_dark_layout(const std::string& shapes = "") {
               R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
   add_layout(deck, dark);
   return Host::with_package(deck.bytes());
+}
+
+// A slide that shows the gradient of its layout or the picture of its master takes that background over when it is
+// made transparent, since only a background of its own can carry the opacity.
+TEST(SavedEdits, ASlideMadeTransparentKeepsTheGradientOrPictureThatItShowed) {
+  const std::string gradient =
+      R"(<p:bg><p:bgPr><a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="102030"/></a:gs>)"
+      R"(<a:gs pos="100000"><a:srgbClr val="A0B0C0"/></a:gs></a:gsLst><a:lin ang="5400000" scaled="0"/></a:gradFill>)"
+      R"(<a:effectLst/></p:bgPr></p:bg>)";
+  for (const std::string_view page : {DeckBuilder::layout, DeckBuilder::master}) {
+    DeckBuilder deck;
+    deck.add_slide("");
+    std::string background = gradient;
+    if (page == DeckBuilder::master) {
+      const std::string id = deck.add_part(
+          DeckBuilder::master, {"/ppt/media/image1.png", "image", base64_decode(png_data(2, 2)).value(), "image/png"});
+      background = R"(<p:bg><p:bgPr><a:blipFill><a:blip r:embed=")" + id +
+                   R"("/><a:stretch><a:fillRect/></a:stretch></a:blipFill><a:effectLst/></p:bgPr></p:bg>)";
+    }
+    deck.replace(page, "<p:cSld>", "<p:cSld>" + background);
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
+    host.ok("slide_background_alpha", R"({"slideIds":["slide1"],"transparency":30})"_json);
+    const json::Value slide = host.slide("slide1");
+    ASSERT_EQ(slide["backgroundAlpha"], 70) << page;
+    const Bytes saved = host.save();
+    const json::Value saved_slide = Host::with_package(saved).slide("slide1");
+    for (const char* key : {"background", "backgroundAlpha", "backgroundGradient", "backgroundPicture"}) {
+      EXPECT_EQ(saved_slide[key], slide[key]) << page << " " << key;
+    }
+    EXPECT_NE(slide[page == DeckBuilder::master ? "backgroundPicture" : "backgroundGradient"], nullptr) << page;
+    if (have_samples()) EXPECT_EQ(package_faults(saved, source), "") << page;
+  }
 }
 
 // The first layout sets its title in bold italics, the second leaves it plain. The title keeps its runs' emphasis.

@@ -1,5 +1,4 @@
 // The colour, opacity, gradient and picture of slide backgrounds, and whether the master's shapes show on them.
-#include <optional>
 #include <string>
 
 #include "operations/checks/value_domains.h"
@@ -21,31 +20,33 @@ Result<Answer> slide_set_background(Document& document, const Params& params) {
 
 namespace {
 
-// The plain colour that a slide without a background of its own shows: that of its layout when the layout has one,
-// else that of its master. None when that page shows a gradient or a picture.
-std::optional<std::string> shown_plain_background(const Deck& deck, const Slide& slide) {
+// What a slide without a background of its own shows: the background of its layout when the layout has one, else
+// that of its master. A gradient or a picture counts only beside its plain colour, as the file keeps them.
+void take_shown_background(const Deck& deck, Slide& slide) {
   const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
   if (layout && layout->background) {
-    if (layout->background_gradient || layout->background_picture) return std::nullopt;
-    return layout->background;
+    slide.background = layout->background;
+    slide.background_gradient = layout->background_gradient;
+    slide.background_picture = layout->background_picture;
+    return;
   }
   const Master* master = master_of(deck, layout);
-  if (!master || master->background.empty() || master->background_gradient || master->background_picture) {
-    return std::nullopt;
-  }
-  return master->background;
+  if (!master || master->background.empty()) return;
+  slide.background = master->background;
+  slide.background_gradient = master->background_gradient;
+  slide.background_picture = master->background_picture;
 }
 
 }  // namespace
 
-// Opacity belongs to a fill of the slide's own, so a slide that shows the plain colour of its layout or master takes
-// that colour over; without it a file would keep no opacity.
+// Opacity belongs to a fill of the slide's own, so a slide that shows the background of its layout or master takes
+// that background over, gradient and picture included; without it a file would keep no opacity.
 Result<Answer> slide_background_alpha(Document& document, const Params& params) {
   const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
   const auto alpha = TRY(transparency_param(params));
   return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
     slide.background_alpha = alpha;
-    if (alpha && !slide.background) slide.background = shown_plain_background(document.deck(), slide);
+    if (alpha && !slide.background) take_shown_background(document.deck(), slide);
   });
 }
 
