@@ -316,6 +316,36 @@ TEST(SavedEdits, ASlideMadeTransparentKeepsTheGradientOrPictureThatItShowed) {
   }
 }
 
+// An outline that is not drawn, or that the shape lacks, is drawn once it has a gradient, in the colour of its first
+// stop as a file's gradient outline reads; a shape with no outline takes the default width.
+TEST(SavedEdits, AGradientOutlineIsDrawnOnAShapeWhoseOutlineWasNot) {
+  struct Case {
+    std::string_view outline;
+    json::Value line;
+  };
+  const json::Value gradient = R"({"angle":90,"scaled":false,"stops":[{"position":0,"color":"#102030"},
+                                   {"position":100,"color":"#FFFFFF"}]})"_json;
+  for (const auto& [outline, line] : {
+           Case{R"(<a:ln w="25400"><a:prstDash val="dash"/><a:noFill/></a:ln>)",
+                R"({"color":"#102030","width":25400,"dash":"dash"})"_json},
+           Case{"", R"({"color":"#102030","width":9525,"dash":"solid"})"_json},
+       }) {
+    DeckBuilder deck;
+    deck.add_slide(shape({4, "", concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"/>)", outline})}));
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
+    const json::Value target = R"({"slideId":"slide1","elementId":"slide1-4"})"_json;
+    const json::Value shown =
+        host.ok("shape_gradient_line", merged(target, json::Object{{"gradient", gradient}}))["element"];
+    EXPECT_EQ(shown["line"], line) << outline;
+    const Bytes saved = host.save();
+    const json::Value element = Host::with_package(saved).element("slide1-4");
+    EXPECT_EQ(element["line"], line) << outline;
+    EXPECT_EQ(element["lineGradient"], shown["lineGradient"]) << outline;
+    if (have_samples()) EXPECT_EQ(package_faults(saved, source), "") << outline;
+  }
+}
+
 // The first layout sets its title in bold italics, the second leaves it plain. The title keeps its runs' emphasis.
 TEST(SavedEdits, ATitleKeepsTheEmphasisOfItsRunsOnALayoutThatGivesNone) {
   DeckBuilder deck;

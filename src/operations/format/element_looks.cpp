@@ -91,7 +91,13 @@ Result<Answer> shape_gradient_fill(Document& document, const Params& params) {
 Result<Answer> shape_gradient_line(Document& document, const Params& params) {
   const auto target = TRY(find_shape_element(document, params, Code::line_not_applicable));
   const std::optional<ShapeGradient> without_path = TRY(gradient_param(params));
-  return edit_element<Figure>(document, target, [&](Figure& shape) { shape.line_gradient = without_path; });
+  return edit_element<Figure>(document, target, [&](Figure& shape) {
+    shape.line_gradient = without_path;
+    // A gradient paints a line that is drawn, whose colour is that of its first stop, as a file's gradient line reads.
+    if (!without_path) return;
+    if (!shape.line) shape.line = ShapeLine{.width = default_line().width};
+    if (!shape.line->color) shape.line->color = without_path->stops.front().color;
+  });
 }
 
 Result<Answer> shape_picture_fill(Document& document, const Params& params) {
