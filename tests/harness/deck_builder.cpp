@@ -120,12 +120,22 @@ DeckBuilder::DeckBuilder() {
   package_.add_relationship(layout, opc::standard_relationship_type("slideMaster"), master).value();
 }
 
-std::string DeckBuilder::add_slide(std::string_view shapes, std::string_view after) {
+std::string DeckBuilder::add_slide(std::string_view shapes, std::string_view after, std::string_view on) {
   std::string name = fmt::format("/ppt/slides/slide{}.xml", ++slide_count_);
   const std::string id = add_part(
       presentation, {name, "slide", page_markup("p:sld", shapes, after), content_type("presentationml.slide")});
-  package_.add_relationship(name, opc::standard_relationship_type("slideLayout"), layout).value();
+  package_.add_relationship(name, opc::standard_relationship_type("slideLayout"), on).value();
   unlisted_slides_ += fmt::format(R"(<p:sldId id="{}" r:id="{}"/>)", 255 + slide_count_, id);
+  return name;
+}
+
+std::string DeckBuilder::add_layout(std::string_view markup) {
+  std::string name = fmt::format("/ppt/slideLayouts/slideLayout{}.xml", ++layout_count_);
+  const std::string id =
+      add_part(master, {name, "slideLayout", Bytes(markup), content_type("presentationml.slideLayout")});
+  package_.add_relationship(name, opc::standard_relationship_type("slideMaster"), master).value();
+  replace(master, "</p:sldLayoutIdLst>",
+          fmt::format(R"(<p:sldLayoutId id="{}" r:id="{}"/></p:sldLayoutIdLst>)", 2147483648 + layout_count_, id));
   return name;
 }
 

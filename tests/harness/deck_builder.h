@@ -33,8 +33,11 @@ class DeckBuilder {
 
   DeckBuilder();
 
-  // Gives the name of the part, whose first relationship leads to the layout. `after` follows p:cSld.
-  std::string add_slide(std::string_view shapes, std::string_view after = "");
+  // Gives the name of the part, whose first relationship leads to the layout `on`. `after` follows p:cSld.
+  std::string add_slide(std::string_view shapes, std::string_view after = "", std::string_view on = layout);
+
+  // Another layout of the master, "/ppt/slideLayouts/slideLayout2.xml" and on; gives the name of its part.
+  std::string add_layout(std::string_view markup);
 
   // A new part that `source` refers to. Relationship ids count up from "rId1".
   struct Part {
@@ -56,6 +59,7 @@ class DeckBuilder {
   opc::Package package_ = opc::Package::create();
   std::string unlisted_slides_;
   std::size_t slide_count_ = 0;
+  std::size_t layout_count_ = 1;
 };
 
 }  // namespace korvelin::test

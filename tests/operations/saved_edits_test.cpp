@@ -251,15 +251,7 @@ TEST(SavedEdits, AMasterKeepsABuiltInThemeThatTheDeckHadBeforeAnother) {
 }
 
 // A second layout "slideLayout2" of the master.
-void add_layout(DeckBuilder& deck, std::string_view markup) {
-  constexpr std::string_view name = "/ppt/slideLayouts/slideLayout2.xml";
-  const std::string id = deck.add_part(
-      DeckBuilder::master, {name, "slideLayout", Bytes(markup),
-                            "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"});
-  deck.package().add_relationship(name, opc::standard_relationship_type("slideMaster"), DeckBuilder::master).value();
-  deck.replace(DeckBuilder::master, "</p:sldLayoutIdLst>",
-               R"(<p:sldLayoutId id="2147483650" r:id=")" + id + R"("/></p:sldLayoutIdLst>)");
-}
+void add_layout(DeckBuilder& deck, std::string_view markup) { deck.add_layout(markup); }
 
 // A second layout, the first without its placeholder of that type.
 void add_layout_without(DeckBuilder& deck, std::string_view type) {

@@ -77,15 +77,23 @@ bool is_title_and_body(const Layout& layout) {
          has_placeholder(layout, body);
 }
 
-// That of the slide before, unless it is a title slide; else the usual one for content.
+// The layouts that the file calls one for content, or for text, before the others, such as a section header, that
+// also hold a title and a body.
+bool is_content_layout(const Layout& layout) { return layout.layout_type == "obj" || layout.layout_type == "tx"; }
+
+// That of the slide before, unless it is a title slide; else the usual one for content of the same master, since a
+// slide of another master would take another design, and failing that the master's first.
 Result<const Layout*> default_layout(const Deck& deck, std::size_t index) {
   const Layout* previous = index > 0 ? find_by_id(deck.layouts, deck.slides[index - 1]->layout_id) : nullptr;
   if (previous && !has_placeholder(*previous, PlaceholderKind::subtitle)) return previous;
+  const Layout* chosen = nullptr;
   for (const Shared<Layout>& layout : deck.layouts) {
-    if (is_title_and_body(*layout)) return layout.get();
+    if (previous && layout->master_id != previous->master_id) continue;
+    if (is_title_and_body(*layout) && is_content_layout(*layout)) return layout.get();
+    if (!chosen || (is_title_and_body(*layout) && !is_title_and_body(*chosen))) chosen = layout.get();
   }
-  if (deck.layouts.empty()) return refuse(Code::layout_not_found, "the deck has no layouts");
-  return deck.layouts.front().get();
+  if (!chosen) return refuse(Code::layout_not_found, "the deck has no layouts");
+  return chosen;
 }
 
 }  // namespace

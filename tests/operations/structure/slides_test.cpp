@@ -1,4 +1,5 @@
 // The slide list with its sections and shows, and pasting into it.
+#include "harness/deck_builder.h"
 #include "harness/samples.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
@@ -45,6 +46,39 @@ TEST_F(Slides, ANewSlideTakesTheLayoutBeforeItUnlessThatIsATitleSlide) {
 
   // Its layout has a date, a footer and a slide number besides its title and body.
   EXPECT_EQ(host.ok("slide_add", R"({"after":"slide2"})"_json)["slide"]["layoutId"], "title-and-content");
+}
+
+// A section header and a custom layout also hold one title and one body, and come first; the layout for content
+// follows them.
+TEST(SlideAdd, AfterATitleSlideTakesTheLayoutForContentBeforeOthersOfOneTitleAndOneBody) {
+  DeckBuilder deck;
+  const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
+  const auto typed = [&](std::string_view type) {
+    return replace_all(plain, "<p:sldLayout ", concat({R"(<p:sldLayout type=")", type, R"(" )"}));
+  };
+  deck.package().put(DeckBuilder::layout, replace_all(typed("title"), R"(type="body")", R"(type="subTitle")"));
+  for (const std::string_view type : {"secHead", "cust", "obj"}) deck.add_layout(typed(type));
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  EXPECT_EQ(host.ok("slide_add", R"({"after":"slide1"})"_json)["slide"]["layoutId"], "slideLayout4");
+}
+
+// Each title slide of the later masters is followed by a slide for content of its own master.
+TEST(SlideAdd, AfterATitleSlideKeepsToItsMaster) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("field-samples/themes.pptx"));
+  const json::Value deck = host.deck();
+  std::size_t title_slides = 0;
+  for (const json::Value& slide : deck["slides"].items()) {
+    const json::Value& layout = with_id(deck["layouts"], slide["layoutId"]);
+    if (layout["layoutType"] != "title") continue;
+    ++title_slides;
+    const json::Value added =
+        with_id(deck["layouts"], host.ok("slide_add", json::Object{{"after", slide["id"]}})["slide"]["layoutId"]);
+    EXPECT_EQ(added["masterId"], layout["masterId"]) << slide["id"];
+    EXPECT_EQ(added["layoutType"], "obj") << slide["id"];
+  }
+  EXPECT_EQ(title_slides, 5u);
 }
 
 TEST_F(Slides, SectionsFollowTheirSlidesAndSlidesTheirSections) {
