@@ -13,11 +13,23 @@ namespace korvelin {
 
 // All kinds draw from one sequence: "deck1", "slide2", "sec3".
 enum class IdKind : std::uint8_t { deck, slide, animation, comment, section, layout, track };
-constexpr auto names(Tag<IdKind>) { return name_table("deck", "slide", "anim", "cm", "sec", "layout", "track"); }
+constexpr auto names(Tag<IdKind>) {
+  using enum IdKind;
+  return name_rows<IdKind>({{deck, "deck"},
+                            {slide, "slide"},
+                            {animation, "anim"},
+                            {comment, "cm"},
+                            {section, "sec"},
+                            {layout, "layout"},
+                            {track, "track"}});
+}
 
 // The elements and groups of a slide draw from one of the slide's own: "slide2-2", "slide2-g3".
 enum class MemberKind : std::uint8_t { element, group };
-constexpr auto names(Tag<MemberKind>) { return name_table("-", "-g"); }
+constexpr auto names(Tag<MemberKind>) {
+  using enum MemberKind;
+  return name_rows<MemberKind>({{element, "-"}, {group, "-g"}});
+}
 
 class IdCounters {
  public:

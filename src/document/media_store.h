@@ -24,7 +24,10 @@ namespace korvelin {
 
 // How the name of a new part begins.
 enum class MediaRole : std::uint8_t { image, playback, track };
-constexpr auto names(Tag<MediaRole>) { return name_table("image", "media", "track"); }
+constexpr auto names(Tag<MediaRole>) {
+  using enum MediaRole;
+  return name_rows<MediaRole>({{image, "image"}, {playback, "media"}, {track, "track"}});
+}
 
 // Hands `use` the first `count` bytes of a picture of the source package, or all of a smaller one, and the size of the
 // whole, if there is a picture of that name.

@@ -204,13 +204,29 @@ struct Tagged {
   std::string_view tag;
   Kind (*get_kind)(const T&);
   void (*set_kind)(T&, Kind);
-  detail::Pack<Variants...> variants;  // One record for each enumerator of Kind.
+  detail::Pack<Variants...> variants;  // One record for each enumerator of Kind, in their order.
 };
 
-template <class Kind, class T, class... Variants>
-constexpr Tagged<Kind, T, Variants...> tagged(std::string_view name, std::string_view tag, Kind (*get_kind)(const T&),
-                                              void (*set_kind)(T&, Kind), Variants... variants) {
-  return {name, tag, get_kind, set_kind, {{variants}...}};
+// The record of one kind of a tagged type, beside its kind.
+template <class Kind, class Form>
+struct Variant {
+  Kind kind;
+  Form form;
+};
+
+template <class Kind, class Form>
+constexpr Variant<Kind, Form> variant(Kind kind, Form form) {
+  return {kind, form};
+}
+
+// A variant out of the place of its kind does not compile, where it would otherwise give its members to another kind.
+template <class Kind, class T, class... Forms>
+constexpr Tagged<Kind, T, Forms...> tagged(std::string_view name, std::string_view tag, Kind (*get_kind)(const T&),
+                                           void (*set_kind)(T&, Kind), Variant<Kind, Forms>... variants) {
+  std::size_t place = 0;
+  if (((static_cast<std::size_t>(variants.kind) != place++) || ...))
+    throw "each variant stands at the place of its kind";
+  return {name, tag, get_kind, set_kind, {{variants.form}...}};
 }
 
 // For a type that keeps its kind in a member.

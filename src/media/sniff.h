@@ -21,7 +21,10 @@ inline constexpr FileType gif_type{"image/gif", "gif"};
 inline constexpr FileType jpeg_type{"image/jpeg", "jpeg"};
 
 enum class PlaybackKind : std::uint8_t { video, audio };
-constexpr auto names(Tag<PlaybackKind>) { return name_table("video", "audio"); }
+constexpr auto names(Tag<PlaybackKind>) {
+  using enum PlaybackKind;
+  return name_rows<PlaybackKind>({{video, "video"}, {audio, "audio"}});
+}
 
 struct MediaFormat {
   PlaybackKind kind;

@@ -11,7 +11,10 @@
 namespace korvelin {
 
 enum class PathOp : std::uint8_t { move, line, curve, close };
-constexpr auto names(Tag<PathOp>) { return name_table("move", "line", "curve", "close"); }
+constexpr auto names(Tag<PathOp>) {
+  using enum PathOp;
+  return name_rows<PathOp>({{move, "move"}, {line, "line"}, {curve, "curve"}, {close, "close"}});
+}
 
 // Absolute points, in fractions of the slide's size from the element's position. Those that the op lacks are 0.
 struct PathCommand {

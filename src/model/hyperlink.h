@@ -9,7 +9,10 @@
 namespace korvelin {
 
 enum class HyperlinkKind : std::uint8_t { url, slide, jump, macro };
-constexpr auto names(Tag<HyperlinkKind>) { return name_table("url", "slide", "jump", "macro"); }
+constexpr auto names(Tag<HyperlinkKind>) {
+  using enum HyperlinkKind;
+  return name_rows<HyperlinkKind>({{url, "url"}, {slide, "slide"}, {jump, "jump"}, {macro, "macro"}});
+}
 
 struct Hyperlink {
   HyperlinkKind kind = HyperlinkKind::url;

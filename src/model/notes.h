@@ -13,7 +13,13 @@ namespace korvelin {
 
 enum class NotesPlaceholderKind : std::uint8_t { header, date, slide_image, body, footer, page_number };
 constexpr auto names(Tag<NotesPlaceholderKind>) {
-  return name_table("header", "date", "slideImage", "body", "footer", "pageNumber");
+  using enum NotesPlaceholderKind;
+  return name_rows<NotesPlaceholderKind>({{header, "header"},
+                                          {date, "date"},
+                                          {slide_image, "slideImage"},
+                                          {body, "body"},
+                                          {footer, "footer"},
+                                          {page_number, "pageNumber"}});
 }
 
 struct NotesPlaceholder {

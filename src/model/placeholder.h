@@ -17,7 +17,14 @@ namespace korvelin {
 
 enum class PlaceholderKind : std::uint8_t { title, subtitle, body, picture, date, footer, number };
 constexpr auto names(Tag<PlaceholderKind>) {
-  return name_table("title", "subtitle", "body", "picture", "date", "footer", "number");
+  using enum PlaceholderKind;
+  return name_rows<PlaceholderKind>({{title, "title"},
+                                     {subtitle, "subtitle"},
+                                     {body, "body"},
+                                     {picture, "picture"},
+                                     {date, "date"},
+                                     {footer, "footer"},
+                                     {number, "number"}});
 }
 
 struct Placeholder {

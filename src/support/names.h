@@ -1,7 +1,10 @@
 // Names for enumerations and lookups in constant tables.
 //
 //   enum class TabAlign { left, center };
-//   constexpr auto names(Tag<TabAlign>) { return name_table("left", "center"); }
+//   constexpr auto names(Tag<TabAlign>) {
+//     using enum TabAlign;
+//     return name_rows<TabAlign>({{left, "left"}, {center, "center"}});
+//   }
 #pragma once
 
 #include <array>
@@ -20,12 +23,36 @@ constexpr std::array<std::string_view, sizeof...(Texts)> name_table(const Texts&
   return {std::string_view(texts)...};
 }
 
+// A name beside the enumerator that it stands for, so that neither can move without the other.
+template <class E>
+struct NameRow {
+  E value;
+  std::string_view name;
+};
+
+template <class E, std::size_t N>
+constexpr std::array<NameRow<E>, N> name_rows(const NameRow<E> (&rows)[N]) {
+  return std::to_array(rows);
+}
+
+// The names of rows that stand in the order of their enumerators, which count from 0. A row out of place does not
+// compile, where it would otherwise rename every enumerator after it.
+template <class E, std::size_t N>
+consteval std::array<std::string_view, N> names_in_order(const std::array<NameRow<E>, N>& rows) {
+  std::array<std::string_view, N> names;
+  for (std::size_t index = 0; index < N; ++index) {
+    if (static_cast<std::size_t>(rows[index].value) != index) throw "each name stands at the place of its enumerator";
+    names[index] = rows[index].name;
+  }
+  return names;
+}
+
 template <class E>
 concept Named = requires { names(Tag<E>{}); };
 
-// The names of an enumeration, in the order of its enumerators, which count from 0.
+// The names of an enumeration, in the order of its enumerators.
 template <Named E>
-inline constexpr auto names_of = names(Tag<E>{});
+inline constexpr auto names_of = names_in_order(names(Tag<E>{}));
 
 template <class Table, class Value>
 constexpr std::optional<std::size_t> index_of(const Table& table, const Value& value) {

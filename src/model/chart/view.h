@@ -16,14 +16,27 @@ namespace korvelin {
 
 enum class ChartKind : std::uint8_t { column, bar, line, pie, doughnut, area, scatter };
 constexpr auto names(Tag<ChartKind>) {
-  return name_table("column", "bar", "line", "pie", "doughnut", "area", "scatter");
+  using enum ChartKind;
+  return name_rows<ChartKind>({{column, "column"},
+                               {bar, "bar"},
+                               {line, "line"},
+                               {pie, "pie"},
+                               {doughnut, "doughnut"},
+                               {area, "area"},
+                               {scatter, "scatter"}});
 }
 
 enum class ChartLegend : std::uint8_t { left, right, top, bottom };
-constexpr auto names(Tag<ChartLegend>) { return name_table("left", "right", "top", "bottom"); }
+constexpr auto names(Tag<ChartLegend>) {
+  using enum ChartLegend;
+  return name_rows<ChartLegend>({{left, "left"}, {right, "right"}, {top, "top"}, {bottom, "bottom"}});
+}
 
 enum class ChartGrouping : std::uint8_t { standard, stacked, percent_stacked };
-constexpr auto names(Tag<ChartGrouping>) { return name_table("standard", "stacked", "percentStacked"); }
+constexpr auto names(Tag<ChartGrouping>) {
+  using enum ChartGrouping;
+  return name_rows<ChartGrouping>({{standard, "standard"}, {stacked, "stacked"}, {percent_stacked, "percentStacked"}});
+}
 
 // A value axis; chart_axis_scale makes one.
 struct ChartAxis {

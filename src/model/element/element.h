@@ -120,10 +120,18 @@ struct InkElement {
 };
 
 enum class OpaqueKind : std::uint8_t { chart, smartart, equation, ole, other };
-constexpr auto names(Tag<OpaqueKind>) { return name_table("chart", "smartart", "equation", "ole", "other"); }
+constexpr auto names(Tag<OpaqueKind>) {
+  using enum OpaqueKind;
+  return name_rows<OpaqueKind>(
+      {{chart, "chart"}, {smartart, "smartart"}, {equation, "equation"}, {ole, "ole"}, {other, "other"}});
+}
 
 enum class OpaqueReasonKind : std::uint8_t { chart_kind, no_drawing, no_preview, too_large };
-constexpr auto names(Tag<OpaqueReasonKind>) { return name_table("chartKind", "noDrawing", "noPreview", "tooLarge"); }
+constexpr auto names(Tag<OpaqueReasonKind>) {
+  using enum OpaqueReasonKind;
+  return name_rows<OpaqueReasonKind>(
+      {{chart_kind, "chartKind"}, {no_drawing, "noDrawing"}, {no_preview, "noPreview"}, {too_large, "tooLarge"}});
+}
 
 // Why an opaque element has nothing to draw.
 struct OpaqueReason {
@@ -145,7 +153,11 @@ struct OpaqueElement : Flips {
 };
 
 enum class ElementKind : std::uint8_t { shape, text, picture, table, ink, opaque };
-constexpr auto names(Tag<ElementKind>) { return name_table("shape", "text", "picture", "table", "ink", "opaque"); }
+constexpr auto names(Tag<ElementKind>) {
+  using enum ElementKind;
+  return name_rows<ElementKind>(
+      {{shape, "shape"}, {text, "text"}, {picture, "picture"}, {table, "table"}, {ink, "ink"}, {opaque, "opaque"}});
+}
 
 struct Element {
   // In the order of ElementKind.

@@ -15,7 +15,10 @@
 namespace korvelin {
 
 enum class TableAxis : std::uint8_t { rows, columns };
-constexpr auto names(Tag<TableAxis>) { return name_table("rows", "columns"); }
+constexpr auto names(Tag<TableAxis>) {
+  using enum TableAxis;
+  return name_rows<TableAxis>({{rows, "rows"}, {columns, "columns"}});
+}
 
 // No edit gives a table more rows or more columns.
 inline constexpr std::size_t max_table_lines = 75;

@@ -351,12 +351,12 @@ constexpr auto describe(Tag<Element>) {
       "kind",
       +[](const Element& element) { return element.kind(); },
       &reset_content,
-      shape_fields(),
-      text_fields(),
-      picture_fields(),
-      table_fields(),
-      ink_fields(),
-      opaque_fields());
+      json::variant(ElementKind::shape, shape_fields()),
+      json::variant(ElementKind::text, text_fields()),
+      json::variant(ElementKind::picture, picture_fields()),
+      json::variant(ElementKind::table, table_fields()),
+      json::variant(ElementKind::ink, ink_fields()),
+      json::variant(ElementKind::opaque, opaque_fields()));
 }
 
 }  // namespace korvelin

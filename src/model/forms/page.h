@@ -25,17 +25,20 @@ constexpr auto describe(Tag<PathCommand>) {
   return tagged_by<&T::op>(
       "PathCommand",
       "op",
-      record("variant PathCommand::Move", required("x", &T::x), required("y", &T::y)).deny_unknown(),
-      record("variant PathCommand::Line", required("x", &T::x), required("y", &T::y)).deny_unknown(),
-      record("variant PathCommand::Curve",
-             required("x1", &T::x1),
-             required("y1", &T::y1),
-             required("x2", &T::x2),
-             required("y2", &T::y2),
-             required("x", &T::x),
-             required("y", &T::y))
-          .deny_unknown(),
-      record("variant PathCommand::Close"));
+      variant(PathOp::move,
+              record("variant PathCommand::Move", required("x", &T::x), required("y", &T::y)).deny_unknown()),
+      variant(PathOp::line,
+              record("variant PathCommand::Line", required("x", &T::x), required("y", &T::y)).deny_unknown()),
+      variant(PathOp::curve,
+              record("variant PathCommand::Curve",
+                     required("x1", &T::x1),
+                     required("y1", &T::y1),
+                     required("x2", &T::x2),
+                     required("y2", &T::y2),
+                     required("x", &T::x),
+                     required("y", &T::y))
+                  .deny_unknown()),
+      variant(PathOp::close, record("variant PathCommand::Close")));
 }
 
 constexpr auto describe(Tag<SlideShare>) {

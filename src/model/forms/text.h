@@ -12,12 +12,13 @@ namespace korvelin {
 
 constexpr auto describe(Tag<Hyperlink>) {
   using T = Hyperlink;
-  return tagged_by<&T::kind>("Hyperlink",
-                             "kind",
-                             record("variant Hyperlink::Url", required("url", &T::target)),
-                             record("variant Hyperlink::Slide", required("slideId", &T::target)),
-                             record("variant Hyperlink::Jump", required("jump", &T::target)),
-                             record("variant Hyperlink::Macro", required("name", &T::target)));
+  return tagged_by<&T::kind>(
+      "Hyperlink",
+      "kind",
+      variant(HyperlinkKind::url, record("variant Hyperlink::Url", required("url", &T::target))),
+      variant(HyperlinkKind::slide, record("variant Hyperlink::Slide", required("slideId", &T::target))),
+      variant(HyperlinkKind::jump, record("variant Hyperlink::Jump", required("jump", &T::target))),
+      variant(HyperlinkKind::macro, record("variant Hyperlink::Macro", required("name", &T::target))));
 }
 
 constexpr auto describe(Tag<TextRun>) {
@@ -76,9 +77,13 @@ constexpr auto describe(Tag<ParagraphBullet>) {
   return tagged_by<&T::kind>(
       "ParagraphBullet",
       "kind",
-      record("variant ParagraphBullet::None"),
-      record("variant ParagraphBullet::Char", required("char", &T::character), omit_default("font", &T::font)),
-      record("variant ParagraphBullet::Number", required("scheme", &T::scheme), omit_default("startAt", &T::start_at)));
+      variant(BulletKind::none, record("variant ParagraphBullet::None")),
+      variant(BulletKind::character,
+              record("variant ParagraphBullet::Char", required("char", &T::character), omit_default("font", &T::font))),
+      variant(BulletKind::number,
+              record("variant ParagraphBullet::Number",
+                     required("scheme", &T::scheme),
+                     omit_default("startAt", &T::start_at))));
 }
 
 constexpr auto describe(Tag<TabStop>) {

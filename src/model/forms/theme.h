@@ -21,16 +21,18 @@ constexpr auto describe(Tag<ThemeStop>) {
 
 constexpr auto describe(Tag<ThemeFillStyle>) {
   using T = ThemeFillStyle;
-  return tagged_by<&T::kind>("ThemeFillStyle",
-                             "kind",
-                             record("variant ThemeFillStyle::Solid", required("color", &T::color)),
-                             record("variant ThemeFillStyle::Gradient",
-                                    required("angle", &T::angle),
-                                    required("scaled", &T::scaled),
-                                    omit_default("path", &T::path),
-                                    required("stops", &T::stops)),
-                             record("variant ThemeFillStyle::None"),
-                             record("variant ThemeFillStyle::Other"));
+  return tagged_by<&T::kind>(
+      "ThemeFillStyle",
+      "kind",
+      variant(ThemeFillKind::solid, record("variant ThemeFillStyle::Solid", required("color", &T::color))),
+      variant(ThemeFillKind::gradient,
+              record("variant ThemeFillStyle::Gradient",
+                     required("angle", &T::angle),
+                     required("scaled", &T::scaled),
+                     omit_default("path", &T::path),
+                     required("stops", &T::stops))),
+      variant(ThemeFillKind::none, record("variant ThemeFillStyle::None")),
+      variant(ThemeFillKind::other, record("variant ThemeFillStyle::Other")));
 }
 
 constexpr auto describe(Tag<ThemeLineStyle>) {

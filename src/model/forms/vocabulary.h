@@ -12,5 +12,6 @@ using json::omit_true;
 using json::record;
 using json::required;
 using json::tagged_by;
+using json::variant;
 
 }  // namespace korvelin

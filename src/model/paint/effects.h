@@ -12,7 +12,10 @@
 namespace korvelin {
 
 enum class ShadowKind : std::uint8_t { outer, inner, preset };
-constexpr auto names(Tag<ShadowKind>) { return name_table("outer", "inner", "preset"); }
+constexpr auto names(Tag<ShadowKind>) {
+  using enum ShadowKind;
+  return name_rows<ShadowKind>({{outer, "outer"}, {inner, "inner"}, {preset, "preset"}});
+}
 
 struct ShapeShadow {
   ShadowKind kind = ShadowKind::outer;

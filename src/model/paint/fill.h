@@ -54,11 +54,27 @@ struct PatternFill {
 
 // Whether every other tile is mirrored: across the vertical axis (x), the horizontal one (y) or both.
 enum class TileFlip { none, horizontal, vertical, both };
-constexpr auto names(Tag<TileFlip>) { return name_table("none", "x", "y", "xy"); }
+constexpr auto names(Tag<TileFlip>) {
+  using enum TileFlip;
+  return name_rows<TileFlip>({{none, "none"}, {horizontal, "x"}, {vertical, "y"}, {both, "xy"}});
+}
 
 // The point of the area that the first tile is laid against.
 enum class TileAlign { top_left, top, top_right, left, center, right, bottom_left, bottom, bottom_right };
-constexpr auto names(Tag<TileAlign>) { return name_table("tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"); }
+constexpr auto names(Tag<TileAlign>) {
+  using enum TileAlign;
+  return name_rows<TileAlign>({
+      {top_left, "tl"},
+      {top, "t"},
+      {top_right, "tr"},
+      {left, "l"},
+      {center, "ctr"},
+      {right, "r"},
+      {bottom_left, "bl"},
+      {bottom, "b"},
+      {bottom_right, "br"},
+  });
+}
 
 struct PictureTile {
   Emu x = 0;

@@ -28,8 +28,20 @@ enum class LineDash {
   system_dash_dot_dot
 };
 constexpr auto names(Tag<LineDash>) {
-  return name_table("solid", "dot", "dash", "lgDash", "dashDot", "lgDashDot", "lgDashDotDot", "sysDash", "sysDot",
-                    "sysDashDot", "sysDashDotDot");
+  using enum LineDash;
+  return name_rows<LineDash>({
+      {solid, "solid"},
+      {dot, "dot"},
+      {dash, "dash"},
+      {long_dash, "lgDash"},
+      {dash_dot, "dashDot"},
+      {long_dash_dot, "lgDashDot"},
+      {long_dash_dot_dot, "lgDashDotDot"},
+      {system_dash, "sysDash"},
+      {system_dot, "sysDot"},
+      {system_dash_dot, "sysDashDot"},
+      {system_dash_dot_dot, "sysDashDotDot"},
+  });
 }
 
 // Table borders keep every preset dash; the outline of a shape can have these eight, which requests list in this order.
@@ -54,11 +66,18 @@ inline ShapeLine default_line() { return {.color = "dk1", .width = 9525}; }
 
 // The arrowheads that a line can end in, named as the file names them.
 enum class LineEndKind { triangle, stealth, diamond, oval, arrow };
-constexpr auto names(Tag<LineEndKind>) { return name_table("triangle", "stealth", "diamond", "oval", "arrow"); }
+constexpr auto names(Tag<LineEndKind>) {
+  using enum LineEndKind;
+  return name_rows<LineEndKind>(
+      {{triangle, "triangle"}, {stealth, "stealth"}, {diamond, "diamond"}, {oval, "oval"}, {arrow, "arrow"}});
+}
 
 // The width or the length of an arrowhead, against the width of its line.
 enum class LineEndSize { small, medium, large };
-constexpr auto names(Tag<LineEndSize>) { return name_table("sm", "med", "lg"); }
+constexpr auto names(Tag<LineEndSize>) {
+  using enum LineEndSize;
+  return name_rows<LineEndSize>({{small, "sm"}, {medium, "med"}, {large, "lg"}});
+}
 
 struct LineEnd {
   LineEndKind kind = LineEndKind::triangle;

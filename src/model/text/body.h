@@ -17,10 +17,16 @@ class Value;
 }
 
 enum class TextAnchor : std::uint8_t { top, middle, bottom };
-constexpr auto names(Tag<TextAnchor>) { return name_table("top", "middle", "bottom"); }
+constexpr auto names(Tag<TextAnchor>) {
+  using enum TextAnchor;
+  return name_rows<TextAnchor>({{top, "top"}, {middle, "middle"}, {bottom, "bottom"}});
+}
 
 enum class TextAutofit : std::uint8_t { none, shrink, resize };
-constexpr auto names(Tag<TextAutofit>) { return name_table("none", "shrink", "resize"); }
+constexpr auto names(Tag<TextAutofit>) {
+  using enum TextAutofit;
+  return name_rows<TextAutofit>({{none, "none"}, {shrink, "shrink"}, {resize, "resize"}});
+}
 
 // The names are those of DrawingML's `vert` attribute.
 enum class TextVertical : std::uint8_t {
@@ -33,7 +39,14 @@ enum class TextVertical : std::uint8_t {
   word_art_vert_rtl
 };
 constexpr auto names(Tag<TextVertical>) {
-  return name_table("horz", "vert", "vert270", "wordArtVert", "eaVert", "mongolianVert", "wordArtVertRtl");
+  using enum TextVertical;
+  return name_rows<TextVertical>({{horz, "horz"},
+                                  {vert, "vert"},
+                                  {vert270, "vert270"},
+                                  {word_art_vert, "wordArtVert"},
+                                  {ea_vert, "eaVert"},
+                                  {mongolian_vert, "mongolianVert"},
+                                  {word_art_vert_rtl, "wordArtVertRtl"}});
 }
 
 // TextInsets{} are the default margins of DrawingML.

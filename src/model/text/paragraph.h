@@ -13,10 +13,16 @@
 namespace korvelin {
 
 enum class ParagraphAlign : std::uint8_t { left, center, right, justify };
-constexpr auto names(Tag<ParagraphAlign>) { return name_table("left", "center", "right", "justify"); }
+constexpr auto names(Tag<ParagraphAlign>) {
+  using enum ParagraphAlign;
+  return name_rows<ParagraphAlign>({{left, "left"}, {center, "center"}, {right, "right"}, {justify, "justify"}});
+}
 
 enum class TabAlign : std::uint8_t { left, center, right, decimal };
-constexpr auto names(Tag<TabAlign>) { return name_table("left", "center", "right", "decimal"); }
+constexpr auto names(Tag<TabAlign>) {
+  using enum TabAlign;
+  return name_rows<TabAlign>({{left, "left"}, {center, "center"}, {right, "right"}, {decimal, "decimal"}});
+}
 
 struct TabStop {
   Emu position = 0;
@@ -41,7 +47,10 @@ struct BulletSize {
 };
 
 enum class BulletKind : std::uint8_t { none, character, number };
-constexpr auto names(Tag<BulletKind>) { return name_table("none", "char", "number"); }
+constexpr auto names(Tag<BulletKind>) {
+  using enum BulletKind;
+  return name_rows<BulletKind>({{none, "none"}, {character, "char"}, {number, "number"}});
+}
 
 // Only the members of its kind are set. A bullet of kind none switches an inherited bullet off.
 struct ParagraphBullet {

@@ -12,10 +12,16 @@
 namespace korvelin {
 
 enum class TextCap : std::uint8_t { none, all, small };
-constexpr auto names(Tag<TextCap>) { return name_table("none", "all", "small"); }
+constexpr auto names(Tag<TextCap>) {
+  using enum TextCap;
+  return name_rows<TextCap>({{none, "none"}, {all, "all"}, {small, "small"}});
+}
 
 enum class ThemeFontSlot : std::uint8_t { major, minor };
-constexpr auto names(Tag<ThemeFontSlot>) { return name_table("major", "minor"); }
+constexpr auto names(Tag<ThemeFontSlot>) {
+  using enum ThemeFontSlot;
+  return name_rows<ThemeFontSlot>({{major, "major"}, {minor, "minor"}});
+}
 
 // An absent member is inherited; a present one is set, even to the inherited value.
 struct RunFormat {

@@ -16,10 +16,17 @@ inline constexpr double smallest_font_size = 1;
 inline constexpr double largest_font_size = 4000;
 
 enum class SizeStep : std::uint8_t { grow, shrink };
-constexpr auto names(Tag<SizeStep>) { return name_table("grow", "shrink"); }
+constexpr auto names(Tag<SizeStep>) {
+  using enum SizeStep;
+  return name_rows<SizeStep>({{grow, "grow"}, {shrink, "shrink"}});
+}
 
 enum class LetterCase : std::uint8_t { sentence, lower, upper, title, toggle };
-constexpr auto names(Tag<LetterCase>) { return name_table("sentence", "lower", "upper", "title", "toggle"); }
+constexpr auto names(Tag<LetterCase>) {
+  using enum LetterCase;
+  return name_rows<LetterCase>(
+      {{sentence, "sentence"}, {lower, "lower"}, {upper, "upper"}, {title, "title"}, {toggle, "toggle"}});
+}
 
 // Absent: the run keeps what it has. Present but empty: the run's own value is removed.
 template <class T>

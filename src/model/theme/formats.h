@@ -31,7 +31,10 @@ struct ThemeStop {
 
 // `other` is a fill that the model does not carry; it counts as a solid fill in the placeholder colour.
 enum class ThemeFillKind : std::uint8_t { solid, gradient, none, other };
-constexpr auto names(Tag<ThemeFillKind>) { return name_table("solid", "gradient", "none", "other"); }
+constexpr auto names(Tag<ThemeFillKind>) {
+  using enum ThemeFillKind;
+  return name_rows<ThemeFillKind>({{solid, "solid"}, {gradient, "gradient"}, {none, "none"}, {other, "other"}});
+}
 
 // Only the members of its kind are set: `color` for a solid fill, the rest for a gradient.
 struct ThemeFillStyle {

@@ -1,9 +1,11 @@
 #include "operations/checks/value_domains.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "drawingml/units.h"
 #include "drawingml/value_sets.h"
 #include "model/forms/element.h"
+#include "model/forms/paint.h"
 #include "model/json.h"
 #include "model/paint/color_text.h"
 #include "model/text/text_format.h"
@@ -108,12 +111,28 @@ struct FormMember {
   std::size_t place;
 };
 
-// Of a tile: x, y, scaleX, scaleY, flip, align. Of a line: color, width, dash.
-constexpr FormMember tile_scale_x{"scaleX", 2};
-constexpr FormMember tile_flip{"flip", 4};
-constexpr FormMember tile_align{"align", 5};
-constexpr FormMember line_width{"width", 1};
-constexpr FormMember line_dash{"dash", 2};
+// As the field table of the member's owner gives it.
+template <auto Member>
+consteval FormMember form_member() {
+  return [&]<class Owner, class Type>(Type Owner::*) {
+    std::optional<FormMember> found;
+    std::size_t place = 0;
+    json::for_each_field(describe(Tag<Owner>{}), [&](const auto& row) {
+      if constexpr (std::is_same_v<decltype(row.member), Type Owner::*>) {
+        if (row.member == Member) found = FormMember{row.key, place};
+      }
+      ++place;
+    });
+    if (!found) throw "the member has a field in its owner's table";
+    return *found;
+  }(Member);
+}
+
+constexpr FormMember tile_scale_x = form_member<&PictureTile::scale_x>();
+constexpr FormMember tile_flip = form_member<&PictureTile::flip>();
+constexpr FormMember tile_align = form_member<&PictureTile::align>();
+constexpr FormMember line_width = form_member<&ShapeLine::width>();
+constexpr FormMember line_dash = form_member<&ShapeLine::dash>();
 
 template <class Value>  // json::Value, const or not
 Value* find_member(Value& record, FormMember member) {

@@ -101,6 +101,9 @@ Element build_smartart(Document& document, std::size_t slide, const Transform& f
     shape.preset = "rect";
     shape.text = texts[index];
     shape.fill = fill;
+    // The layout of the diagram sets the text of each box in its middle.
+    shape.align = ParagraphAlign::center;
+    shape.anchor = TextAnchor::middle;
   }
   return element;
 }

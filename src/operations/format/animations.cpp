@@ -87,7 +87,12 @@ Animation& append_animation(Document& document, Animations& animations, Animatio
 }
 
 enum class MediaStart : std::uint8_t { in_click_sequence, automatically, when_clicked_on };
-constexpr auto names(Tag<MediaStart>) { return name_table("in-click-sequence", "automatically", "when-clicked-on"); }
+constexpr auto names(Tag<MediaStart>) {
+  using enum MediaStart;
+  return name_rows<MediaStart>({{in_click_sequence, "in-click-sequence"},
+                                {automatically, "automatically"},
+                                {when_clicked_on, "when-clicked-on"}});
+}
 
 }  // namespace
 

@@ -12,7 +12,10 @@ namespace korvelin {
 namespace {
 
 enum class Orientation : std::uint8_t { portrait, landscape };
-constexpr auto names(Tag<Orientation>) { return name_table("portrait", "landscape"); }
+constexpr auto names(Tag<Orientation>) {
+  using enum Orientation;
+  return name_rows<Orientation>({{portrait, "portrait"}, {landscape, "landscape"}});
+}
 
 Result<std::optional<Orientation>> parse_orientation(const Params& params, std::string_view key) {
   return params[key].named<Orientation>().if_present(

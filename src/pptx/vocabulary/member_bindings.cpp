@@ -22,23 +22,6 @@ constexpr ElementBinding as_lock(ElementBinding::Member member, xml::AttributeNa
   return {member, Place::lock, attribute, Written::one, stage, stands_for, {}, loss};
 }
 
-constexpr ElementBinding element_rows[] = {
-    on_identity(&Element::alt_text, "descr", Written::text, PatchStage::same_kind),
-    on_identity(&Element::hidden, "hidden", Written::one, PatchStage::any_kind),
-    in_extension(&Element::decorative, {"{C183D7F6-B498-43B3-948B-1728B52AA6E4}", adec::decorative, a16::decorative}),
-    as_lock(&Element::no_select, "noSelect", PatchStage::any_kind, LossKind::select_lock, &LockNames::select_locks),
-    as_lock(&Figure::lock_aspect, "noChangeAspect", PatchStage::after_frame, LossKind::aspect_lock),
-};
-
-constexpr PageBinding<Slide> slide_rows[] = {
-    {&Slide::hides_master_shapes, "showMasterSp", Written::zero},
-    {&Slide::hidden, "show", Written::zero},
-};
-
-constexpr PageBinding<Layout> layout_rows[] = {
-    {&Layout::hides_master_shapes, "showMasterSp", Written::zero},
-};
-
 template <class T>
 const T* value_in(const Element& element, T Element::* member) {
   return &(element.*member);
@@ -73,22 +56,33 @@ void take(std::optional<std::string>& member, const ElementBinding& binding, xml
   member = text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
-template <class Owner>
-void read_into(Owner& owner, const ElementBinding& binding, xml::Node holder, bool also) {
-  std::visit(
-      [&]<class T, class O>(T O::* member) {
-        if constexpr (std::same_as<O, Owner>) take(owner.*member, binding, holder, also);
-      },
-      binding.member);
-}
-
 }  // namespace
 
-std::span<const ElementBinding> element_bindings() { return element_rows; }
+std::span<const ElementBinding> element_bindings() {
+  static constexpr ElementBinding bindings[] = {
+      on_identity(&Element::alt_text, "descr", Written::text, PatchStage::same_kind),
+      on_identity(&Element::hidden, "hidden", Written::one, PatchStage::any_kind),
+      in_extension(&Element::decorative, {"{C183D7F6-B498-43B3-948B-1728B52AA6E4}", adec::decorative, a16::decorative}),
+      as_lock(&Element::no_select, "noSelect", PatchStage::any_kind, LossKind::select_lock, &LockNames::select_locks),
+      as_lock(&Figure::lock_aspect, "noChangeAspect", PatchStage::after_frame, LossKind::aspect_lock),
+  };
+  return bindings;
+}
 
-std::span<const PageBinding<Slide>> slide_bindings() { return slide_rows; }
+std::span<const PageBinding<Slide>> slide_bindings() {
+  static constexpr PageBinding<Slide> bindings[] = {
+      {&Slide::hides_master_shapes, "showMasterSp", Written::zero},
+      {&Slide::hidden, "show", Written::zero},
+  };
+  return bindings;
+}
 
-std::span<const PageBinding<Layout>> layout_bindings() { return layout_rows; }
+std::span<const PageBinding<Layout>> layout_bindings() {
+  static constexpr PageBinding<Layout> bindings[] = {
+      {&Layout::hides_master_shapes, "showMasterSp", Written::zero},
+  };
+  return bindings;
+}
 
 bool is_set(const Element& element, const ElementBinding& binding) {
   return std::visit(
@@ -126,12 +120,16 @@ std::span<const std::string_view> written_locks(const LockNames& kind, const Ele
   return binding.stands_for ? kind.*binding.stands_for : std::span(&binding.attribute.local, 1);
 }
 
-void read_member(Element& owner, const ElementBinding& binding, xml::Node holder, bool also) {
-  read_into(owner, binding, holder, also);
+template <class Owner>
+void read_member(Owner& owner, const ElementBinding& binding, xml::Node holder, bool also) {
+  std::visit(
+      [&]<class T, class O>(T O::* member) {
+        if constexpr (std::same_as<O, Owner>) take(owner.*member, binding, holder, also);
+      },
+      binding.member);
 }
 
-void read_member(Figure& owner, const ElementBinding& binding, xml::Node holder, bool also) {
-  read_into(owner, binding, holder, also);
-}
+template void read_member(Element&, const ElementBinding&, xml::Node, bool);
+template void read_member(Figure&, const ElementBinding&, xml::Node, bool);
 
 }  // namespace korvelin::pptx

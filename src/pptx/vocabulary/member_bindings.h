@@ -75,10 +75,10 @@ xml::Value written_value(const Element& element, const ElementBinding& binding);
 // The lock attributes that a lock member is written as on that kind of shape.
 std::span<const std::string_view> written_locks(const LockNames& kind, const ElementBinding& binding);
 
-// Sets the member from the element of the file that holds its attribute, if it is one of `owner`'s; a flag is also set
-// by `also`. A flag that is not set, or a text that is empty, is left out of an element.
-void read_member(Element& owner, const ElementBinding& binding, xml::Node holder, bool also = false);
-void read_member(Figure& owner, const ElementBinding& binding, xml::Node holder, bool also = false);
+// Sets the member from the element of the file that holds its attribute, if it is one of `owner`'s, an `Element` or a
+// `Figure`; a flag is also set by `also`. A flag that is not set, or a text that is empty, is left out of an element.
+template <class Owner>
+void read_member(Owner& owner, const ElementBinding& binding, xml::Node holder, bool also = false);
 
 // A flag of a slide or a layout that an attribute of the page's root holds.
 template <class Page>

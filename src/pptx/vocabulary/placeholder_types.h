@@ -29,8 +29,24 @@ enum class PlaceholderType : std::uint8_t {
   other
 };
 constexpr auto names(Tag<PlaceholderType>) {
-  return name_table("title", "subTitle", "body", "pic", "dt", "ftr", "sldNum", "hdr", "sldImg", "chart", "tbl", "media",
-                    "dgm", "clipArt", "other");
+  using enum PlaceholderType;
+  return name_rows<PlaceholderType>({
+      {title, "title"},
+      {subtitle, "subTitle"},
+      {body, "body"},
+      {picture, "pic"},
+      {date, "dt"},
+      {footer, "ftr"},
+      {number, "sldNum"},
+      {header, "hdr"},
+      {slide_image, "sldImg"},
+      {chart, "chart"},
+      {table, "tbl"},
+      {media, "media"},
+      {diagram, "dgm"},
+      {clip_art, "clipArt"},
+      {other, "other"},
+  });
 }
 
 // A centred title is a title; a content placeholder, with the type "obj" or none, is a body.

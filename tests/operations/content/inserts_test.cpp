@@ -123,6 +123,16 @@ TEST_F(Inserts, ADiagramIsARowOfBoxes) {
   EXPECT_EQ(diagram["shapes"][1]["text"], "B");
 }
 
+TEST_F(Inserts, ADiagramReopensAsItWasShown) {
+  run("element_update", title, R"({"text":"A\nB"})");
+  const auto converted = edit("smartart_convert", title, "{}");
+  const auto inserted = run("smartart_insert")["element"];
+  EXPECT_EQ(pick(converted["shapes"][0], {"align", "anchor"}), R"({"align":"center","anchor":"middle"})"_json);
+  const auto reopened = host.open(host.save())["deck"]["slides"][0]["elements"];
+  EXPECT_EQ(with_id(reopened, converted["id"])["shapes"], converted["shapes"]);
+  EXPECT_EQ(with_id(reopened, inserted["id"])["shapes"], inserted["shapes"]);
+}
+
 TEST(Diagrams, TakeTheAccentOfTheSlidesTheme) {
   Document blank;
   ASSERT_TRUE(call(blank, "deck_new", Value(Object())));

@@ -76,6 +76,16 @@ TEST_F(Timing, AnElementHasOneEffectOfEachClassInTheMainSequence) {
             R"([["anim5"],["anim3"]])"_json);
 }
 
+TEST_F(Timing, AnEffectReopensAsLongAsItIsShown) {
+  run("animation_add", title, R"({"effect":"appear"})");
+  run("animation_add", title, R"({"effect":"exit-disappear"})");
+  run("animation_add", subtitle, R"({"effect":"fly-in"})");
+  run("animation_add", subtitle, R"({"effect":"exit-fade"})");
+  const auto shown = sequence(slide(), {"effect", "duration"});
+  EXPECT_EQ(shown, R"([["appear",1],["exit-disappear",1],["fly-in",500],["exit-fade",500]])"_json);
+  EXPECT_EQ(sequence(host.open(host.save())["deck"]["slides"][0], {"effect", "duration"}), shown);
+}
+
 TEST_F(Timing, AnimationsNameTheirFaults) {
   run("animation_add", title, R"({"effect":"fly-in"})");
   expect_refusals(

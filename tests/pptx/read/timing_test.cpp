@@ -67,7 +67,7 @@ TEST(ReadTiming, EffectsAreNumberedAcrossSequencesWithTheMainOneFirst) {
       on_click);
   EXPECT_THAT(read.slide()["animations"], Fits(R"([
       {"id":"slide1-anim1","elementId":"slide1-2","effect":"exit-fly-out","direction":"to-left","trigger":"after-previous","duration":650},
-      {"effect":"appear","trigger":"on-click","duration":500,"paragraphs":{"start":0,"end":1}},
+      {"effect":"appear","trigger":"on-click","duration":1,"paragraphs":{"start":0,"end":1}},
       {"effect":"path-right","motion":{"accelerate":0.5,"decelerate":0.25,"angle":90,"commands":[{"x":0},{"x":0.25}]}},
       {"id":"slide1-anim4","effect":"spin","triggeredBy":"slide1-2","duration":4294967295}])"_json));
   EXPECT_EQ(read.warnings, Lines{});

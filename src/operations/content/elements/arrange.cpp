@@ -12,7 +12,10 @@ namespace korvelin {
 namespace {
 
 enum class Restack : std::uint8_t { front, back, forward, backward };
-constexpr auto names(Tag<Restack>) { return name_table("front", "back", "forward", "backward"); }
+constexpr auto names(Tag<Restack>) {
+  using enum Restack;
+  return name_rows<Restack>({{front, "front"}, {back, "back"}, {forward, "forward"}, {backward, "backward"}});
+}
 
 std::size_t restacked_index(Restack direction, std::size_t index, std::size_t frontmost) {
   switch (direction) {

@@ -34,16 +34,27 @@ void refit_preset(ShapeElement& shape, const Transform& frame) {
   shape.text_rect = evaluated ? drawingml::preset_text_rect(shape.preset, shape.adjust, box) : std::nullopt;
 }
 
-// The keys of the members that an update sets as flags, in the order of a shape's rows, which hold them all.
-consteval std::array<std::string_view, 3> flag_keys() {
-  std::array<std::string_view, 3> keys;
-  std::size_t count = 0;
+// Calls `visit` with each row of a shape that an update sets as a flag; a shape has them all.
+template <class Visit>
+consteval void for_each_flag_row(Visit&& visit) {
   json::for_each_field(shape_fields(), [&](const auto& row) {
     if constexpr (std::is_same_v<decltype(row.note), MemberRule>) {
-      if (row.note.patch == Patch::flag) keys.at(count++) = row.key;
+      if (row.note.patch == Patch::flag) visit(row);
     }
   });
-  if (count != keys.size()) throw "a shape holds every flag that an update sets";
+}
+
+consteval std::size_t flag_count() {
+  std::size_t count = 0;
+  for_each_flag_row([&](const auto&) { ++count; });
+  return count;
+}
+
+// The keys of the members that an update sets as flags, in the order of a shape's rows.
+consteval std::array<std::string_view, flag_count()> flag_keys() {
+  std::array<std::string_view, flag_count()> keys;
+  std::size_t count = 0;
+  for_each_flag_row([&](const auto& row) { keys.at(count++) = row.key; });
   return keys;
 }
 

@@ -14,7 +14,8 @@ namespace korvelin::pptx {
 namespace {
 
 constexpr std::uint32_t unstated_duration = 500;
-// A behaviour of one millisecond only switches something, such as the visibility, and is no part of the length.
+// A behaviour of one millisecond only switches something, such as the visibility. It is no part of the length of an
+// effect that does more, while an effect of such switches alone, as an instant one is, lasts as long as they do.
 constexpr std::uint32_t instant_duration = 1;
 
 std::uint32_t preset_id(xml::Node effect) { return effect.attribute<std::uint32_t>("presetID").value_or(0); }
@@ -25,13 +26,15 @@ std::string preset_label(xml::Node effect) {
 
 std::uint32_t longest_behaviour(xml::Node effect) {
   std::optional<std::uint32_t> longest;
+  std::optional<std::uint32_t> longest_switch;
   for (const xml::Node behaviour : effect.descendants(p::cTn)) {
     const auto duration = behaviour.attribute<std::uint32_t>("dur").value_or(0);
-    if (behaviour == effect || duration <= instant_duration) continue;
+    if (behaviour == effect || duration == 0) continue;
     const auto delay = behaviour.child(p::stCondLst, p::cond).attribute<std::uint32_t>("delay").value_or(0);
-    longest = std::max(longest.value_or(0), saturating_add(duration, delay));
+    auto& kept = duration <= instant_duration ? longest_switch : longest;
+    kept = std::max(kept.value_or(0), saturating_add(duration, delay));
   }
-  return longest.value_or(unstated_duration);
+  return longest.or_else([&] { return longest_switch; }).value_or(unstated_duration);
 }
 
 std::optional<ParagraphRange> read_paragraph_range(xml::Node sub_target) {

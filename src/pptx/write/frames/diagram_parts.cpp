@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "drawingml/geometry/presets.h"
+#include "pptx/write/markup/body_properties.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
+#include "pptx/write/markup/paragraph_properties.h"
 #include "pptx/write/masters/master_markup.h"
 #include "support/text.h"
 
@@ -82,10 +84,10 @@ std::string model_id(Role role, std::size_t number) {
 }
 
 xml::Element text_markup(xml::Name name, const Element& shape) {
-  const xml::Element run =
-      element(a::r, element(a::rPr, {{"lang", "en-US"}}), xml::text_element(a::t, shape.as<ShapeElement>()->text));
-  return element(name, element(a::bodyPr, {{"anchor", "ctr"}}), element(a::lstStyle),
-                 element(a::p, element(a::pPr, {{"algn", "ctr"}}), run));
+  const ShapeElement& content = *shape.as<ShapeElement>();
+  const xml::Element run = element(a::r, element(a::rPr, {{"lang", "en-US"}}), xml::text_element(a::t, content.text));
+  return element(name, element(a::bodyPr, {{"anchor", anchor_value(content.anchor)}}), element(a::lstStyle),
+                 element(a::p, element(a::pPr, {{"algn", algn_value(content.align)}}), run));
 }
 
 // A preset that the editor offers under another name is stored as its shape type.
