@@ -174,7 +174,8 @@ enum class LossKind : std::uint8_t {
   timing_media,
 };
 
-constexpr auto names(Tag<LossKind>) {
+// A table, one row a kind.
+constexpr auto names(Tag<LossKind>) {  // NOLINT(readability-function-size)
   using enum LossKind;
   return name_rows<LossKind>({
       {page_size_default, "page-size-default"},
