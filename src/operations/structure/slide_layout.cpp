@@ -27,6 +27,12 @@ Element rebuilt(const Element& old, const Element& fresh) {
   return element;
 }
 
+// A rebuilt placeholder's body is the one that it inherits, which the file then leaves to its layout and master.
+void take_body(TextElement& text, const ResolvedPlaceholder& place) {
+  text.body = place.body();
+  text.body_was_set.holds = true;
+}
+
 // What a rebuilt placeholder keeps of the paint that it was given.
 void keep_paint(TextElement& text, const TextElement& old) {
   const auto paint = [](auto& of) {
@@ -115,9 +121,8 @@ class LayoutChange {
       keep_paint(text, old_text);
     } else {
       text.inherited = false;
-      text.body.reset();
-      text.body_was_set = {};
     }
+    take_body(text, place);
     text.style = place.look;
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
@@ -170,9 +175,11 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
                           : *find_row(footer_slots, &PlaceholderSlot::kind, *text->placeholder);
     if (!slot) continue;
     // In the colour that the package gave the placeholder, as the file shows it.
-    if (const auto fresh = colored_element(values.of(slide.layout_id, *slot))) {
+    const Inherited& place = values.of(slide.layout_id, *slot);
+    if (const auto fresh = colored_element(place)) {
       Element reset = rebuilt(*element, *fresh);
       strip_formats(*reset.as<RichText>());
+      take_body(*reset.as<TextElement>(), place);
       replace_if_changed(element, std::move(reset));
     }
   }

@@ -1,7 +1,9 @@
 // Layouts, masters and page sizes, and how the placeholders on slides follow them.
+#include "harness/deck_builder.h"
 #include "operations/call.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
@@ -78,6 +80,34 @@ TEST_F(Layouts, APlaceholderOnAnotherLayoutKeepsItsPaint) {
     EXPECT_EQ(merged(moved, paint), moved) << inherited;
     EXPECT_EQ(merged(moved["style"], text_paint), moved["style"]) << inherited;
     EXPECT_EQ(Host::with_package(host.save()).slide("slide3")["elements"][0], moved) << inherited;
+  }
+}
+
+// The master shrinks text to fit, and a rebuilt placeholder does so too, whether it takes its layout's frame or keeps
+// its own, in the snapshot and in the saved file.
+TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
+  struct Case {
+    std::string properties;
+    json::Value request;
+  };
+  for (const auto& [properties, request] : {
+           Case{"", R"(["slide_reset",{"slideIds":["slide1"]}])"_json},
+           Case{"", R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json},
+           Case{frame(0, 0, 914400, 914400),
+                R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json},
+       }) {
+    DeckBuilder deck;
+    deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
+    deck.add_slide(
+        shape({4, R"(<p:ph type="body" idx="1"/>)", properties, text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+    std::string master(deck.package().get(DeckBuilder::master).value().view());
+    deck.package().put(DeckBuilder::master,
+                       replace_all(master, "<a:bodyPr/>", "<a:bodyPr><a:normAutofit/></a:bodyPr>"));
+    Host host = Host::with_package(deck.bytes());
+    host.ok(*request[0].as_string(), request[1]);
+    const json::Value body = host.element("slide1-4")["body"];
+    EXPECT_EQ(body, R"({"autofit":"shrink"})"_json) << request;
+    EXPECT_EQ(Host::with_package(host.save()).element("slide1-4")["body"], body) << request;
   }
 }
 
