@@ -103,12 +103,14 @@ class LayoutChange {
   }
 
   void detach(TextElement& text) {
-    follow(text.style.color, before(text).color, after(text).color);
+    const std::string old_color = before(text).color;
+    // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
+    // file names none, which reads as 0.
+    if (text.placeholder_idx && find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx)) {
+      text.placeholder_idx = 0;
+    }
+    follow(text.style.color, old_color, after(text).color);
     text.inherited = false;
-    text.fill.reset();
-    text.fill_alpha.reset();
-    text.gradient.reset();
-    text.picture_fill.reset();
   }
 
   // The fill, outline and effects that it was given stay, and so do those of its text; the rest of its look follows.
