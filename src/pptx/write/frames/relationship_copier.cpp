@@ -25,8 +25,9 @@ WriteResult<std::string> RelationshipCopier::copy(std::string_view id) {
   return new_id;
 }
 
+// A picture may be of a kind that is not an image format, such as PDF.
 WriteResult<bool> RelationshipCopier::is_shared(const opc::Relationship& relationship) const {
-  if (relationship.rel_type.ends_with("/slide")) return true;
+  if (relationship.rel_type.ends_with("/slide") || relationship.rel_type.ends_with("/image")) return true;
   const std::string type = TRY(context_.content_type_in(context_.source, relationship.target.text)).value_or("");
   return std::ranges::any_of(shared_media_types, [&](std::string_view family) { return type.starts_with(family); });
 }

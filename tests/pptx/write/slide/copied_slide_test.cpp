@@ -160,6 +160,21 @@ TEST_F(CopiedSlide, FollowsItsHistory) {
   EXPECT_FALSE(saved_.contains(copy_part));
 }
 
+// The elements of a slide as read, without the ids that a copy gives anew.
+json::Value elements_but_ids(const json::Value& value) {
+  if (value.is_array()) {
+    json::Array items;
+    for (const json::Value& item : value.items()) items.push_back(elements_but_ids(item));
+    return items;
+  }
+  if (!value.as_object()) return value;
+  json::Object members;
+  for (const auto& [key, member] : *value.as_object()) {
+    if (key != "id" && key != "groupId") members[key] = elements_but_ids(member);
+  }
+  return members;
+}
+
 // Every slide of the shared decks is duplicated beside itself, in one session and one save for each deck.
 TEST(CopiedSlides, KeepTheMarkupOfTheirOriginals) {
   SKIP_WITHOUT_SAMPLES();
@@ -177,6 +192,7 @@ TEST(CopiedSlides, KeepTheMarkupOfTheirOriginals) {
     const opc::Package before = opc::Package::open(source).value(), after = opc::Package::open(saved).value();
     const std::vector<std::string> originals = slide_parts(before), written = slide_parts(after);
     ASSERT_EQ(written.size(), 2 * originals.size()) << name;
+    const json::Value read = Host::with_package(saved).deck()["slides"];
     for (std::size_t index = 0; index < originals.size(); ++index) {
       ++slides;
       const auto original = markup_but_ids(before, originals[index]);
@@ -184,6 +200,8 @@ TEST(CopiedSlides, KeepTheMarkupOfTheirOriginals) {
       if (!original.first.empty() && original.first == copy.first) ++whole;
       if (!original.second.empty() && original.second == copy.second) ++trees;
       EXPECT_TRUE(original == copy) << name << ", slide " << index + 1;
+      EXPECT_EQ(elements_but_ids(read[2 * index + 1]["elements"]), elements_but_ids(read[2 * index]["elements"]))
+          << name << ", slide " << index + 1;
     }
     saved_packages.push_back({name, std::move(saved), std::move(source)});
   }
