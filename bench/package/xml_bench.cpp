@@ -9,7 +9,7 @@ namespace {
 
 template <class Parse>
 void parse_samples(benchmark::State& state, Parse parse) {
-  if (!test::have_samples()) return state.SkipWithError("the sample decks are not beside the project");
+  if (!test::have_samples()) return state.SkipWithError(test::no_samples);
   static const auto parts = test::sample_xml_parts();
   std::int64_t bytes = 0;
   for (auto _ : state) {

@@ -12,7 +12,7 @@ namespace korvelin {
 struct CommentReply {
   std::string id;
   std::string author;
-  std::string created;  // ISO 8601, as it was given.
+  std::string created;  // ISO 8601, as the file gave it; a request's gets seconds where it has none.
   std::string text;
   bool operator==(const CommentReply&) const = default;
 };

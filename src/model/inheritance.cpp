@@ -112,6 +112,11 @@ TextAnchor ResolvedPlaceholder::anchor() const {
   return inherited(*this, &Placeholder::anchor).value_or(TextAnchor::top);
 }
 
+std::optional<TextBody> ResolvedPlaceholder::body() const {
+  if (on_layout) return on_layout->body;
+  return on_master ? on_master->body : std::nullopt;
+}
+
 double ResolvedPlaceholder::font_size() const {
   if (const auto size = inherited(*this, &Placeholder::font_size)) return *size;
   if (!master) return default_font_size;

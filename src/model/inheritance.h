@@ -51,6 +51,8 @@ struct ResolvedPlaceholder {
   std::optional<Transform> frame() const;
   ParagraphAlign align() const;
   TextAnchor anchor() const;
+  // That of the layout's placeholder where there is one, which has the master's behind it.
+  std::optional<TextBody> body() const;
   double font_size() const;
   // Bold, italic or caps of the first text level.
   std::optional<bool> top_level_flag(std::optional<bool> LevelStyle::* flag) const;

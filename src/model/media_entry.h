@@ -16,7 +16,7 @@ struct MediaEntry {
   std::string content_type;
 };
 
-// From the id of an opaque element made by copying to the id of the element that it ultimately descends from.
+// From the id of an element, group, animation or slide made by copying to the id of what it ultimately descends from.
 using CopyOrigins = std::map<std::string, std::string, std::less<>>;
 
 }  // namespace korvelin

@@ -35,6 +35,10 @@ std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id,
 xml::Element design_text_styles_xml(std::string_view theme_id);
 std::optional<MasterTextStyles> design_text_styles(std::string_view theme_id, const ThemeFonts& fonts);
 
+// The presentation's text style for text in no placeholder: the theme's minor font in the first text colour, as the
+// master's other text has it. A new deck states it, since readers that lack one fall back on a font of their own.
+xml::Element default_text_style_xml();
+
 // The `p:txStyles` to put into an opened package; nothing when the theme brings none.
 xml::Element catalog_text_styles_xml(std::string_view theme_id);
 // Those text styles as a master reads them, with the theme's fonts in place of the references to them.

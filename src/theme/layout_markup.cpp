@@ -114,6 +114,12 @@ xml::Element design_text_styles_xml(std::string_view theme_id) {
                  element(p::otherStyle, std::move(other)));
 }
 
+xml::Element default_text_style_xml() {
+  xml::Markup levels_markup;
+  for (std::size_t level = 0; level < levels.size(); ++level) levels_markup += other_level(level);
+  return element(p::defaultTextStyle, std::move(levels_markup));
+}
+
 std::optional<MasterTextStyles> design_text_styles(std::string_view theme_id, const ThemeFonts& fonts) {
   const Design* design = find_design(theme_id);
   if (!design) return std::nullopt;

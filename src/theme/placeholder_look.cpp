@@ -137,7 +137,7 @@ bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& sty
 
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind) {
   const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master_of(deck, &layout)), &layout);
-  if (!look || !is_content_kind(kind) || kind == PlaceholderKind::picture) return std::nullopt;
+  if (!look || kind == PlaceholderKind::picture) return std::nullopt;
   return look->text.of(kind);
 }
 

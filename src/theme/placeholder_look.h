@@ -22,7 +22,7 @@ std::string placeholder_color(const ResolvedPlaceholder& place);
 // follows, where the package gave the placeholder one, else the colour of its look.
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style);
 
-// The colour that a built-in theme gives titles, subtitles and bodies on its title layout.
+// The colour that a built-in theme gives the text of its title layout: its titles, subtitles, bodies and footers.
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind);
 
 // An empty element for the placeholder, still without an id. None when it has no frame.

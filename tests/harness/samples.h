@@ -12,14 +12,19 @@
 
 namespace korvelin::test {
 
+// Whether the sample decks and the package checker are both there. The tests that need them skip with this reason
+// when they are not.
 bool have_samples();
+std::filesystem::path package_checker();  // Where the checker is looked for.
+inline constexpr char no_samples[] = "the sample decks and the package checker are not in KORVELIN_SAMPLES";
 
 // Names such as "field-samples/sample.pptx", sorted.
 std::vector<std::string> sample_decks();
 std::vector<std::string> damaged_decks();
 Bytes read_deck(std::string_view name);
 
-// The faults that the independent checker finds in `saved` and not in `source`; empty when there are none.
+// The faults that the independent checker finds in `saved` and not in `source`; empty when there are none. Without
+// the checker the test is marked as skipped, and runs on.
 std::string package_faults(ByteView saved, std::optional<ByteView> source = {});
 
 // The checker takes a second to start, so it is given many packages at once.
@@ -39,4 +44,4 @@ void write_file(const std::filesystem::path& path, ByteView bytes);
 }  // namespace korvelin::test
 
 #define SKIP_WITHOUT_SAMPLES() \
-  if (!::korvelin::test::have_samples()) GTEST_SKIP() << "the sample decks are not beside the project"
+  if (!::korvelin::test::have_samples()) GTEST_SKIP() << ::korvelin::test::no_samples

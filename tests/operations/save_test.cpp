@@ -56,6 +56,62 @@ TEST(DeckSave, EveryKindOfContentIsFaultlessInEveryTheme) {
   }
 }
 
+// What a placeholder shows of its text, with an unstated alignment or anchor as its default.
+Value shown_look(const Value& placeholder) {
+  const Value& style = placeholder["style"];
+  return Object{{"color", style["color"]},
+                {"font", style["fontFamily"]},
+                {"size", style["fontSize"]},
+                {"align", placeholder["align"].is_null() ? Value("left") : placeholder["align"]},
+                {"anchor", placeholder["anchor"].is_null() ? Value("top") : placeholder["anchor"]}};
+}
+
+TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
+  Host host = Host::with_new_deck();
+  for (const Value& theme : host.ok("theme_list")["themes"].items()) {
+    SCOPED_TRACE(*theme["id"].as_string());
+    host.ok("deck_new", Object{{"themeId", theme["id"]}});
+    host.ok("slide_add");
+    host.ok("header_footer_set", R"({"date":{"text":"Today"},"footer":"Footer","number":true})"_json);
+    const Value before = host.deck();
+    host.open(host.save());
+    const Value after = host.deck();
+    for (std::size_t slide = 0; slide < before["slides"].items().size(); ++slide) {
+      const Value& elements = before["slides"][slide]["elements"];
+      for (std::size_t element = 0; element < elements.items().size(); ++element) {
+        EXPECT_EQ(shown_look(after["slides"][slide]["elements"][element]), shown_look(elements[element]))
+            << *elements[element]["placeholder"].as_string();
+      }
+    }
+    for (std::size_t index = 0; index < before["masters"][0]["placeholders"].items().size(); ++index) {
+      const Value& placeholder = before["masters"][0]["placeholders"][index];
+      EXPECT_EQ(shown_look(after["masters"][0]["placeholders"][index])["align"], shown_look(placeholder)["align"])
+          << *placeholder["kind"].as_string();
+    }
+  }
+}
+
+// Readers other than ours draw no slide number whose layout has no field for it, and text in no placeholder in a font
+// of their own where the presentation has no default text style.
+TEST(DeckSave, ANewDeckGivesOtherReadersTheNumbersAndFontsOfItsText) {
+  for (const std::string_view theme : {"", "badge", "harbor"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_new_deck();
+    if (!theme.empty()) host.ok("deck_new", Object{{"themeId", theme}});
+    const opc::Package package = opc::Package::open(host.save()).value();
+    for (const std::string_view part : {"/ppt/slideLayouts/title.xml", "/ppt/slideLayouts/title-and-content.xml"}) {
+      const std::string layout(package.get(part)->view());
+      const std::size_t number = layout.find(R"(type="sldNum")");
+      ASSERT_NE(number, std::string::npos) << part;
+      EXPECT_LT(layout.find(R"(type="slidenum")", number), layout.find("</p:sp>", number)) << part;
+    }
+    const std::string presentation(package.get("/ppt/presentation.xml")->view());
+    EXPECT_NE(presentation.find(R"(<p:defaultTextStyle><a:lvl1pPr marL="0" algn="l"><a:defRPr sz="1800")"),
+              std::string::npos);
+    EXPECT_NE(presentation.find(R"(<a:latin typeface="+mn-lt"/>)"), std::string::npos);
+  }
+}
+
 // A theme with text styles of its own, one that brings only its fonts, one without layouts, and the default.
 TEST(DeckSave, ANewDeckHasFullTextStylesThatASaveKeeps) {
   for (const std::string_view theme : {"", "ion", "wood-type", "harbor"}) {

@@ -47,9 +47,11 @@ bool is_real_datetime(std::string_view text) {
   return minutes <= 59 && hours * 60 + minutes <= widest_offset_minutes;
 }
 
+constexpr std::string_view to_the_minute = "9999-99-99T99:99";
+
 bool is_iso_datetime(std::string_view text) {
   const std::string_view whole = text;
-  if (!take_pattern(text, "9999-99-99T99:99")) return false;
+  if (!take_pattern(text, to_the_minute)) return false;
   if (take_pattern(text, ":99") && take_pattern(text, ".9")) {
     for (int digits = 1; digits < most_fraction_digits; ++digits) take_pattern(text, "9");
   }
@@ -57,6 +59,13 @@ bool is_iso_datetime(std::string_view text) {
     if (take_pattern(text, zone)) break;
   }
   return text.empty() && is_real_datetime(whole);
+}
+
+// The file's xsd:dateTime has seconds, which a request may leave out; the model holds what the file will.
+std::string with_seconds(std::string_view datetime) {
+  const std::size_t minutes_end = to_the_minute.size();
+  if (datetime.size() > minutes_end && datetime[minutes_end] == ':') return std::string(datetime);
+  return concat({datetime.substr(0, minutes_end), ":00", datetime.substr(minutes_end)});
 }
 
 Result<std::string_view> read_words(const Params& params, std::string_view key) {
@@ -70,8 +79,8 @@ Result<CommentReply> new_post(Document& document, const Params& params) {
   CommentReply post{.id = document.new_id(IdKind::comment)};
   post.text = TRY(read_words(params, "text"));
   post.author = TRY(read_words(params, "author"));
-  post.created =
-      TRY(params["created"].string().where(is_iso_datetime).required("created must be an ISO 8601 date and time"));
+  post.created = with_seconds(
+      TRY(params["created"].string().where(is_iso_datetime).required("created must be an ISO 8601 date and time")));
   return post;
 }
 

@@ -1,5 +1,7 @@
 #include "operations/structure/new_slide.h"
 
+#include <utility>
+
 #include "model/inheritance.h"
 #include "model/lookup.h"
 #include "theme/placeholder_look.h"
@@ -22,7 +24,10 @@ struct Renaming {
 void rename_element(Document& document, const Slide& slide, Element& element, Renaming& renaming) {
   if (element.group_id) {
     const auto [group, is_new] = renaming.groups.try_emplace(*element.group_id);
-    if (is_new) group->second = document.new_group_id(slide.id);
+    if (is_new) {
+      group->second = document.new_group_id(slide.id);
+      document.note_copy_origin(group->second, group->first);
+    }
     element.group_id = group->second;
   }
   const std::string old_id = element.id;
@@ -58,7 +63,8 @@ Slide copy_slide(Document& document, Slide slide) {
     rename_element(document, slide, element, renaming);
   }
   for (Animation& animation : slide.animations) {
-    animation.id = document.new_id(IdKind::animation);
+    const std::string old_id = std::exchange(animation.id, document.new_id(IdKind::animation));
+    document.note_copy_origin(animation.id, old_id);
     renaming.follow(animation.element_id);
     if (animation.triggered_by) renaming.follow(*animation.triggered_by);
   }

@@ -27,6 +27,12 @@ Element rebuilt(const Element& old, const Element& fresh) {
   return element;
 }
 
+// A rebuilt placeholder's body is the one that it inherits, which the file then leaves to its layout and master.
+void take_body(TextElement& text, const ResolvedPlaceholder& place) {
+  text.body = place.body();
+  text.body_was_set.holds = true;
+}
+
 // What a rebuilt placeholder keeps of the paint that it was given.
 void keep_paint(TextElement& text, const TextElement& old) {
   const auto paint = [](auto& of) {
@@ -97,12 +103,14 @@ class LayoutChange {
   }
 
   void detach(TextElement& text) {
-    follow(text.style.color, before(text).color, after(text).color);
+    const std::string old_color = before(text).color;
+    // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
+    // file names none, which reads as 0.
+    if (text.placeholder_idx && find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx)) {
+      text.placeholder_idx = 0;
+    }
+    follow(text.style.color, old_color, after(text).color);
     text.inherited = false;
-    text.fill.reset();
-    text.fill_alpha.reset();
-    text.gradient.reset();
-    text.picture_fill.reset();
   }
 
   // The fill, outline and effects that it was given stay, and so do those of its text; the rest of its look follows.
@@ -115,9 +123,8 @@ class LayoutChange {
       keep_paint(text, old_text);
     } else {
       text.inherited = false;
-      text.body.reset();
-      text.body_was_set = {};
     }
+    take_body(text, place);
     text.style = place.look;
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
@@ -170,9 +177,11 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
                           : *find_row(footer_slots, &PlaceholderSlot::kind, *text->placeholder);
     if (!slot) continue;
     // In the colour that the package gave the placeholder, as the file shows it.
-    if (const auto fresh = colored_element(values.of(slide.layout_id, *slot))) {
+    const Inherited& place = values.of(slide.layout_id, *slot);
+    if (const auto fresh = colored_element(place)) {
       Element reset = rebuilt(*element, *fresh);
       strip_formats(*reset.as<RichText>());
+      take_body(*reset.as<TextElement>(), place);
       replace_if_changed(element, std::move(reset));
     }
   }

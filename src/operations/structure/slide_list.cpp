@@ -131,6 +131,8 @@ Result<Answer> slide_add(Document& document, const Params& params) {
 Result<Answer> slide_duplicate(Document& document, const Params& params) {
   const std::size_t index = TRY(find_slide(document, params["slideId"]));
   const Shared<Slide> copy = copy_slide(document, document.slide(index));
+  // The save writes a duplicate as its original's markup, which a pasted slide does not have.
+  document.note_copy_origin(copy->id, document.slide(index).id);
   return insert_slides(document, index + 1, {copy}).with("slide", copy);
 }
 

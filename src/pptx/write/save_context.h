@@ -46,7 +46,7 @@ class SaveContext {
   const Deck& source_deck;     // As it was read from `source`.
   const Deck& deck;            // As it is to be saved.
   const std::string presentation_part;
-  NameMap copy_origins;        // For a copied opaque element, the element that it descends from.
+  NameMap copy_origins;        // For a copied element, group, animation or duplicated slide, what it descends from.
   NameMap source_slide_parts;  // The part of every slide of `source_deck`.
   NameMap slide_parts;         // The part of every slide of `deck`; filled before the first slide is written.
   NameMap layout_parts;        // The part of every layout that has one, likewise.

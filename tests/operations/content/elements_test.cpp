@@ -72,7 +72,7 @@ TEST_F(Elements, APatchReplacesWhatItsMembersStandInFor) {
   auto patched = edit("element_update", shape, R"({"fill":"accent1","text":"aXb","line":{"head":null},"flipH":true,
       "patternFill":{"preset":"wave","foreground":"#000","background":"lt1"},"transform":{"x":5,"rotation":1.5}})");
   EXPECT_EQ(pick(patched, {"fill", "fillAlpha", "line", "lineAlpha", "runs", "flipH", "transform"}), R"({"fill":null,
-      "line":{"color":"dk1","dash":"solid","width":9525},"lineAlpha":60,"flipH":true,
+      "lineAlpha":60,"flipH":true,
       "runs":[{"bold":true,"text":"aX"},{"text":"b"}],
       "transform":{"x":5,"y":0,"width":1828800,"height":914400,"rotation":1.5}})"_json);
   EXPECT_EQ(patched["patternFill"]["preset"], "wave");
@@ -81,6 +81,23 @@ TEST_F(Elements, APatchReplacesWhatItsMembersStandInFor) {
   EXPECT_EQ(pick(patched, {"fill", "patternFill", "line", "lineAlpha"}),
             R"({"fill":"#f00","line":{"color":null,"dash":"solid","width":1}})"_json);
   EXPECT_TRUE(commits("element_update", shape, "{}"));
+}
+
+// An end needs a line to end, but clearing one adds no outline to a shape that has none.
+TEST_F(Elements, ClearingALineEndOfNoLineDrawsNone) {
+  const auto shape = add();
+  for (const auto patch : {R"({"line":{"head":null}})", R"({"line":{"tail":null}})"}) {
+    EXPECT_EQ(pick(edit("element_update", shape, patch), {"line", "lineHead", "lineTail"}), Value(Object())) << patch;
+  }
+  EXPECT_EQ(pick(Host::with_package(host.save()).element(*shape.as_string()), {"line", "lineHead", "lineTail"}),
+            Value(Object()));
+
+  const auto ended =
+      edit("element_update", shape, R"({"line":{"head":null,"tail":{"kind":"oval","width":"sm","length":"lg"}}})");
+  EXPECT_EQ(pick(ended, {"line", "lineHead", "lineTail"}), R"({"line":{"color":"dk1","dash":"solid","width":9525},
+      "lineTail":{"kind":"oval","width":"sm","length":"lg"}})"_json);
+  EXPECT_EQ(pick(edit("element_update", shape, R"({"line":{"tail":null}})"), {"line", "lineTail"}),
+            R"({"line":{"color":"dk1","dash":"solid","width":9525}})"_json);
 }
 
 TEST_F(Elements, AMovedPlaceholderNoLongerFollowsItsLayout) {

@@ -71,7 +71,7 @@ class RoundTrips {
   }
 
   void check_packages() {
-    const std::string faults = have_samples() ? package_faults(unchecked_) : "";
+    const std::string faults = package_faults(unchecked_);
     EXPECT_TRUE(faults.empty()) << faults;
     unchecked_.clear();
   }

@@ -1,5 +1,8 @@
 // Headers, footers, notes pages and comments.
+#include "harness/samples.h"
+#include "opc/package.h"
 #include "operations/refusals.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
@@ -56,8 +59,8 @@ TEST(Comments, AThreadFromStartToEnd) {
   host.ok("comment_edit", on_comment(Object{{"replyId", "cm4"}, {"text", "Because."}}));
   EXPECT_EQ(
       host.ok("comment_resolve", on_comment(Object{{"resolved", true}}))["comment"],
-      R"({"id":"cm3","author":"Ann","created":"2024-05-01T09:30","text":" Why? ","position":{"x":0,"y":0},"resolved":true,
-                "replies":[{"id":"cm4","author":"Bob","created":"2024-05-01T09:30","text":"Because."}]})"_json);
+      R"({"id":"cm3","author":"Ann","created":"2024-05-01T09:30:00","text":" Why? ","position":{"x":0,"y":0},"resolved":true,
+                "replies":[{"id":"cm4","author":"Bob","created":"2024-05-01T09:30:00","text":"Because."}]})"_json);
   EXPECT_EQ(host.ok("comment_delete", on_comment(Object{{"replyId", "cm4"}}))["comments"][0]["replies"], "[]"_json);
   EXPECT_EQ(host.refusal("comment_delete", on_comment(Object{{"replyId", "cm4"}})),
             "comment-not-found: no reply cm4 in comment cm3");
@@ -96,6 +99,40 @@ TEST(Comments, AreChecked) {
        }) {
     EXPECT_EQ(host.refusal("comment_add", merged(post(), more)), refusal);
   }
+}
+
+// The file's time has seconds: a request's time without them gets ":00", whatever its zone, and the answer and the
+// snapshot hold what the file does.
+TEST(Comments, ATimeToTheMinuteIsSavedWithSeconds) {
+  std::vector<PackageToCheck> saved;
+  for (const auto& [given, held] :
+       {std::pair<std::string_view, std::string_view>{"2024-05-01T09:30Z", "2024-05-01T09:30:00Z"},
+        {"2024-05-01T09:30", "2024-05-01T09:30:00"},
+        {"2024-05-01T09:30+02:00", "2024-05-01T09:30:00+02:00"},
+        {"2024-05-01T09:30:15.25-01:00", "2024-05-01T09:30:15.25-01:00"}}) {
+    SCOPED_TRACE(given);
+    Host host = Host::with_new_deck();
+    const Object created{{"created", given}};
+    EXPECT_EQ(host.ok("comment_add", merged(post(), created))["comment"]["created"], held);
+    const auto reply = merged(merged(post(), created), Object{{"commentId", "cm3"}});
+    EXPECT_EQ(host.ok("comment_reply", reply)["comment"]["replies"][0]["created"], held);
+    EXPECT_EQ(host.slide("slide2")["comments"][0]["created"], held);
+
+    Bytes package = host.save();
+    const auto opened = opc::Package::open(package).value();
+    const auto parts = opened.part_names("/ppt/comments/modernComment_");
+    ASSERT_EQ(parts.size(), 1u);
+    const std::string markup(opened.get(parts[0])->view());
+    const std::string attribute = concat({"created=\"", held, "\""});
+    std::size_t count = 0;
+    for (auto at = markup.find(attribute); at != std::string::npos; at = markup.find(attribute, at + 1)) ++count;
+    EXPECT_EQ(count, 2u);
+    const json::Value reread = Host::with_package(package).deck()["slides"][0]["comments"][0];
+    EXPECT_EQ(reread["created"], held);
+    EXPECT_EQ(reread["replies"][0]["created"], held);
+    saved.push_back({std::string(given), std::move(package), std::nullopt});
+  }
+  if (have_samples()) EXPECT_EQ(package_faults(saved), "");
 }
 
 TEST(Comments, RefusalsComeInTheOrderOfTheChecks) {

@@ -1,7 +1,9 @@
 // Layouts, masters and page sizes, and how the placeholders on slides follow them.
+#include "harness/deck_builder.h"
 #include "operations/call.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
@@ -79,6 +81,60 @@ TEST_F(Layouts, APlaceholderOnAnotherLayoutKeepsItsPaint) {
     EXPECT_EQ(merged(moved["style"], text_paint), moved["style"]) << inherited;
     EXPECT_EQ(Host::with_package(host.save()).slide("slide3")["elements"][0], moved) << inherited;
   }
+}
+
+// The master shrinks text to fit, and a rebuilt placeholder does so too, whether it takes its layout's frame or keeps
+// its own, in the snapshot and in the saved file.
+TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
+  struct Case {
+    std::string properties;
+    json::Value request;
+  };
+  for (const auto& [properties, request] : {
+           Case{"", R"(["slide_reset",{"slideIds":["slide1"]}])"_json},
+           Case{"", R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json},
+           Case{frame(0, 0, 914400, 914400),
+                R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json},
+       }) {
+    DeckBuilder deck;
+    deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
+    deck.add_slide(
+        shape({4, R"(<p:ph type="body" idx="1"/>)", properties, text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+    std::string master(deck.package().get(DeckBuilder::master).value().view());
+    deck.package().put(DeckBuilder::master,
+                       replace_all(master, "<a:bodyPr/>", "<a:bodyPr><a:normAutofit/></a:bodyPr>"));
+    Host host = Host::with_package(deck.bytes());
+    host.ok(*request[0].as_string(), request[1]);
+    const json::Value body = host.element("slide1-4")["body"];
+    EXPECT_EQ(body, R"({"autofit":"shrink"})"_json) << request;
+    EXPECT_EQ(Host::with_package(host.save()).element("slide1-4")["body"], body) << request;
+  }
+}
+
+// The second layout has no subtitle and gives the subtitle's index to a grey body, which the file must not let the
+// subtitle inherit from: the subtitle keeps the fill of its shape style and takes the colour of the master's body.
+TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
+  DeckBuilder deck;
+  const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
+  deck.add_layout(replace_all(plain, "<a:lstStyle/>",
+                              R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="808080"/>)"
+                              R"(</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)"));
+  deck.package().put(DeckBuilder::layout, replace_all(plain, R"(type="body")", R"(type="subTitle")"));
+  constexpr std::string_view style =
+      R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="3"><a:schemeClr )"
+      R"(val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
+      R"(<a:fontRef idx="minor"/></p:style>)";
+  deck.add_slide(shape({4, R"(<p:ph type="subTitle" idx="1"/>)", frame(0, 0, 914400, 914400),
+                        concat({style, text_body("<a:p><a:r><a:t>Sub</a:t></a:r></a:p>")})}));
+  Host host = Host::with_package(deck.bytes());
+  const json::Value before = host.element("slide1-4");
+  ASSERT_EQ(before["fill"], "#ED7D31");
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  const json::Value shown = host.element("slide1-4");
+  EXPECT_EQ(shown["placeholder"], "subtitle");
+  EXPECT_EQ(shown["fill"], before["fill"]);
+  const json::Value saved = Host::with_package(host.save()).element("slide1-4");
+  for (const char* key : {"placeholderIdx", "fill", "style"}) EXPECT_EQ(saved[key], shown[key]) << key;
 }
 
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {

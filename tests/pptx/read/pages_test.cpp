@@ -118,7 +118,7 @@ TEST(Pages, CommentsAndAuthorsThatAreNoXmlAreLeftOutAndKeptOnSaving) {
     EXPECT_EQ(package.fingerprint(part), source.fingerprint(part)) << part;
   EXPECT_THAT(Host::with_package(saved).slide("slide1")["comments"], Fits(R"([{"text":"Old"},{"text":"New"}])"_json));
   EXPECT_EQ(package.find_relationship_target(slide, "/comments").value(), "/ppt/comments/broken.xml");
-  EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
+  EXPECT_EQ(package_faults(saved, builder.bytes()), "");
 }
 
 }  // namespace

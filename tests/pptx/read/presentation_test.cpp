@@ -122,7 +122,7 @@ TEST(Opening, KeepsASlideWithoutALayoutAndSavesItAfterAnEdit) {
   const Bytes saved = host.save();
   EXPECT_THAT(Host::with_package(saved).slide("slide1"),
               Fits(R"({"layoutId":"","elements":[{"text":"Ahello"}]})"_json));
-  EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
+  EXPECT_EQ(package_faults(saved, builder.bytes()), "");
 }
 
 // A template may keep its master, layouts and view in UTF-16, of either byte order.
@@ -151,7 +151,7 @@ TEST(Opening, ReadsUtf16PartsAndSavesAnEditedOneAsUtf8) {
   EXPECT_EQ(package.fingerprint(DeckBuilder::master), source.fingerprint(DeckBuilder::master));
   EXPECT_EQ(package.fingerprint(DeckBuilder::layout), source.fingerprint(DeckBuilder::layout));
   EXPECT_THAT(Host::with_package(saved).slide("slide1"), Fits(R"({"elements":[{"text":"Ahé"}]})"_json));
-  EXPECT_EQ(have_samples() ? package_faults(saved, builder.bytes()) : "", "");
+  EXPECT_EQ(package_faults(saved, builder.bytes()), "");
 }
 
 TEST(Opening, GivesEverySlideAKeyOfItsOwn) {

@@ -129,7 +129,11 @@ class ElementPatcher {
       spec.as_object()->erase("head");
       spec.as_object()->erase("tail");
     }
-    if (!names_ends || !spec.as_object()->empty()) TRY(or_refuse(Code::invalid_element, parse_line_spec(spec)));
+    if (!names_ends || !spec.as_object()->empty()) {
+      TRY(or_refuse(Code::invalid_element, parse_line_spec(spec)));
+    } else if (!patch_["line"]["head"].given() && !patch_["line"]["tail"].given()) {
+      return {};  // Clearing an end draws no line where there is none.
+    }
 
     figure->line = patch_line(figure->line, spec);
     if (!spec.find("color")) return {};

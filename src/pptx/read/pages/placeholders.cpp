@@ -45,6 +45,8 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
   sources.push_back(&text_style.level(0));
   const PlaceholderTemplate& slot = *slots.front();
   const TextStyle style = inherited_text_style(context, sources);
+  BodySettings body = slot.body;
+  for (const PlaceholderTemplate* it : slots.subspan(1)) body.inherit(it->body);
   Placeholder placeholder{
       .idx = slot.idx.value_or(0),
       .kind = kind,
@@ -54,6 +56,7 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
       .anchor = slot.body.anchor,
       .levels = placeholder_levels(slot.text_body.child(a::lstStyle)),
       .text_color = style.color,
+      .body = body.to_text_body(),
   };
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))

@@ -92,7 +92,7 @@ std::string presentation_part_xml(const Deck& deck, xml::Markup master_ids) {
   return xml::to_part(page_root_markup(p::presentation)
                           .add({with_end_tag(element(p::sldMasterIdLst, std::move(master_ids))), element(p::sldIdLst),
                                 size_markup(p::sldSz, storable_slide_size(deck.page_size)),
-                                size_markup(p::notesSz, notes_page_size(deck))}));
+                                size_markup(p::notesSz, notes_page_size(deck)), theme::default_text_style_xml()}));
 }
 
 std::string core_properties_xml(std::string_view title) {

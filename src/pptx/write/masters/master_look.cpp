@@ -28,11 +28,12 @@ std::string as_slot(const std::string& color, const ThemeColors& colors) {
   return slot == theme_slots.end() || slot->name.ends_with("link") ? color : std::string(slot->name);
 }
 
-// Nothing while the title has the colour that the package gave it, or is plain text and says nothing else.
-xml::Element title_color_markup(const Deck& deck, const Master& master, const Placeholder& title, bool is_stated) {
-  if (title.kind != PlaceholderKind::title || title.text_color) return {};
+// The colour that the theme gives the placeholder's text, where its text style's would differ. Nothing while the
+// placeholder has the colour that the package gave it, or is plain text and says nothing else.
+xml::Element text_color_markup(const Deck& deck, const Master& master, const Placeholder& placeholder, bool is_stated) {
+  if (placeholder.text_color) return {};
   ResolvedPlaceholder place(deck);
-  place.slot.kind = title.kind;
+  place.slot = {placeholder.idx, placeholder.kind};
   place.master = &master;
   const std::string color = theme::placeholder_color(place);
   const ColorMapping mapping = theme::master_color_map(deck, &master);
@@ -61,7 +62,7 @@ WriteResult<> state_master_look(SaveContext& context, std::string_view part, con
     if (!own.level(0).size && wanted->font_size && style.level(0).size != wanted->font_size) {
       editor.set_attribute(editor.ensure_child(level(), a::defRPr), "sz", drawingml::stored_points(*wanted->font_size));
     }
-    if (xml::Element color = title_color_markup(context.deck, master, *wanted, own.level(0).color.has_value())) {
+    if (xml::Element color = text_color_markup(context.deck, master, *wanted, own.level(0).color.has_value())) {
       editor.set_child(editor.ensure_child(level(), a::defRPr), xml::element(a::solidFill, std::move(color)));
     }
   }

@@ -125,6 +125,18 @@ xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Elemen
 
 xml::Element empty_paragraph_markup() { return element(a::p, element(a::endParaRPr, {{"lang", "en-US"}})); }
 
+xml::Element field_markup(std::string_view id, std::string_view type, std::string_view text) {
+  return element(a::fld, {{"id", id}, {"type", type}}, element(a::rPr, {{"lang", "en-US"}}),
+                 xml::text_element(a::t, text));
+}
+
+xml::Element number_paragraph_markup() {
+  constexpr std::string_view number_field_id = "{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}";
+  xml::Element paragraph = empty_paragraph_markup();
+  paragraph.insert_child(field_markup(number_field_id, "slidenum", "‹#›"));
+  return paragraph;
+}
+
 xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder& placeholder, xml::Element text_color) {
   const PlaceholderLook& look = placeholder_looks[std::to_underlying(placeholder.kind)];
   const xml::Element slot = element(p::ph, {{"type", name_of(placeholder_type_of(placeholder.kind))},
@@ -136,7 +148,9 @@ xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder&
       element(p::nvSpPr, cnvpr_markup(shape_id, numbered_name(concat({look.word, " Placeholder"}), shape_id - 1)),
               non_visual_locks_markup(p::sp, {.grouping = true}), element(p::nvPr, slot)),
       with_end_tag(element(p::spPr, frame)),
-      placeholder_body_markup(placeholder, std::move(text_color), empty_paragraph_markup()));
+      placeholder_body_markup(
+          placeholder, std::move(text_color),
+          placeholder.kind == PlaceholderKind::number ? number_paragraph_markup() : empty_paragraph_markup()));
 }
 
 std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background) {

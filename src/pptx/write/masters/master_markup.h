@@ -28,6 +28,10 @@ xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder&
 // A paragraph without text.
 xml::Element empty_paragraph_markup();
 
+xml::Element field_markup(std::string_view id, std::string_view type, std::string_view text);
+// The paragraph of a slide number placeholder: its field, which some readers need in order to draw the number at all.
+xml::Element number_paragraph_markup();
+
 // The layout's own shapes are not written.
 std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background);
 

@@ -16,24 +16,14 @@ using xml::element;
 using Kind = NotesPlaceholderKind;
 
 constexpr std::string_view date_field_id = "{8F2A5C1E-6B3D-4E7F-9A0C-00000000D7E1}";
-constexpr std::string_view number_field_id = "{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}";
 
 // Indexed by kind.
 constexpr std::string_view shape_names[] = {"Header Placeholder", "Date Placeholder",   "Slide Image Placeholder",
                                             "Notes Placeholder",  "Footer Placeholder", "Slide Number Placeholder"};
 
-xml::Element field_markup(std::string_view id, std::string_view type, std::string_view text) {
-  return element(a::fld, {{"id", id}, {"type", type}}, element(a::rPr, {{"lang", "en-US"}}),
-                 xml::text_element(a::t, text));
-}
-
 xml::Element placeholder_text_markup(Kind kind, xml::Markup paragraphs) {
   if (kind == Kind::slide_image) return {};
-  if (paragraphs.empty()) {
-    xml::Element paragraph = empty_paragraph_markup();
-    if (kind == Kind::page_number) paragraph.insert_child(field_markup(number_field_id, "slidenum", "‹#›"));
-    paragraphs = std::move(paragraph);
-  }
+  if (paragraphs.empty()) paragraphs = kind == Kind::page_number ? number_paragraph_markup() : empty_paragraph_markup();
   return text_body_markup(p::txBody, element(a::bodyPr), std::move(paragraphs));
 }
 

@@ -70,7 +70,7 @@ WriteResult<std::vector<SlideOutcome>> write_slides(SaveContext& context, const 
       context.source_deck.slides, [&](const auto& slide) { return !context.slide_parts.contains(slide->id); });
   for (SlideOutcome& outcome : outcomes) {
     if (!outcome.source) {
-      outcome.relationship_id = TRY(write_new_slide_part(context, *outcome.slide));
+      outcome.relationship_id = TRY(write_new_slide_part(context, inherited, *outcome.slide));
       continue;
     }
     // A slide that is gone takes the links to it along, even from slides that are not written anew, so that nothing

@@ -8,6 +8,7 @@
 #include "pptx/vocabulary/member_bindings.h"
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
+#include "pptx/write/slide/copied_slide.h"
 #include "pptx/write/slide/notes.h"
 #include "pptx/write/slide/placement.h"
 #include "pptx/write/slide/relationships.h"
@@ -153,16 +154,19 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
   return unchanged ? WriteResult<>() : patch_content(site, inherited, source);
 }
 
-WriteResult<std::string> write_new_slide_part(SaveContext& context, const Slide& slide) {
+WriteResult<std::string> write_new_slide_part(SaveContext& context, const InheritedFormats& inherited,
+                                              const Slide& slide) {
   SlideSite site{context, *find_value(context.slide_parts, slide.id), slide};
   if (const std::string* layout_part = find_value(context.layout_parts, slide.layout_id)) {
     TRY(context.relate(site.part, part_kind::layout.relationship, *layout_part));
   } else {
     site.record_loss(LossKind::layout, slide.layout_id);
   }
-  std::string text = TRY(new_slide_xml(site));
-  TRY(context.add_part(site.part, std::move(text), part_kind::slide.content_type));
-  if (!slide.notes.empty()) TRY(write_notes_slide(site, ""));
+  if (!TRY(write_copied_slide_part(context, inherited, site.part, slide))) {
+    std::string text = TRY(new_slide_xml(site));
+    TRY(context.add_part(site.part, std::move(text), part_kind::slide.content_type));
+    if (!slide.notes.empty()) TRY(write_notes_slide(site, ""));
+  }
   return context.relate(context.presentation_part, part_kind::slide.relationship, site.part);
 }
 

@@ -14,7 +14,9 @@ struct InheritedFormats;
 WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, std::string_view part,
                                const Slide& source, const Slide& slide);
 
-// Creates the part that `context.slide_parts` names for the slide; gives the presentation's relationship to it.
-WriteResult<std::string> write_new_slide_part(SaveContext& context, const Slide& slide);
+// Creates the part that `context.slide_parts` names for the slide; gives the presentation's relationship to it. A
+// duplicate starts from its original's part, and `inherited` is what the reader found for the original's runs.
+WriteResult<std::string> write_new_slide_part(SaveContext& context, const InheritedFormats& inherited,
+                                              const Slide& slide);
 
 }  // namespace korvelin::pptx

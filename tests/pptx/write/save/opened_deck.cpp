@@ -69,7 +69,7 @@ OpenedDeck OpenedDeck::patched(std::string_view part, std::string_view from, std
 std::string OpenedDeck::text(std::string_view part) const { return std::string(package.get(part).value().view()); }
 
 std::string OpenedDeck::faults() const {
-  return test::have_samples() ? test::package_faults(bytes.view(), source_bytes_.transform(&opc::Blob::view)) : "";
+  return test::package_faults(bytes.view(), source_bytes_.transform(&opc::Blob::view));
 }
 
 }  // namespace korvelin::pptx

@@ -82,7 +82,8 @@ TEST(PresentationPart, WritesAndRemovesSizesSectionsAndShows) {
 
   saved.deck.sections.edit().clear();
   saved.deck.custom_shows.edit().clear();
-  EXPECT_THAT(saved.save().text(presentation_xml), EndsWith(R"(cy="6858000"/><p:extLst></p:extLst></p:presentation>)"));
+  EXPECT_THAT(saved.save().text(presentation_xml),
+              EndsWith(R"(</p:defaultTextStyle><p:extLst></p:extLst></p:presentation>)"));
 }
 
 TEST(PresentationPart, HoldsTheNearestSlideSizeThatTheFormatAllows) {

@@ -135,8 +135,8 @@ TEST_F(ElementPatch, ATableStatesTheClickSoundsOfTheCellsItCannotKeep) {
   }
 }
 
-// A copied slide is written from the model, which holds no sound of a click.
-TEST_F(ElementPatch, ACopyOfAShapeThatPlaysASoundNamesTheSoundAsLost) {
+// The model holds no sound of a click, but a duplicated slide is written from its original's markup.
+TEST_F(ElementPatch, ACopyOfAShapeThatPlaysASoundKeepsTheSound) {
   const std::string slide = builder_.add_slide(rectangle(2) + rectangle(3));
   const std::string sound =
       builder_.add_part(slide, {"/ppt/media/audio1.wav", "audio", base64_decode(wav_data(100)).value(), "audio/wav"});
@@ -144,9 +144,10 @@ TEST_F(ElementPatch, ACopyOfAShapeThatPlaysASoundNamesTheSoundAsLost) {
                    concat({R"(name="Shape 2"><a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide">)",
                            R"(<a:snd r:embed=")", sound, R"(" name="chime.wav"/></a:hlinkClick></p:cNvPr>)"}));
   open();
-  const json::Value copy = host_.ok("slide_duplicate", json::Object{{"slideId", "slide1"}})["slide"];
-  save();
-  EXPECT_EQ(losses_, concat({"link ", *copy["elements"][0]["id"].as_string(), ";"}));
+  host_.ok("slide_duplicate", json::Object{{"slideId", "slide1"}});
+  const std::string copy = save("/ppt/slides/slide2.xml");
+  EXPECT_THAT(copy, HasSubstr(R"(action="ppaction://hlinkshowjump?jump=nextslide"><a:snd r:embed=")"));
+  EXPECT_EQ(losses_, "");
 }
 
 TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {

@@ -104,7 +104,7 @@ TEST_F(NewElement, ACopiedPlaceholderKeepsAGeometryOfItsOwn) {
               R"(<p:txBody><a:bodyPr/><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody>)"}));
   host_.ok("slide_duplicate", json::Object{{"slideId", "slide2"}});
   EXPECT_THAT(save("/ppt/slides/slide3.xml"),
-              HasSubstr(R"(<a:off x="100" y="200"/><a:ext cx="300" cy="400"/></a:xfrm><a:prstGeom prst="chevron">)"));
+              HasSubstr(R"(<a:off x="100" y="200"/><a:ext cx="300" cy="400"/></a:xfrm><a:prstGeom prst="chevron"/>)"));
 }
 
 TEST(NewPlaceholder, FollowsEveryThemeWithoutStatingItsLook) {

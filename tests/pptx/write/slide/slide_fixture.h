@@ -49,9 +49,7 @@ class SlideTest : public testing::Test {
   std::string save(std::string_view part = slide_part) {
     const json::Value answer = host_.ok("deck_save");
     const Bytes bytes = base64_decode(answer["data"].as_string().value()).value();
-    if (have_samples()) {
-      EXPECT_EQ(package_faults(bytes, source_), "");
-    }
+    EXPECT_EQ(package_faults(bytes, source_), "");
     losses_.clear();
     for (const json::Value& loss : answer["unsaved"].items()) {
       losses_ += concat({*loss["kind"].as_string(), " ", *loss["name"].as_string(), ";"});
