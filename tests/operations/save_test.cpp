@@ -68,7 +68,8 @@ Value shown_look(const Value& placeholder) {
 
 TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
   Host host = Host::with_new_deck();
-  for (const Value& theme : host.ok("theme_list")["themes"].items()) {
+  const Value themes = host.ok("theme_list")["themes"];
+  for (const Value& theme : themes.items()) {
     SCOPED_TRACE(*theme["id"].as_string());
     host.ok("deck_new", Object{{"themeId", theme["id"]}});
     host.ok("slide_add");
