@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 
 #include "harness/samples.h"
@@ -29,7 +30,9 @@ std::string package_faults(std::span<const PackageToCheck> packages) {
     note_skipped();
     return "";
   }
-  const fs::path folder = fs::temp_directory_path() / fmt::format("korvelin-check-{}", getpid());
+  // Of its own, since several threads may check at once.
+  static std::atomic<unsigned> checks = 0;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("korvelin-check-{}-{}", getpid(), checks++);
   for (std::size_t index = 0; const auto& [name, saved, source] : packages) {
     const fs::path own = folder / std::to_string(index++);
     fs::create_directories(own);

@@ -24,6 +24,7 @@ struct Site {
   std::string_view key;  // Of the object, or of the list that it is in.
   Object& members;
   const Value& colors;  // Of the theme that holds there.
+  Reading reading;
 
   const Value& operator[](std::string_view name) const {
     static const Value none;
@@ -91,7 +92,9 @@ bool is_instant(const Value& effect) {
 // Settings that a file has no place for, since they have no effect.
 void drop_idle_settings(const Site& site) {
   if (site.key == "transition" && site["kind"] == "none") site.erase({"duration"});
-  if (site.key == "animations" && is_instant(site["effect"])) site.erase({"duration"});
+  if (site.key == "animations" && is_instant(site["effect"]) && site.reading == Reading::lenient) {
+    site.erase({"duration"});
+  }
   if (site.key == "media" && site["kind"] == "audio") site.erase({"fullScreen"});
   if (site.key == "cells" && site["anchor"] == "top") site.erase({"anchor"});
   if (site.key == "placeholders" && site["align"] == "left") site.erase({"align"});
@@ -110,12 +113,12 @@ void order_animations(const Site& site) {
 void drop_frame_additions(const Site& site) {
   if (site["kind"] == "opaque") site.erase({"title"});
   if (site["equation"].is_string()) site.erase({"part"});
-  if (site.key == "shapes") site.erase({"align", "anchor"});
+  if (site.key == "shapes" && site.reading == Reading::lenient) site.erase({"align", "anchor"});
 }
 
-void normalize(Value& value, std::string_view key, const Value& colors);
+void normalize(Value& value, std::string_view key, const Value& colors, Reading reading);
 
-Value run_format(Value run, const Value& style, const Value& colors) {
+Value run_format(Value run, const Value& style, const Value& colors, Reading reading = Reading::lenient) {
   constexpr std::pair<std::string_view, std::string_view> style_members[] = {
       {"font", "fontFamily"}, {"size", "fontSize"},   {"color", "color"},    {"bold", "bold"},
       {"italic", "italic"},   {"outline", "outline"}, {"effects", "effects"}};
@@ -139,7 +142,7 @@ Value run_format(Value run, const Value& style, const Value& colors) {
   if (run["fillNone"] == true) {
     for (const char* key : {"color", "colorAlpha", "gradient"}) members.erase(key);
   }
-  normalize(run, "runs", colors);
+  normalize(run, "runs", colors, reading);
   return run;
 }
 
@@ -153,7 +156,7 @@ void fold_style_into_runs(const Site& site) {
   for (const Value& run : runs) {
     const std::string text = replace_all(*run["text"].as_string(), "\n", "");
     if (text.empty()) continue;
-    const Value format = run_format(run, site["style"], site.colors);
+    const Value format = run_format(run, site["style"], site.colors, site.reading);
     if (folded.empty() || folded.back()["format"] != format) folded.emplace_back(Object{{"format", format}});
     Value& joined = (*folded.back().as_object())["characters"];
     joined = concat({joined.as_string().value_or(""), text});
@@ -167,18 +170,18 @@ constexpr void (*normalizations[])(const Site&) = {drop_session_names,   drop_ca
                                                    order_animations,     drop_frame_additions, resolve_colors};
 
 // Null, false and absent say the same. XML has no way to write a vertical tab or the like.
-void normalize(Value& value, std::string_view key, const Value& colors) {
+void normalize(Value& value, std::string_view key, const Value& colors, Reading reading) {
   if (const auto text = value.as_string(); text && text->contains('\v')) value = replace_all(*text, "\v", "\uFFFD");
   if (Array* items = value.as_array()) {
-    for (Value& item : *items) normalize(item, key, colors);
+    for (Value& item : *items) normalize(item, key, colors, reading);
   }
   Object* members = value.as_object();
   if (!members) return;
-  for (const auto normalization : normalizations) normalization({key, *members, colors});
+  for (const auto normalization : normalizations) normalization({key, *members, colors, reading});
   Object kept;
   for (const json::Member& member : *members) {
     Value inner = std::move(*members->find(member.key));
-    normalize(inner, member.key, colors);
+    normalize(inner, member.key, colors, reading);
     if (!inner.is_null() && inner != false && inner != Array()) kept[member.key] = std::move(inner);
   }
   value = std::move(kept);
@@ -203,14 +206,14 @@ bool differ(const Value& first, const Value& second, std::initializer_list<std::
 
 }  // namespace
 
-Value shown(const Value& deck) {
+Value shown(const Value& deck, Reading reading) {
   Value result = deck;
   Object pages;
   for (const char* key : {"masters", "layouts", "slides"}) {
     pages[key] = std::exchange((*result.as_object())[key], nullptr);
-    for (Value& page : *pages[key].as_array()) normalize(page, key, colors_of(deck, page));
+    for (Value& page : *pages[key].as_array()) normalize(page, key, colors_of(deck, page), reading);
   }
-  normalize(result, "", deck["theme"]["colors"]);
+  normalize(result, "", deck["theme"]["colors"], reading);
   for (const auto& [key, list] : pages) (*result.as_object())[key] = list;
   return result;
 }

@@ -1,6 +1,7 @@
 // The one list of what does not come back from a file as it went in, although the save reports nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,13 @@
 
 namespace korvelin::test {
 
+// Whether a snapshot is read with the allowances that the random round trips make for what a file inherits: a
+// diagram's text keeps the centring of its drawing, and an instant effect needs no duration. An exact reading keeps
+// both, since the host draws what the snapshot says.
+enum class Reading : std::uint8_t { lenient, exact };
+
 // The snapshot with one spelling for the things that have several, and without those that a file has no place for.
-json::Value shown(const json::Value& deck);
+json::Value shown(const json::Value& deck, Reading reading = Reading::lenient);
 
 // The differences that remain because a file goes on inheriting where a snapshot holds plain values.
 class FormatLimits {

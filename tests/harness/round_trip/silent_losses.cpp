@@ -59,14 +59,17 @@ bool accounts_for(const Value& loss, const Difference& difference) {
 
 }  // namespace
 
+bool reported(const Value& unsaved, const Difference& difference) {
+  return std::ranges::any_of(unsaved.items(), [&](const Value& loss) { return accounts_for(loss, difference); });
+}
+
 std::vector<std::string> silent_losses(const Value& first, const Value& edited, const Value& unsaved,
                                        const Value& reopened) {
   const Value wanted = shown(edited);
   const FormatLimits limits(first, edited);
   std::vector<std::string> lines;
   for (const Difference& it : differences(wanted, shown(reopened))) {
-    if (std::ranges::any_of(unsaved.items(), [&](const Value& loss) { return accounts_for(loss, it); })) continue;
-    if (limits.explain(it)) continue;
+    if (reported(unsaved, it) || limits.explain(it)) continue;
     lines.push_back(fmt::format("{}{}: {} became {}", it.element.empty() ? it.page : it.element, it.path,
                                 json::to_text(it.edited), json::to_text(it.reopened)));
   }

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "harness/round_trip/differences.h"
 #include "json/value.h"
 
 namespace korvelin::test {
+
+// Whether a loss of the save's `unsaved` names the difference.
+bool reported(const json::Value& unsaved, const Difference& difference);
 
 // One line for each difference that neither the save's `unsaved` nor a limit of the format accounts for. `first` is the
 // snapshot before the edits.

@@ -1,0 +1,413 @@
+// What the session shows after one edit is what its saved file reopens as, unless the save's `unsaved` says otherwise.
+// Every sample deck, and a new deck in every built-in theme, takes each editing request of the protocol's examples,
+// aimed at it, and the edits that change its look, each alone in a session of its own. The snapshots are compared by
+// what they show, and every difference must be reported by the save or stand in the ledger of known ones.
+//
+// KORVELIN_CONSISTENCY_DECK=TEXT plays only the decks whose name holds it ("theme harbor" for a new deck),
+// KORVELIN_CONSISTENCY_OP=NAME only the requests of that operation, and KORVELIN_CONSISTENCY_THREADS=N sets how many
+// sessions run at once. A run so narrowed does not hold the ledger to what it finds.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "harness/host.h"
+#include "harness/protocol_examples.h"
+#include "harness/round_trip/differences.h"
+#include "harness/round_trip/format_limits.h"
+#include "harness/round_trip/silent_losses.h"
+#include "harness/samples.h"
+#include "json/writer.h"
+#include "model/json.h"
+#include "operations/consistency/aiming.h"
+#include "operations/consistency/ledger.h"
+#include "support/base64.h"
+#include "support/number_text.h"
+#include "support/text.h"
+#include "theme/color_maps.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Array;
+using json::Object;
+using json::Value;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_SANITIZERS
+#endif
+#endif
+
+// Under the sanitizers every eighth deck and theme stands for the rest.
+#ifdef UNDER_SANITIZERS
+constexpr std::size_t sample_every = 8;
+#else
+constexpr std::size_t sample_every = 1;
+#endif
+
+std::string text_of(const Value& value) { return std::string(value.as_string().value_or("")); }
+
+std::optional<std::string> setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// The edits that change the look of a whole deck or page.
+constexpr std::string_view look_edits[] = {"theme_apply",   "theme_colors",       "theme_fonts",
+                                           "fonts_replace", "slide_apply_layout", "slide_background_alpha"};
+
+bool changes_looks(std::string_view op) { return std::ranges::find(look_edits, op) != std::end(look_edits); }
+
+// A sample deck, or a new one in a built-in theme.
+struct Source {
+  std::string name;
+  std::optional<Bytes> package;
+  std::string theme;
+
+  Host open() const {
+    if (package) return Host::with_package(*package);
+    Host host;
+    host.ok("deck_new", Object{{"themeId", theme}});
+    return host;
+  }
+};
+
+// A request of an example, with the deck that it was written against.
+struct Written {
+  std::string op;
+  Value params;
+  Value scene;
+};
+
+std::vector<std::string> replicable_operations() {
+  std::vector<std::string> names;
+  for (const Value& operation : Host().ready()["operations"].items()) {
+    if (operation["replicable"] == true) names.push_back(text_of(operation["name"]));
+  }
+  return names;
+}
+
+// Each block of a page starts from its first one, so each request is written against the deck that the first block
+// and the requests before it in its own block leave.
+std::vector<Written> written_requests() {
+  const std::vector<std::string> editing = replicable_operations();
+  std::vector<Written> requests;
+  std::set<std::string> seen;
+  for (const std::string& page : protocol_pages()) {
+    const auto blocks = code_blocks(page, "js");
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+      Host host;
+      if (index > 0) {
+        for (const Exchange& exchange : read_example(blocks.front())) host.request(with_payloads(exchange.request));
+      }
+      for (const Exchange& exchange : read_example(blocks[index])) {
+        const Value request = with_payloads(exchange.request);
+        const std::string op = text_of(request["op"]);
+        if (std::ranges::find(editing, op) != editing.end() && seen.insert(exchange.request).second) {
+          const Value params = request["params"].is_object() ? request["params"] : Value(Object());
+          requests.push_back({op, params, host.ready()["documentKey"].is_string() ? host.deck() : Value()});
+        }
+        host.request(request);
+      }
+    }
+  }
+  return requests;
+}
+
+std::vector<Source> sources() {
+  std::vector<Source> found;
+  const auto chosen = setting("KORVELIN_CONSISTENCY_DECK");
+  const auto wanted = [&](std::size_t index, const std::string& name) {
+    return chosen ? name.contains(*chosen) : index % sample_every == 0;
+  };
+  const std::vector<std::string> decks = sample_decks();
+  for (std::size_t index = 0; index < decks.size(); ++index) {
+    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), ""});
+  }
+  std::set<std::string> themes;
+  const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
+  for (std::size_t index = 1; index < listed.size(); ++index) {
+    const std::string id = text_of(listed[index]["id"]);
+    if (themes.insert(id).second && wanted(index, "theme " + id)) found.push_back({"theme " + id, std::nullopt, id});
+  }
+  return found;
+}
+
+// The look-changing edits with values chosen for the deck: themes of light and dark layouts, colours, fonts, the
+// deck's own fonts replaced, other layouts for its first slide, and a see-through background on every slide.
+std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck) {
+  std::vector<std::pair<std::string, Value>> edits;
+  for (const char* theme : {"harbor", "vapor-trail"}) edits.emplace_back("theme_apply", Object{{"themeId", theme}});
+  edits.emplace_back("theme_colors", Object{{"colorsId", "green"}});
+  edits.emplace_back("theme_fonts", Object{{"fontsId", "garamond"}});
+  const Value& fonts = deck["theme"]["fonts"];
+  edits.emplace_back("fonts_replace", Object{{"from", fonts["minor"]}, {"to", "Carlito"}});
+  if (fonts["major"] != fonts["minor"])
+    edits.emplace_back("fonts_replace", Object{{"from", fonts["major"]}, {"to", "Georgia"}});
+  const Value& first = deck["slides"][0];
+  const Value& master = with_id(deck["layouts"], first["layoutId"])["masterId"];
+  std::set<std::string> types{text_of(with_id(deck["layouts"], first["layoutId"])["layoutType"])};
+  for (const Value& layout : deck["layouts"].items()) {
+    constexpr std::size_t most = 4;
+    if (layout["masterId"] != master || !types.insert(text_of(layout["layoutType"])).second || types.size() > most) {
+      continue;
+    }
+    edits.emplace_back("slide_apply_layout", Object{{"slideId", first["id"]}, {"layoutId", layout["id"]}});
+  }
+  Array slides;
+  for (const Value& slide : deck["slides"].items()) slides.push_back(slide["id"]);
+  edits.emplace_back("slide_background_alpha", Object{{"slideIds", slides}, {"transparency", 40}});
+  return edits;
+}
+
+struct Case {
+  std::size_t source;
+  std::string op;
+  Value params;
+};
+
+// A difference that the save did not report, in the words of the ledger.
+struct Found {
+  std::string where;
+  std::string line;
+  const KnownDifference* known;
+};
+
+struct Outcome {
+  std::vector<Found> found;
+  std::string fault;  // Of the save, or of the package.
+};
+
+// The list that the page is in, the kind of the element, and the path without its indexes.
+std::string where_of(const Value& deck, const Difference& it) {
+  std::string where = "deck";
+  const Value* element = nullptr;
+  for (const char* list : {"masters", "layouts", "slides"}) {
+    if (const Value& page = with_id(deck[list], Value(it.page)); !page.is_null() && !it.page.empty()) {
+      where = list;
+      if (!it.element.empty()) element = &with_id(page["elements"], Value(it.element));
+    }
+  }
+  if (element) where += "/" + text_of((*element)["kind"]);
+  bool in_index = false;
+  for (const char c : it.path) {
+    in_index = c == '[' || (in_index && c != ']');
+    if (!in_index && c != ']') where += c;
+  }
+  return where;
+}
+
+// The colour map in force on each page, as the engine resolves it: a snapshot gives colours by slot after the mapping,
+// so the map shows only where a later colour resolves through it.
+std::vector<std::pair<std::string, Value>> color_maps(const Value& snapshot) {
+  const auto deck = json::read<Deck>(snapshot);
+  std::vector<std::pair<std::string, Value>> maps;
+  if (!deck) {
+    ADD_FAILURE() << "the snapshot does not read as a deck: " << deck.error();
+    return maps;
+  }
+  for (const auto& master : deck->masters) {
+    maps.emplace_back(master->id, json::to_value(theme::master_color_map(*deck, master.get())));
+  }
+  for (const auto& layout : deck->layouts) {
+    maps.emplace_back(layout->id, json::to_value(theme::layout_map_in_force(*deck, *layout)));
+  }
+  for (const auto& slide : deck->slides) {
+    maps.emplace_back(slide->id, json::to_value(theme::effective_color_map(*deck, slide->layout_id, slide->color_map)));
+  }
+  return maps;
+}
+
+std::vector<Difference> map_differences(const Value& edited, const Value& reopened) {
+  std::vector<Difference> found;
+  const auto ours = color_maps(edited), theirs = color_maps(reopened);
+  for (std::size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i) {
+    if (ours[i].second != theirs[i].second) {
+      found.push_back({ours[i].first, "", ".colorMap", nullptr, ours[i].second, theirs[i].second});
+    }
+  }
+  return found;
+}
+
+class Consistency {
+ public:
+  Consistency() : sources_(sources()) {}
+
+  void prepare(const std::vector<Written>& written) {
+    const auto op = setting("KORVELIN_CONSISTENCY_OP");
+    std::vector<std::vector<Case>> per_source(sources_.size());
+    run_parallel(sources_.size(), [&](std::size_t index) {
+      const Value deck = sources_[index].open().deck();
+      for (const Written& request : written) {
+        if (request.scene.is_null()) continue;
+        if (auto aimed = aimed_at(request.params, request.scene, deck)) {
+          per_source[index].push_back({index, request.op, std::move(*aimed)});
+        }
+      }
+      for (auto& [name, params] : chosen_edits(deck)) per_source[index].push_back({index, name, std::move(params)});
+    });
+    for (auto& cases : per_source) {
+      for (Case& it : cases) {
+        if (!op || it.op == *op) cases_.push_back(std::move(it));
+      }
+    }
+    outcomes_.resize(cases_.size());
+  }
+
+  void run() {
+    run_parallel(cases_.size(), [&](std::size_t index) { outcomes_[index] = play(cases_[index]); });
+    check_packages();
+  }
+
+  // Every difference that neither the save nor the ledger names fails, as does every entry of the ledger that no
+  // difference matches when all was played.
+  void report() {
+    std::map<std::string, std::size_t> kinds;
+    std::set<const KnownDifference*> matched;
+    std::map<std::string, std::pair<bool, bool>> passes;  // By source: after the look edits, after all.
+    for (const Source& source : sources_) passes[source.name] = {true, true};
+    for (std::size_t index = 0; index < cases_.size(); ++index) {
+      const Case& it = cases_[index];
+      const Outcome& outcome = outcomes_[index];
+      const std::string name = sources_[it.source].name;
+      EXPECT_EQ(outcome.fault, "") << name << ": " << it.op << " " << json::to_text(it.params).substr(0, 300);
+      std::vector<std::string> unknown;
+      std::set<std::string> counted;
+      for (const Found& found : outcome.found) {
+        if (found.known)
+          matched.insert(found.known);
+        else
+          unknown.push_back(found.line);
+        if (counted.insert(found.where).second) {
+          ++kinds[fmt::format("{} {} {}", found.known ? std::to_string(found.known->fault) : "?", it.op, found.where)];
+        }
+      }
+      EXPECT_TRUE(unknown.empty()) << name << ": " << it.op << " " << json::to_text(it.params).substr(0, 300) << "\n  "
+                                   << join(unknown, "\n  ");
+      if (!outcome.found.empty() || !outcome.fault.empty()) {
+        passes[name].second = false;
+        if (changes_looks(it.op)) passes[name].first = false;
+      }
+    }
+    const bool whole =
+        !setting("KORVELIN_CONSISTENCY_DECK") && !setting("KORVELIN_CONSISTENCY_OP") && sample_every == 1;
+    for (const KnownDifference& entry : known_differences()) {
+      if (whole) EXPECT_TRUE(matched.contains(&entry)) << "no longer found: " << entry.op << " " << entry.where;
+    }
+    print_figures(passes, kinds);
+  }
+
+ private:
+  template <typename Work>
+  static void run_parallel(std::size_t count, const Work& work) {
+    const unsigned threads = setting("KORVELIN_CONSISTENCY_THREADS")
+                                 ? parse_integer<unsigned>(*setting("KORVELIN_CONSISTENCY_THREADS")).value_or(1)
+                                 : std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < threads; ++i) {
+      workers.emplace_back([&] {
+        for (std::size_t index = next++; index < count; index = next++) work(index);
+      });
+    }
+  }
+
+  Outcome play(const Case& it) {
+    const Source& source = sources_[it.source];
+    Host host = source.open();
+    const Value answer = host.send(it.op, it.params);
+    if (answer["ok"] != true || !answer.find("changed")) return {};
+    const Value edited = host.deck(), saved = host.send("deck_save");
+    if (saved["ok"] != true) return {{}, fmt::format("the save answered {}", json::to_text(saved))};
+    Bytes package = *base64_decode(*saved["data"].as_string());
+    const Value reopened = Host::with_package(package).deck();
+    Outcome outcome;
+    std::vector<Difference> found = differences(shown(edited, Reading::exact), shown(reopened, Reading::exact));
+    std::ranges::move(map_differences(edited, reopened), std::back_inserter(found));
+    for (const Difference& difference : found) {
+      if (reported(saved["unsaved"], difference)) continue;
+      std::string where = where_of(edited, difference);
+      const KnownDifference* entry = known(source.name, it.op, where);
+      outcome.found.push_back({where,
+                               fmt::format("{} ({}{}): {} became {}", where,
+                                           difference.element.empty() ? difference.page : difference.element,
+                                           difference.path, json::to_text(difference.edited).substr(0, 300),
+                                           json::to_text(difference.reopened).substr(0, 300)),
+                               entry});
+    }
+    check_later({fmt::format("{}: {}", source.name, it.op), std::move(package), source.package});
+    return outcome;
+  }
+
+  void check_later(PackageToCheck package) {
+    constexpr std::size_t batch_size = 200;
+    std::vector<PackageToCheck> batch;
+    {
+      const std::scoped_lock lock(mutex_);
+      unchecked_.push_back(std::move(package));
+      if (unchecked_.size() >= batch_size) std::swap(batch, unchecked_);
+    }
+    check(batch);
+  }
+
+  void check_packages() {
+    std::vector<PackageToCheck> batch;
+    std::swap(batch, unchecked_);
+    check(batch);
+  }
+
+  void check(const std::vector<PackageToCheck>& batch) {
+    if (batch.empty() || !have_samples()) return;
+    std::string faults = package_faults(batch);
+    const std::scoped_lock lock(mutex_);
+    package_faults_ += faults;
+  }
+
+  void print_figures(const std::map<std::string, std::pair<bool, bool>>& passes,
+                     const std::map<std::string, std::size_t>& kinds) const {
+    std::size_t decks = 0, themes = 0, decks_after_looks = 0, decks_after_all = 0, themes_after_looks = 0,
+                themes_after_all = 0;
+    for (const auto& [name, pass] : passes) {
+      const bool is_theme = name.starts_with("theme ");
+      ++(is_theme ? themes : decks);
+      (is_theme ? themes_after_looks : decks_after_looks) += pass.first;
+      (is_theme ? themes_after_all : decks_after_all) += pass.second;
+    }
+    fmt::print(
+        "{} requests; of {} decks, {} pass after the look edits and {} after every request; of {} themes, {} "
+        "and {}\n",
+        cases_.size(), decks, decks_after_looks, decks_after_all, themes, themes_after_looks, themes_after_all);
+    std::vector<std::pair<std::size_t, std::string>> commonest;
+    for (const auto& [kind, count] : kinds) commonest.emplace_back(count, kind);
+    std::ranges::sort(commonest, std::greater());
+    constexpr std::size_t shown_kinds = 40;
+    for (std::size_t i = 0; i < std::min(commonest.size(), shown_kinds); ++i) {
+      fmt::print("{:6} {}\n", commonest[i].first, commonest[i].second);
+    }
+    EXPECT_EQ(package_faults_, "");
+  }
+
+  std::vector<Source> sources_;
+  std::vector<Case> cases_;
+  std::vector<Outcome> outcomes_;
+  std::mutex mutex_;
+  std::vector<PackageToCheck> unchecked_;
+  std::string package_faults_;
+};
+
+TEST(Consistency, TheFileReopensAsTheSessionShowedIt) {
+  if (!have_samples()) fmt::print("{}: only new decks are played\n", no_samples);
+  Consistency consistency;
+  consistency.prepare(written_requests());
+  consistency.run();
+  consistency.report();
+}
+
+}  // namespace
+}  // namespace korvelin::test

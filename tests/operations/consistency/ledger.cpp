@@ -1,0 +1,62 @@
+#include "operations/consistency/ledger.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <string>
+
+namespace korvelin::test {
+namespace {
+
+// The first entry that matches takes a difference, so the narrow ones stand first. The numbers are those of the items
+// of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
+// fonts, 5 placeholders that a layout rebuilds, 6 the text of diagrams, 7 the durations of animations, 8 new decks.
+constexpr KnownDifference ledger[] = {
+    {6, "*", "smartart_*", "slides/opaque.shapes.align"},
+    {6, "*", "smartart_*", "slides/opaque.shapes.anchor"},
+    {5, "*", "slide_reset", "slides/text.body"},
+    {5, "*", "slide_apply_layout", "slides/text.*"},
+    {7, "*", "animation_duration", "slides.animations.duration"},
+    {8, "theme *", "*", "layouts.placeholders.levels"},
+    {8, "theme *", "*", "masters.placeholders.align"},
+    {8, "theme *", "field_insert", "slides/text.runs.color"},
+    // A change of fonts or colours gives every master the deck's theme, and the masters' artwork and backgrounds keep
+    // what their own themes gave them.
+    {1, "*themes.pptx", "theme_fonts", "*"},
+    {1, "*themes.pptx", "fonts_replace", "*"},
+    {1, "*themes.pptx", "theme_colors", "masters.background*"},
+    {1, "*themes.pptx", "theme_colors", "layouts.background*"},
+    {2, "*", "theme_apply", "layouts.placeholders.levels"},
+    {2, "theme *", "theme_apply", "masters.textStyles.*"},
+    {2, "*", "theme_apply", "*.font"},
+    {2, "*", "theme_fonts", "*.font"},
+    {2, "*", "fonts_replace", "*.font"},
+    {1, "*", "theme_apply", "deck.tableStyles.*"},
+    {1, "*", "theme_colors", "deck.tableStyles.*"},
+    {1, "*", "theme_apply", "*.color"},
+    {1, "*", "theme_apply", "*.fill"},
+    {1, "*", "theme_apply", "*.background*"},
+    {1, "*", "theme_apply", "*.duotone"},
+    {1, "*", "theme_apply", "*.line.width"},
+    {1, "*", "theme_colors", "*.color"},
+    {1, "*", "theme_colors", "*.fill"},
+    {1, "*", "theme_colors", "*.background*"},
+    {1, "*", "theme_colors", "*.duotone"},
+    {1, "*", "theme_colors", "*.line.width"},
+};
+
+}  // namespace
+
+std::span<const KnownDifference> known_differences() { return ledger; }
+
+const KnownDifference* known(std::string_view deck, std::string_view op, std::string_view where) {
+  const auto matches = [](std::string_view pattern, std::string_view text) {
+    return fnmatch(std::string(pattern).c_str(), std::string(text).c_str(), 0) == 0;
+  };
+  const auto found = std::ranges::find_if(ledger, [&](const KnownDifference& entry) {
+    return matches(entry.deck, deck) && matches(entry.op, op) && matches(entry.where, where);
+  });
+  return found == std::end(ledger) ? nullptr : found;
+}
+
+}  // namespace korvelin::test
