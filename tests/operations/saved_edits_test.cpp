@@ -855,6 +855,20 @@ TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName)
   }
 }
 
+// Text boxes that state no typeface take the one that the presentation's default text style names, here the theme's
+// body font by its name.
+TEST(SavedEdits, ReplacingAFontReachesTheDefaultTextStyle) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, "", frame(0, 0, 900000, 900000), text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Body"/></a:defRPr></a:lvl1pPr>)"
+               R"(</p:defaultTextStyle></p:presentation>)");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
+  EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
+}
+
 constexpr std::string_view shape_style =
     R"(<p:style><a:lnRef idx="3"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr></a:lnRef>)"
     R"(<a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3"><a:schemeClr val="accent1"/>)"
