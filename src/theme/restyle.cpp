@@ -19,6 +19,10 @@ namespace {
 
 using drawingml::resolve_theme_color;
 
+const std::string& theme_font(const ThemeFonts& fonts, ThemeFontSlot slot) {
+  return slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
+}
+
 // A colour that was written as tx1 or another alias follows the mapping, so that text stays legible when the background
 // turns dark or light. The reader keeps no reference for a plain tx1 that stands for dk1, which is still the new
 // theme's dk1 as long as the mapping leaves tx1 there.
@@ -134,7 +138,7 @@ void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping
   const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); };
   for_each_run(element, [&](TextRun& run) {
     follow(run.color, run.color_theme);
-    if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? theme.fonts.major : theme.fonts.minor;
+    if (run.font_theme) run.font = theme_font(theme.fonts, *run.font_theme);
   });
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
@@ -169,7 +173,7 @@ void ThemeFollower::operator()(Element& element) const {
 
 void ThemeFollower::follow_parts(Element& element) const {
   for_each_run(element, [&](TextRun& run) {
-    if (run.font_theme) run.font = run.font_theme == ThemeFontSlot::major ? to_.fonts.major : to_.fonts.minor;
+    if (run.font_theme) run.font = theme_font(to_.fonts, *run.font_theme);
     follow(run.color, run.color_theme);
   });
   if (auto* shape = element.as<TextShape>()) {
@@ -197,16 +201,23 @@ bool ThemeFollower::follow(Color& color, Reference& reference) const {
 
 namespace {
 
-// Restyles the elements of one slide, given the deck before and after its masters and layouts took the new theme.
-class SlideRestyler {
+// Restyles the elements of one page, given the deck before and after its masters and layouts took the new theme. The
+// text of a slide's or a layout's own shapes inherits through `layout_id`; that of a master's, through none.
+class PageRestyler {
  public:
-  SlideRestyler(const Deck& before, const Deck& after, const Slide& slide)
-      : before_(before),
+  PageRestyler(const Deck& before, const Deck& after, std::string layout_id, const Theme& old_theme,
+               ColorMapping mapping, bool own_shapes = false)
+      : own_shapes_(own_shapes),
+        before_(before),
         after_(after),
-        layout_id_(slide.layout_id),
-        old_(*theme_of(before, slide)),
+        layout_id_(std::move(layout_id)),
+        old_(old_theme),
         new_(*after.theme),
-        follower_(old_, new_, effective_color_map(after, slide.layout_id, slide.color_map)) {}
+        follower_(old_, new_, std::move(mapping)) {}
+
+  PageRestyler(const Deck& before, const Deck& after, const Slide& slide)
+      : PageRestyler(before, after, slide.layout_id, *theme_of(before, slide),
+                     effective_color_map(after, slide.layout_id, slide.color_map)) {}
 
   void operator()(Element& element) const {
     if (auto* text = element.as<TextElement>()) restyle(*text);
@@ -221,7 +232,9 @@ class SlideRestyler {
     if (!style.gradient && !follower_.follow(style.color, style.color_theme) && style.color == was.color) {
       style.color = now.color;
     }
-    if (style.font_family == was.font) {
+    if (own_shapes_) {
+      follow_font(style);
+    } else if (style.font_family == was.font) {
       style.font_family = now.font;
     } else if (style.font_family == old_.fonts.major) {
       style.font_family = new_.fonts.major;
@@ -230,6 +243,15 @@ class SlideRestyler {
     }
   }
 
+  // The own shapes of masters and layouts all come from the file, which says which of their fonts are the theme's: a
+  // typeface of their own stays, whatever its name.
+  void follow_font(TextStyle& style) const {
+    const auto slot = style.font_theme.slot;
+    if (!slot || style.font_family != theme_font(old_.fonts, *slot)) return;
+    style.font_family = theme_font(new_.fonts, *slot);
+  }
+
+  bool own_shapes_;
   const Deck& before_;
   const Deck& after_;
   std::string layout_id_;
@@ -239,6 +261,26 @@ class SlideRestyler {
 };
 
 }  // namespace
+
+Elements follow_master_shapes(const Deck& before, const Deck& after, const Master& master) {
+  const Master* was = find_by_id(before.masters, master.id);
+  const Master* now = find_by_id(after.masters, master.id);
+  Elements elements = master.elements;
+  if (!was || !now) return elements;
+  edit_each_element(elements,
+                    PageRestyler(before, after, "", *theme_of(before, was), master_color_map(after, now), true));
+  return elements;
+}
+
+Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layout& layout) {
+  const Layout* was = find_by_id(before.layouts, layout.id);
+  const Layout* now = find_by_id(after.layouts, layout.id);
+  Elements elements = layout.elements;
+  if (!was || !now) return elements;
+  edit_each_element(elements, PageRestyler(before, after, layout.id, *theme_of(before, master_of(before, was)),
+                                           layout_map_in_force(after, *now), true));
+  return elements;
+}
 
 void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background) {
   const Deck before = deck;
@@ -262,7 +304,15 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
             layout.color_map.value_or(layout_master_color_map(deck, layout)));
     replace_if_changed(shared, std::move(layout));
   }
-  for (auto& slide : deck.slides) edit_each_element(slide, SlideRestyler(before, deck, *slide));
+  for (auto& master : deck.masters) {
+    if (Elements elements = follow_master_shapes(before, deck, *master); elements != master->elements)
+      master.edit().elements = std::move(elements);
+  }
+  for (auto& layout : deck.layouts) {
+    if (Elements elements = follow_layout_shapes(before, deck, *layout); elements != layout->elements)
+      layout.edit().elements = std::move(elements);
+  }
+  for (auto& slide : deck.slides) edit_each_element(slide, PageRestyler(before, deck, *slide));
 }
 
 }  // namespace korvelin::theme

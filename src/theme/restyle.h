@@ -44,6 +44,11 @@ void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping
 // on the slide.
 void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping);
 
+// The own shapes of a master or a layout of `before` as they show in `after`, whose theme they follow as the shapes of
+// slides do: a file's markup names the theme's colours and fonts, so it follows without being written anew.
+Elements follow_master_shapes(const Deck& before, const Deck& after, const Master& master);
+Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layout& layout);
+
 // Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone.
 void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {});
 

@@ -826,6 +826,53 @@ TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
   EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
 }
 
+// A master's and a layout's own text boxes show the fonts that their markup names: the theme's minor font follows the
+// theme, a typeface of its own stays, even where it has the theme font's name.
+TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName) {
+  const auto text_box = [](int id, std::string_view typeface) {
+    return shape({id, "", frame(0, 0, 900000, 900000),
+                  text_body(concat({R"(<a:p><a:r><a:rPr><a:latin typeface=")", typeface,
+                                    R"("/></a:rPr><a:t>T</a:t></a:r></a:p>)"}))});
+  };
+  DeckBuilder deck;
+  deck.add_slide("");
+  deck.replace(DeckBuilder::layout, "</p:spTree>", text_box(9, "+mn-lt") + "</p:spTree>");
+  deck.replace(DeckBuilder::master, "</p:spTree>", text_box(9, "Body") + "</p:spTree>");
+  struct Case {
+    const char* op;
+    json::Value params;
+  };
+  for (const auto& [op, params] : {Case{"theme_fonts", R"({"fontsId":"corbel"})"_json},
+                                   Case{"fonts_replace", R"({"from":"Body","to":"Georgia"})"_json},
+                                   Case{"theme_apply", R"({"themeId":"wood-type"})"_json}}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(op, params);
+    const json::Value master = host.deck()["masters"][0]["elements"][0]["style"];
+    EXPECT_EQ(master["fontFamily"], "Body") << op;
+    Host again = reopened(host);
+    EXPECT_EQ(again.deck()["masters"][0]["elements"][0]["style"], master) << op;
+    // A new theme brings its own layouts.
+    if (host.deck()["layouts"][0]["elements"].items().empty()) continue;
+    const json::Value layout = host.deck()["layouts"][0]["elements"][0]["style"];
+    EXPECT_EQ(layout["fontFamily"], host.deck()["theme"]["fonts"]["minor"]) << op;
+    EXPECT_EQ(again.deck()["layouts"][0]["elements"][0]["style"], layout) << op;
+  }
+}
+
+// Text boxes that state no typeface take the one that the presentation's default text style names, here the theme's
+// body font by its name.
+TEST(SavedEdits, ReplacingAFontReachesTheDefaultTextStyle) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, "", frame(0, 0, 900000, 900000), text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Body"/></a:defRPr></a:lvl1pPr>)"
+               R"(</p:defaultTextStyle></p:presentation>)");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
+  EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
+}
+
 constexpr std::string_view shape_style =
     R"(<p:style><a:lnRef idx="3"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr></a:lnRef>)"
     R"(<a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3"><a:schemeClr val="accent1"/>)"

@@ -25,4 +25,12 @@ void edit_each_element(Shared<Slide>& slide, FunctionRef<void(Element&)> edit) {
   }
 }
 
+void edit_each_element(Elements& elements, FunctionRef<void(Element&)> edit) {
+  for (Shared<Element>& shared : elements) {
+    Element element = *shared;
+    edit(element);
+    if (element != *shared) shared = std::move(element);
+  }
+}
+
 }  // namespace korvelin

@@ -10,9 +10,17 @@
 #include "model/paint/fill.h"
 #include "model/paint/line.h"
 #include "model/text/paragraph.h"
+#include "model/text/run.h"
 #include "support/shared.h"
 
 namespace korvelin {
+
+// Where a font came from. Equal whatever it holds, since it does not change how the text looks, and a style read back
+// from its JSON form, which does not hold it, is the same style.
+struct FontReference {
+  std::optional<ThemeFontSlot> slot;
+  bool operator==(const FontReference&) const { return true; }
+};
 
 // The look of a text element's text where its runs set nothing.
 struct TextStyle {
@@ -26,6 +34,9 @@ struct TextStyle {
   SharedOptional<ShapeLine> outline;
   SharedOptional<BackgroundGradient> gradient;
   SharedOptional<ShapeEffects> effects;
+  // The theme font that the file names for the font family, as "+mj-lt" names the major one, or that the family is
+  // when the file names none. Absent: a typeface of its own, or not known. No JSON form.
+  FontReference font_theme;
   bool operator==(const TextStyle&) const = default;
 };
 

@@ -204,6 +204,7 @@ Result<Answer> fonts_replace(Document& document, const Params& params) {
   if (from == to) return theme_answer(document);
   edit_deck(document, [&](Deck& deck) {
     replace_theme_font(deck, from, to);
+    std::ranges::replace(deck.default_text_fonts, from, to);
     for (auto& slide : deck.slides)
       edit_each_element(slide, [&](Element& element) { replace_font(element, from, to); });
   });

@@ -50,6 +50,16 @@ std::string read_title(ReadState& state, std::string_view document_name) {
   return std::string(title.empty() ? document_name : title);
 }
 
+std::vector<std::string> default_text_fonts(xml::Node style) {
+  std::vector<std::string> fonts;
+  for (const xml::Node latin : style.descendants(a::latin)) {
+    const auto typeface = latin.attribute("typeface");
+    if (typeface && !typeface->empty() && !typeface->starts_with('+') && !contains(fonts, *typeface))
+      fonts.emplace_back(*typeface);
+  }
+  return fonts;
+}
+
 // The order of the steps is the order of the loss records, and decides which of several faults is reported.
 ReadResult<> read_deck(ReadState& state, std::string_view document_name) {
   const xml::Node root = state.presentation.root();
@@ -60,6 +70,7 @@ ReadResult<> read_deck(ReadState& state, std::string_view document_name) {
   const drawingml::DmlRunProperties& first_level = state.default_text_style.level(0);
   deck.text_emphasis = {first_level.bold, first_level.italic,
                         first_level.cap == "all" ? std::optional(true) : std::nullopt};
+  deck.default_text_fonts = default_text_fonts(root.child(p::defaultTextStyle));
 
   // Shapes on masters can link to slides too.
   const std::vector<SlideEntry> slides = read_slide_entries(state.presentation);

@@ -6,6 +6,7 @@
 #include "drawingml/fills.h"
 #include "drawingml/lines.h"
 #include "model/inheritance.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -46,8 +47,10 @@ ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line, std::s
 // The font, the size and the colour. A default is no loss when the end mark of an empty text states the same.
 TextStyle text_defaults(const PartContext& context, const StyleRequest& request, const DmlRunProperties& end_mark) {
   TextStyle style;
-  style.font_family = context.resolve_font(
-      first_stated(request.inherited, &DmlRunProperties::latin).value_or(request.is_title ? "+mj-lt" : "+mn-lt"));
+  const std::string_view latin =
+      first_stated(request.inherited, &DmlRunProperties::latin).value_or(request.is_title ? "+mj-lt" : "+mn-lt");
+  style.font_family = context.resolve_font(latin);
+  style.font_theme.slot = from_stored_name<ThemeFontSlot>(latin);
 
   const auto& size = first_stated(request.inherited, &DmlRunProperties::size);
   style.font_size = size.value_or(default_font_size);
@@ -107,7 +110,10 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   if (!mixed.size && !mixed.font && !mixed.color) return style;
   TextStyle inherited = unreported_defaults(context, request);
   if (mixed.size) style.font_size = inherited.font_size;
-  if (mixed.font) style.font_family = std::move(inherited.font_family);
+  if (mixed.font) {
+    style.font_family = std::move(inherited.font_family);
+    style.font_theme = inherited.font_theme;
+  }
   // A gradient gives the text its colour, whatever colours the runs state.
   if (mixed.color && !style.gradient) style.color = std::move(inherited.color);
   style.color_theme.reset();

@@ -18,6 +18,7 @@
 #include "support/names.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
+#include "theme/restyle.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -33,6 +34,15 @@ const Layout* counterpart(const Deck& deck, const Layout& layout) {
 bool same_structure(const Layout& a, const Layout& b) {
   return a.master_id == b.master_id && a.color_map == b.color_map && a.layout_type == b.layout_type &&
          a.hides_master_shapes == b.hides_master_shapes && a.elements == b.elements;
+}
+
+// The same, but for own shapes of `b` that only follow the theme of its deck as those of `a` would, which the file's
+// markup does of itself.
+bool same_structure(const Deck& source, const Deck& deck, const Layout& a, const Layout& b) {
+  if (a.elements == b.elements || a.elements.size() != b.elements.size()) return same_structure(a, b);
+  Layout followed = a;
+  followed.elements = theme::follow_layout_shapes(source, deck, a);
+  return same_structure(followed, b);
 }
 
 bool same_background(const Layout& a, const Layout& b) {
@@ -181,7 +191,7 @@ class LayoutWriter {
   WriteResult<> update(const Layout& before, const Layout& layout) {
     const bool from_new_theme =
         deck_.theme->id != source_.theme->id && theme::catalog_has_layout(deck_.theme->id, layout);
-    if (from_new_theme || !same_structure(before, layout)) {
+    if (from_new_theme || !same_structure(source_, deck_, before, layout)) {
       if (const std::string* part = part_of(layout)) {
         TRY(build(*part, layout));
         if (!layout.elements.empty()) lose(layout, "elements");

@@ -42,6 +42,19 @@ void write_notes_size(SaveContext& context, xml::Editor& editor) {
   }
 }
 
+// Only replacing a font changes the typefaces, each in its place, so the source's list tells which each one was.
+void write_default_text_fonts(SaveContext& context, xml::Editor& editor) {
+  const std::vector<std::string>& fonts = context.deck.default_text_fonts;
+  const std::vector<std::string>& source = context.source_deck.default_text_fonts;
+  if (fonts == source || fonts.size() != source.size()) return;
+  for (const xml::Node latin : editor.root().child(p::defaultTextStyle).descendants(a::latin)) {
+    const auto found = std::ranges::find(source, latin.attribute("typeface"));
+    if (found == source.end()) continue;
+    const std::string& font = fonts[static_cast<std::size_t>(found - source.begin())];
+    if (font != *found) editor.set_attribute(latin, "typeface", font);
+  }
+}
+
 void list_created_master(SaveContext& context, xml::Editor& editor, const PageMasterPart& master, xml::Name list,
                          xml::Name item, LossKind loss) {
   if (!master.new_relationship) return;
@@ -114,6 +127,7 @@ WriteResult<> write_presentation_part(SaveContext& context, std::span<const Slid
   }
   write_slide_size(context, editor);
   write_notes_size(context, editor);
+  write_default_text_fonts(context, editor);
   TRY(write_slide_list(context, editor, entries, outcomes));
   list_created_master(context, editor, context.notes_master, p::notesMasterIdLst, p::notesMasterId,
                       LossKind::notes_master_id_lst);
