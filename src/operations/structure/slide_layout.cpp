@@ -106,7 +106,8 @@ class LayoutChange {
     const std::string old_color = before(text).color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
     // file names none, which reads as 0.
-    if (text.placeholder_idx && find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx)) {
+    if (text.placeholder_idx && (find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx) ||
+                                 contains(layout_.other_placeholder_indexes, *text.placeholder_idx))) {
       text.placeholder_idx = 0;
     }
     follow(text.style.color, old_color, after(text).color);
