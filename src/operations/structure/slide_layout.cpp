@@ -110,7 +110,10 @@ class LayoutChange {
                                  contains(layout_.other_placeholder_indexes, *text.placeholder_idx))) {
       text.placeholder_idx = 0;
     }
+    const std::string shown = text.style.color;
     follow(text.style.color, old_color, after(text).color);
+    // The theme colour that the old layout gave describes the old colour only.
+    if (text.style.color != shown) text.style.color_theme.reset();
     text.inherited = false;
   }
 

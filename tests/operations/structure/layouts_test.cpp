@@ -111,9 +111,9 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
   }
 }
 
-// The second layout has no subtitle and gives the subtitle's index to a grey body, or to a chart, which the file must
-// not let the subtitle inherit from: the subtitle keeps the fill of its shape style and takes the colour of the
-// master's body.
+// The first layout tints its subtitle. The second has no subtitle and gives the subtitle's index to a grey body, or to
+// a chart, which the file must not let the subtitle inherit from: the subtitle keeps the fill of its shape style and
+// takes the colour of the master's body.
 TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
   constexpr std::string_view style =
       R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="3"><a:schemeClr )"
@@ -126,7 +126,11 @@ TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
                                          R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="808080"/>)"
                                          R"(</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)");
     deck.add_layout(replace_all(grey, R"(type="body")", concat({R"(type=")", type, R"(")"})));
-    deck.package().put(DeckBuilder::layout, replace_all(plain, R"(type="body")", R"(type="subTitle")"));
+    const std::string tinted =
+        replace_all(plain, "<a:lstStyle/>",
+                    R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx1">)"
+                    R"(<a:tint val="75000"/></a:schemeClr></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)");
+    deck.package().put(DeckBuilder::layout, replace_all(tinted, R"(type="body")", R"(type="subTitle")"));
     deck.add_slide(shape({4, R"(<p:ph type="subTitle" idx="1"/>)", frame(0, 0, 914400, 914400),
                           concat({style, text_body("<a:p><a:r><a:t>Sub</a:t></a:r></a:p>")})}));
     Host host = Host::with_package(deck.bytes());
