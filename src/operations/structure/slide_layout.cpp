@@ -171,14 +171,22 @@ void strip_formats(RichText& rich) {
   rich.paragraphs = normalize_paragraphs(rich.text, std::move(rich.paragraphs));
 }
 
+// The layout's date, footer or number, whose index the file names, else the usual slot of the kind.
+PlaceholderSlot footer_slot(const Layout* layout, PlaceholderKind kind) {
+  const PlaceholderSlot usual = *find_row(footer_slots, &PlaceholderSlot::kind, kind);
+  const Placeholder* own = layout ? find_placeholder(layout->placeholders, usual) : nullptr;
+  return own ? PlaceholderSlot{own->idx, kind} : usual;
+}
+
 void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
-  SlotMatcher slots(find_by_id(document.deck().layouts, slide.layout_id));
+  const Layout* layout = find_by_id(document.deck().layouts, slide.layout_id);
+  SlotMatcher slots(layout);
   for (Shared<Element>& element : slide.elements) {
     const auto* text = element->as<TextElement>();
     if (!text || !text->placeholder) continue;
     const auto slot = is_content_kind(*text->placeholder)
                           ? slots.match_layout_placeholder(*text->placeholder, text->placeholder_idx)
-                          : *find_row(footer_slots, &PlaceholderSlot::kind, *text->placeholder);
+                          : footer_slot(layout, *text->placeholder);
     if (!slot) continue;
     // In the colour that the package gave the placeholder, as the file shows it.
     const Inherited& place = values.of(slide.layout_id, *slot);

@@ -111,6 +111,20 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
   }
 }
 
+// The layout numbers its slide number 2 rather than the usual 12, and the file names the layout's.
+TEST(RebuiltPlaceholders, AResetNumberKeepsTheIndexOfItsLayout) {
+  DeckBuilder deck;
+  const std::string number =
+      shape({5, R"(<p:ph type="sldNum" idx="2"/>)", frame(0, 0, 914400, 457200), text_body("<a:p/>")});
+  deck.replace(DeckBuilder::layout, "</p:spTree>", number + "</p:spTree>");
+  deck.add_slide(number);
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  const json::Value shown = host.element("slide1-5");
+  EXPECT_EQ(shown["placeholderIdx"], 2);
+  EXPECT_EQ(Host::with_package(host.save()).element("slide1-5")["placeholderIdx"], shown["placeholderIdx"]);
+}
+
 // The first layout tints its subtitle. The second has no subtitle and gives the subtitle's index to a grey body, or to
 // a chart, which the file must not let the subtitle inherit from: the subtitle keeps the fill of its shape style and
 // takes the colour of the master's body.
