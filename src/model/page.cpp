@@ -14,7 +14,10 @@ Placeholder as_written(Placeholder placeholder) {
 template <class Template>
 Template as_written(Template page) {
   for (auto& placeholder : page.placeholders) placeholder = as_written(std::move(placeholder));
-  if constexpr (std::same_as<Template, Layout>) page.text_color.reset();
+  if constexpr (std::same_as<Template, Layout>) {
+    page.text_color.reset();
+    page.other_placeholder_indexes.clear();
+  }
   if constexpr (std::same_as<Template, Master>) page.replaced_text_styles.reset();
   return page;
 }

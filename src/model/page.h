@@ -50,6 +50,9 @@ struct Layout : Page {
   std::string master_id;
   std::optional<std::string> layout_type;  // An ST_SlideLayoutType, such as "title" or "obj".
   std::vector<Placeholder> placeholders;
+  // The indexes of its placeholders of types that the model has no kind for, such as charts and tables, which a
+  // slide's placeholder of the index would inherit from whatever its own type. No JSON form.
+  std::vector<std::uint32_t> other_placeholder_indexes;
   std::optional<std::string> background;
   bool hides_master_shapes = false;
   // The colour of text outside placeholders, as the package gave it. No JSON form.

@@ -106,10 +106,14 @@ class LayoutChange {
     const std::string old_color = before(text).color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
     // file names none, which reads as 0.
-    if (text.placeholder_idx && find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx)) {
+    if (text.placeholder_idx && (find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx) ||
+                                 contains(layout_.other_placeholder_indexes, *text.placeholder_idx))) {
       text.placeholder_idx = 0;
     }
+    const std::string shown = text.style.color;
     follow(text.style.color, old_color, after(text).color);
+    // The theme colour that the old layout gave describes the old colour only.
+    if (text.style.color != shown) text.style.color_theme.reset();
     text.inherited = false;
   }
 
@@ -167,14 +171,22 @@ void strip_formats(RichText& rich) {
   rich.paragraphs = normalize_paragraphs(rich.text, std::move(rich.paragraphs));
 }
 
+// The layout's date, footer or number, whose index the file names, else the usual slot of the kind.
+PlaceholderSlot footer_slot(const Layout* layout, PlaceholderKind kind) {
+  const PlaceholderSlot usual = *find_row(footer_slots, &PlaceholderSlot::kind, kind);
+  const Placeholder* own = layout ? find_placeholder(layout->placeholders, usual) : nullptr;
+  return own ? PlaceholderSlot{own->idx, kind} : usual;
+}
+
 void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
-  SlotMatcher slots(find_by_id(document.deck().layouts, slide.layout_id));
+  const Layout* layout = find_by_id(document.deck().layouts, slide.layout_id);
+  SlotMatcher slots(layout);
   for (Shared<Element>& element : slide.elements) {
     const auto* text = element->as<TextElement>();
     if (!text || !text->placeholder) continue;
     const auto slot = is_content_kind(*text->placeholder)
                           ? slots.match_layout_placeholder(*text->placeholder, text->placeholder_idx)
-                          : *find_row(footer_slots, &PlaceholderSlot::kind, *text->placeholder);
+                          : footer_slot(layout, *text->placeholder);
     if (!slot) continue;
     // In the colour that the package gave the placeholder, as the file shows it.
     const Inherited& place = values.of(slide.layout_id, *slot);

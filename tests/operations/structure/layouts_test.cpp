@@ -111,30 +111,52 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
   }
 }
 
-// The second layout has no subtitle and gives the subtitle's index to a grey body, which the file must not let the
-// subtitle inherit from: the subtitle keeps the fill of its shape style and takes the colour of the master's body.
-TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
+// The layout numbers its slide number 2 rather than the usual 12, and the file names the layout's.
+TEST(RebuiltPlaceholders, AResetNumberKeepsTheIndexOfItsLayout) {
   DeckBuilder deck;
-  const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
-  deck.add_layout(replace_all(plain, "<a:lstStyle/>",
-                              R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="808080"/>)"
-                              R"(</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)"));
-  deck.package().put(DeckBuilder::layout, replace_all(plain, R"(type="body")", R"(type="subTitle")"));
+  const std::string number =
+      shape({5, R"(<p:ph type="sldNum" idx="2"/>)", frame(0, 0, 914400, 457200), text_body("<a:p/>")});
+  deck.replace(DeckBuilder::layout, "</p:spTree>", number + "</p:spTree>");
+  deck.add_slide(number);
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  const json::Value shown = host.element("slide1-5");
+  EXPECT_EQ(shown["placeholderIdx"], 2);
+  EXPECT_EQ(Host::with_package(host.save()).element("slide1-5")["placeholderIdx"], shown["placeholderIdx"]);
+}
+
+// The first layout tints its subtitle. The second has no subtitle and gives the subtitle's index to a grey body, or to
+// a chart, which the file must not let the subtitle inherit from: the subtitle keeps the fill of its shape style and
+// takes the colour of the master's body.
+TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
   constexpr std::string_view style =
       R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="3"><a:schemeClr )"
       R"(val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
       R"(<a:fontRef idx="minor"/></p:style>)";
-  deck.add_slide(shape({4, R"(<p:ph type="subTitle" idx="1"/>)", frame(0, 0, 914400, 914400),
-                        concat({style, text_body("<a:p><a:r><a:t>Sub</a:t></a:r></a:p>")})}));
-  Host host = Host::with_package(deck.bytes());
-  const json::Value before = host.element("slide1-4");
-  ASSERT_EQ(before["fill"], "#ED7D31");
-  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
-  const json::Value shown = host.element("slide1-4");
-  EXPECT_EQ(shown["placeholder"], "subtitle");
-  EXPECT_EQ(shown["fill"], before["fill"]);
-  const json::Value saved = Host::with_package(host.save()).element("slide1-4");
-  for (const char* key : {"placeholderIdx", "fill", "style"}) EXPECT_EQ(saved[key], shown[key]) << key;
+  for (const std::string_view type : {"body", "chart"}) {
+    DeckBuilder deck;
+    const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
+    const std::string grey = replace_all(plain, "<a:lstStyle/>",
+                                         R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="808080"/>)"
+                                         R"(</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)");
+    deck.add_layout(replace_all(grey, R"(type="body")", concat({R"(type=")", type, R"(")"})));
+    const std::string tinted =
+        replace_all(plain, "<a:lstStyle/>",
+                    R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx1">)"
+                    R"(<a:tint val="75000"/></a:schemeClr></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)");
+    deck.package().put(DeckBuilder::layout, replace_all(tinted, R"(type="body")", R"(type="subTitle")"));
+    deck.add_slide(shape({4, R"(<p:ph type="subTitle" idx="1"/>)", frame(0, 0, 914400, 914400),
+                          concat({style, text_body("<a:p><a:r><a:t>Sub</a:t></a:r></a:p>")})}));
+    Host host = Host::with_package(deck.bytes());
+    const json::Value before = host.element("slide1-4");
+    ASSERT_EQ(before["fill"], "#ED7D31");
+    host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    const json::Value shown = host.element("slide1-4");
+    EXPECT_EQ(shown["placeholder"], "subtitle") << type;
+    EXPECT_EQ(shown["fill"], before["fill"]) << type;
+    const json::Value saved = Host::with_package(host.save()).element("slide1-4");
+    for (const char* key : {"placeholderIdx", "fill", "style"}) EXPECT_EQ(saved[key], shown[key]) << type << " " << key;
+  }
 }
 
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {

@@ -68,6 +68,7 @@ ReadResult<> read_layout(ReadState& state, const MasterRecord& master, std::stri
   record.background_lost = background.loss.has_value();
   layout.elements = read_own_shapes(context, root);
   layout.placeholders = layout_placeholders(context, record);
+  layout.other_placeholder_indexes = other_placeholder_indexes(record);
   const drawingml::DmlRunProperties* const default_text[] = {&state.default_text_style.level(0)};
   layout.text_color = inherited_text_style(context, default_text).color;
 

@@ -106,4 +106,12 @@ std::vector<Placeholder> layout_placeholders(const PartContext& context, const L
   return placeholders;
 }
 
+std::vector<std::uint32_t> other_placeholder_indexes(const LayoutRecord& layout) {
+  std::vector<std::uint32_t> indexes;
+  for (const PlaceholderTemplate& slot : layout.placeholders.all()) {
+    if (!placeholder_kind_of(slot.type) && slot.idx) indexes.push_back(*slot.idx);
+  }
+  return indexes;
+}
+
 }  // namespace korvelin::pptx

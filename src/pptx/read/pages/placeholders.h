@@ -1,6 +1,7 @@
 // Reads the placeholders of masters and layouts: as templates for the slides of this read, and for the model.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/placeholder.h"
@@ -15,5 +16,8 @@ PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node
 // The templates of the kinds that the model has.
 std::vector<Placeholder> master_placeholders(const PartContext& context, const MasterRecord& master);
 std::vector<Placeholder> layout_placeholders(const PartContext& context, const LayoutRecord& layout);
+
+// The indexes of the templates of the other types.
+std::vector<std::uint32_t> other_placeholder_indexes(const LayoutRecord& layout);
 
 }  // namespace korvelin::pptx
