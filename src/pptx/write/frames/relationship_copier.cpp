@@ -40,6 +40,7 @@ WriteResult<std::string> RelationshipCopier::copy_part(std::string_view part) {
   stem = stem.substr(0, stem.find_last_not_of("0123456789") + 1);
   std::string copy = context_.new_part_name(stem, extension);
   TRY(context_.copy_part(context_.source, part, copy));
+  copied_parts_.push_back(copy);
   return copy;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pptx/write/save_context.h"
 
@@ -20,6 +21,9 @@ class RelationshipCopier {
   // The id of the new relationship that stands for the original's `id`, which it must have.
   WriteResult<std::string> copy(std::string_view id);
 
+  // The parts that were copied, rather than shared.
+  const std::vector<std::string>& copied_parts() const { return copied_parts_; }
+
  private:
   WriteResult<bool> is_shared(const opc::Relationship& relationship) const;
   WriteResult<std::string> copy_part(std::string_view part);
@@ -29,6 +33,7 @@ class RelationshipCopier {
   std::string_view part_;
   std::span<const opc::Relationship> originals_;
   NameMap new_ids_;
+  std::vector<std::string> copied_parts_;
 };
 
 // An empty id stands for no relationship, as in a link that is only an action.

@@ -209,5 +209,42 @@ TEST(CopiedSlides, KeepTheMarkupOfTheirOriginals) {
   EXPECT_EQ(package_faults(saved_packages), "");
 }
 
+// Each slide and its copy are edited alike before the save: every element moves, the first goes, a new one comes.
+TEST(CopiedSlides, EditedAsTheirOriginalsAreSavedAsTheyAre) {
+  SKIP_WITHOUT_SAMPLES();
+  const json::Value inserted = R"({"kind":"shape","preset":"ellipse","fill":"#00FF00","text":"Go",
+    "transform":{"x":1,"y":2,"width":3,"height":4,"rotation":0}})"_json;
+  std::vector<PackageToCheck> saved_packages;
+  for (const std::string& name : sample_decks()) {
+    Bytes source = read_deck(name);
+    Host host;
+    const json::Value opened = host.open(source);
+    for (const json::Value& slide : opened["deck"]["slides"].items()) {
+      host.ok("slide_duplicate", Object{{"slideId", slide["id"]}});
+    }
+    const json::Value slides = host.deck()["slides"];
+    for (const json::Value& slide : slides.items()) {
+      const Object on_slide{{"slideId", slide["id"]}};
+      for (const json::Value& element : slide["elements"].items()) {
+        const std::int64_t x = *element["transform"]["x"].as_i64();
+        host.send("element_update",
+                  merged(on_slide, Object{{"elementId", element["id"]}, {"transform", Object{{"x", x + 7}}}}));
+      }
+      if (!slide["elements"].items().empty()) {
+        host.ok("element_remove", merged(on_slide, Object{{"elementId", slide["elements"][0]["id"]}}));
+      }
+      host.ok("element_insert", merged(on_slide, Object{{"element", inserted}}));
+    }
+    Bytes saved = host.save();
+    const json::Value read = Host::with_package(saved).deck()["slides"];
+    for (std::size_t index = 0; index + 1 < read.items().size(); index += 2) {
+      EXPECT_EQ(elements_but_ids(read[index + 1]["elements"]), elements_but_ids(read[index]["elements"]))
+          << name << ", slide " << index / 2 + 1;
+    }
+    saved_packages.push_back({name, std::move(saved), std::move(source)});
+  }
+  EXPECT_EQ(package_faults(saved_packages), "");
+}
+
 }  // namespace
 }  // namespace korvelin::test
