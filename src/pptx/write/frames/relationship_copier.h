@@ -17,6 +17,8 @@ class RelationshipCopier {
       : context_(context), part_(part), originals_(originals) {}
 
   bool has(std::string_view id) const { return opc::find_relationship_by_id(originals_, id) != nullptr; }
+  // An external target counts as one.
+  bool leads_to_a_source_part(std::string_view id) const;
 
   // The id of the new relationship that stands for the original's `id`, which it must have.
   WriteResult<std::string> copy(std::string_view id);

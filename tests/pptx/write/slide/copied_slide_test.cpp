@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <set>
 
 #include "opc/package.h"
 #include "pptx/write/slide/slide_fixture.h"
@@ -44,6 +45,16 @@ std::pair<std::string, std::string> markup_but_ids(const opc::Package& package, 
   write_markup(document->root(), whole);
   write_markup(document->root().child(p::cSld).child(p::spTree), tree);
   return {whole, tree};
+}
+
+// The kinds of relationship that a slide part has, but for those of its notes and comments, which a copy makes anew.
+std::multiset<std::string> relationship_kinds(const opc::Package& package, std::string_view part) {
+  std::multiset<std::string> kinds;
+  for (const opc::Relationship& relationship : package.relationships(part).value()) {
+    const std::string kind = relationship.rel_type.substr(relationship.rel_type.rfind('/') + 1);
+    if (kind != "notesSlide" && kind != "comments") kinds.insert(kind);
+  }
+  return kinds;
 }
 
 // The slide parts in the order of the presentation's list.
@@ -200,6 +211,8 @@ TEST(CopiedSlides, KeepTheMarkupOfTheirOriginals) {
       if (!original.first.empty() && original.first == copy.first) ++whole;
       if (!original.second.empty() && original.second == copy.second) ++trees;
       EXPECT_TRUE(original == copy) << name << ", slide " << index + 1;
+      EXPECT_EQ(relationship_kinds(after, written[2 * index + 1]), relationship_kinds(before, originals[index]))
+          << name << ", slide " << index + 1;
       EXPECT_EQ(elements_but_ids(read[2 * index + 1]["elements"]), elements_but_ids(read[2 * index]["elements"]))
           << name << ", slide " << index + 1;
     }
