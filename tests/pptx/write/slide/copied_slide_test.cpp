@@ -171,6 +171,25 @@ TEST_F(CopiedSlide, FollowsItsHistory) {
   EXPECT_FALSE(saved_.contains(copy_part));
 }
 
+// A part that the file lacks cannot be copied, so a copy whose markup names one is written from the model; one that no
+// markup names stays behind.
+TEST(CopiedSlideOfADamagedFile, IsWrittenAnewOnlyWhenItsMarkupNamesAMissingPart) {
+  for (const bool named : {true, false}) {
+    DeckBuilder deck;
+    const std::string slide = deck.add_slide(rectangle(2));
+    const std::string id =
+        deck.package().add_relationship(slide, opc::standard_relationship_type("tags"), "/ppt/tags/tag1.xml").value();
+    const std::string tags = concat({R"(<p:custDataLst><p:tags r:id=")", named ? id : "", R"("/></p:custDataLst>)"});
+    deck.replace(slide, "<p:nvPr></p:nvPr>", concat({"<p:nvPr>", tags, "</p:nvPr>"}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_duplicate", Object{{"slideId", "slide1"}});
+    const opc::Package saved = opc::Package::open(host.save()).value();
+    const std::string copy(saved.get("/ppt/slides/slide2.xml").value().view());
+    EXPECT_EQ(copy.find("custDataLst") == copy.npos, named) << copy;
+    EXPECT_EQ(relationship_kinds(saved, "/ppt/slides/slide2.xml"), std::multiset<std::string>{"slideLayout"});
+  }
+}
+
 // The elements of a slide as read, without the ids that a copy gives anew.
 json::Value elements_but_ids(const json::Value& value) {
   if (value.is_array()) {
