@@ -25,6 +25,11 @@ WriteResult<std::string> RelationshipCopier::copy(std::string_view id) {
   return new_id;
 }
 
+bool RelationshipCopier::leads_to_a_source_part(std::string_view id) const {
+  const opc::Relationship* original = opc::find_relationship_by_id(originals_, id);
+  return original && (!original->part() || context_.source.contains(*original->part()));
+}
+
 // A picture may be of a kind that is not an image format, such as PDF.
 WriteResult<bool> RelationshipCopier::is_shared(const opc::Relationship& relationship) const {
   if (relationship.rel_type.ends_with("/slide") || relationship.rel_type.ends_with("/image")) return true;
@@ -40,6 +45,7 @@ WriteResult<std::string> RelationshipCopier::copy_part(std::string_view part) {
   stem = stem.substr(0, stem.find_last_not_of("0123456789") + 1);
   std::string copy = context_.new_part_name(stem, extension);
   TRY(context_.copy_part(context_.source, part, copy));
+  copied_parts_.push_back(copy);
   return copy;
 }
 

@@ -166,12 +166,11 @@ class CopyNames {
 };
 
 // Every relationship that the markup names leads where the original's does, or to a copy of the part it leads to.
-WriteResult<bool> relate_copy(SaveContext& context, std::string_view part, xml::Editor& editor,
-                              std::span<const opc::Relationship> originals) {
-  RelationshipCopier copier(context, part, originals);
+// False when the markup names a relationship that the original lacks, or one that leads to a part that is not there.
+WriteResult<bool> relate_copy(xml::Editor& editor, RelationshipCopier& copier) {
   const auto descendants = editor.root().descendants();
   const auto is_dangling = [&](const xml::SourceAttribute& attribute) {
-    return names_relationship(attribute) && !copier.has(attribute.value);
+    return names_relationship(attribute) && !copier.leads_to_a_source_part(attribute.value);
   };
   if (std::ranges::any_of(descendants,
                           [&](xml::Node node) { return std::ranges::any_of(node.attributes(), is_dangling); }))
@@ -182,6 +181,29 @@ WriteResult<bool> relate_copy(SaveContext& context, std::string_view part, xml::
     }
   }
   return true;
+}
+
+// What no markup of the slide names goes along as well, such as the legacy drawing of embedded objects, but for what
+// the copy is given of its own.
+WriteResult<> relate_unnamed(const SaveContext& context, RelationshipCopier& copier,
+                             std::span<const opc::Relationship> originals) {
+  constexpr std::string_view own_kinds[] = {"/slideLayout", "/notesSlide", "/comments"};
+  for (const opc::Relationship& relationship : originals) {
+    const auto is_own = [&](std::string_view kind) { return relationship.rel_type.ends_with(kind); };
+    const bool is_missing = relationship.part() && !context.source.contains(*relationship.part());
+    if (!is_missing && std::ranges::none_of(own_kinds, is_own)) TRY(copier.copy(relationship.id));
+  }
+  return {};
+}
+
+// The parts copied for shapes that the patch then took out of the copy would be left behind, reached by nothing.
+WriteResult<> remove_unrelated_copies(SaveContext& context, std::string_view part, const RelationshipCopier& copier) {
+  const std::vector<opc::Relationship> relationships = TRY(context.output().relationships(part));
+  for (const std::string& copy : copier.copied_parts()) {
+    const auto leads_to_copy = [&](const opc::Relationship& relationship) { return relationship.part() == copy; };
+    if (std::ranges::none_of(relationships, leads_to_copy)) TRY(context.remove_part(copy));
+  }
+  return {};
 }
 
 }  // namespace
@@ -201,12 +223,15 @@ WriteResult<bool> write_copied_slide_part(SaveContext& context, const InheritedF
 
   const CopyNames names(context, *original, slide, *shapes, tree);
   xml::Editor editor(*document);
-  if (!TRY(relate_copy(context, part, editor, *relationships))) return false;
+  RelationshipCopier copier(context, part, *relationships);
+  if (!TRY(relate_copy(editor, copier))) return false;
+  TRY(relate_unnamed(context, copier, *relationships));
   names.renumber(editor);
   TRY(context.add_part(part, editor.render(), part_kind::slide.content_type));
   const std::optional<Slide> kept = without_links_to_gone_slides(context, slide);
   TRY(write_slide_part(context, names.renamed_formats(inherited), part, names.renamed_original(),
                        kept ? *kept : slide));
+  TRY(remove_unrelated_copies(context, part, copier));
   return true;
 }
 

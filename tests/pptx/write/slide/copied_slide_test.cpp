@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <set>
 
 #include "opc/package.h"
 #include "pptx/write/slide/slide_fixture.h"
@@ -44,6 +45,16 @@ std::pair<std::string, std::string> markup_but_ids(const opc::Package& package, 
   write_markup(document->root(), whole);
   write_markup(document->root().child(p::cSld).child(p::spTree), tree);
   return {whole, tree};
+}
+
+// The kinds of relationship that a slide part has, but for those of its notes and comments, which a copy makes anew.
+std::multiset<std::string> relationship_kinds(const opc::Package& package, std::string_view part) {
+  std::multiset<std::string> kinds;
+  for (const opc::Relationship& relationship : package.relationships(part).value()) {
+    const std::string kind = relationship.rel_type.substr(relationship.rel_type.rfind('/') + 1);
+    if (kind != "notesSlide" && kind != "comments") kinds.insert(kind);
+  }
+  return kinds;
 }
 
 // The slide parts in the order of the presentation's list.
@@ -160,6 +171,25 @@ TEST_F(CopiedSlide, FollowsItsHistory) {
   EXPECT_FALSE(saved_.contains(copy_part));
 }
 
+// A part that the file lacks cannot be copied, so a copy whose markup names one is written from the model; one that no
+// markup names stays behind.
+TEST(CopiedSlideOfADamagedFile, IsWrittenAnewOnlyWhenItsMarkupNamesAMissingPart) {
+  for (const bool named : {true, false}) {
+    DeckBuilder deck;
+    const std::string slide = deck.add_slide(rectangle(2));
+    const std::string id =
+        deck.package().add_relationship(slide, opc::standard_relationship_type("tags"), "/ppt/tags/tag1.xml").value();
+    const std::string tags = concat({R"(<p:custDataLst><p:tags r:id=")", named ? id : "", R"("/></p:custDataLst>)"});
+    deck.replace(slide, "<p:nvPr></p:nvPr>", concat({"<p:nvPr>", tags, "</p:nvPr>"}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_duplicate", Object{{"slideId", "slide1"}});
+    const opc::Package saved = opc::Package::open(host.save()).value();
+    const std::string copy(saved.get("/ppt/slides/slide2.xml").value().view());
+    EXPECT_EQ(copy.find("custDataLst") == copy.npos, named) << copy;
+    EXPECT_EQ(relationship_kinds(saved, "/ppt/slides/slide2.xml"), std::multiset<std::string>{"slideLayout"});
+  }
+}
+
 // The elements of a slide as read, without the ids that a copy gives anew.
 json::Value elements_but_ids(const json::Value& value) {
   if (value.is_array()) {
@@ -200,12 +230,51 @@ TEST(CopiedSlides, KeepTheMarkupOfTheirOriginals) {
       if (!original.first.empty() && original.first == copy.first) ++whole;
       if (!original.second.empty() && original.second == copy.second) ++trees;
       EXPECT_TRUE(original == copy) << name << ", slide " << index + 1;
+      EXPECT_EQ(relationship_kinds(after, written[2 * index + 1]), relationship_kinds(before, originals[index]))
+          << name << ", slide " << index + 1;
       EXPECT_EQ(elements_but_ids(read[2 * index + 1]["elements"]), elements_but_ids(read[2 * index]["elements"]))
           << name << ", slide " << index + 1;
     }
     saved_packages.push_back({name, std::move(saved), std::move(source)});
   }
   std::cout << whole << " of " << slides << " slides copied whole, " << trees << " with their shapes\n";
+  EXPECT_EQ(package_faults(saved_packages), "");
+}
+
+// Each slide and its copy are edited alike before the save: every element moves, the first goes, a new one comes.
+TEST(CopiedSlides, EditedAsTheirOriginalsAreSavedAsTheyAre) {
+  SKIP_WITHOUT_SAMPLES();
+  const json::Value inserted = R"({"kind":"shape","preset":"ellipse","fill":"#00FF00","text":"Go",
+    "transform":{"x":1,"y":2,"width":3,"height":4,"rotation":0}})"_json;
+  std::vector<PackageToCheck> saved_packages;
+  for (const std::string& name : sample_decks()) {
+    Bytes source = read_deck(name);
+    Host host;
+    const json::Value opened = host.open(source);
+    for (const json::Value& slide : opened["deck"]["slides"].items()) {
+      host.ok("slide_duplicate", Object{{"slideId", slide["id"]}});
+    }
+    const json::Value slides = host.deck()["slides"];
+    for (const json::Value& slide : slides.items()) {
+      const Object on_slide{{"slideId", slide["id"]}};
+      for (const json::Value& element : slide["elements"].items()) {
+        const std::int64_t x = *element["transform"]["x"].as_i64();
+        host.send("element_update",
+                  merged(on_slide, Object{{"elementId", element["id"]}, {"transform", Object{{"x", x + 7}}}}));
+      }
+      if (!slide["elements"].items().empty()) {
+        host.ok("element_remove", merged(on_slide, Object{{"elementId", slide["elements"][0]["id"]}}));
+      }
+      host.ok("element_insert", merged(on_slide, Object{{"element", inserted}}));
+    }
+    Bytes saved = host.save();
+    const json::Value read = Host::with_package(saved).deck()["slides"];
+    for (std::size_t index = 0; index + 1 < read.items().size(); index += 2) {
+      EXPECT_EQ(elements_but_ids(read[index + 1]["elements"]), elements_but_ids(read[index]["elements"]))
+          << name << ", slide " << index / 2 + 1;
+    }
+    saved_packages.push_back({name, std::move(saved), std::move(source)});
+  }
   EXPECT_EQ(package_faults(saved_packages), "");
 }
 
