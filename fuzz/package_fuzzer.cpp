@@ -13,7 +13,9 @@
 namespace korvelin::fuzz {
 namespace {
 
-constexpr std::size_t edits_per_run = 16;
+// Enough for the save to patch what was read. Each edit costs a snapshot of the deck as well; the request fuzzer tries
+// sequences of edits far more cheaply.
+constexpr std::size_t edits_per_run = 4;
 
 // Slides hold most of what can go wrong, and are offered that much more often than other parts.
 std::string any_part(const opc::Package& package, test::Dice& dice) {

@@ -1,4 +1,4 @@
-// Sends each line of the input as a request to a new deck, then saves the deck.
+// Sends each line of the input as a request to a small deck, opened anew for each input, then saves the deck.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include "fuzz/harness/json_mutator.h"
 #include "fuzz/harness/libfuzzer.h"
 #include "fuzz/harness/random_requests.h"
+#include "fuzz/harness/starting_deck.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "operations/table.h"
@@ -29,7 +30,7 @@ Lines lines_of(ByteView input) {
 
 CheckedSession play(const Lines& lines) {
   CheckedSession session;
-  session.send("deck_new");
+  session.open(starting_deck());
   for (const std::string& line : lines) session.request_text(line);
   return session;
 }

@@ -9,6 +9,7 @@
 
 #include "fuzz/harness/checked_session.h"
 #include "fuzz/harness/random_requests.h"
+#include "fuzz/harness/starting_deck.h"
 #include "fuzz/harness/test_literals.h"
 #include "harness/deck_builder.h"
 #include "harness/sample_media.h"
@@ -72,25 +73,6 @@ void add_pastes(const Seeds& seeds, const json::Value& deck) {
   }
 }
 
-// Keeps the first few slides with their layouts.
-Result<Bytes, std::string> save_shortened(CheckedSession& session) {
-  constexpr std::size_t kept_slides = 3;
-  const json::Value deck = session.deck();
-  json::Array removals;
-  const auto remove = [&](std::string_view op, std::string_view key, const json::Value& id) {
-    removals.emplace_back(json::Object{{"op", op}, {"params", json::Object{{std::string(key), id}}}});
-  };
-  const json::Array& slides = deck["slides"].items();
-  const auto kept_end = slides.begin() + static_cast<std::ptrdiff_t>(std::min(kept_slides, slides.size()));
-  for (auto slide = kept_end; slide != slides.end(); ++slide) remove("slide_remove", "slideId", (*slide)["id"]);
-  for (const json::Value& layout : deck["layouts"].items()) {
-    const auto uses_it = [&](const json::Value& slide) { return slide["layoutId"] == layout["id"]; };
-    if (std::none_of(slides.begin(), kept_end, uses_it)) remove("layout_remove", "layoutId", layout["id"]);
-  }
-  session.send("history_batch", json::Object{{"steps", removals}});
-  return session.save();
-}
-
 void add_samples(const Seeds& seeds) {
   for (const std::string& name : test::sample_decks()) {
     const Bytes archive = test::read_deck(name);
@@ -110,8 +92,13 @@ void add_random_edits(const Seeds& seeds) {
   for (unsigned seed = 0; seed < script_count; ++seed) {
     test::Dice dice(seed);
     CheckedSession session;
-    session.send("deck_new");
+    session.open(starting_deck());
     std::vector<std::string> lines;
+    // Some start anew, so that saving a new deck stays among the paths that the corpus takes.
+    if (seed % scripts_per_package == 0) {
+      session.send("deck_new");
+      lines.emplace_back(R"({"op":"deck_new"})");
+    }
     for (const json::Value& request : edit_at_random(session, dice, script_length))
       lines.push_back(json::to_text(request));
     seeds.add("request", join(lines, "\n"));
