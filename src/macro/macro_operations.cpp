@@ -16,8 +16,11 @@
 namespace korvelin::macro {
 namespace {
 
-// By `ModuleKind`.
-constexpr auto module_roles = name_table("standard", "document", "class", "form");
+constexpr auto module_roles = names_in_order([] {
+  using enum vba::ModuleKind;
+  return name_rows<vba::ModuleKind>(
+      {{standard, "standard"}, {document, "document"}, {class_module, "class"}, {form, "form"}});
+}());
 
 struct MacroRun {
   vba::RunOutcome outcome;

@@ -130,7 +130,11 @@ json::Status read_form(const json::Value& json, OpaqueReason& reason, json::Nest
     return content ? json::Codec<std::string>::read(*content, reason.value, nesting) : json::missing_field("value");
   }
   if (!content || content->is_null()) return {};
-  constexpr auto variants = name_table("ChartKind", "NoDrawing", "NoPreview", "TooLarge");
+  constexpr auto variants = names_in_order([] {
+    using enum OpaqueReasonKind;
+    return name_rows<OpaqueReasonKind>(
+        {{chart_kind, "ChartKind"}, {no_drawing, "NoDrawing"}, {no_preview, "NoPreview"}, {too_large, "TooLarge"}});
+  }());
   return json::invalid_type(*content, "unit variant OpaqueReason::" + std::string(variants[index]));
 }
 

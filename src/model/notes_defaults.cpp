@@ -23,6 +23,7 @@ constexpr std::array<KindRow, 6> kind_rows{{
     {footer, "ftr", {0, 8685213, 2971800, 457200}},
     {page_number, "sldNum", {3884613, 8685213, 2971800, 457200}},
 }};
+static_assert(in_enumerator_order(kind_rows, &KindRow::kind));
 
 constexpr std::array notes_kinds{header, date, slide_image, body, footer, page_number};
 constexpr std::array handout_kinds{header, date, footer, page_number};

@@ -35,15 +35,22 @@ constexpr std::array<NameRow<E>, N> name_rows(const NameRow<E> (&rows)[N]) {
   return std::to_array(rows);
 }
 
-// The names of rows that stand in the order of their enumerators, which count from 0. A row out of place does not
-// compile, where it would otherwise rename every enumerator after it.
+// Whether each row of a table that its enumeration indexes holds the enumerator of its place, counting from 0.
+template <class Row, std::size_t N, class E>
+constexpr bool in_enumerator_order(const std::array<Row, N>& rows, E Row::* enumerator) {
+  for (std::size_t index = 0; index < N; ++index) {
+    if (static_cast<std::size_t>(rows[index].*enumerator) != index) return false;
+  }
+  return true;
+}
+
+// The names of rows that stand in the order of their enumerators. A row out of place does not compile, where it would
+// otherwise rename every enumerator after it.
 template <class E, std::size_t N>
 consteval std::array<std::string_view, N> names_in_order(const std::array<NameRow<E>, N>& rows) {
+  if (!in_enumerator_order(rows, &NameRow<E>::value)) throw "each name stands at the place of its enumerator";
   std::array<std::string_view, N> names;
-  for (std::size_t index = 0; index < N; ++index) {
-    if (static_cast<std::size_t>(rows[index].value) != index) throw "each name stands at the place of its enumerator";
-    names[index] = rows[index].name;
-  }
+  for (std::size_t index = 0; index < N; ++index) names[index] = rows[index].name;
   return names;
 }
 

@@ -7,7 +7,7 @@
 namespace korvelin {
 namespace {
 
-constexpr auto code_rows() {
+constexpr auto code_names = names_in_order([] {
   using enum Code;
   return name_rows<Code>({
       {unknown_operation, "unknown-operation"},
@@ -77,8 +77,7 @@ constexpr auto code_rows() {
       {invalid_request, "invalid-request"},
       {operation_not_implemented, "operation-not-implemented"},
   });
-}
-constexpr auto code_names = names_in_order(code_rows());
+}());
 static_assert(code_names.size() == std::to_underlying(Code::operation_not_implemented) + 1);
 
 }  // namespace

@@ -177,7 +177,10 @@ Checked<Hyperlink> parse_link(const Value& link, Provenance provenance) {
   const auto kind = Param(link["kind"]).named<HyperlinkKind>();
   TRY(require(kind.has_value(),
               "link must be {kind: url, url}, {kind: slide, slideId}, {kind: jump, jump} or {kind: macro, name}"));
-  constexpr auto target_keys = name_table("url", "slideId", "jump", "name");
+  constexpr auto target_keys = names_in_order([] {
+    using enum HyperlinkKind;
+    return name_rows<HyperlinkKind>({{url, "url"}, {slide, "slideId"}, {jump, "jump"}, {macro, "name"}});
+  }());
   const auto key = target_keys[static_cast<std::size_t>(*kind)];
   const bool well_formed = has_exactly(link, {"kind", key}) && link[key].is_string();
   const auto target = link[key].as_string().value_or("");

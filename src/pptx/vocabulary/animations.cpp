@@ -17,8 +17,11 @@ using enum EffectDirection::Side;
 
 constexpr std::uint32_t usual_duration = 500;
 
-// Indexed by EffectClass.
-constexpr std::string_view preset_class_names[] = {"entr", "emph", "exit", "path", "mediacall"};
+constexpr auto preset_class_names = names_in_order([] {
+  using enum EffectClass;
+  return name_rows<EffectClass>(
+      {{entrance, "entr"}, {emphasis, "emph"}, {exit, "exit"}, {path, "path"}, {media, "mediacall"}});
+}());
 
 constexpr AnimationEffect effects[] = {
     {"appear", entrance, offered, 1, EffectPreset{1, 0, 0}},

@@ -7,8 +7,12 @@
 namespace korvelin::vba {
 
 std::string VbaProjectError::display() const {
-  static constexpr auto openings =
-      name_table("io failure at", "vba project parse failure in", "text decode failure in");
+  static constexpr auto openings = names_in_order([] {
+    using enum Kind;
+    return name_rows<Kind>({{io_failure, "io failure at"},
+                            {parse, "vba project parse failure in"},
+                            {text_decode, "text decode failure in"}});
+  }());
   return fmt::format("{} {}: {}", openings[std::to_underlying(kind)], context, message);
 }
 

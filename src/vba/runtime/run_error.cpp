@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "support/names.h"
+
 namespace korvelin::vba {
 namespace {
 
@@ -30,24 +32,27 @@ constexpr std::pair<ErrorNumber, std::string_view> error_texts[] = {
     {ErrorNumber::duplicate_key, "This key is already associated with an element of this collection"},
 };
 
-constexpr std::array<std::string_view, 16> failure_codes = {
-    "unsupported-ir-path",
-    "excel-compile-error",
-    "host-op-pending-excel-host",
-    "language-feature-pending",
-    "unbound-name",
-    "environment-source-pending",
-    "program-settings-pending",
-    "unknown-procedure",
-    "interaction-pending",
-    "argument-count",
-    "instruction-budget",
-    "call-depth",
-    "cancelled",
-    "capability-denied",
-    "malformed-ir",
-    "unresolved-resume-point",
-};
+constexpr auto failure_codes = names_in_order([] {
+  using enum RuntimeErrorKind;
+  return name_rows<RuntimeErrorKind>({
+      {unsupported_ir_path, "unsupported-ir-path"},
+      {excel_compile_error, "excel-compile-error"},
+      {host_op_pending_excel_host, "host-op-pending-excel-host"},
+      {language_feature_pending, "language-feature-pending"},
+      {unbound_name, "unbound-name"},
+      {environment_source_pending, "environment-source-pending"},
+      {program_settings_pending, "program-settings-pending"},
+      {unknown_procedure, "unknown-procedure"},
+      {interaction_pending, "interaction-pending"},
+      {argument_count, "argument-count"},
+      {instruction_budget, "instruction-budget"},
+      {call_depth, "call-depth"},
+      {cancelled, "cancelled"},
+      {capability_denied, "capability-denied"},
+      {malformed_ir, "malformed-ir"},
+      {unresolved_resume_point, "unresolved-resume-point"},
+  });
+}());
 
 }  // namespace
 

@@ -2,33 +2,39 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <type_traits>
 #include <utility>
 
+#include "support/names.h"
 #include "vba/syntax/nesting_limits.h"
 
 namespace korvelin::vba {
 namespace {
 
 struct BlockWords {
+  BlockKind kind;
   std::string_view start;
   std::string_view end;
 };
 
-// In the order of BlockKind.
-constexpr BlockWords block_words[] = {
-    {"If", "End If"},
-    {"Select Case", "End Select"},
-    {"For", "Next"},
-    {"Do", "Loop"},
-    {"While", "Wend"},
-    {"With", "End With"},
-    {"Sub", "End Sub"},
-    {"Function", "End Function"},
-    {"Property", "End Property"},
-    {"Enum", "End Enum"},
-    {"Type", "End Type"},
-};
+constexpr auto block_words = [] {
+  using enum BlockKind;
+  return std::to_array<BlockWords>({
+      {if_block, "If", "End If"},
+      {select, "Select Case", "End Select"},
+      {for_loop, "For", "Next"},
+      {do_loop, "Do", "Loop"},
+      {while_loop, "While", "Wend"},
+      {with, "With", "End With"},
+      {sub, "Sub", "End Sub"},
+      {function, "Function", "End Function"},
+      {property, "Property", "End Property"},
+      {enumeration, "Enum", "End Enum"},
+      {type, "Type", "End Type"},
+  });
+}();
+static_assert(in_enumerator_order(block_words, &BlockWords::kind));
 
 const BlockWords& words_of(BlockKind kind) { return block_words[std::to_underlying(kind)]; }
 

@@ -13,12 +13,30 @@
 namespace korvelin::vba {
 namespace {
 
-constexpr auto capability_names =
-    name_table("file-write", "file-delete", "file-read", "process-spawn", "network", "external-object");
+constexpr auto capability_names = names_in_order([] {
+  using enum Capability;
+  return name_rows<Capability>({{file_write, "file-write"},
+                                {file_delete, "file-delete"},
+                                {file_read, "file-read"},
+                                {process_spawn, "process-spawn"},
+                                {network, "network"},
+                                {external_object, "external-object"}});
+}());
 
-constexpr auto grant_names =
-    name_table("WorkbookRelativeFileWrite", "WorkbookRelativeFileRead", "FileWriteUnder", "FileReadUnder", "FileReadOf",
-               "NetworkTo", "ProcessSpawnOf", "ExternalObjectOf", "StagedPdfExport");
+constexpr auto grant_names = names_in_order([] {
+  using enum GrantKind;
+  return name_rows<GrantKind>({
+      {workbook_relative_file_write, "WorkbookRelativeFileWrite"},
+      {workbook_relative_file_read, "WorkbookRelativeFileRead"},
+      {file_write_under, "FileWriteUnder"},
+      {file_read_under, "FileReadUnder"},
+      {file_read_of, "FileReadOf"},
+      {network_to, "NetworkTo"},
+      {process_spawn_of, "ProcessSpawnOf"},
+      {external_object_of, "ExternalObjectOf"},
+      {staged_pdf_export, "StagedPdfExport"},
+  });
+}());
 
 bool climbs(std::string_view path) { return contains(split(replace_all(path, "\\", "/"), '/'), ".."); }
 

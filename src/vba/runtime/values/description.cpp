@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "support/names.h"
 #include "support/number_text.h"
 #include "support/utf.h"
 #include "vba/runtime/regexp/regexp.h"
@@ -16,44 +17,76 @@
 namespace korvelin::vba {
 namespace {
 
+template <class Kind>
 struct TypeFacts {
+  Kind kind;
   std::string_view name;
   std::int32_t var_type;
 };
 
 constexpr std::int32_t array_var_type = 8192;
 
-// By `VariantKind`.
-constexpr std::array<TypeFacts, 23> kind_facts = {{
-    {"Empty", 0},      {"Null", 1},       {"Integer", 2},
-    {"Long", 3},       {"Currency", 6},   {"Single", 4},
-    {"Double", 5},     {"Date", 7},       {"String", 8},
-    {"Nothing", 9},    {"Object", 9},     {"Object", 9},
-    {"Object", 9},     {"Controls", 9},   {"Object", 9},
-    {"Collection", 9}, {"Dictionary", 9}, {"RegExp", 9},
-    {"Error", 10},     {"Boolean", 11},   {"Array", array_var_type},
-    {"Record", 36},    {"Error", 10},
-}};
+constexpr auto kind_facts = [] {
+  using enum VariantKind;
+  return std::to_array<TypeFacts<VariantKind>>({
+      {empty, "Empty", 0},
+      {null, "Null", 1},
+      {integer, "Integer", 2},
+      {long_integer, "Long", 3},
+      {currency, "Currency", 6},
+      {single, "Single", 4},
+      {double_precision, "Double", 5},
+      {date, "Date", 7},
+      {string, "String", 8},
+      {nothing, "Nothing", 9},
+      {host_object, "Object", 9},
+      {class_instance, "Object", 9},
+      {user_form, "Object", 9},
+      {form_controls, "Controls", 9},
+      {form_control, "Object", 9},
+      {collection, "Collection", 9},
+      {dictionary, "Dictionary", 9},
+      {regexp, "RegExp", 9},
+      {error, "Error", 10},
+      {boolean, "Boolean", 11},
+      {array, "Array", array_var_type},
+      {record, "Record", 36},
+      {missing, "Error", 10},
+  });
+}();
+static_assert(in_enumerator_order(kind_facts, &TypeFacts<VariantKind>::kind));
 
-// By `ElementKind`.
-constexpr std::array<TypeFacts, 10> element_facts = {{
-    {"Variant", 12},
-    {"Integer", 2},
-    {"Long", 3},
-    {"Currency", 6},
-    {"Single", 4},
-    {"Double", 5},
-    {"String", 8},
-    {"Boolean", 11},
-    {"Date", 7},
-    {"Object", 9},
-}};
+constexpr auto element_facts = [] {
+  using enum ElementKind;
+  return std::to_array<TypeFacts<ElementKind>>({
+      {variant, "Variant", 12},
+      {integer, "Integer", 2},
+      {long_integer, "Long", 3},
+      {currency, "Currency", 6},
+      {single, "Single", 4},
+      {double_precision, "Double", 5},
+      {string, "String", 8},
+      {boolean, "Boolean", 11},
+      {date, "Date", 7},
+      {object, "Object", 9},
+  });
+}();
+static_assert(in_enumerator_order(element_facts, &TypeFacts<ElementKind>::kind));
 
-// By `ControlKind`.
-constexpr std::array<std::string_view, 7> control_names = {"TextBox",       "Label", "CheckBox", "ComboBox",
-                                                           "CommandButton", "Frame", "Object"};
+constexpr auto control_names = names_in_order([] {
+  using enum ControlKind;
+  return name_rows<ControlKind>({{text_box, "TextBox"},
+                                 {label, "Label"},
+                                 {check_box, "CheckBox"},
+                                 {list, "ComboBox"},
+                                 {command_button, "CommandButton"},
+                                 {frame, "Frame"},
+                                 {other, "Object"}});
+}());
 
-const TypeFacts& facts_of(const VbaArray& array) { return element_facts[std::to_underlying(array.element_kind)]; }
+const TypeFacts<ElementKind>& facts_of(const VbaArray& array) {
+  return element_facts[std::to_underlying(array.element_kind)];
+}
 
 // The few digits that tell a Single from its neighbours, not the many of its value as a Double.
 std::string describe_single(float value) { return decimal_text(parse_double(fmt::format("{}", value)).value_or(0)); }
