@@ -298,7 +298,9 @@ class Consistency {
     const bool whole =
         !setting("KORVELIN_CONSISTENCY_DECK") && !setting("KORVELIN_CONSISTENCY_OP") && sample_every == 1;
     for (const KnownDifference& entry : known_differences()) {
-      if (whole) EXPECT_TRUE(matched.contains(&entry)) << "no longer found: " << entry.op << " " << entry.where;
+      if (whole) {
+        EXPECT_TRUE(matched.contains(&entry)) << "no longer found: " << entry.op << " " << entry.where;
+      }
     }
     print_figures(passes, kinds);
   }
