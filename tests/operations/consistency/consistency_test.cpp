@@ -87,7 +87,8 @@ struct Written {
 
 std::vector<std::string> replicable_operations() {
   std::vector<std::string> names;
-  for (const Value& operation : Host().ready()["operations"].items()) {
+  const Value ready = Host().ready();
+  for (const Value& operation : ready["operations"].items()) {
     if (operation["replicable"] == true) names.push_back(text_of(operation["name"]));
   }
   return names;

@@ -50,7 +50,8 @@ std::pair<std::string, std::string> markup_but_ids(const opc::Package& package, 
 // The kinds of relationship that a slide part has, but for those of its notes and comments, which a copy makes anew.
 std::multiset<std::string> relationship_kinds(const opc::Package& package, std::string_view part) {
   std::multiset<std::string> kinds;
-  for (const opc::Relationship& relationship : package.relationships(part).value()) {
+  const auto relationships = package.relationships(part).value();
+  for (const opc::Relationship& relationship : relationships) {
     const std::string kind = relationship.rel_type.substr(relationship.rel_type.rfind('/') + 1);
     if (kind != "notesSlide" && kind != "comments") kinds.insert(kind);
   }
