@@ -826,6 +826,17 @@ TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
   EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
 }
 
+// A dark theme maps the text to the light colours; the master states it, as the file does.
+TEST(SavedEdits, AMasterShowsTheColourMappingOfANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  for (const char* id : {"ion", "facet"}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok("theme_apply", json::Object{{"themeId", id}});
+    EXPECT_EQ(reopened(host).deck()["masters"][0]["colorMap"], host.deck()["masters"][0]["colorMap"]) << id;
+  }
+}
+
 // A master's and a layout's own text boxes show the fonts that their markup names: the theme's minor font follows the
 // theme, a typeface of its own stays, even where it has the theme font's name.
 TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName) {
