@@ -292,7 +292,13 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     follow_text_styles(master, old_theme.fonts, *theme);
     master.name = theme->name;
     master.theme_id = theme->id;
-    if (background) set_background(master, *background);
+    if (background) {
+      set_background(master, *background);
+      // The file states the mapping that the theme gives, and a reader that does not know the theme keeps what is not
+      // the usual one, so the master holds it as the file will.
+      if (ColorMapping mapping = master_color_map(deck, &master); mapping != ColorMapping{})
+        master.color_map = std::move(mapping);
+    }
     recolor(master.placeholders, old_theme.colors, theme->colors, master_color_map(deck, &master));
     replace_if_changed(shared, std::move(master));
   }

@@ -826,6 +826,17 @@ TEST(SavedEdits, TextThatFollowedAThemeFontKeepsTheFontItWasGiven) {
   EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
 }
 
+// A dark theme maps the text to the light colours; the master states it, as the file does.
+TEST(SavedEdits, AMasterShowsTheColourMappingOfANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  for (const char* id : {"ion", "facet"}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok("theme_apply", json::Object{{"themeId", id}});
+    EXPECT_EQ(reopened(host).deck()["masters"][0]["colorMap"], host.deck()["masters"][0]["colorMap"]) << id;
+  }
+}
+
 // A master's and a layout's own text boxes show the fonts that their markup names: the theme's minor font follows the
 // theme, a typeface of its own stays, even where it has the theme font's name.
 TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName) {
@@ -838,15 +849,13 @@ TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName)
   deck.add_slide("");
   deck.replace(DeckBuilder::layout, "</p:spTree>", text_box(9, "+mn-lt") + "</p:spTree>");
   deck.replace(DeckBuilder::master, "</p:spTree>", text_box(9, "Body") + "</p:spTree>");
-  struct Case {
-    const char* op;
-    json::Value params;
-  };
-  for (const auto& [op, params] : {Case{"theme_fonts", R"({"fontsId":"corbel"})"_json},
-                                   Case{"fonts_replace", R"({"from":"Body","to":"Georgia"})"_json},
-                                   Case{"theme_apply", R"({"themeId":"wood-type"})"_json}}) {
+  const json::Value edits =
+      R"([["theme_fonts", {"fontsId":"corbel"}], ["fonts_replace", {"from":"Body","to":"Georgia"}],
+                                ["theme_apply", {"themeId":"wood-type"}]])"_json;
+  for (const json::Value& edit : edits.items()) {
+    const std::string op(*edit[0].as_string());
     Host host = Host::with_package(deck.bytes());
-    host.ok(op, params);
+    host.ok(op, edit[1]);
     const json::Value master = host.deck()["masters"][0]["elements"][0]["style"];
     EXPECT_EQ(master["fontFamily"], "Body") << op;
     Host again = reopened(host);
@@ -867,10 +876,13 @@ TEST(SavedEdits, ReplacingAFontReachesTheDefaultTextStyle) {
   deck.replace(DeckBuilder::presentation, "</p:presentation>",
                R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Body"/></a:defRPr></a:lvl1pPr>)"
                R"(</p:defaultTextStyle></p:presentation>)");
-  Host host = Host::with_package(deck.bytes());
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
   host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
   EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
-  EXPECT_EQ(reopened(host).element("slide1-2")["style"], host.element("slide1-2")["style"]);
+  const Bytes saved = host.save();
+  EXPECT_EQ(Host::with_package(saved).element("slide1-2")["style"], host.element("slide1-2")["style"]);
+  if (have_samples()) EXPECT_EQ(package_faults(saved, source), "");
 }
 
 constexpr std::string_view shape_style =
