@@ -24,7 +24,7 @@ std::vector<std::string> damaged_decks();
 Bytes read_deck(std::string_view name);
 
 // The faults that the independent checker finds in `saved` and not in `source`; empty when there are none. Without
-// the checker the test is marked as skipped, and runs on.
+// the checker the test is marked as skipped, and runs on; a caller needs no guard of its own.
 std::string package_faults(ByteView saved, std::optional<ByteView> source = {});
 
 // The checker takes a second to start, so it is given many packages at once.

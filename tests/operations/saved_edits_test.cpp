@@ -304,9 +304,7 @@ TEST(SavedEdits, ASlideMadeTransparentKeepsTheGradientOrPictureThatItShowed) {
       EXPECT_EQ(saved_slide[key], slide[key]) << page << " " << key;
     }
     EXPECT_NE(slide[page == DeckBuilder::master ? "backgroundPicture" : "backgroundGradient"], nullptr) << page;
-    if (have_samples()) {
-      EXPECT_EQ(package_faults(saved, source), "") << page;
-    }
+    EXPECT_EQ(package_faults(saved, source), "") << page;
   }
 }
 
@@ -336,9 +334,7 @@ TEST(SavedEdits, AGradientOutlineIsDrawnOnAShapeWhoseOutlineWasNot) {
     const json::Value element = Host::with_package(saved).element("slide1-4");
     EXPECT_EQ(element["line"], line) << outline;
     EXPECT_EQ(element["lineGradient"], shown["lineGradient"]) << outline;
-    if (have_samples()) {
-      EXPECT_EQ(package_faults(saved, source), "") << outline;
-    }
+    EXPECT_EQ(package_faults(saved, source), "") << outline;
   }
 }
 

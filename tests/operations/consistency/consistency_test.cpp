@@ -296,8 +296,8 @@ class Consistency {
         if (changes_looks(it.op)) passes[name].first = false;
       }
     }
-    const bool whole =
-        !setting("KORVELIN_CONSISTENCY_DECK") && !setting("KORVELIN_CONSISTENCY_OP") && sample_every == 1;
+    const bool whole = have_samples() && !setting("KORVELIN_CONSISTENCY_DECK") && !setting("KORVELIN_CONSISTENCY_OP") &&
+                       sample_every == 1;
     for (const KnownDifference& entry : known_differences()) {
       if (whole) {
         EXPECT_TRUE(matched.contains(&entry)) << "no longer found: " << entry.op << " " << entry.where;

@@ -132,9 +132,7 @@ TEST(Comments, ATimeToTheMinuteIsSavedWithSeconds) {
     EXPECT_EQ(reread["replies"][0]["created"], held);
     saved.push_back({std::string(given), std::move(package), std::nullopt});
   }
-  if (have_samples()) {
-    EXPECT_EQ(package_faults(saved), "");
-  }
+  EXPECT_EQ(package_faults(saved), "");
 }
 
 TEST(Comments, RefusalsComeInTheOrderOfTheChecks) {
