@@ -77,11 +77,20 @@ void drop_hidden_paint(const Site& site) {
   const auto painted = [&](std::initializer_list<std::string_view> keys) {
     return std::ranges::any_of(keys, [&](std::string_view key) { return !site[key].is_null(); });
   };
+  const bool exact = site.reading == Reading::exact;
   if (!painted({"fill", "gradient", "pictureFill", "patternFill"})) site.erase({"fillAlpha"});
-  if (!painted({"background", "backgroundGradient", "backgroundPicture"})) site.erase({"backgroundAlpha"});
+  // Read exactly, a slide or layout without a background of its own shows the alpha on the one that it inherits.
+  const bool inherits_background = exact && site.key != "masters";
+  if (!painted({"background", "backgroundGradient", "backgroundPicture"}) && !inherits_background) {
+    site.erase({"backgroundAlpha"});
+  }
   if (painted({"backgroundGradient", "backgroundPicture"})) site.erase({"background"});
-  if (site["line"]["color"].is_null()) site.erase({"line", "lineAlpha", "lineGradient", "lineHead", "lineTail"});
-  if (site["lineGradient"].is_object()) site.members["line"].as_object()->erase("color");
+  // Read exactly, a gradient draws an outline that has no colour.
+  if (site["line"]["color"].is_null() && !(exact && site["lineGradient"].is_object())) {
+    site.erase({"line", "lineAlpha", "lineGradient", "lineHead", "lineTail"});
+  }
+  if (Object* line = site["lineGradient"].is_object() ? site.members["line"].as_object() : nullptr)
+    line->erase("color");
 }
 
 bool is_instant(const Value& effect) {

@@ -11,8 +11,9 @@
 namespace korvelin::test {
 
 // Whether a snapshot is read with the allowances that the random round trips make for what a file inherits: a
-// diagram's text keeps the centring of its drawing, and an instant effect needs no duration. An exact reading keeps
-// both, since the host draws what the snapshot says.
+// diagram's text keeps the centring of its drawing, an instant effect needs no duration, the alpha of a page's
+// background needs a background of its own and a gradient outline a colour. An exact reading keeps all of them, since
+// the host draws what the snapshot says.
 enum class Reading : std::uint8_t { lenient, exact };
 
 // The snapshot with one spelling for the things that have several, and without those that a file has no place for.

@@ -141,7 +141,8 @@ std::vector<Source> sources() {
 }
 
 // The look-changing edits with values chosen for the deck: themes of light and dark layouts, colours, fonts, the
-// deck's own fonts replaced, other layouts for its first slide, and a see-through background on every slide.
+// deck's own fonts replaced, other layouts for its first slide, and a see-through background on every slide; and an
+// instant effect.
 std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck) {
   std::vector<std::pair<std::string, Value>> edits;
   for (const char* theme : {"harbor", "vapor-trail"}) edits.emplace_back("theme_apply", Object{{"themeId", theme}});
@@ -160,6 +161,11 @@ std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck) {
       continue;
     }
     edits.emplace_back("slide_apply_layout", Object{{"slideId", first["id"]}, {"layoutId", layout["id"]}});
+  }
+  // The examples animate only with effects that take time.
+  if (const Value& element = first["elements"][0]; element.is_object()) {
+    edits.emplace_back("animation_add",
+                       Object{{"slideId", first["id"]}, {"elementId", element["id"]}, {"effect", "appear"}});
   }
   Array slides;
   for (const Value& slide : deck["slides"].items()) slides.push_back(slide["id"]);
@@ -236,11 +242,61 @@ std::vector<Difference> map_differences(const Value& edited, const Value& reopen
   return found;
 }
 
+// The figures of a run: which decks pass, and how often each known fault and each kind of difference shows.
+struct Tally {
+  std::map<std::string, std::pair<bool, bool>> passes;  // By deck: after the look edits, after every request.
+  std::set<const KnownDifference*> matched;
+  std::map<std::string, std::set<std::string>> decks_by_fault;  // "?" for the differences that no entry names.
+  std::map<std::string, std::size_t> requests_by_kind;
+
+  void count(const std::string& deck, const std::string& op, const Found& found) {
+    const std::string fault = found.known ? std::to_string(found.known->fault) : "?";
+    if (found.known) matched.insert(found.known);
+    decks_by_fault[fault].insert(deck);
+    if (seen_.insert(fmt::format("{} {} {}", deck, op, found.where)).second) {
+      ++requests_by_kind[fmt::format("{} {} {}", fault, op, found.where)];
+    }
+  }
+
+  void print(std::size_t requests) const {
+    const auto passing = [&](bool themes, bool after_all) {
+      return std::ranges::count_if(passes, [&](const auto& it) {
+        return it.first.starts_with("theme ") == themes && (after_all ? it.second.second : it.second.first);
+      });
+    };
+    const auto all = [&](bool themes) {
+      return std::ranges::count_if(passes, [&](const auto& it) { return it.first.starts_with("theme ") == themes; });
+    };
+    fmt::print(
+        "{} requests. Of {} decks {} pass after the look edits and {} after every request; of {} themes {} and {}\n",
+        requests, all(false), passing(false, false), passing(false, true), all(true), passing(true, false),
+        passing(true, true));
+    for (const auto& [fault, decks] : decks_by_fault) {
+      const auto themes =
+          std::ranges::count_if(decks, [](const std::string& name) { return name.starts_with("theme "); });
+      fmt::print("fault {}: {} decks and {} themes\n", fault, decks.size() - themes, themes);
+    }
+    std::vector<std::pair<std::size_t, std::string>> commonest;
+    for (const auto& [kind, count] : requests_by_kind) commonest.emplace_back(count, kind);
+    std::ranges::sort(commonest, std::greater());
+    constexpr std::size_t listed = 40;
+    for (std::size_t i = 0; i < std::min(commonest.size(), listed); ++i) {
+      fmt::print("{:6} {}\n", commonest[i].first, commonest[i].second);
+    }
+  }
+
+ private:
+  std::set<std::string> seen_;
+};
+
 class Consistency {
  public:
   Consistency() : sources_(sources()) {}
 
   void prepare(const std::vector<Written>& written) {
+    std::vector<std::string> unplayed = replicable_operations();
+    for (const Written& request : written) std::erase(unplayed, request.op);
+    EXPECT_EQ(join(unplayed, " "), "") << "editing operations that no example plays";
     const auto op = setting("KORVELIN_CONSISTENCY_OP");
     std::vector<std::vector<Case>> per_source(sources_.size());
     run_parallel(sources_.size(), [&](std::size_t index) {
@@ -269,41 +325,35 @@ class Consistency {
   // Every difference that neither the save nor the ledger names fails, as does every entry of the ledger that no
   // difference matches when all was played.
   void report() {
-    std::map<std::string, std::size_t> kinds;
-    std::set<const KnownDifference*> matched;
-    std::map<std::string, std::pair<bool, bool>> passes;  // By source: after the look edits, after all.
-    for (const Source& source : sources_) passes[source.name] = {true, true};
+    Tally tally;
+    for (const Source& source : sources_) tally.passes[source.name] = {true, true};
     for (std::size_t index = 0; index < cases_.size(); ++index) {
       const Case& it = cases_[index];
       const Outcome& outcome = outcomes_[index];
-      const std::string name = sources_[it.source].name;
-      EXPECT_EQ(outcome.fault, "") << name << ": " << it.op << " " << json::to_text(it.params).substr(0, 300);
+      const std::string& name = sources_[it.source].name;
+      const std::string request = fmt::format("{}: {} {}", name, it.op, json::to_text(it.params).substr(0, 300));
+      EXPECT_EQ(outcome.fault, "") << request;
       std::vector<std::string> unknown;
-      std::set<std::string> counted;
       for (const Found& found : outcome.found) {
-        if (found.known)
-          matched.insert(found.known);
-        else
-          unknown.push_back(found.line);
-        if (counted.insert(found.where).second) {
-          ++kinds[fmt::format("{} {} {}", found.known ? std::to_string(found.known->fault) : "?", it.op, found.where)];
-        }
+        if (!found.known) unknown.push_back(found.line);
+        tally.count(name, it.op, found);
       }
-      EXPECT_TRUE(unknown.empty()) << name << ": " << it.op << " " << json::to_text(it.params).substr(0, 300) << "\n  "
-                                   << join(unknown, "\n  ");
+      EXPECT_TRUE(unknown.empty()) << request << "\n  " << join(unknown, "\n  ");
       if (!outcome.found.empty() || !outcome.fault.empty()) {
-        passes[name].second = false;
-        if (changes_looks(it.op)) passes[name].first = false;
+        tally.passes[name].second = false;
+        if (changes_looks(it.op)) tally.passes[name].first = false;
       }
     }
     const bool whole = have_samples() && !setting("KORVELIN_CONSISTENCY_DECK") && !setting("KORVELIN_CONSISTENCY_OP") &&
                        sample_every == 1;
     for (const KnownDifference& entry : known_differences()) {
       if (whole) {
-        EXPECT_TRUE(matched.contains(&entry)) << "no longer found: " << entry.op << " " << entry.where;
+        EXPECT_TRUE(tally.matched.contains(&entry))
+            << "no longer found: " << entry.deck << " " << entry.op << " " << entry.where;
       }
     }
-    print_figures(passes, kinds);
+    tally.print(cases_.size());
+    EXPECT_EQ(package_faults_, "");
   }
 
  private:
@@ -370,30 +420,6 @@ class Consistency {
     std::string faults = package_faults(batch);
     const std::scoped_lock lock(mutex_);
     package_faults_ += faults;
-  }
-
-  void print_figures(const std::map<std::string, std::pair<bool, bool>>& passes,
-                     const std::map<std::string, std::size_t>& kinds) const {
-    std::size_t decks = 0, themes = 0, decks_after_looks = 0, decks_after_all = 0, themes_after_looks = 0,
-                themes_after_all = 0;
-    for (const auto& [name, pass] : passes) {
-      const bool is_theme = name.starts_with("theme ");
-      ++(is_theme ? themes : decks);
-      (is_theme ? themes_after_looks : decks_after_looks) += pass.first;
-      (is_theme ? themes_after_all : decks_after_all) += pass.second;
-    }
-    fmt::print(
-        "{} requests; of {} decks, {} pass after the look edits and {} after every request; of {} themes, {} "
-        "and {}\n",
-        cases_.size(), decks, decks_after_looks, decks_after_all, themes, themes_after_looks, themes_after_all);
-    std::vector<std::pair<std::size_t, std::string>> commonest;
-    for (const auto& [kind, count] : kinds) commonest.emplace_back(count, kind);
-    std::ranges::sort(commonest, std::greater());
-    constexpr std::size_t shown_kinds = 40;
-    for (std::size_t i = 0; i < std::min(commonest.size(), shown_kinds); ++i) {
-      fmt::print("{:6} {}\n", commonest[i].first, commonest[i].second);
-    }
-    EXPECT_EQ(package_faults_, "");
   }
 
   std::vector<Source> sources_;

@@ -10,7 +10,7 @@ namespace {
 
 // The first entry that matches takes a difference, so the narrow ones stand first. The numbers are those of the items
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
-// fonts, 5 placeholders that a layout rebuilds, 6 the text of diagrams, 7 the durations of animations, 8 new decks.
+// fonts, 7 the durations of animations, 8 new decks.
 constexpr KnownDifference ledger[] = {
     {7, "*", "animation_duration", "slides.animations.duration"},
     {8, "theme *", "*", "layouts.placeholders.levels"},
