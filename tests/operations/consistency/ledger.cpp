@@ -10,13 +10,12 @@ namespace {
 
 // The first entry that matches takes a difference, so the narrow ones stand first. The numbers are those of the items
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
-// fonts, 5 placeholders that a layout rebuilds, 6 the text of diagrams, 7 the durations of animations, 8 new decks.
+// fonts, 5 placeholders that a layout rebuilds, 6 the text of diagrams, 8 new decks.
 constexpr KnownDifference ledger[] = {
     {6, "*", "smartart_*", "slides/opaque.shapes.align"},
     {6, "*", "smartart_*", "slides/opaque.shapes.anchor"},
     {5, "*", "slide_reset", "slides/text.body"},
     {5, "*", "slide_apply_layout", "slides/text.*"},
-    {7, "*", "animation_duration", "slides.animations.duration"},
     {8, "theme *", "*", "layouts.placeholders.levels"},
     {8, "theme *", "*", "masters.placeholders.align"},
     {8, "theme *", "field_insert", "slides/text.runs.color"},
