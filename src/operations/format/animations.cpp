@@ -81,6 +81,11 @@ Animation default_animation(const Document& document, std::size_t slide, std::st
   return animation;
 }
 
+Result<> check_duration(std::string_view effect, std::uint32_t duration) {
+  if (!pptx::takes_no_time(effect) || duration == pptx::effect_default_duration(effect)) return {};
+  return refuse(Code::animation_not_applicable, fmt::format("{} takes no time, so it has no duration to set", effect));
+}
+
 Animation& append_animation(Document& document, Animations& animations, Animation animation) {
   animation.id = document.new_id(IdKind::animation);
   return animations.emplace_back(std::move(animation));
@@ -118,6 +123,7 @@ Result<Answer> animation_add(Document& document, const Params& params) {
                                 .whole_number(1, std::numeric_limits<std::uint32_t>::max())
                                 .if_given("duration must be a whole positive number of milliseconds"));
   if (duration) added.duration = static_cast<std::uint32_t>(*duration);
+  TRY(check_duration(effect, added.duration));
 
   // In the main sequence an element has one effect of each class.
   const auto replaced = std::ranges::find_if(slide.animations, [&](const Animation& old) {
@@ -152,6 +158,8 @@ Result<Answer> animation_duration(Document& document, const Params& params) {
                                 .required(fmt::format("duration must be a whole number of milliseconds from {} to {}",
                                                       shortest_animation, longest_animation)));
   const auto target = TRY(find_animation(document, params));
+  TRY(check_duration(document.slide(target.slide).animations[target.index].effect,
+                     static_cast<std::uint32_t>(duration)));
   return edit_animation(document, target,
                         [&](Animation& animation) { animation.duration = static_cast<std::uint32_t>(duration); });
 }

@@ -242,6 +242,11 @@ std::uint32_t effect_default_duration(std::string_view effect) {
   return row ? row->default_duration : usual_duration;
 }
 
+bool takes_no_time(std::string_view effect) {
+  const auto* row = find_animation_effect(effect);
+  return row && row->preset && row->preset->base_duration == 0;
+}
+
 std::span<const AnimationEffect> animation_effects() { return effects; }
 
 const AnimationEffect* find_animation_effect(std::string_view name) {

@@ -20,6 +20,10 @@ std::optional<EffectClass> animation_effect_class(std::string_view effect);
 // The duration of a new animation in milliseconds, for any name.
 std::uint32_t effect_default_duration(std::string_view effect);
 
+// An effect whose preset only switches something, such as the visibility. A file holds no length for it, so it lasts
+// its default duration and no other.
+bool takes_no_time(std::string_view effect);
+
 struct EffectPreset {
   std::uint32_t id;
   std::uint32_t subtype;

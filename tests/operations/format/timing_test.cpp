@@ -86,6 +86,26 @@ TEST_F(Timing, AnEffectReopensAsLongAsItIsShown) {
   EXPECT_EQ(sequence(host.open(host.save())["deck"]["slides"][0], {"effect", "duration"}), shown);
 }
 
+// The file holds no length for an effect that only switches something, so it has none but its own to set.
+TEST_F(Timing, AnInstantEffectTakesNoDuration) {
+  run("animation_add", title, R"({"effect":"appear","duration":1})");
+  run("animation_add", title, R"({"effect":"transparency"})");
+  expect_refusals("animation_add",
+                  {
+                      {title, R"({"effect":"appear","duration":500})",
+                       "animation-not-applicable: appear takes no time, so it has no duration to set"},
+                      {subtitle, R"({"effect":"bold-reveal","duration":250})",
+                       "animation-not-applicable: bold-reveal takes no time, so it has no duration to set"},
+                  });
+  expect_refusals("animation_duration",
+                  {{nullptr, R"({"animationId":"anim4","duration":250})",
+                    "animation-not-applicable: transparency takes no time, so it has no duration to set"}});
+  EXPECT_FALSE(commits("animation_duration", nullptr, R"({"animationId":"anim4","duration":500})"));
+  const auto shown = sequence(slide(), {"effect", "duration"});
+  EXPECT_EQ(shown, R"([["appear",1],["transparency",500]])"_json);
+  EXPECT_EQ(sequence(host.open(host.save())["deck"]["slides"][0], {"effect", "duration"}), shown);
+}
+
 TEST_F(Timing, AnimationsNameTheirFaults) {
   run("animation_add", title, R"({"effect":"fly-in"})");
   expect_refusals(
