@@ -1,6 +1,7 @@
 // What the readers of fills, lines and effects need to know about the part they read.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "drawingml/color/color_map.h"
@@ -20,6 +21,9 @@ struct Context {
   LossReport* report = nullptr;
 
   ColorResult resolve(const Color& color) const { return resolver(theme->colors, color, *color_map); }
+
+  // The reference that `color` makes to the theme, provided that it gives exactly the colour that the model keeps.
+  std::optional<ThemeColorRef> theme_ref(std::optional<Color> color, std::optional<std::string_view> kept) const;
 
   Context with_resolver(ColorResolver other) const {
     Context changed = *this;

@@ -15,6 +15,7 @@ constexpr std::int64_t preset_shadow_count = 20;
 struct EffectColor {
   std::string color;
   std::int64_t alpha;
+  std::optional<ThemeColorRef> reference;
 };
 
 Emu length(xml::Node effect, const char* name) { return effect.integer(name).value_or(0); }
@@ -42,8 +43,9 @@ std::optional<std::int64_t> sideways_reflection_direction(xml::Node reflection) 
 
 class EffectReader {
  public:
-  EffectReader(const Context& context, const std::optional<Color>& reference, std::string_view name)
-      : context_(context), reference_(reference), name_(name) {}
+  EffectReader(const Context& context, EffectSource source, const std::optional<Color>& reference,
+               std::string_view name)
+      : context_(context), source_(source), reference_(reference), name_(name) {}
 
   // An effect that cannot be read leaves an earlier one of its family in place.
   void read(xml::Node effect, ShapeEffects& effects) const {
@@ -73,12 +75,13 @@ class EffectReader {
     const std::int64_t alpha = color.strip_alpha().value_or(100);
     ColorResult resolved = context_.resolve(color);
     if (!resolved) return report(LossKind::effect_color);
-    return EffectColor{std::move(*resolved), alpha};
+    auto reference = source_ == EffectSource::own ? context_.theme_ref(color, *resolved) : std::nullopt;
+    return EffectColor{std::move(*resolved), alpha, std::move(reference)};
   }
 
   std::optional<ShapeGlow> glow(xml::Node effect) const {
-    const EffectColor color = TRY_OPTIONAL(color_of(effect));
-    return ShapeGlow{color.color, color.alpha, length(effect, "rad")};
+    EffectColor color = TRY_OPTIONAL(color_of(effect));
+    return ShapeGlow{color.color, color.alpha, length(effect, "rad"), std::move(color.reference)};
   }
 
   std::optional<std::int64_t> shadow_scale(std::optional<std::int64_t> stored, ShadowKind kind) const {
@@ -92,6 +95,7 @@ class EffectReader {
     EffectColor color = TRY_OPTIONAL(color_of(effect));
     shadow.color = std::move(color.color);
     shadow.alpha = color.alpha;
+    shadow.color_theme = std::move(color.reference);
     shadow.distance = length(effect, "dist");
     shadow.direction = shadow_direction(effect);
     return shadow;
@@ -134,15 +138,20 @@ class EffectReader {
     const xml::Node fill = effect.first_child();
     if (fill.is(a::gradFill)) {
       if (auto gradient = read_line_gradient(context_, effect, "fill", name_)) {
+        if (source_ == EffectSource::style) {
+          for (GradientStop& stop : gradient->stops) stop.color_theme.reset();
+        }
         return FillOverlay{blend, std::nullopt, std::nullopt, std::move(gradient)};
       }
     } else if (fill.is(a::solidFill)) {
-      if (const auto color = color_of(fill)) return FillOverlay{blend, color->color, color->alpha, std::nullopt};
+      if (auto color = color_of(fill))
+        return FillOverlay{blend, color->color, color->alpha, std::nullopt, std::move(color->reference)};
     }
     return report();
   }
 
   const Context& context_;
+  EffectSource source_;
   const std::optional<Color>& reference_;
   std::string_view name_;
 };
@@ -150,21 +159,21 @@ class EffectReader {
 }  // namespace
 
 std::optional<ShapeEffects> read_shape_effects(const Context& context, const ShapeLook& look) {
-  auto own = read_effects(context, look.properties, std::nullopt, look.name);
+  auto own = read_effects(context, look.properties, EffectSource::own, std::nullopt, look.name);
   if (look.properties.child(a::effectLst) || look.properties.child(a::effectDag)) return own;
   const StyleRef reference = TRY_OPTIONAL(read_style_ref(look.style.child(a::effectRef)));
   if (reference.idx < 1) return std::nullopt;
   const xml::Node style = effect_style(*context.theme, reference);
   if (!style) context.approximate(LossKind::effects, look.name);
   if (has_3d_properties(style)) context.approximate(LossKind::shape_3d, look.name);
-  return read_effects(context, style, reference.color, look.name);
+  return read_effects(context, style, EffectSource::style, reference.color, look.name);
 }
 
-std::optional<ShapeEffects> read_effects(const Context& context, xml::Node parent,
+std::optional<ShapeEffects> read_effects(const Context& context, xml::Node parent, EffectSource source,
                                          const std::optional<Color>& reference, std::string_view name) {
   if (parent.child(a::effectDag)) context.approximate(LossKind::effects, name);
   if (parent.local_name() == "spPr" && has_3d_properties(parent)) context.approximate(LossKind::shape_3d, name);
-  const EffectReader reader(context, reference, name);
+  const EffectReader reader(context, source, reference, name);
   ShapeEffects effects;
   for (const xml::Node effect : parent.child(a::effectLst).children()) reader.read(effect, effects);
   if (effects.empty()) return std::nullopt;

@@ -15,6 +15,7 @@ namespace {
 struct TranslucentColor {
   std::string color;
   std::optional<std::int64_t> alpha;
+  std::optional<ThemeColorRef> reference;
 };
 
 constexpr std::string_view fill_alpha_op = "alphaMod";
@@ -29,7 +30,8 @@ std::optional<TranslucentColor> resolve_with_alpha(const Context& context, Color
   }
   ColorResult resolved = context.resolve(color);
   if (!resolved) return std::nullopt;
-  return TranslucentColor{std::move(*resolved), alpha};
+  auto reference = context.theme_ref(color, *resolved);
+  return TranslucentColor{std::move(*resolved), alpha, std::move(reference)};
 }
 
 std::optional<PatternFill> read_pattern(const Context& context, xml::Node properties, FillResult& fill) {
@@ -38,8 +40,13 @@ std::optional<PatternFill> read_pattern(const Context& context, xml::Node proper
   const TranslucentColor foreground = TRY_OPTIONAL(resolve_with_alpha(context, pattern.foreground, alpha.has_value()));
   const TranslucentColor background = TRY_OPTIONAL(resolve_with_alpha(context, pattern.background, alpha.has_value()));
   fill.alpha = alpha;
-  return PatternFill{std::string(pattern.preset), foreground.color, background.color, foreground.alpha,
-                     background.alpha};
+  return PatternFill{.preset = std::string(pattern.preset),
+                     .foreground = foreground.color,
+                     .background = background.color,
+                     .foreground_alpha = foreground.alpha,
+                     .background_alpha = background.alpha,
+                     .foreground_theme = foreground.reference,
+                     .background_theme = background.reference};
 }
 
 std::optional<PictureFill> read_picture(const Context& context, const DmlPictureFill& blip, std::string_view name) {
@@ -128,7 +135,8 @@ std::optional<BackgroundGradient> read_gradient_fill(const Context& context, con
       context.approximate({LossKind::grad_fill_family, prefix}, name);
       return std::nullopt;
     }
-    result.stops.push_back({to_percent(stop.position), std::move(resolved->color), resolved->alpha});
+    result.stops.push_back(
+        {to_percent(stop.position), std::move(resolved->color), resolved->alpha, std::move(resolved->reference)});
   }
   std::ranges::stable_sort(result.stops, {}, &GradientStop::position);
   if (gradient.path && contains(gradient_path_kinds, *gradient.path)) {

@@ -27,7 +27,8 @@ namespace {
 bool same_drawn_members_but_elements(const Slide& a, const Slide& b) {
   return a.id == b.id && a.color_map == b.color_map && a.background_gradient == b.background_gradient &&
          a.background_picture == b.background_picture && a.layout_id == b.layout_id && a.background == b.background &&
-         a.background_alpha == b.background_alpha && a.hides_master_shapes == b.hides_master_shapes;
+         a.background_theme == b.background_theme && a.background_alpha == b.background_alpha &&
+         a.hides_master_shapes == b.hides_master_shapes;
 }
 
 }  // namespace

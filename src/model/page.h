@@ -23,6 +23,7 @@ struct Page {
   std::string id;
   std::optional<ColorMapping> color_map;
   Elements elements;
+  SharedOptional<ThemeColorRef> background_theme;  // That of the background colour.
   SharedOptional<BackgroundGradient> background_gradient;
   SharedOptional<PictureFill> background_picture;
   bool operator==(const Page&) const = default;

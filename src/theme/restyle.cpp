@@ -1,5 +1,6 @@
 #include "theme/restyle.h"
 
+#include <algorithm>
 #include <concepts>
 #include <string>
 #include <utility>
@@ -80,6 +81,7 @@ void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme
 
 void set_background(Master& master, const MasterBackground& background) {
   master.background = background.color;
+  master.background_theme.reset();
   master.background_style = background.style;
   master.background_gradient.reset();
   master.background_picture.reset();
@@ -97,6 +99,7 @@ bool follows_title_look(const Layout& layout, const Theme& old_theme, const Them
 void set_title_background(Layout& layout, const Theme& theme) {
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
   layout.background.reset();
+  layout.background_theme.reset();
   if (variant && variant->title_look) layout.background = variant->title_look->background;
   layout.background_gradient.reset();
   layout.background_picture.reset();
@@ -132,24 +135,110 @@ void follow_reference(Color& color, Reference& reference, const ThemeColors& col
   }
 }
 
-}  // namespace
+template <class Gradient, class Follow>
+void follow_stops(SharedOptional<Gradient>& gradient, const Follow& follow) {
+  const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
+  if (!gradient || std::ranges::none_of(gradient->stops, referenced)) return;
+  for (GradientStop& stop : gradient.edit().stops) follow(stop.color, stop.color_theme);
+}
 
-void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
-  const auto follow = [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); };
+template <class Follow>
+void follow_cell(TableCell& cell, const Follow& follow) {
+  if (cell.fill) follow(*cell.fill, cell.fill_theme);
+  for (const auto& [line, theme] : cell_border_sides) {
+    auto& border = cell.borders.*line;
+    if (border && cell.borders.*theme) follow(border.edit().color, cell.borders.*theme);
+  }
+}
+
+bool has_references(const ShapeEffects& effects) {
+  const auto& [shadow, reflection, glow, soft_edges, overlay] = effects;
+  const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
+  return (shadow && shadow->color_theme) || (glow && glow->color_theme) ||
+         (overlay &&
+          (overlay->color_theme || (overlay->gradient && std::ranges::any_of(overlay->gradient->stops, referenced))));
+}
+
+template <class Follow>
+void follow_effects(SharedOptional<ShapeEffects>& effects, const Follow& follow) {
+  if (!effects || !has_references(*effects)) return;
+  auto& [shadow, reflection, glow, soft_edges, overlay] = effects.edit();
+  if (shadow) follow(shadow->color, shadow->color_theme);
+  if (glow) follow(glow->color, glow->color_theme);
+  if (!overlay) return;
+  follow(overlay->color, overlay->color_theme);
+  if (overlay->gradient) {
+    for (GradientStop& stop : overlay->gradient->stops) follow(stop.color, stop.color_theme);
+  }
+}
+
+// Under the gradient of a text or a line, its colour is that of the first stop.
+template <class Gradient, class Color, class Follow>
+void follow_stops_under(SharedOptional<Gradient>& gradient, Color& color, const Follow& follow) {
+  if (!gradient || gradient->stops.empty()) return;
+  const std::string first = gradient->stops.front().color;
+  follow_stops(gradient, follow);
+  if (color == first) color = gradient->stops.front().color;
+}
+
+// Moves every colour of the element that has a reference, and every font that names one of the theme's, except the
+// solid colour of a text's own style. SmartArt shapes are followed as elements of their own.
+template <class Follow>
+void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follow) {
   for_each_run(element, [&](TextRun& run) {
+    if (run.font_theme) run.font = theme_font(fonts, *run.font_theme);
     follow(run.color, run.color_theme);
-    if (run.font_theme) run.font = theme_font(theme.fonts, *run.font_theme);
   });
+  if (auto* figure = element.as<Figure>()) {
+    if (figure->line) follow_stops_under(figure->line_gradient, figure->line->color, follow);
+    follow_effects(figure->effects, follow);
+  }
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
     if (shape->line) follow(shape->line->color, shape->line_theme);
+    follow_stops(shape->gradient, follow);
+  }
+  if (auto* text = element.as<TextElement>()) {
+    follow_stops_under(text->style.gradient, text->style.color, follow);
+    follow_effects(text->style.effects, follow);
+  }
+  if (auto* shape = element.as<ShapeElement>();
+      shape && shape->pattern_fill &&
+      (shape->pattern_fill->foreground_theme || shape->pattern_fill->background_theme)) {
+    PatternFill& pattern = shape->pattern_fill.edit();
+    follow(pattern.foreground, pattern.foreground_theme);
+    follow(pattern.background, pattern.background_theme);
+  }
+  if (auto* table = element.as<TableElement>()) {
+    for (TableRow& row : table->rows) {
+      for (TableCell& cell : row.cells) follow_cell(cell, follow);
+    }
   }
   auto* frame = element.as<OpaqueElement>();
-  if (!frame || !frame->chart) return;
+  if (!frame) return;
+  edit_each_element(frame->shapes, [&](Element& shape) { follow_parts(shape, fonts, follow); });
+  if (!frame->chart) return;
   ChartView& chart = frame->chart.edit();
   for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
+  for (ChartSeries& series : chart.series) follow(series.color, series.color_theme);
+  for (ChartLayer& layer : chart.combo) {
+    for (ChartSeries& series : layer.series) follow(series.color, series.color_theme);
+  }
   follow(chart.grid_color, chart.grid_theme);
   follow(chart.axis_color, chart.axis_theme);
+}
+
+template <class P, class Follow>
+void follow_background(P& page, const Follow& follow) {
+  follow(page.background, page.background_theme);
+  follow_stops(page.background_gradient, follow);
+}
+
+}  // namespace
+
+void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
+  follow_parts(element, theme.fonts,
+               [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); });
 }
 
 void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
@@ -172,20 +261,12 @@ void ThemeFollower::operator()(Element& element) const {
 }
 
 void ThemeFollower::follow_parts(Element& element) const {
-  for_each_run(element, [&](TextRun& run) {
-    if (run.font_theme) run.font = theme_font(to_.fonts, *run.font_theme);
-    follow(run.color, run.color_theme);
-  });
-  if (auto* shape = element.as<TextShape>()) {
-    follow(shape->fill, shape->fill_theme);
-    if (shape->line) follow(shape->line->color, shape->line_theme);
-  }
-  if (auto* frame = element.as<OpaqueElement>(); frame && frame->chart) {
-    ChartView& chart = frame->chart.edit();
-    for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
-    follow(chart.grid_color, chart.grid_theme);
-    follow(chart.axis_color, chart.axis_theme);
-  }
+  theme::follow_parts(element, to_.fonts, [&](auto& color, auto& reference) { follow(color, reference); });
+}
+
+template <class P>
+void ThemeFollower::follow_background(P& page) const {
+  theme::follow_background(page, [&](auto& color, auto& reference) { follow(color, reference); });
 }
 
 template <class Color, class Reference>
@@ -223,6 +304,8 @@ class PageRestyler {
     if (auto* text = element.as<TextElement>()) restyle(*text);
     follower_.follow_parts(element);
   }
+
+  const ThemeFollower& follower() const { return follower_; }
 
  private:
   void restyle(TextElement& text) const {
@@ -299,15 +382,20 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
       if (ColorMapping mapping = master_color_map(deck, &master); mapping != ColorMapping{})
         master.color_map = std::move(mapping);
     }
-    recolor(master.placeholders, old_theme.colors, theme->colors, master_color_map(deck, &master));
+    const ThemeFollower follower(old_theme, *theme, master_color_map(deck, &master));
+    follower.follow_background(master);
+    recolor(master.placeholders, old_theme.colors, theme->colors, follower.mapping());
     replace_if_changed(shared, std::move(master));
   }
   for (auto& shared : deck.layouts) {
     Layout layout = *shared;
     layout.text_color.reset();
     if (background && follows_title_look(layout, *before.theme, *theme)) set_title_background(layout, *theme);
+    const ThemeFollower follower(*theme_of(before, master_of(before, &layout)), *theme,
+                                 layout.color_map.value_or(layout_master_color_map(deck, layout)));
+    follower.follow_background(layout);
     recolor(layout.placeholders, theme_of(before, master_of(before, &layout))->colors, theme->colors,
-            layout.color_map.value_or(layout_master_color_map(deck, layout)));
+            follower.mapping());
     replace_if_changed(shared, std::move(layout));
   }
   for (auto& master : deck.masters) {
@@ -318,7 +406,15 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     if (Elements elements = follow_layout_shapes(before, deck, *layout); elements != layout->elements)
       layout.edit().elements = std::move(elements);
   }
-  for (auto& slide : deck.slides) edit_each_element(slide, PageRestyler(before, deck, *slide));
+  for (auto& slide : deck.slides) {
+    const PageRestyler restyler(before, deck, *slide);
+    edit_each_element(slide, restyler);
+    if (slide->background_theme || slide->background_gradient) restyler.follower().follow_background(slide.edit());
+  }
 }
+
+template void ThemeFollower::follow_background(Slide&) const;
+template void ThemeFollower::follow_background(Layout&) const;
+template void ThemeFollower::follow_background(Master&) const;
 
 }  // namespace korvelin::theme

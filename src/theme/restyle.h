@@ -29,6 +29,12 @@ class ThemeFollower {
   template <class Color, class Reference>
   bool follow(Color& color, Reference& reference) const;
 
+  // The colour and the gradient stops of the own background of a slide, a layout or a master.
+  template <class P>
+  void follow_background(P& page) const;
+
+  const ColorMapping& mapping() const { return mapping_; }
+
  private:
   const Theme& from_;
   const Theme& to_;

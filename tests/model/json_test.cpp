@@ -146,7 +146,8 @@ TEST(ModelJson, ErrorsNameWhatWasFoundAndWhatWasExpected) {
       {reread<ChartLegend>, R"({"top":1})", "invalid type: integer `1`, expected unit"},
       {reread<TextSpacing>, "[12]", "data did not match any variant of untagged enum TextSpacing"},
       {reread<PatternFill>, R"({"":1})",
-       "unknown field ``, expected one of `preset`, `foreground`, `background`, `foregroundAlpha`, `backgroundAlpha`"},
+       "unknown field ``, expected one of `preset`, `foreground`, `background`, `foregroundAlpha`, `backgroundAlpha`, "
+       "`foregroundTheme`, `backgroundTheme`"},
       {reread<PathCommand>, R"({"op":"move","x":1,"y":1,"z":1})", "unknown field `z`, expected `x` or `y`"},
       {reread<PathCommand>, R"({"op":1})", "invalid type: integer `1`, expected variant identifier"},
       {reread<Element>, "[]", "missing field `kind`"},
@@ -163,7 +164,7 @@ TEST(ModelJson, ErrorsNameWhatWasFoundAndWhatWasExpected) {
 
 TEST(ModelJson, ShortArraysReportTheFirstPositionWithoutADefault) {
   check({
-      {reread<Slide>, "[]", "invalid length 1, expected struct Slide with 14 elements"},
+      {reread<Slide>, "[]", "invalid length 1, expected struct Slide with 15 elements"},
       {reread<Deck>, R"(["d","t",[1,2]])", "invalid length 5, expected struct Deck with 19 elements"},
       {reread<Placeholder>, R"([0,"title",null])", "invalid length 3, expected struct Placeholder with 7 elements"},
       {reread<Element>, R"(["shape","e","rect",[0,0,1,1,0],null])",
@@ -183,7 +184,8 @@ TEST(ModelJson, TaggedValuesAreReadByTheirOwnRules) {
       {reread<Transform>, "[0,0,1,1,0,0]", "invalid length 6, expected fewer elements in array"},
       {reread<Element>, R"(["ink","e",[0,0,1,1,0,0]])", "invalid length 6, expected 5 elements in sequence"},
       {reread<PathCommand>, R"(["close",1])", "invalid length 1, expected 0 elements in sequence"},
-      {reread<BackgroundGradient>, R"({"stops":[[0,"dk1",1,1]]})", "invalid length 4, expected 3 elements in sequence"},
+      {reread<BackgroundGradient>, R"({"stops":[[0,"dk1",1,null,1]]})",
+       "invalid length 5, expected 4 elements in sequence"},
       {reread<PlaceholderKind>, "0", "invalid type: integer `0`, expected string or map"},
       {reread<Element>, R"({"kind":"text","placeholder":6})", "missing field `id`"},
       {reread<Element>, R"({"kind":"text","placeholder":7})",

@@ -130,7 +130,10 @@ void read_background_fill(const Context& context, xml::Node background, TableSty
     style.background = read_style_fill(context.with_resolver(resolve_color_direct_slot), background);
   } else if (const auto gradient = read_gradient_fill(context, *source, own ? "fill" : "fill-style", {})) {
     if (gradient->path) context.approximate({LossKind::gradient_path_family, "fill"});
-    style.background_gradient = ShapeGradient(*gradient);
+    // Table styles stay as read when the theme changes, so their colours keep no reference to it.
+    ShapeGradient plain = *gradient;
+    for (GradientStop& stop : plain.stops) stop.color_theme.reset();
+    style.background_gradient = std::move(plain);
   }
 }
 
@@ -139,7 +142,7 @@ std::optional<ShapeEffects> read_background_effects(const Context& context, xml:
   const bool is_referenced = reference.idx > 0;
   const xml::Node effects = is_referenced ? effect_style(*context.theme, reference) : background.child(a::effect);
   if ((is_referenced && !effects) || has_3d_properties(effects)) context.approximate(LossKind::table_background_effect);
-  return read_effects(context, effects, reference.color, {});
+  return read_effects(context, effects, EffectSource::style, reference.color, {});
 }
 
 void read_style(Context context, xml::Node element, TableStyles& into) {

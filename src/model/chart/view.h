@@ -75,6 +75,7 @@ struct ChartText {
 struct ChartSeries {
   std::optional<std::string> name;
   std::optional<std::string> color;
+  std::optional<ThemeColorRef> color_theme;
   std::vector<std::optional<double>> values;
   std::vector<std::optional<double>> x;
   std::vector<std::optional<std::string>> points;  // Colours.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "model/paint/color.h"
 #include "model/paint/line.h"
 #include "model/text/body.h"
 #include "model/text/rich_text.h"
@@ -21,13 +22,35 @@ struct CellBorders {
   SharedOptional<ShapeLine> bottom;
   SharedOptional<ShapeLine> diagonal_down;
   SharedOptional<ShapeLine> diagonal_up;
+  SharedOptional<ThemeColorRef> left_theme;
+  SharedOptional<ThemeColorRef> right_theme;
+  SharedOptional<ThemeColorRef> top_theme;
+  SharedOptional<ThemeColorRef> bottom_theme;
+  SharedOptional<ThemeColorRef> diagonal_down_theme;
+  SharedOptional<ThemeColorRef> diagonal_up_theme;
   bool operator==(const CellBorders&) const = default;
+};
+
+// A side's line and the theme reference of its colour.
+struct CellBorderSide {
+  SharedOptional<ShapeLine> CellBorders::* line;
+  SharedOptional<ThemeColorRef> CellBorders::* theme;
+};
+
+inline constexpr CellBorderSide cell_border_sides[] = {
+    {&CellBorders::left, &CellBorders::left_theme},
+    {&CellBorders::right, &CellBorders::right_theme},
+    {&CellBorders::top, &CellBorders::top_theme},
+    {&CellBorders::bottom, &CellBorders::bottom_theme},
+    {&CellBorders::diagonal_down, &CellBorders::diagonal_down_theme},
+    {&CellBorders::diagonal_up, &CellBorders::diagonal_up_theme},
 };
 
 // A merged area keeps a cell at every grid position: the top-left one has the spans, the others the merge flags.
 struct TableCell : RichText {
   // Absent: no fill of the cell's own. Present but empty: explicitly no fill.
   std::optional<std::optional<std::string>> fill;
+  SharedOptional<ThemeColorRef> fill_theme;
   CellBorders borders;
   std::optional<std::int64_t> grid_span;
   std::optional<std::int64_t> row_span;

@@ -45,6 +45,7 @@ constexpr auto describe(Tag<ChartSeries>) {
   return record("ChartSeries",
                 omit_default("name", &T::name),
                 omit_default("color", &T::color),
+                omit_default("colorTheme", &T::color_theme),
                 required("values", &T::values),
                 omit_default("x", &T::x),
                 omit_default("points", &T::points),

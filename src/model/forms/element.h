@@ -15,7 +15,13 @@ constexpr auto describe(Tag<CellBorders>) {
                 omit_default("top", &T::top),
                 omit_default("bottom", &T::bottom),
                 omit_default("diagonalDown", &T::diagonal_down),
-                omit_default("diagonalUp", &T::diagonal_up));
+                omit_default("diagonalUp", &T::diagonal_up),
+                omit_default("leftTheme", &T::left_theme),
+                omit_default("rightTheme", &T::right_theme),
+                omit_default("topTheme", &T::top_theme),
+                omit_default("bottomTheme", &T::bottom_theme),
+                omit_default("diagonalDownTheme", &T::diagonal_down_theme),
+                omit_default("diagonalUpTheme", &T::diagonal_up_theme));
 }
 
 constexpr auto describe(Tag<TableRow>) {
@@ -124,6 +130,7 @@ constexpr auto describe(Tag<TableCell>) {
   return record("TableCell",
                 text_and_runs(),
                 omit_default("fill", &T::fill).noted(lenient),
+                omit_default("fillTheme", &T::fill_theme).noted(lenient),
                 omit_default("borders", &T::borders).noted(lenient),
                 omit_default("gridSpan", &T::grid_span).noted(lenient),
                 omit_default("rowSpan", &T::row_span).noted(lenient),

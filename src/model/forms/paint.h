@@ -39,7 +39,8 @@ constexpr auto describe(Tag<GradientStop>) {
   return record("GradientStop",
                 required("position", &T::position),
                 required("color", &T::color),
-                omit_default("alpha", &T::alpha));
+                omit_default("alpha", &T::alpha),
+                omit_default("colorTheme", &T::color_theme));
 }
 
 constexpr auto describe(Tag<ShapeGradient>) {
@@ -76,7 +77,9 @@ constexpr auto describe(Tag<PatternFill>) {
                 required("foreground", &T::foreground),
                 required("background", &T::background),
                 omit_default("foregroundAlpha", &T::foreground_alpha),
-                omit_default("backgroundAlpha", &T::background_alpha))
+                omit_default("backgroundAlpha", &T::background_alpha),
+                omit_default("foregroundTheme", &T::foreground_theme),
+                omit_default("backgroundTheme", &T::background_theme))
       .deny_unknown();
 }
 
@@ -149,13 +152,17 @@ constexpr auto describe(Tag<ShapeShadow>) {
                 required("distance", &T::distance),
                 required("direction", &T::direction),
                 omit_default("scaleX", &T::scale_x),
-                omit_default("scaleY", &T::scale_y));
+                omit_default("scaleY", &T::scale_y),
+                omit_default("colorTheme", &T::color_theme));
 }
 
 constexpr auto describe(Tag<ShapeGlow>) {
   using T = ShapeGlow;
-  return record(
-      "ShapeGlow", required("color", &T::color), required("alpha", &T::alpha), required("radius", &T::radius));
+  return record("ShapeGlow",
+                required("color", &T::color),
+                required("alpha", &T::alpha),
+                required("radius", &T::radius),
+                omit_default("colorTheme", &T::color_theme));
 }
 
 constexpr auto describe(Tag<ShapeSoftEdges>) {
@@ -179,7 +186,8 @@ constexpr auto describe(Tag<FillOverlay>) {
                 required("blend", &T::blend),
                 omit_default("color", &T::color),
                 omit_default("alpha", &T::alpha),
-                omit_default("gradient", &T::gradient));
+                omit_default("gradient", &T::gradient),
+                omit_default("colorTheme", &T::color_theme));
 }
 
 constexpr auto describe(Tag<ShapeEffects>) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/geometry.h"
+#include "model/paint/color.h"
 #include "model/paint/fill.h"
 #include "support/names.h"
 
@@ -27,6 +28,7 @@ struct ShapeShadow {
   std::int64_t direction = 0;           // Degrees clockwise; 90 is below the shape.
   std::optional<std::int64_t> scale_x;  // Percent, for an outer shadow; absent is 100.
   std::optional<std::int64_t> scale_y;
+  std::optional<ThemeColorRef> color_theme;
   bool operator==(const ShapeShadow&) const = default;
 };
 
@@ -34,6 +36,7 @@ struct ShapeGlow {
   std::string color;
   std::int64_t alpha = 100;
   Emu radius = 0;
+  std::optional<ThemeColorRef> color_theme;
   bool operator==(const ShapeGlow&) const = default;
 };
 
@@ -57,6 +60,7 @@ struct FillOverlay {
   std::optional<std::string> color;
   std::optional<std::int64_t> alpha;
   std::optional<ShapeGradient> gradient;
+  std::optional<ThemeColorRef> color_theme;
   bool operator==(const FillOverlay&) const = default;
 };
 

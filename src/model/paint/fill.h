@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "model/paint/color.h"
 #include "support/names.h"
 
 namespace korvelin {
@@ -16,6 +17,7 @@ struct GradientStop {
   double position = 0;  // Percent.
   std::string color;
   std::optional<std::int64_t> alpha;
+  std::optional<ThemeColorRef> color_theme;
   bool operator==(const GradientStop&) const = default;
 };
 
@@ -49,6 +51,8 @@ struct PatternFill {
   std::string background;
   std::optional<std::int64_t> foreground_alpha;
   std::optional<std::int64_t> background_alpha;
+  std::optional<ThemeColorRef> foreground_theme;
+  std::optional<ThemeColorRef> background_theme;
   bool operator==(const PatternFill&) const = default;
 };
 

@@ -51,6 +51,10 @@ constexpr MemberRule reflection_direction{
 
 using MemberRules = std::vector<MemberRule>;
 
+// The theme colour that an effect's colour came from, which a snapshot names beside it.
+constexpr MemberRule color_theme{"colorTheme", is_theme_color_ref,
+                                 "a theme colour slot and whole modifiers of { op, value }"};
+
 Checked<> check_member_values(std::string_view name, const Value& effect, const MemberRules& rules) {
   for (const auto& [key, test, requirement] : rules) {
     if (!test(effect[key])) return fail(fmt::format("{}.{} must be {}", name, key, requirement));
@@ -74,6 +78,7 @@ Checked<> check_shadow(std::string_view name, const Value& shadow) {
   const auto kind = Param(shadow["kind"]).named<ShadowKind>();
   MemberRules rules{shadow_kind, color, percentage("alpha"), length("blur"), length("distance"), shadow_direction};
   if (kind == ShadowKind::preset) rules.insert(rules.begin() + 1, shadow_preset);
+  if (shadow.find(color_theme.key)) rules.push_back(color_theme);
   std::vector<std::string_view> scales{"scaleX", "scaleY"};
   std::erase_if(scales, [&](std::string_view key) { return !shadow.find(key); });
   TRY(check_members(name, shadow, rules, scales));
@@ -95,7 +100,9 @@ Checked<> check_reflection(std::string_view name, const Value& reflection) {
 }
 
 Checked<> check_glow(std::string_view name, const Value& glow) {
-  return check_members(name, glow, {color, percentage("alpha"), length("radius")});
+  MemberRules rules{color, percentage("alpha"), length("radius")};
+  if (glow.find(color_theme.key)) rules.push_back(color_theme);
+  return check_members(name, glow, rules);
 }
 
 Checked<> check_soft_edges(std::string_view name, const Value& edges) {
@@ -108,9 +115,13 @@ Checked<> check_fill_overlay(std::string_view name, const Value& overlay) {
   }
   if (has_exactly(overlay, {"blend", "gradient"}))
     return check_gradient_field(overlay, "gradient", GradientForm::linear);
-  TRY(require(has_exactly(overlay, {"blend", "color", "alpha"}),
+  const bool themed = overlay.find(color_theme.key);
+  TRY(require(themed ? has_exactly(overlay, {"blend", "color", "alpha", "colorTheme"})
+                     : has_exactly(overlay, {"blend", "color", "alpha"}),
               "fillOverlay must name blend and either color and alpha, or a gradient"));
-  return check_member_values(name, overlay, {color, percentage("alpha")});
+  MemberRules rules{color, percentage("alpha")};
+  if (themed) rules.push_back(color_theme);
+  return check_member_values(name, overlay, rules);
 }
 
 // A request may give percentages and directions with a fraction, which the model does not hold.
@@ -122,10 +133,20 @@ Value with_whole_numbers(Value effect) {
   return effect;
 }
 
+// A request gives colours as they are, which follow no theme.
 template <auto member>
 void replace_effect(ShapeEffects& effects, const Value& value) {
   const auto whole = with_whole_numbers(value);
-  effects.*member = json::read_leniently<typename std::decay_t<decltype(effects.*member)>::value_type>(&whole);
+  auto& effect = effects.*member;
+  effect = json::read_leniently<typename std::decay_t<decltype(effect)>::value_type>(&whole);
+  if constexpr (requires { effect->color_theme; }) {
+    if (effect) effect->color_theme.reset();
+  }
+  if constexpr (requires { effect->gradient; }) {
+    if (effect && effect->gradient) {
+      for (GradientStop& stop : effect->gradient->stops) stop.color_theme.reset();
+    }
+  }
 }
 
 struct EffectKind {

@@ -27,7 +27,8 @@ std::string pattern_fault() {
 }
 
 bool is_gradient_stop(const Value& stop) {
-  return is_percentage(stop["position"]) && is_color(stop["color"]) && absent_or(stop, "alpha", is_whole_percent);
+  return is_percentage(stop["position"]) && is_color(stop["color"]) && absent_or(stop, "alpha", is_whole_percent) &&
+         absent_or(stop, "colorTheme", is_theme_color_ref);
 }
 
 bool is_gradient_path(const Value& path) {
@@ -46,7 +47,8 @@ bool is_gradient(const Value& gradient, GradientForm form) {
 bool is_pattern(const Value& pattern) {
   return is_one_of(pattern["preset"], drawingml::pattern_presets) &&
          all_members(pattern, {"foreground", "background"}, is_color) &&
-         all_absent_or(pattern, {"foregroundAlpha", "backgroundAlpha"}, is_whole_percent);
+         all_absent_or(pattern, {"foregroundAlpha", "backgroundAlpha"}, is_whole_percent) &&
+         all_absent_or(pattern, {"foregroundTheme", "backgroundTheme"}, is_theme_color_ref);
 }
 
 }  // namespace
@@ -73,6 +75,8 @@ Checked<std::optional<BackgroundGradient>> parse_gradient_param(const Value* val
   TRY(require(stops.front().position >= 0 && stops.back().position <= 100,
               "gradient stop positions are percents 0…100"));
   TRY(require(in_domain(*gradient), gradient_fault));
+  // A request gives colours as they are, which follow no theme.
+  for (GradientStop& stop : gradient->stops) stop.color_theme.reset();
   return gradient;
 }
 
@@ -80,6 +84,8 @@ Checked<std::optional<PatternFill>> read_pattern_fill(const Value& value) {
   if (value.is_null()) return std::nullopt;
   auto pattern = json::read_leniently<PatternFill>(&value);
   TRY(require(pattern && is_pattern(value), pattern_fault()));
+  pattern->foreground_theme.reset();
+  pattern->background_theme.reset();
   return pattern;
 }
 

@@ -17,11 +17,26 @@ namespace {
 using json::Value;
 
 constexpr auto border_sides = name_table("left", "right", "top", "bottom", "diagonalDown", "diagonalUp");
+// Beside the sides, a cell of a snapshot names the theme colours that they came from.
+constexpr auto border_themes =
+    name_table("leftTheme", "rightTheme", "topTheme", "bottomTheme", "diagonalDownTheme", "diagonalUpTheme");
 
 bool is_border(const json::Member& side) {
   const auto& line = side.value;
   return has_exactly(line, {"color", "width", "dash"}) && is_color_value(line["color"]) &&
          is_line_width(line["width"]) && is_one_of(line["dash"], names_of<LineDash>);
+}
+
+enum class BorderThemes { refused, named };
+
+Checked<> check_borders(const Value& borders, BorderThemes themes) {
+  const auto is_member = [&](const json::Member& member) {
+    if (themes == BorderThemes::named && contains(border_themes, member.key)) return is_theme_color_ref(member.value);
+    return contains(border_sides, member.key) && is_border(member);
+  };
+  if (borders.is_object() && std::ranges::all_of(*borders.as_object(), is_member)) return {};
+  return fail(fmt::format("borders must name sides ({}) with a color, a width in EMU from 1 to {} and a dash ({})",
+                          listed(border_sides), max_line_width, listed(names_of<LineDash>)));
 }
 
 // How many lines lie from a cell to the table's end, its own included.
@@ -43,7 +58,9 @@ Checked<> check_cell(const Value& cell, Room room) {
   TRY(require(has_valid_merge(cell, room),
               "gridSpan and rowSpan must be whole numbers from 2 within the grid, hMerge and vMerge must be true"));
   TRY(check_fill(cell["fill"]));
-  if (const auto* borders = cell.find("borders")) TRY(check_cell_borders(*borders));
+  TRY(require(absent_or(cell, "fillTheme", is_theme_color_ref),
+              "fillTheme must name a theme colour slot and whole modifiers of { op, value }"));
+  if (const auto* borders = cell.find("borders")) TRY(check_borders(*borders, BorderThemes::named));
   return check_cell_text_spec(cell);
 }
 
@@ -90,11 +107,7 @@ Checked<> check_table_spec(const Value& spec) {
   return require(spec["transform"]["rotation"].as_f64() == 0, "a table does not rotate");
 }
 
-Checked<> check_cell_borders(const Value& borders) {
-  if (has_only(borders, border_sides) && std::ranges::all_of(*borders.as_object(), is_border)) return {};
-  return fail(fmt::format("borders must name sides ({}) with a color, a width in EMU from 1 to {} and a dash ({})",
-                          listed(border_sides), max_line_width, listed(names_of<LineDash>)));
-}
+Checked<> check_cell_borders(const Value& borders) { return check_borders(borders, BorderThemes::refused); }
 
 Checked<> check_cell_text_spec(const Value& cell) {
   TRY(check_name(cell, "anchor", names_of<TextAnchor>));

@@ -43,10 +43,6 @@ bool in_domain(const ColorOp& operation) {
   return drawingml::is_color_transform(operation.op) && std::in_range<std::int32_t>(operation.value);
 }
 
-bool in_domain(const GradientStop& stop) {
-  return stop.position >= 0 && stop.position <= 100 && is_color_text(stop.color) && is_alpha(stop.alpha);
-}
-
 bool in_domain(const ColorChange& change) {
   return is_color_text(change.from) && is_color_text(change.to) && is_alpha(change.to_alpha);
 }
@@ -65,6 +61,12 @@ bool in_domain(const ColorMapping& mapping) {
 }
 
 bool absent_or_in_domain(const auto& optional) { return !optional || in_domain(*optional); }
+
+bool in_domain(const GradientStop& stop) {
+  return stop.position >= 0 && stop.position <= 100 && is_color_text(stop.color) && is_alpha(stop.alpha) &&
+         absent_or_in_domain(stop.color_theme);
+}
+
 bool all_in_domain(const auto& items) {
   return std::ranges::all_of(items, [](const auto& item) { return in_domain(item); });
 }
@@ -83,7 +85,8 @@ bool in_domain(const TextStyle& style) {
 
 bool has_valid_colors(const ChartPlot& plot) {
   return std::ranges::all_of(plot.series, [](const ChartSeries& series) {
-    return is_optional_color(series.color) && std::ranges::all_of(series.points, is_optional_color);
+    return is_optional_color(series.color) && absent_or_in_domain(series.color_theme) &&
+           std::ranges::all_of(series.points, is_optional_color);
   });
 }
 
@@ -256,6 +259,8 @@ Checked<> check_value_domains(const Element& element) {
 
 Checked<> check_value_domains(const Slide& slide) {
   TRY(require(is_optional_color(slide.background), background_fault));
+  TRY(require(absent_or_in_domain(slide.background_theme),
+              "backgroundTheme must name a theme colour slot and whole modifiers of { op, value }"));
   TRY(require(is_alpha(slide.background_alpha), "backgroundAlpha must be a whole percent from 0 to 100"));
   TRY(require(absent_or_in_domain(slide.background_gradient),
               "backgroundGradient must name angle, scaled and stops of { position, color, alpha? }"));

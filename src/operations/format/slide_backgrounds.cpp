@@ -13,6 +13,7 @@ Result<Answer> slide_set_background(Document& document, const Params& params) {
                 require(all_members(params.value(), {"background"}, is_color_value), background_fault)));
   return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
     slide.background = params["background"].value().as_string();
+    slide.background_theme.reset();
     slide.background_gradient.reset();
     slide.background_picture.reset();
   });
@@ -65,6 +66,7 @@ Result<Answer> slide_background_gradient(Document& document, const Params& param
     slide.background_gradient = gradient;
     if (!gradient) return;
     slide.background = gradient->stops.front().color;
+    slide.background_theme = gradient->stops.front().color_theme;
     slide.background_picture.reset();
   });
 }
@@ -73,7 +75,10 @@ Result<Answer> slide_background_picture(Document& document, const Params& params
   const auto slides = TRY(read_slide_ids(document, params["slideIds"]));
   const SharedOptional<PictureFill> picture = TRY(store_picture_fill(document, params));
   return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
-    if (!slide.background || slide.background_gradient) slide.background = "lt1";
+    if (!slide.background || slide.background_gradient) {
+      slide.background = "lt1";
+      slide.background_theme.reset();
+    }
     slide.background_gradient.reset();
     slide.background_picture = picture;
   });

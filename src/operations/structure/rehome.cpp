@@ -79,7 +79,9 @@ void follow_theme(const Deck& before, const Deck& after, const Slide& old, Share
   const Shared<Theme>& to = theme_of(after, *slide);
   ColorMapping mapping = theme::effective_color_map(after, slide->layout_id, slide->color_map);
   if (from == to && mapping == theme::effective_color_map(before, old.layout_id, old.color_map)) return;
-  edit_each_element(slide, theme::ThemeFollower(*from, *to, std::move(mapping)));
+  const theme::ThemeFollower follower(*from, *to, std::move(mapping));
+  edit_each_element(slide, follower);
+  if (slide->background_theme || slide->background_gradient) follower.follow_background(slide.edit());
 }
 
 }  // namespace

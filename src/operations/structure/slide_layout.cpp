@@ -57,6 +57,8 @@ class LayoutChange {
         rethemes_(old_theme_ != theme_ || theme::effective_color_map(deck, layout.id, slide.color_map) !=
                                               theme::effective_color_map(deck, old_id_, slide.color_map)) {}
 
+  bool changes_theme() const { return old_theme_ != theme_; }
+
   // None for an empty placeholder that the new layout has no place for.
   std::optional<Element> carry(Element element) {
     if (rethemes_) follower_(element);
@@ -163,6 +165,13 @@ class LayoutChange {
   bool rethemes_;  // The layouts draw in other themes, or map colours differently.
 };
 
+// A slide's own background keeps the colours that it showed under the theme of its old layout.
+void keep_background_colors(Slide& slide) {
+  slide.background_theme.reset();
+  if (!slide.background_gradient) return;
+  for (GradientStop& stop : slide.background_gradient.edit().stops) stop.color_theme.reset();
+}
+
 // Links, fields and list levels are content rather than format, and stay.
 void strip_formats(RichText& rich) {
   for (TextRun& run : rich.runs) run.format() = {.link = run.link, .field = run.field};
@@ -220,6 +229,7 @@ Result<Answer> slide_apply_layout(Document& document, const Params& params) {
     }
     if (slide.elements.size() < count) retain_animations(slide);
     for (Element& element : change.unfilled_placeholders()) append_placeholder(document, slide, std::move(element));
+    if (change.changes_theme()) keep_background_colors(slide);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "pptx/read/part_context.h"
 
-#include "drawingml/color/theme_reference.h"
 #include "pptx/read/read_state.h"
 
 namespace korvelin::pptx {
@@ -33,15 +32,6 @@ drawingml::ColorResult PartContext::evaluate(const drawingml::Color& color) cons
 
 std::optional<std::string> PartContext::evaluate_or_none(const drawingml::Color& color) const {
   return TRY_OPTIONAL(evaluate(color));
-}
-
-std::optional<ThemeColorRef> PartContext::theme_ref(std::optional<drawingml::Color> color,
-                                                    std::optional<std::string_view> kept) const {
-  if (!color || !kept) return std::nullopt;
-  color->take_alpha();
-  auto reference = drawingml::theme_color_ref(*color, *color_map);
-  if (reference && drawingml::resolve_theme_color(*reference, theme->colors) != kept) reference.reset();
-  return reference;
 }
 
 std::string_view PartContext::resolve_font(std::string_view typeface) const {

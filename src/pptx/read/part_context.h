@@ -35,10 +35,6 @@ struct PartContext : drawingml::Context {
   drawingml::ColorResult evaluate(const drawingml::Color& color) const;
   std::optional<std::string> evaluate_or_none(const drawingml::Color& color) const;
 
-  // The reference that `color` makes to the theme, provided that it gives exactly the colour that the model keeps.
-  std::optional<ThemeColorRef> theme_ref(std::optional<drawingml::Color> color,
-                                         std::optional<std::string_view> kept) const;
-
   // Puts the theme's Latin typefaces in for the codes that begin with "+mj" and "+mn".
   std::string_view resolve_font(std::string_view typeface) const;
 

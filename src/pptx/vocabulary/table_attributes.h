@@ -16,14 +16,15 @@ inline constexpr std::pair<std::string_view, bool TableElement::*> table_flag_at
     {"bandRow", &TableElement::band_row},   {"bandCol", &TableElement::band_col},
 };
 
-// Children of a:tcPr.
-inline constexpr std::pair<xml::Name, SharedOptional<ShapeLine> CellBorders::*> cell_border_elements[] = {
-    {a::lnL, &CellBorders::left},
-    {a::lnR, &CellBorders::right},
-    {a::lnT, &CellBorders::top},
-    {a::lnB, &CellBorders::bottom},
-    {a::lnTlToBr, &CellBorders::diagonal_down},
-    {a::lnBlToTr, &CellBorders::diagonal_up},
+// Children of a:tcPr, in the order of `cell_border_sides`.
+struct CellBorderElement {
+  xml::Name name;
+  CellBorderSide side;
+};
+
+inline constexpr CellBorderElement cell_border_elements[] = {
+    {a::lnL, cell_border_sides[0]}, {a::lnR, cell_border_sides[1]},      {a::lnT, cell_border_sides[2]},
+    {a::lnB, cell_border_sides[3]}, {a::lnTlToBr, cell_border_sides[4]}, {a::lnBlToTr, cell_border_sides[5]},
 };
 
 // Attributes of a:tcPr.

@@ -52,10 +52,14 @@ Result<Answer> table_cell_format(Document& document, const Params& params) {
     for (const auto position : cells) {
       auto& cell = cell_at(table, position);
       if (anchor) cell.anchor = *anchor;
-      if (fill) cell.fill.emplace(fill->as_string());
-      for (const auto side : {&CellBorders::left, &CellBorders::right, &CellBorders::top, &CellBorders::bottom,
-                              &CellBorders::diagonal_down, &CellBorders::diagonal_up}) {
-        if (borders.*side) cell.borders.*side = borders.*side;
+      if (fill) {
+        cell.fill.emplace(fill->as_string());
+        cell.fill_theme.reset();
+      }
+      for (const auto& [line, theme] : cell_border_sides) {
+        if (!(borders.*line)) continue;
+        cell.borders.*line = borders.*line;
+        (cell.borders.*theme).reset();
       }
     }
   });

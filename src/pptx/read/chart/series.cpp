@@ -78,6 +78,7 @@ ChartSeries read_series(ChartContext& context, xml::Node element, ChartKind kind
   if (const auto names = read_string_cache(context, element.child(c::tx)); !names.empty())
     series.name = unless_empty(names.front());
   series.color = context.fill_color(element);
+  if (series.color) series.color_theme = context.theme_ref(solid_fill_color(element.child(c::spPr)));
   if (is_circular(kind)) series.points = read_point_colors(context, element, series.values.size());
   if (is_scatter) series.x = read_x_values(context, element.child(c::xVal));
   series.no_line = is_scatter && (defaults.no_line || line_hidden(element));

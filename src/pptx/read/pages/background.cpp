@@ -10,7 +10,8 @@ namespace {
 
 using namespace drawingml;
 
-// The fill's own element wins over a reference to the theme.
+// The fill's own element wins over a reference to the theme. Such a reference is to a style, which another theme fills
+// otherwise, so only a fill of the page's own keeps the references of its colours.
 struct BackgroundSource {
   xml::Node properties;
   std::optional<StyleRef> reference;
@@ -23,7 +24,8 @@ Background read_color(const Context& context, const BackgroundSource& source) {
   auto color = resolve_fill_color(context, own, source.reference);
   if (!color) return {.loss = color.error().text()};
   if (!*color) return {.loss = "none"};
-  return {.color = std::move(*color), .alpha = alpha};
+  auto reference = context.theme_ref(own ? std::optional(own->color) : std::nullopt, *color);
+  return {.color = std::move(*color), .alpha = alpha, .reference = std::move(reference)};
 }
 
 // Unlike the fill of a shape, a background takes a gradient whole or not at all.
@@ -34,7 +36,11 @@ std::optional<BackgroundGradient> read_gradient(Context context, const Backgroun
   LossReport losses;
   context.report = &losses;
   auto gradient = read_gradient_fill(context, *fill, "fill", {});
-  return losses.approximated.empty() ? std::move(gradient) : std::nullopt;
+  if (!gradient || !losses.approximated.empty()) return std::nullopt;
+  if (source.reference) {
+    for (GradientStop& stop : gradient->stops) stop.color_theme.reset();
+  }
+  return gradient;
 }
 
 std::optional<PictureFill> read_picture(const PartContext& part, const BackgroundSource& source) {
@@ -58,20 +64,25 @@ Background read_background(const PartContext& context, xml::Node root, Page& pag
 
   const Context evaluating = context.with_resolver(resolve_scheme_color);
   Background plain = read_color(evaluating, source);
-  if (!plain.loss) return plain;
+  if (!plain.loss) {
+    page.background_theme = std::move(plain.reference);
+    return plain;
+  }
 
   page.background_gradient = read_gradient(evaluating, source);
   if (const auto& gradient = page.background_gradient) {
     context.reserve(gradient->stops.size() * sizeof(GradientStop));
     const auto own = find_gradient_fill(source.properties);
+    page.background_theme = gradient->stops.front().color_theme;
     return {.color = gradient->stops.front().color, .alpha = own ? gradient_fill_alpha(*own) : std::nullopt};
   }
   page.background_picture = read_picture(context, source);
   if (!page.background_picture) return plain;
   context.reserve(page.background_picture->media_id.size());
   const auto own = find_picture_fill(source.properties);
-  return {.color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1),
-          .alpha = own ? picture_fill_alpha(*own) : std::nullopt};
+  std::string color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1);
+  if (!source.reference) page.background_theme = context.theme_ref(Color::scheme("bg1"), color);
+  return {.color = std::move(color), .alpha = own ? picture_fill_alpha(*own) : std::nullopt};
 }
 
 }  // namespace korvelin::pptx

@@ -76,7 +76,8 @@ class GridReader {
     cell.v_merge = element.is_true("vMerge");
 
     const xml::Node properties = element.child(a::tcPr);
-    for (const auto& [name, border] : cell_border_elements) cell.borders.*border = read_border(properties.child(name));
+    for (const auto& [name, side] : cell_border_elements)
+      read_border(properties.child(name), cell.borders.*side.line, cell.borders.*side.theme);
     if (auto fill = drawingml::find_fill(properties)) {
       // A cell has no opacity of its own, so a translucent one keeps its colour and the table reports the rest.
       const bool is_translucent = fill->kind == drawingml::FillKind::color && fill->color.take_alpha();
@@ -84,6 +85,7 @@ class GridReader {
       if (!color) source_.approximate(color.error());
       alpha_lost_ = alpha_lost_ || (color && is_translucent);
       cell.fill.emplace(color.value_or(std::nullopt));
+      if (*cell.fill) cell.fill_theme = context_.theme_ref(fill->color, **cell.fill);
     }
 
     if (const auto anchor = from_stored_name<TextAnchor>(properties.attribute("anchor")); anchor != TextAnchor::top)
@@ -98,15 +100,16 @@ class GridReader {
     return cell;
   }
 
-  std::optional<ShapeLine> read_border(xml::Node element) {
-    if (!element) return std::nullopt;
+  void read_border(xml::Node element, SharedOptional<ShapeLine>& border, SharedOptional<ThemeColorRef>& theme) {
+    if (!element) return;
     const drawingml::DmlLine line = drawingml::read_line_element(element);
     auto color = drawingml::resolve_fill_color(context_, line.fill, std::nullopt);
     if (!color || !drawingml::line_is_modelled(element)) {
       border_lost_ = true;
-      return std::nullopt;
+      return;
     }
-    return ShapeLine{std::move(*color), drawingml::line_width_or_default(line.width), drawingml::line_dash(line)};
+    if (*color) theme = context_.theme_ref(line.fill->color, **color);
+    border = ShapeLine{std::move(*color), drawingml::line_width_or_default(line.width), drawingml::line_dash(line)};
   }
 
   const ShapeSource& source_;

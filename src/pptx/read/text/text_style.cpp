@@ -80,7 +80,7 @@ void read_first_run_look(const PartContext& context, const RunSummary& runs, std
   };
   const xml::Node first = look_properties(runs.text_body());
   if (markup_differs(a::effectLst)) context.approximate(LossKind::text_effects_run, name);
-  style.effects = drawingml::read_effects(context, first, std::nullopt, name);
+  style.effects = drawingml::read_effects(context, first, drawingml::EffectSource::own, std::nullopt, name);
 
   if (markup_differs(a::gradFill)) context.approximate(LossKind::text_gradient_run, name);
   if (const auto gradient = drawingml::parse_grad_fill(first.child(a::gradFill))) {

@@ -6,53 +6,12 @@
 
 #include "pptx/write/element/kind_patches.h"
 #include "pptx/write/element/non_visual_patch.h"
+#include "pptx/write/followed_colors.h"
 #include "pptx/write/markup/ink.h"
 #include "pptx/write/slide/transform_patch.h"
 
 namespace korvelin::pptx {
 namespace {
-
-// A reference without a colour, as beside a fill that a gradient or picture took the place of, stands for nothing.
-template <class Color, class Reference>
-void adopt_color(Color& source, const Reference& source_reference, const Color& model,
-                 const Reference& model_reference) {
-  if constexpr (!std::same_as<Color, std::string>) {
-    if (!model) return;
-  }
-  if (source_reference && source_reference == model_reference) source = model;
-}
-
-void adopt_run_colors(RichText& source, const RichText& model) {
-  if (source.runs.size() != model.runs.size()) return;
-  for (std::size_t i = 0; i < source.runs.size(); ++i) {
-    adopt_color(source.runs[i].color, source.runs[i].color_theme, model.runs[i].color, model.runs[i].color_theme);
-  }
-}
-
-void adopt_cell_colors(TableElement& source, const TableElement& model) {
-  for (std::size_t row = 0; row < std::min(source.rows.size(), model.rows.size()); ++row) {
-    auto& source_cells = source.rows[row].cells;
-    const auto& cells = model.rows[row].cells;
-    for (std::size_t i = 0; i < std::min(source_cells.size(), cells.size()); ++i) {
-      adopt_run_colors(source_cells[i], cells[i]);
-    }
-  }
-}
-
-// A colour whose theme reference is the same has not changed, whatever a new theme resolved it to.
-void align_colors(Element& source, const Element& model) {
-  if (auto* table = source.as<TableElement>()) adopt_cell_colors(*table, *model.as<TableElement>());
-  if (auto* text = source.as<TextElement>()) {
-    const TextStyle& style = model.as<TextElement>()->style;
-    adopt_color(text->style.color, text->style.color_theme, style.color, style.color_theme);
-  }
-  if (auto* from = source.as<TextShape>()) {
-    const TextShape& to = *model.as<TextShape>();
-    adopt_run_colors(*from, to);
-    adopt_color(from->fill, from->fill_theme, to.fill, to.fill_theme);
-    if (from->line && to.line) adopt_color(from->line->color, from->line_theme, to.line->color, to.line_theme);
-  }
-}
 
 void rewrite_ink_part(const ElementSite& site, const InkElement& ink) {
   SaveContext& context = site.slide.context;

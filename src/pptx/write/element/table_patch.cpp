@@ -95,7 +95,8 @@ LineTexts column_texts(const TableElement& table) {
 }
 
 bool is_unmodelled_format(xml::Node node) {
-  const bool is_border = node.parent().is(a::tcPr) && contains(cell_border_elements | std::views::keys, node.name());
+  const bool is_border = node.parent().is(a::tcPr) &&
+                         contains(cell_border_elements | std::views::transform(&CellBorderElement::name), node.name());
   return node.is(a::cell3D) || (is_border && !drawingml::line_is_modelled(node));
 }
 
@@ -121,17 +122,18 @@ void patch_cell_structure(const ElementSite& site, const TableCell& source, cons
   }
   if (source.borders == model.borders) return;
   const auto properties = site.editor.ensure_child(site.node, a::tcPr);
-  for (const auto& [name, member] : cell_border_elements) {
-    if (source.borders.*member == model.borders.*member) continue;
-    site.editor.put_or_remove_child(properties, name, cell_border_markup(model, name, member));
+  for (const CellBorderElement& border : cell_border_elements) {
+    const auto [line, theme] = border.side;
+    if (source.borders.*line == model.borders.*line && source.borders.*theme == model.borders.*theme) continue;
+    site.editor.put_or_remove_child(properties, border.name, cell_border_markup(model, border));
   }
 }
 
 void patch_cell(const ElementSite& site, const TableCell& source, const TableCell& model) {
   patch_cell_structure(site, source, model);
-  if (source.fill != model.fill) {
+  if (source.fill != model.fill || source.fill_theme != model.fill_theme) {
     const auto properties = site.editor.ensure_child(site.node, a::tcPr);
-    if (model.fill) site.editor.set_child(properties, solid_fill_markup(*model.fill));
+    if (model.fill) site.editor.set_child(properties, solid_fill_markup(*model.fill, model.fill_theme.get()));
     if (!model.fill) site.editor.remove_alternatives(properties, a::solidFill);
   }
   const auto old_attributes = cell_property_attributes(source), attributes = cell_property_attributes(model);

@@ -135,12 +135,14 @@ xml::Element series_properties(const ChartView& view, const ChartSeries& series,
   // A part states the colours of a style only by its number, which gives them from the theme of the deck that the
   // chart lands in; so a series without a colour of its own is given the one that its view's style gave it.
   std::optional<std::string> color = series.color;
+  const ThemeColorRef* reference = series.color_theme ? &*series.color_theme : nullptr;
   if (!color && !view.vary_colors && index < view.palette.size()) color = view.palette[index];
   if (!color && !series.line_width) return {};
   xml::Element properties(c::spPr);
-  if (color) properties.add(solid_fill_markup(color));
+  if (color) properties.add(solid_fill_markup(color, reference));
   // A line is drawn in the colour of its outline, which the series' own fill does not give.
-  const xml::Element line_fill = kind == ChartKind::line && color ? solid_fill_markup(color) : xml::Element();
+  const xml::Element line_fill =
+      kind == ChartKind::line && color ? solid_fill_markup(color, reference) : xml::Element();
   if (series.line_width || line_fill) {
     properties.add(with_end_tag(element(a::ln, {{"w", series.line_width}}, line_fill)));
   }

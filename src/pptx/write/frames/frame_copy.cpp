@@ -34,6 +34,10 @@ std::optional<ChartView> without_theme_colors(const SharedOptional<ChartView>& c
   for (auto& [part, text] : view.text) forget(text.color, text.color_theme);
   forget(view.grid_color, view.grid_theme);
   forget(view.axis_color, view.axis_theme);
+  for (ChartSeries& series : view.series) forget(series.color, series.color_theme);
+  for (ChartLayer& layer : view.combo) {
+    for (ChartSeries& series : layer.series) forget(series.color, series.color_theme);
+  }
   return view;
 }
 

@@ -31,7 +31,8 @@ xml::Element fill_overlay_markup(const FillOverlay& overlay) {
   if (overlay.gradient) {
     fill = gradient_fill_markup(*overlay.gradient);
   } else if (overlay.color) {
-    fill = element(a::solidFill, color_with_alpha_markup(*overlay.color, overlay.alpha));
+    fill =
+        element(a::solidFill, with_end_tag(followed_color_markup(*overlay.color, overlay.color_theme, overlay.alpha)));
   }
   return with_end_tag(element(a::fillOverlay, {{"blend", overlay.blend}}, std::move(fill)));
 }
@@ -43,7 +44,7 @@ xml::Value scale_value(std::optional<std::int64_t> percent) {
 
 xml::Element shadow_markup(const ShapeShadow& shadow) {
   const std::int32_t direction = stored_direction(static_cast<double>(shadow.direction));
-  xml::Element color = color_with_alpha_markup(shadow.color, shadow.alpha);
+  xml::Element color = with_end_tag(followed_color_markup(shadow.color, shadow.color_theme, shadow.alpha));
   if (shadow.kind == ShadowKind::preset && shadow.preset) {
     return element(a::prstShdw,
                    {{"prst", "shdw" + std::to_string(*shadow.preset)}, {"dist", shadow.distance}, {"dir", direction}},
@@ -85,7 +86,8 @@ xml::Element effect_list_markup(const SharedOptional<ShapeEffects>& effects) {
   xml::Element list(a::effectLst);
   if (effects->fill_overlay) list.add(fill_overlay_markup(*effects->fill_overlay));
   if (const auto& glow = effects->glow) {
-    list.add(element(a::glow, {{"rad", glow->radius}}, color_with_alpha_markup(glow->color, glow->alpha)));
+    list.add(element(a::glow, {{"rad", glow->radius}},
+                     with_end_tag(followed_color_markup(glow->color, glow->color_theme, glow->alpha))));
   }
   if (effects->shadow) list.add(shadow_markup(*effects->shadow));
   if (effects->reflection) list.add(reflection_markup(*effects->reflection));

@@ -46,8 +46,8 @@ std::int32_t stored_adjustment(std::optional<double> percent) {
 xml::Element gradient_with_path(const ShapeGradient& gradient, const std::optional<GradientPath>& path, Alpha alpha) {
   xml::Markup stops;
   const auto add = [&](const GradientStop& stop) {
-    stops +=
-        drawingml::gradient_stop_markup(stop.position, with_fill_alpha(color_markup(stop.color, stop.alpha), alpha));
+    stops += drawingml::gradient_stop_markup(
+        stop.position, with_fill_alpha(followed_color_markup(stop.color, stop.color_theme, stop.alpha), alpha));
   };
   std::ranges::for_each(gradient.stops, add);
   // The schema asks for two stops at least.
@@ -56,9 +56,12 @@ xml::Element gradient_with_path(const ShapeGradient& gradient, const std::option
 }
 
 xml::Element pattern_fill_markup(const PatternFill& pattern, Alpha alpha) {
+  const auto color = [&](const std::string& of, const std::optional<ThemeColorRef>& reference, Alpha own) {
+    return with_fill_alpha(followed_color_markup(of, reference, own), alpha);
+  };
   return element(a::pattFill, {{"prst", pattern.preset}},
-                 element(a::fgClr, with_fill_alpha(color_markup(pattern.foreground, pattern.foreground_alpha), alpha)),
-                 element(a::bgClr, with_fill_alpha(color_markup(pattern.background, pattern.background_alpha), alpha)));
+                 element(a::fgClr, color(pattern.foreground, pattern.foreground_theme, pattern.foreground_alpha)),
+                 element(a::bgClr, color(pattern.background, pattern.background_theme, pattern.background_alpha)));
 }
 
 xml::Element sides_markup(xml::Name name, const Crop& sides, bool (*is_written)(double)) {
@@ -112,9 +115,17 @@ xml::Element scheme_color_markup(const ThemeColorRef& reference, Alpha alpha) {
                  drawingml::color_modifiers_markup(reference.ops, unless_opaque(alpha)));
 }
 
+xml::Element followed_color_markup(std::string_view color, const ThemeColorRef* reference, Alpha alpha) {
+  return reference ? scheme_color_markup(*reference, alpha) : color_markup(color, alpha);
+}
+
+xml::Element followed_color_markup(std::string_view color, const std::optional<ThemeColorRef>& reference, Alpha alpha) {
+  return followed_color_markup(color, reference ? &*reference : nullptr, alpha);
+}
+
 xml::Element solid_fill_markup(const std::optional<std::string>& color, const ThemeColorRef* reference, Alpha alpha) {
   if (!color) return element(a::noFill);
-  return element(a::solidFill, reference ? scheme_color_markup(*reference, alpha) : color_markup(*color, alpha));
+  return element(a::solidFill, followed_color_markup(*color, reference, alpha));
 }
 
 xml::Element gradient_fill_markup(const ShapeGradient& gradient, Alpha alpha) {
@@ -146,11 +157,11 @@ xml::Element shape_fill_markup(const ShapeElement& shape, xml::Element picture) 
   return fill ? fill : element(a::noFill);
 }
 
-xml::Element background_markup(std::string_view color, const SharedOptional<BackgroundGradient>& gradient,
-                               xml::Element picture, Alpha alpha) {
+xml::Element background_markup(std::string_view color, const ThemeColorRef* reference,
+                               const SharedOptional<BackgroundGradient>& gradient, xml::Element picture, Alpha alpha) {
   xml::Element fill = with_fill_alpha_on_blip(std::move(picture), alpha);
   if (!fill)
-    fill = gradient ? gradient_fill_markup(*gradient, alpha) : element(a::solidFill, color_markup(color, alpha));
+    fill = gradient ? gradient_fill_markup(*gradient, alpha) : solid_fill_markup(std::string(color), reference, alpha);
   return element(p::bg, element(p::bgPr, std::move(fill), element(a::effectLst)));
 }
 

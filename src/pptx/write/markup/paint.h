@@ -20,6 +20,10 @@ xml::Element color_with_alpha_markup(std::string_view color, Alpha alpha);
 // For the colours of text, whose digits may come without the "#" and in either case.
 xml::Element text_color_markup(std::string_view color, Alpha alpha = {});
 xml::Element scheme_color_markup(const ThemeColorRef& reference, Alpha alpha = {});
+// A colour that still follows the theme names its slot.
+xml::Element followed_color_markup(std::string_view color, const ThemeColorRef* reference, Alpha alpha = {});
+xml::Element followed_color_markup(std::string_view color, const std::optional<ThemeColorRef>& reference,
+                                   Alpha alpha = {});
 
 // `a:noFill` without a colour. A theme reference is written in place of the colour.
 xml::Element solid_fill_markup(const std::optional<std::string>& color, const ThemeColorRef* reference = nullptr,
@@ -35,9 +39,10 @@ xml::Element own_fill_markup(const TextShape& shape, xml::Element picture);
 // The same with a pattern before all, and `a:noFill` in place of nothing.
 xml::Element shape_fill_markup(const ShapeElement& shape, xml::Element picture);
 
-// A `p:bg` of the picture, else of the gradient, else of the colour.
-xml::Element background_markup(std::string_view color, const SharedOptional<BackgroundGradient>& gradient,
-                               xml::Element picture, Alpha alpha = {});
+// A `p:bg` of the picture, else of the gradient, else of the colour, which names its slot while it has a `reference`.
+xml::Element background_markup(std::string_view color, const ThemeColorRef* reference,
+                               const SharedOptional<BackgroundGradient>& gradient, xml::Element picture,
+                               Alpha alpha = {});
 
 // The pieces of a picture's `a:blip` and `p:blipFill`; each is nothing when there is nothing to say.
 xml::Element blip_alpha_markup(Alpha alpha);

@@ -19,17 +19,18 @@ using xml::when;
 xml::Element cell_properties_markup(const TableCell& cell) {
   xml::Element properties(a::tcPr);
   for (const auto& [name, value] : cell_property_attributes(cell)) properties.set(name, value);
-  for (const auto& [name, member] : cell_border_elements) properties.add(cell_border_markup(cell, name, member));
-  if (cell.fill) properties.add(solid_fill_markup(*cell.fill));
+  for (const CellBorderElement& border : cell_border_elements) properties.add(cell_border_markup(cell, border));
+  if (cell.fill) properties.add(solid_fill_markup(*cell.fill, cell.fill_theme.get()));
   return with_end_tag(std::move(properties));
 }
 
 }  // namespace
 
-xml::Element cell_border_markup(const TableCell& cell, xml::Name name,
-                                SharedOptional<ShapeLine> CellBorders::* member) {
-  const auto& line = cell.borders.*member;
-  return line ? line_markup(name, *line, solid_fill_markup(line->color)) : xml::Element();
+xml::Element cell_border_markup(const TableCell& cell, const CellBorderElement& border) {
+  const auto [line, theme] = border.side;
+  const auto& drawn = cell.borders.*line;
+  return drawn ? line_markup(border.name, *drawn, solid_fill_markup(drawn->color, (cell.borders.*theme).get()))
+               : xml::Element();
 }
 
 std::vector<xml::Attribute> cell_structure_attributes(const TableCell& cell) {

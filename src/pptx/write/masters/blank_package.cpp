@@ -59,7 +59,8 @@ std::string master_part_xml(const Deck& deck, const Master& master, const ColorM
   xml::Element root = page_root_markup(p::sldMaster);
   root.set("preserve", xml::when(master.preserve));
   root.add({element(p::cSld, {{"name", master.name}},
-                    master_background_markup(mapping, master.background, master.background_gradient),
+                    master_background_markup(mapping, master.background, master.background_theme.get(),
+                                             master.background_gradient),
                     shape_tree_markup(std::move(shapes))),
             color_map_markup(p::clrMap, mapping), with_end_tag(element(p::sldLayoutIdLst, std::move(layout_ids))),
             text_styles_markup(deck, master)});
@@ -158,8 +159,9 @@ class BlankPackage {
       if (layout->master_id != master.id) continue;
       xml::Element background;
       if (layout->background) {
-        background = master_background_markup(theme::layout_color_map(deck_, *layout).value_or(mapping),
-                                              *layout->background, layout->background_gradient);
+        background =
+            master_background_markup(theme::layout_color_map(deck_, *layout).value_or(mapping), *layout->background,
+                                     layout->background_theme.get(), layout->background_gradient);
       }
       const std::string part = name_part(part_kind::layout, layout->id);
       const Layout& written = bulleted_body ? with_plain_subtitles(*layout) : *layout;

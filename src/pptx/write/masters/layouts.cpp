@@ -7,6 +7,7 @@
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/write/followed_colors.h"
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/masters/layout_lists.h"
@@ -43,11 +44,6 @@ bool same_structure(const Deck& source, const Deck& deck, const Layout& a, const
   Layout followed = a;
   followed.elements = theme::follow_layout_shapes(source, deck, a);
   return same_structure(followed, b);
-}
-
-bool same_background(const Layout& a, const Layout& b) {
-  return a.background == b.background && a.background_gradient == b.background_gradient &&
-         a.background_picture == b.background_picture;
 }
 
 bool can_be_copy_of(const Layout& layout, const Layout& original) {
@@ -158,7 +154,8 @@ class LayoutWriter {
     if (!common || (layout.background && !common.first_child())) {
       lose(layout, "background");
     } else if (layout.background) {
-      editor.set_child(common, background_markup(*layout.background, layout.background_gradient, {}));
+      editor.set_child(
+          common, background_markup(*layout.background, layout.background_theme.get(), layout.background_gradient, {}));
     } else {
       editor.remove_child(common, p::bg);
     }
@@ -198,7 +195,7 @@ class LayoutWriter {
       }
       return {};
     }
-    if (!same_background(before, layout)) {
+    if (!same_background_paint(before, layout)) {
       if (const std::string* part = part_of(layout, "background")) TRY(write_background(*part, layout));
     }
     if (maps_anew(before, layout)) {
@@ -225,7 +222,8 @@ class LayoutWriter {
   // what is lost.
   bool take_over_removed_part(const Layout& layout) {
     const auto twin = std::ranges::find_if(removed_, [&](const Layout* removed) {
-      return removed->name == layout.name && same_background(*removed, layout) && can_be_copy_of(layout, *removed);
+      return removed->name == layout.name && same_background_paint(*removed, layout) &&
+             can_be_copy_of(layout, *removed);
     });
     const std::string* part = twin == removed_.end() ? nullptr : find_value(parts_.layouts, (*twin)->id);
     const std::string* master = find_value(parts_.masters, layout.master_id);
@@ -287,7 +285,7 @@ class LayoutWriter {
       context_.store(part, editor);
     }
     if (maps_anew(original, layout)) TRY(write_color_map(part, layout));
-    return same_background(original, layout) ? WriteResult<>() : write_background(part, layout);
+    return same_background_paint(original, layout) ? WriteResult<>() : write_background(part, layout);
   }
 
   WriteResult<> create(const Layout& layout) {

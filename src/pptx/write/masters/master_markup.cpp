@@ -65,8 +65,11 @@ xml::Element mapped_color_markup(const ColorMapping& mapping, std::string_view c
 }
 
 xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
+                                      const ThemeColorRef* reference,
                                       const SharedOptional<BackgroundGradient>& gradient, xml::Element picture) {
-  if (picture || gradient) return background_markup(color, gradient, std::move(picture));
+  // A colour that names a slot is a reference of its own, which the mapping spells.
+  if (is_theme_slot(color)) reference = nullptr;
+  if (picture || gradient || reference) return background_markup(color, reference, gradient, std::move(picture));
   return element(p::bg,
                  element(p::bgPr, element(a::solidFill, mapped_color_markup(mapping, color)), element(a::effectLst)));
 }

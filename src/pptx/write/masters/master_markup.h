@@ -17,6 +17,7 @@ xml::Element mapped_color_markup(const ColorMapping& mapping, std::string_view c
 
 // A `p:bg` of the picture, else of the gradient, else of the colour.
 xml::Element master_background_markup(const ColorMapping& mapping, std::string_view color,
+                                      const ThemeColorRef* reference,
                                       const SharedOptional<BackgroundGradient>& gradient, xml::Element picture = {});
 
 // The `a:lvl1pPr` of a placeholder; nothing when it would say nothing. `text_color` is a colour element, or nothing.

@@ -6,6 +6,7 @@
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "pptx/read/parts.h"
+#include "pptx/write/followed_colors.h"
 #include "pptx/write/markup/picture_fill.h"
 #include "pptx/write/masters/master_look.h"
 #include "pptx/write/masters/master_markup.h"
@@ -108,8 +109,7 @@ WriteResult<> keep_own_theme(SaveContext& context, const std::vector<std::string
 }
 
 bool same_background(const Master& a, const Master& b) {
-  return a.background == b.background && a.background_gradient == b.background_gradient &&
-         a.background_picture == b.background_picture && a.background_style == b.background_style;
+  return same_background_paint(a, b) && a.background_style == b.background_style;
 }
 
 WriteResult<> patch_background(SaveContext& context, xml::Editor& editor, std::string_view part, const Master& master,
@@ -117,8 +117,9 @@ WriteResult<> patch_background(SaveContext& context, xml::Editor& editor, std::s
   xml::Element picture = TRY(picture_fill_markup(context, part, master.background_picture, {master.id}));
   const xml::Node common = editor.root().child(p::cSld);
   if (!common) context.record_loss(master.id, LossKind::background, master.background);
-  editor.set_child(common, master_background_markup(theme::master_color_map(context.deck, &master), master.background,
-                                                    master.background_gradient, std::move(picture)));
+  editor.set_child(
+      common, master_background_markup(theme::master_color_map(context.deck, &master), master.background,
+                                       master.background_theme.get(), master.background_gradient, std::move(picture)));
   auto style = master.background_style;
   if (!style && variant && variant->background == master.background) style = variant->background_style;
   if (style >= first_shaded_background_style)

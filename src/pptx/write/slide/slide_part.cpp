@@ -6,6 +6,7 @@
 
 #include "model/lookup.h"
 #include "pptx/vocabulary/member_bindings.h"
+#include "pptx/write/followed_colors.h"
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/slide/copied_slide.h"
@@ -23,7 +24,16 @@ namespace korvelin::pptx {
 namespace {
 
 auto background_of(const Slide& slide) {
-  return std::tie(slide.background, slide.background_alpha, slide.background_gradient, slide.background_picture);
+  return std::tie(slide.background, slide.background_theme, slide.background_alpha, slide.background_gradient,
+                  slide.background_picture);
+}
+
+// Whether the background still shows only colours that name the theme.
+bool follows_theme(const Slide& slide) {
+  if (slide.background_picture) return false;
+  if (const auto& gradient = slide.background_gradient)
+    return std::ranges::all_of(gradient->stops, [](const GradientStop& stop) { return stop.color_theme.has_value(); });
+  return slide.background_theme.has_value();
 }
 
 // What the slide's own part holds, as against its notes, its comments and its layout relationship.
@@ -58,7 +68,8 @@ WriteResult<xml::Element> slide_background_markup(const SlideSite& site) {
   const Slide& slide = site.slide;
   if (!slide.background) return xml::Element();
   xml::Element picture = TRY(site.picture_fill(slide.background_picture, ""));
-  return background_markup(*slide.background, slide.background_gradient, std::move(picture), slide.background_alpha);
+  return background_markup(*slide.background, slide.background_theme.get(), slide.background_gradient,
+                           std::move(picture), slide.background_alpha);
 }
 
 WriteResult<> retarget_layout(const SlideSite& site, const Slide& source) {
@@ -89,10 +100,11 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
   const Slide& slide = site.slide;
   xml::Editor editor = TRY(site.context.edit(site.part));
   const xml::Node root = editor.root();
-  // A background's theme colours would take the colours of another theme.
-  const bool rethemed = site.inherits_anew && slide.background &&
+  // A background's theme colours would take the colours of another theme, unless the model follows them too.
+  const bool rethemed = site.inherits_anew && slide.background && !follows_theme(slide) &&
                         theme_of(site.context.deck, slide) != theme_of(site.context.source_deck, source);
-  if (background_of(slide) != background_of(source) || rethemed) TRY(patch_background(site, editor));
+  const bool repainted = !same_background_paint(source, slide) || slide.background_alpha != source.background_alpha;
+  if (repainted || rethemed) TRY(patch_background(site, editor));
   // From the last row up: the editor puts new attributes right after the element's name, in the order of the calls, so
   // that a slide which gets both has `show` first.
   for (const PageBinding<Slide>& binding : std::views::reverse(slide_bindings())) {

@@ -1,0 +1,113 @@
+#include "pptx/write/followed_colors.h"
+
+#include <algorithm>
+
+namespace korvelin::pptx {
+namespace {
+
+void adopt_stop_colors(std::vector<GradientStop>& source, const std::vector<GradientStop>& model) {
+  if (source.size() != model.size()) return;
+  for (std::size_t i = 0; i < model.size(); ++i)
+    adopt_color(source[i].color, source[i].color_theme, model[i].color, model[i].color_theme);
+}
+
+template <class Gradient>
+void adopt_stops(SharedOptional<Gradient>& source, const SharedOptional<Gradient>& model) {
+  if (!source || !model || same(source, model) || source->stops.size() != model->stops.size()) return;
+  Gradient gradient = *source;
+  adopt_stop_colors(gradient.stops, model->stops);
+  if (gradient != *source) source = std::move(gradient);
+}
+
+void adopt_effects(SharedOptional<ShapeEffects>& source, const SharedOptional<ShapeEffects>& model) {
+  if (!source || !model || same(source, model)) return;
+  ShapeEffects effects = *source;
+  if (effects.shadow && model->shadow) {
+    adopt_color(effects.shadow->color, effects.shadow->color_theme, model->shadow->color, model->shadow->color_theme);
+  }
+  if (effects.glow && model->glow)
+    adopt_color(effects.glow->color, effects.glow->color_theme, model->glow->color, model->glow->color_theme);
+  if (auto& overlay = effects.fill_overlay; overlay && model->fill_overlay) {
+    const FillOverlay& to = *model->fill_overlay;
+    adopt_color(overlay->color, overlay->color_theme, to.color, to.color_theme);
+    if (overlay->gradient && to.gradient) adopt_stop_colors(overlay->gradient->stops, to.gradient->stops);
+  }
+  if (effects != *source) source = std::move(effects);
+}
+
+void adopt_pattern(SharedOptional<PatternFill>& source, const SharedOptional<PatternFill>& model) {
+  if (!source || !model || same(source, model)) return;
+  PatternFill pattern = *source;
+  adopt_color(pattern.foreground, pattern.foreground_theme, model->foreground, model->foreground_theme);
+  adopt_color(pattern.background, pattern.background_theme, model->background, model->background_theme);
+  if (pattern != *source) source = std::move(pattern);
+}
+
+void adopt_run_colors(RichText& source, const RichText& model) {
+  if (source.runs.size() != model.runs.size()) return;
+  for (std::size_t i = 0; i < source.runs.size(); ++i) {
+    adopt_color(source.runs[i].color, source.runs[i].color_theme, model.runs[i].color, model.runs[i].color_theme);
+  }
+}
+
+void adopt_cell_colors(TableCell& source, const TableCell& model) {
+  adopt_run_colors(source, model);
+  if (source.fill && model.fill) adopt_color(*source.fill, source.fill_theme, *model.fill, model.fill_theme);
+  for (const auto& [line, theme] : cell_border_sides) {
+    auto& border = source.borders.*line;
+    const auto& to = model.borders.*line;
+    if (border && to && border->color != to->color && source.borders.*theme &&
+        source.borders.*theme == model.borders.*theme)
+      border.edit().color = to->color;
+  }
+}
+
+void adopt_table_colors(TableElement& source, const TableElement& model) {
+  for (std::size_t row = 0; row < std::min(source.rows.size(), model.rows.size()); ++row) {
+    auto& source_cells = source.rows[row].cells;
+    const auto& cells = model.rows[row].cells;
+    for (std::size_t i = 0; i < std::min(source_cells.size(), cells.size()); ++i)
+      adopt_cell_colors(source_cells[i], cells[i]);
+  }
+}
+
+}  // namespace
+
+void adopt_gradient(SharedOptional<BackgroundGradient>& source, const SharedOptional<BackgroundGradient>& model) {
+  adopt_stops(source, model);
+}
+
+void adopt_gradient(SharedOptional<ShapeGradient>& source, const SharedOptional<ShapeGradient>& model) {
+  adopt_stops(source, model);
+}
+
+void align_colors(Element& source, const Element& model) {
+  if (auto* table = source.as<TableElement>()) adopt_table_colors(*table, *model.as<TableElement>());
+  if (auto* text = source.as<TextElement>()) {
+    const TextStyle& style = model.as<TextElement>()->style;
+    adopt_color(text->style.color, text->style.color_theme, style.color, style.color_theme);
+    adopt_gradient(text->style.gradient, style.gradient);
+    adopt_effects(text->style.effects, style.effects);
+  }
+  if (auto* from = source.as<TextShape>()) {
+    const TextShape& to = *model.as<TextShape>();
+    adopt_run_colors(*from, to);
+    adopt_color(from->fill, from->fill_theme, to.fill, to.fill_theme);
+    if (from->line && to.line) adopt_color(from->line->color, from->line_theme, to.line->color, to.line_theme);
+    adopt_gradient(from->gradient, to.gradient);
+  }
+  if (auto* from = source.as<Figure>()) {
+    const Figure& to = *model.as<Figure>();
+    // A line's colour under a gradient is that of the first stop.
+    if (from->line && to.line && from->line_gradient && to.line_gradient && !from->line_gradient->stops.empty() &&
+        !to.line_gradient->stops.empty() && from->line->color == from->line_gradient->stops.front().color &&
+        to.line->color == to.line_gradient->stops.front().color) {
+      from->line->color = to.line->color;
+    }
+    adopt_gradient(from->line_gradient, model.as<Figure>()->line_gradient);
+    adopt_effects(from->effects, model.as<Figure>()->effects);
+  }
+  if (auto* from = source.as<ShapeElement>()) adopt_pattern(from->pattern_fill, model.as<ShapeElement>()->pattern_fill);
+}
+
+}  // namespace korvelin::pptx

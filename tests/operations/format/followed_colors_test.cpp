@@ -1,0 +1,168 @@
+// Colours that the file gives by theme slot follow a new theme or colour scheme, in the session and in the saved file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "harness/deck_builder.h"
+#include "harness/host.h"
+#include "harness/samples.h"
+#include "opc/package.h"
+#include "support/text.h"
+
+namespace korvelin {
+namespace {
+
+using test::DeckBuilder;
+using test::Host;
+
+std::string solid(std::string_view slot) {
+  return concat({R"(<a:solidFill><a:schemeClr val=")", slot, R"("/></a:solidFill>)"});
+}
+
+std::string shape_with(int id, std::string_view fill) {
+  return test::shape(
+      {id, "", concat({test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)", fill}),
+       ""});
+}
+
+// A background, a gradient, a pattern and a table cell with its border, each given by slot.
+Bytes themed_deck() {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(concat(
+      {shape_with(2, R"(<a:gradFill><a:gsLst><a:gs pos="0"><a:schemeClr val="accent3"/></a:gs>)"
+                     R"(<a:gs pos="100000"><a:schemeClr val="accent4"><a:lumMod val="75000"/></a:schemeClr></a:gs>)"
+                     R"(</a:gsLst><a:lin ang="0" scaled="0"/></a:gradFill>)"),
+       shape_with(3, R"(<a:pattFill prst="pct50"><a:fgClr><a:schemeClr val="accent5"/></a:fgClr>)"
+                     R"(<a:bgClr><a:schemeClr val="accent2"/></a:bgClr></a:pattFill>)"),
+       R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Table"/><p:cNvGraphicFramePr/><p:nvPr/>)"
+       R"(</p:nvGraphicFramePr><p:xfrm><a:off x="0" y="0"/><a:ext cx="400" cy="100"/></p:xfrm><a:graphic>)"
+       R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>)"
+       R"(<a:tblGrid><a:gridCol w="400"/></a:tblGrid><a:tr h="100"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p/>)"
+       R"(</a:txBody><a:tcPr><a:lnL w="12700">)",
+       solid("accent1"), R"(</a:lnL>)", solid("accent6"),
+       R"(</a:tcPr></a:tc></a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>)"}));
+  builder.replace(slide, "<p:cSld>",
+                  concat({"<p:cSld><p:bg><p:bgPr>", solid("accent1"), "<a:effectLst/></p:bgPr></p:bg>"}));
+  return builder.bytes();
+}
+
+// What each colour given by slot shows, beside what the theme's colours make of it.
+struct Shown {
+  json::Value colors;
+  json::Value expected;
+};
+
+Shown shown(Host& host) {
+  const json::Value deck = host.deck();
+  const json::Value& slide = deck["slides"][0];
+  const json::Value& elements = slide["elements"];
+  const json::Value& cell = elements[2]["rows"][0]["cells"][0];
+  const json::Value& theme = deck["theme"]["colors"];
+  return {json::Array{slide["background"], elements[0]["gradient"]["stops"][0]["color"],
+                      elements[0]["gradient"]["stops"][1]["color"], elements[1]["patternFill"]["foreground"],
+                      elements[1]["patternFill"]["background"], cell["fill"], cell["borders"]["left"]["color"]},
+          json::Array{theme["accent1"], theme["accent3"], json::Value(), theme["accent5"], theme["accent2"],
+                      theme["accent6"], theme["accent1"]}};
+}
+
+TEST(FollowedColors, ColoursGivenBySlotTakeTheNewThemesInTheSessionAndTheFile) {
+  const Bytes deck = themed_deck();
+  using Step = std::pair<const char*, json::Value>;
+  const std::vector<Step> cases[] = {
+      {{"theme_colors", R"({"colorsId":"green"})"_json}},
+      {{"theme_apply", R"({"themeId":"dune"})"_json}},
+      {{"theme_apply", R"({"themeId":"office-2013-2022-theme"})"_json},
+       {"theme_variant_apply", R"({"variant":2})"_json}},
+  };
+  Host first = Host::with_package(deck);
+  const json::Value opened = shown(first).colors;
+  for (const std::vector<Step>& steps : cases) {
+    SCOPED_TRACE(steps.back().first);
+    Host host = Host::with_package(deck);
+    for (const auto& [op, params] : steps) host.ok(op, params);
+    Shown now = shown(host);
+    // The last stop is darkened, so it is compared with the file's own reading.
+    now.expected.as_array()->at(2) = now.colors[2];
+    EXPECT_EQ(now.colors, now.expected);
+    EXPECT_NE(now.colors, opened);
+
+    const Bytes saved = host.save();
+    Host reopened = Host::with_package(saved);
+    EXPECT_EQ(shown(reopened).colors, now.colors);
+    const std::string markup(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view());
+    EXPECT_NE(markup.find(concat({"<p:bg><p:bgPr>", solid("accent1")})), std::string::npos) << markup;
+  }
+}
+
+// The artwork of masters and layouts takes the new colours too, which the file shows without being written. A new
+// theme brings layouts of its own, so there only the master's artwork is left.
+TEST(FollowedColors, TheOwnShapesOfMastersAndLayoutsTakeTheNewThemes) {
+  const std::string glow = R"(<a:effectLst><a:glow rad="63500"><a:schemeClr val="accent6"/></a:glow></a:effectLst>)";
+  DeckBuilder builder;
+  builder.replace(
+      DeckBuilder::master, "<p:grpSpPr/>",
+      concat({"<p:grpSpPr/>", shape_with(9, concat({R"(<a:gradFill><a:gsLst><a:gs pos="0">)"
+                                                    R"(<a:schemeClr val="accent3"/></a:gs><a:gs pos="100000">)"
+                                                    R"(<a:schemeClr val="accent4"/></a:gs></a:gsLst>)"
+                                                    R"(</a:gradFill><a:ln w="12700">)",
+                                                    solid("accent2"), "</a:ln>", glow}))}));
+  builder.replace(DeckBuilder::layout, "<p:grpSpPr/>", concat({"<p:grpSpPr/>", shape_with(9, solid("accent5"))}));
+  builder.add_slide("");
+  const Bytes deck = builder.bytes();
+  const auto shown = [](Host& host, bool with_layout) {
+    const json::Value deck = host.deck();
+    const json::Value& master = deck["masters"][0]["elements"][0];
+    const json::Value& stops = master["gradient"]["stops"];
+    json::Array colors{stops[0]["color"], stops[1]["color"], master["line"]["color"],
+                       master["effects"]["glow"]["color"]};
+    if (with_layout) colors.push_back(deck["layouts"][0]["elements"][0]["fill"]);
+    return colors;
+  };
+  const std::tuple<const char*, json::Value, bool> cases[] = {
+      {"theme_colors", R"({"colorsId":"green"})"_json, true},
+      {"theme_apply", R"({"themeId":"dune"})"_json, false},
+  };
+  for (const auto& [op, params, with_layout] : cases) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(deck);
+    const json::Value colors = host.ok(op, params)["theme"]["colors"];
+    const json::Array now = shown(host, with_layout);
+    json::Array expected{colors["accent3"], colors["accent4"], colors["accent2"], colors["accent6"]};
+    if (with_layout) expected.push_back(colors["accent5"]);
+    EXPECT_EQ(now, expected);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened, with_layout), now);
+  }
+}
+
+// The colours of what a frame only shows: the series of a chart and the shapes of a SmartArt drawing, whose parts are
+// not written again.
+TEST(FollowedColors, ChartsAndDrawingsTakeTheNewThemes) {
+  SKIP_WITHOUT_SAMPLES();
+  const auto shown = [](Host& host) {
+    json::Array colors;
+    for (const json::Value& slide : host.deck()["slides"].items()) {
+      for (const json::Value& element : slide["elements"].items()) {
+        for (const json::Value& series : element["chart"]["series"].items()) colors.push_back(series["color"]);
+        for (const json::Value& shape : element["shapes"].items()) colors.push_back(shape["fill"]);
+      }
+    }
+    return colors;
+  };
+  for (const char* name : {"feature-samples/cht-series.pptx", "field-samples/SmartArt.pptx"}) {
+    SCOPED_TRACE(name);
+    Host host = Host::with_package(test::read_deck(name));
+    const json::Value opened = shown(host);
+    host.ok("theme_colors", R"({"colorsId":"green"})"_json);
+    const json::Value now = shown(host);
+    EXPECT_NE(now, opened);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), now);
+  }
+}
+
+}  // namespace
+}  // namespace korvelin
