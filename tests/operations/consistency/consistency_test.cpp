@@ -242,20 +242,20 @@ std::vector<Difference> map_differences(const Value& edited, const Value& reopen
   return found;
 }
 
-// The figures of a run: which decks pass, and how often each known fault and each kind of difference shows.
+// The figures of a run: which decks pass, and on how many each known fault and each kind of difference shows.
 struct Tally {
   std::map<std::string, std::pair<bool, bool>> passes;  // By deck: after the look edits, after every request.
   std::set<const KnownDifference*> matched;
   std::map<std::string, std::set<std::string>> decks_by_fault;  // "?" for the differences that no entry names.
-  std::map<std::string, std::size_t> requests_by_kind;
+  std::map<std::string, std::pair<std::set<std::string>, std::set<std::string>>> kinds;  // Decks and operations.
 
   void count(const std::string& deck, const std::string& op, const Found& found) {
     const std::string fault = found.known ? std::to_string(found.known->fault) : "?";
     if (found.known) matched.insert(found.known);
     decks_by_fault[fault].insert(deck);
-    if (seen_.insert(fmt::format("{} {} {}", deck, op, found.where)).second) {
-      ++requests_by_kind[fmt::format("{} {} {}", fault, op, found.where)];
-    }
+    auto& [decks, ops] = kinds[fmt::format("fault {}: {}", fault, found.where)];
+    decks.insert(deck);
+    ops.insert(op);
   }
 
   void print(std::size_t requests) const {
@@ -277,16 +277,15 @@ struct Tally {
       fmt::print("fault {}: {} decks and {} themes\n", fault, decks.size() - themes, themes);
     }
     std::vector<std::pair<std::size_t, std::string>> commonest;
-    for (const auto& [kind, count] : requests_by_kind) commonest.emplace_back(count, kind);
+    for (const auto& [kind, found] : kinds) {
+      commonest.emplace_back(found.first.size(), fmt::format("{}, after {}", kind, join(found.second, " ")));
+    }
     std::ranges::sort(commonest, std::greater());
-    constexpr std::size_t listed = 40;
+    constexpr std::size_t listed = 30;
     for (std::size_t i = 0; i < std::min(commonest.size(), listed); ++i) {
-      fmt::print("{:6} {}\n", commonest[i].first, commonest[i].second);
+      fmt::print("{:4} decks, {}\n", commonest[i].first, commonest[i].second.substr(0, 300));
     }
   }
-
- private:
-  std::set<std::string> seen_;
 };
 
 class Consistency {
