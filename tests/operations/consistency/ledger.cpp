@@ -21,7 +21,6 @@ constexpr KnownDifference ledger[] = {
     {1, "*themes.pptx", "theme_colors", "layouts.background*"},
     {2, "*", "theme_apply", "layouts.placeholders.levels"},
     {2, "theme *", "theme_apply", "masters.textStyles.*"},
-    {2, "*", "theme_apply", "*.font"},
     {2, "*", "theme_fonts", "*.font"},
     {2, "*", "fonts_replace", "*.font"},
     {1, "*", "theme_apply", "deck.tableStyles.*"},
