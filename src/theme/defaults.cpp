@@ -23,10 +23,23 @@ Layout default_layout(std::string_view id, const char* name, const char* type, s
   layout.master_id = master_id;
   layout.layout_type = type;
   layout.placeholders = std::move(placeholders);
+  keep_subtitles_plain(layout);
   return layout;
 }
 
 }  // namespace
+
+void keep_subtitles_plain(Layout& layout) {
+  for (Placeholder& placeholder : layout.placeholders) {
+    if (placeholder.kind != subtitle) continue;
+    if (!placeholder.levels.empty() && placeholder.levels.front().level == 0) continue;
+    LevelStyle first;
+    first.bullet = ParagraphBullet{};
+    first.margin_left = 0;
+    first.indent = 0;
+    placeholder.levels.insert(placeholder.levels.begin(), std::move(first));
+  }
+}
 
 Theme default_office_theme() {
   const FontSchemeEntry& fonts = *find_font_scheme(scheme_id);

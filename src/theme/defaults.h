@@ -18,4 +18,8 @@ std::vector<Shared<Layout>> default_layouts();
 // A deck of those three, still without an id, a title or slides.
 Deck default_deck();
 
+// A subtitle takes the master's body style, whose bullet and hanging indent only its layout can switch off. The
+// built-in layouts do, at the first level of the subtitle.
+void keep_subtitles_plain(Layout& layout);
+
 }  // namespace korvelin::theme

@@ -78,6 +78,7 @@ Layout make_layout(const Design& design, const Entry& entry) {
   layout.name = entry.name;
   if (!entry.type.empty()) layout.layout_type = entry.type;
   layout.placeholders = compose_layout(design, *entry.recipe);
+  keep_subtitles_plain(layout);
   if (const auto ground = feature_ground(design, entry)) {
     layout.background = ground->slot;
     layout.color_map = mapping_of(ground->tone);

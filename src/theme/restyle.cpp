@@ -345,6 +345,15 @@ class PageRestyler {
 
 }  // namespace
 
+void show_style_alignments(Master& master) {
+  for (Placeholder& placeholder : master.placeholders) {
+    const LevelStyle* style = top_level_style(text_styles_for(master, placeholder.kind));
+    if (!placeholder.align && style && style->align.value_or(ParagraphAlign::left) != ParagraphAlign::left) {
+      placeholder.align = style->align;
+    }
+  }
+}
+
 Elements follow_master_shapes(const Deck& before, const Deck& after, const Master& master) {
   const Master* was = find_by_id(before.masters, master.id);
   const Master* now = find_by_id(after.masters, master.id);
@@ -373,6 +382,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     Master master = *shared;
     const Theme& old_theme = *theme_of(before, shared.get());
     follow_text_styles(master, old_theme.fonts, *theme);
+    show_style_alignments(master);
     master.name = theme->name;
     master.theme_id = theme->id;
     if (background) {

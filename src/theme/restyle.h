@@ -55,6 +55,10 @@ void follow_pasted_theme(Element& element, const Theme& theme, const ColorMappin
 Elements follow_master_shapes(const Deck& before, const Deck& after, const Master& master);
 Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layout& layout);
 
+// A placeholder of the master that states no alignment shows that of its text style, as a file read again finds it.
+// One that states an alignment keeps it, since it may be the placeholder's own.
+void show_style_alignments(Master& master);
+
 // Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone.
 void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {});
 

@@ -92,6 +92,29 @@ TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
   }
 }
 
+// A subtitle of a built-in layout shows the plain first level that its file gives it, so that it takes no bullet.
+TEST(DeckSave, TheLevelsOfANewDecksLayoutsAreThoseOfItsFile) {
+  Host host = Host::with_new_deck();
+  for (const Value& theme : host.ok("theme_list")["themes"].items()) {
+    SCOPED_TRACE(*theme["id"].as_string());
+    host.ok("deck_new", Object{{"themeId", theme["id"]}});
+    const Value before = host.deck();
+    host.open(host.save());
+    const Value after = host.deck();
+    for (std::size_t layout = 0; layout < before["layouts"].items().size(); ++layout) {
+      const Value& placeholders = before["layouts"][layout]["placeholders"];
+      for (std::size_t index = 0; index < placeholders.items().size(); ++index) {
+        const Value& placeholder = placeholders[index];
+        EXPECT_EQ(after["layouts"][layout]["placeholders"][index]["levels"], placeholder["levels"])
+            << *before["layouts"][layout]["id"].as_string() << " " << *placeholder["kind"].as_string();
+        if (placeholder["kind"] == "subtitle") {
+          EXPECT_EQ(placeholder["levels"][0]["bullet"]["kind"], "none");
+        }
+      }
+    }
+  }
+}
+
 // Readers other than ours draw no slide number whose layout has no field for it, and text in no placeholder in a font
 // of their own where the presentation has no default text style.
 TEST(DeckSave, ANewDeckGivesOtherReadersTheNumbersAndFontsOfItsText) {

@@ -1,27 +1,13 @@
 // Starting a deck from the defaults or from a built-in theme.
-#include "model/inheritance.h"
 #include "operations/deck/handlers.h"
 #include "operations/format/themes.h"
 #include "operations/structure/new_slide.h"
 #include "theme/apply_layouts.h"
 #include "theme/defaults.h"
 #include "theme/layout_catalog.h"
+#include "theme/restyle.h"
 
 namespace korvelin {
-namespace {
-
-// A placeholder of the master shows the alignment of its text style, as a file read again finds it; an unstated one is
-// left in any case.
-void show_style_alignments(Master& master) {
-  for (Placeholder& placeholder : master.placeholders) {
-    const LevelStyle* style = top_level_style(text_styles_for(master, placeholder.kind));
-    if (!placeholder.align && style && style->align.value_or(ParagraphAlign::left) != ParagraphAlign::left) {
-      placeholder.align = style->align;
-    }
-  }
-}
-
-}  // namespace
 
 Result<Answer> deck_new(Document& document, const Params& params) {
   const auto theme_id = TRY(params["themeId"].string().if_present("themeId must be a string"));
@@ -34,7 +20,7 @@ Result<Answer> deck_new(Document& document, const Params& params) {
     if (auto styles = theme::design_text_styles(entry->id, deck.theme->fonts)) {
       Master& master = deck.masters.front().edit();
       master.text_styles = std::move(*styles);
-      show_style_alignments(master);
+      theme::show_style_alignments(master);
     }
   }
   deck.id = document.new_id(IdKind::deck);

@@ -10,9 +10,8 @@ namespace {
 
 // The first entry that matches takes a difference, so the narrow ones stand first. The numbers are those of the items
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
-// fonts, 8 new decks.
+// fonts.
 constexpr KnownDifference ledger[] = {
-    {8, "theme *", "*", "layouts.placeholders.levels"},
     // A change of fonts or colours gives every master the deck's theme, and the masters' artwork and backgrounds keep
     // what their own themes gave them.
     {1, "*themes.pptx", "theme_fonts", "*"},

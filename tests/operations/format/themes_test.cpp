@@ -50,6 +50,30 @@ TEST(Themes, ApplyingAThemeGivesTheLookOfANewDeckAndIsOneUndoStep) {
   }
 }
 
+// A master's placeholder that states no alignment of its own shows that of the text style that a theme brings, on a
+// new deck as on an opened one, and one that states its own keeps it.
+TEST(Themes, AMastersPlaceholdersShowTheAlignmentOfTheTextStylesThatAThemeBrings) {
+  const auto aligns = [](const json::Value& deck) {
+    json::Array found;
+    for (const json::Value& placeholder : deck["masters"][0]["placeholders"].items()) {
+      found.push_back(placeholder["align"].is_null() ? json::Value("left") : placeholder["align"]);
+    }
+    return json::Value(std::move(found));
+  };
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened);
+    Host host = Host::with_new_deck();
+    if (opened) host.open(host.save());
+    for (const char* theme : {"archway", "savon", "harbor"}) {
+      SCOPED_TRACE(theme);
+      host.ok("theme_apply", json::Object{{"themeId", theme}});
+      const json::Value shown = aligns(host.deck());
+      Host reopened = Host::with_package(host.save());
+      EXPECT_EQ(aligns(reopened.deck()), shown);
+    }
+  }
+}
+
 TEST(Themes, SchemesAndVariantsChangeOnlyWhenTheyDiffer) {
   Host host = Host::with_new_deck();
   const json::Value own = host.deck()["theme"];

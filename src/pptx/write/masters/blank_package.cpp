@@ -67,25 +67,6 @@ std::string master_part_xml(const Deck& deck, const Master& master, const ColorM
   return xml::to_part(root);
 }
 
-bool has_bulleted_body(const Master& master) {
-  const LevelStyle* top = top_level_style(master.text_styles.body);
-  return top && top->bullet && top->bullet->kind != BulletKind::none;
-}
-
-// A subtitle takes the master's body style, whose bullet and hanging indent only its layout can switch off.
-Layout with_plain_subtitles(Layout layout) {
-  for (Placeholder& placeholder : layout.placeholders) {
-    if (placeholder.kind != PlaceholderKind::subtitle) continue;
-    if (!placeholder.levels.empty() && placeholder.levels.front().level == 0) continue;
-    LevelStyle first;
-    first.bullet = ParagraphBullet{};
-    first.margin_left = 0;
-    first.indent = 0;
-    placeholder.levels.insert(placeholder.levels.begin(), std::move(first));
-  }
-  return layout;
-}
-
 std::string presentation_part_xml(const Deck& deck, xml::Markup master_ids) {
   const auto size_markup = [](xml::Name name, PageSize size) {
     return element(name, {{"cx", size.width}, {"cy", size.height}});
@@ -153,7 +134,6 @@ class BlankPackage {
 
   WriteResult<> add_master(std::string_view master_part, const Master& master) {
     const ColorMapping mapping = theme::master_color_map(deck_, &master);
-    const bool bulleted_body = has_bulleted_body(master);
     xml::Markup layout_ids;
     for (const auto& layout : deck_.layouts) {
       if (layout->master_id != master.id) continue;
@@ -164,8 +144,7 @@ class BlankPackage {
                                      layout->background_theme.get(), layout->background_gradient);
       }
       const std::string part = name_part(part_kind::layout, layout->id);
-      const Layout& written = bulleted_body ? with_plain_subtitles(*layout) : *layout;
-      TRY(add(part, part_kind::layout, new_layout_part_xml(deck_, written, std::move(background))));
+      TRY(add(part, part_kind::layout, new_layout_part_xml(deck_, *layout, std::move(background))));
       TRY(relate(part, part_kind::master, master_part));
       const std::string relationship = TRY(relate(master_part, part_kind::layout, part));
       layout_ids += element(p::sldLayoutId, {{"id", next_list_id_++}, {r::id, relationship}});
