@@ -878,7 +878,7 @@ TEST(SavedEdits, ReplacingAFontReachesTheDefaultTextStyle) {
   EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
   const Bytes saved = host.save();
   EXPECT_EQ(Host::with_package(saved).element("slide1-2")["style"], host.element("slide1-2")["style"]);
-  if (have_samples()) EXPECT_EQ(package_faults(saved, source), "");
+  EXPECT_EQ(package_faults(saved, source), "");
 }
 
 constexpr std::string_view shape_style =
