@@ -15,7 +15,7 @@ namespace korvelin::fuzz {
 // that to read, stay a request away ("deck_new", which a quarter of the seeds start with).
 const Bytes& starting_deck();
 
-// Saves the session's deck with its first few slides and their layouts alone.
+// Saves the session's deck with its first slide and its layout alone.
 Result<Bytes, std::string> save_shortened(CheckedSession& session);
 
 }  // namespace korvelin::fuzz
