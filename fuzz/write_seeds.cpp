@@ -29,6 +29,9 @@ using namespace std::string_literals;
 
 constexpr std::size_t small_seed = 2048;
 constexpr std::size_t largest_sample = 1 << 20;
+// Each input of the package fuzzer is read twice and saved once, at a cost that follows its markup, so a large seed
+// costs the run many small ones; its mutations grow what they need.
+constexpr std::size_t largest_package_seed = 32 << 10;
 
 class Seeds {
  public:
@@ -47,6 +50,7 @@ class Seeds {
 void add_package(const Seeds& seeds, const Bytes& archive) {
   auto package = opc::Package::open(archive);
   if (!package) return seeds.add("zip", archive);
+  std::size_t markup = 0;
   for (const opc::Package whole = *package; const std::string_view name : whole.part_names()) {
     const Bytes contents(whole.get(name).value().view());
     if (name.ends_with("vbaProject.bin")) {
@@ -54,11 +58,12 @@ void add_package(const Seeds& seeds, const Bytes& archive) {
     } else if (!whole.parse(name)) {
       if (name.contains("/media/")) seeds.add("media", contents.substr(0, small_seed));
       package->put(name, contents.substr(0, small_seed));
-    } else if (contents.size() < small_seed && !name.ends_with(".rels")) {
-      seeds.add("xml", contents);
+    } else {
+      markup += contents.size();
+      if (contents.size() < small_seed && !name.ends_with(".rels")) seeds.add("xml", contents);
     }
   }
-  seeds.add("package", package->save().value());
+  if (markup <= largest_package_seed) seeds.add("package", package->save().value());
 }
 
 // The first slide and each of its elements, pasted into a new deck.
@@ -102,7 +107,8 @@ void add_random_edits(const Seeds& seeds) {
     for (const json::Value& request : edit_at_random(session, dice, script_length))
       lines.push_back(json::to_text(request));
     seeds.add("request", join(lines, "\n"));
-    if (seed % scripts_per_package != 0) continue;
+    // Mostly the small deck, and one new deck in the built-in theme.
+    if (seed % scripts_per_package != 2 && seed != 0) continue;
     edit_at_random(session, dice, further_edits);
     add_package(seeds, save_shortened(session).value());
   }

@@ -2,22 +2,27 @@
 
 #include <algorithm>
 
+#include "harness/deck_builder.h"
 #include "json/value.h"
 
 namespace korvelin::fuzz {
 
 const Bytes& starting_deck() {
   static const Bytes package = [] {
-    CheckedSession session;
-    session.send("deck_new");
-    session.send("slide_add");
-    return save_shortened(session).value();
+    test::DeckBuilder deck;
+    deck.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "",
+                                test::text_body("<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Title</a:t></a:r></a:p>")}));
+    deck.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p/>")}) +
+                   test::shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                                test::text_body("<a:p><a:r><a:t>One</a:t></a:r></a:p><a:p><a:pPr lvl=\"1\"/>"
+                                                "<a:r><a:t>Two</a:t></a:r></a:p>")}));
+    return deck.bytes();
   }();
   return package;
 }
 
 Result<Bytes, std::string> save_shortened(CheckedSession& session) {
-  constexpr std::size_t kept_slides = 3;
+  constexpr std::size_t kept_slides = 1;
   const json::Value deck = session.deck();
   json::Array removals;
   const auto remove = [&](std::string_view op, std::string_view key, const json::Value& id) {

@@ -10,11 +10,12 @@
 
 namespace korvelin::fuzz {
 
-// A new deck with a title slide and a slide after it, and only their layouts, saved once. Each run opens it and saves
-// only what it changed, where a new deck would be written whole every time.
+// A title slide and a slide with a body after it, on one master and layout of a few placeholders: a few kilobytes,
+// which each run opens, and saves only where it changed. The built-in themes and layouts, which cost several times
+// that to read, stay a request away ("deck_new", which a quarter of the seeds start with).
 const Bytes& starting_deck();
 
-// Saves the session's deck with its first few slides and their layouts alone.
+// Saves the session's deck with its first slide and its layout alone.
 Result<Bytes, std::string> save_shortened(CheckedSession& session);
 
 }  // namespace korvelin::fuzz
