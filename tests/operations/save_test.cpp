@@ -95,7 +95,8 @@ TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
 // A subtitle of a built-in layout shows the plain first level that its file gives it, so that it takes no bullet.
 TEST(DeckSave, TheLevelsOfANewDecksLayoutsAreThoseOfItsFile) {
   Host host = Host::with_new_deck();
-  for (const Value& theme : host.ok("theme_list")["themes"].items()) {
+  const Value themes = host.ok("theme_list")["themes"];
+  for (const Value& theme : themes.items()) {
     SCOPED_TRACE(*theme["id"].as_string());
     host.ok("deck_new", Object{{"themeId", theme["id"]}});
     const Value before = host.deck();

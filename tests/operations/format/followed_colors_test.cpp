@@ -144,7 +144,8 @@ TEST(FollowedColors, ChartsAndDrawingsTakeTheNewThemes) {
   SKIP_WITHOUT_SAMPLES();
   const auto shown = [](Host& host) {
     json::Array colors;
-    for (const json::Value& slide : host.deck()["slides"].items()) {
+    const json::Value deck = host.deck();
+    for (const json::Value& slide : deck["slides"].items()) {
       for (const json::Value& element : slide["elements"].items()) {
         for (const json::Value& series : element["chart"]["series"].items()) colors.push_back(series["color"]);
         for (const json::Value& shape : element["shapes"].items()) colors.push_back(shape["fill"]);
