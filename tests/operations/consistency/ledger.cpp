@@ -28,13 +28,10 @@ constexpr KnownDifference ledger[] = {
     {1, "*", "theme_apply", "deck.tableStyles.*"},
     {1, "*", "theme_colors", "deck.tableStyles.*"},
     {1, "*", "theme_apply", "*.color"},
-    {1, "*", "theme_apply", "*.fill"},
     {1, "*", "theme_apply", "*.background*"},
     {1, "*", "theme_apply", "*.duotone"},
     {1, "*", "theme_apply", "*.line.width"},
     {1, "*", "theme_colors", "*.color"},
-    {1, "*", "theme_colors", "*.fill"},
-    {1, "*", "theme_colors", "*.background*"},
     {1, "*", "theme_colors", "*.duotone"},
     {1, "*", "theme_colors", "*.line.width"},
 };
