@@ -66,17 +66,28 @@ Value shown_look(const Value& placeholder) {
                 {"anchor", placeholder["anchor"].is_null() ? Value("top") : placeholder["anchor"]}};
 }
 
-TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
+// Makes a new deck in every built-in theme, lets `edit` change it, and hands `check` the deck before its save and as
+// the saved file reopens.
+template <class Edit, class Check>
+void in_every_theme(Edit edit, Check check) {
   Host host = Host::with_new_deck();
   const Value themes = host.ok("theme_list")["themes"];
   for (const Value& theme : themes.items()) {
     SCOPED_TRACE(*theme["id"].as_string());
     host.ok("deck_new", Object{{"themeId", theme["id"]}});
-    host.ok("slide_add");
-    host.ok("header_footer_set", R"({"date":{"text":"Today"},"footer":"Footer","number":true})"_json);
+    edit(host);
     const Value before = host.deck();
     host.open(host.save());
-    const Value after = host.deck();
+    check(before, host.deck());
+  }
+}
+
+TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
+  const auto edit = [](Host& host) {
+    host.ok("slide_add");
+    host.ok("header_footer_set", R"({"date":{"text":"Today"},"footer":"Footer","number":true})"_json);
+  };
+  in_every_theme(edit, [](const Value& before, const Value& after) {
     for (std::size_t slide = 0; slide < before["slides"].items().size(); ++slide) {
       const Value& elements = before["slides"][slide]["elements"];
       for (std::size_t element = 0; element < elements.items().size(); ++element) {
@@ -89,31 +100,25 @@ TEST(DeckSave, ANewDeckReopensAsItIsShownInEveryTheme) {
       EXPECT_EQ(shown_look(after["masters"][0]["placeholders"][index])["align"], shown_look(placeholder)["align"])
           << *placeholder["kind"].as_string();
     }
-  }
+  });
 }
 
 // A subtitle of a built-in layout shows the plain first level that its file gives it, so that it takes no bullet.
 TEST(DeckSave, TheLevelsOfANewDecksLayoutsAreThoseOfItsFile) {
-  Host host = Host::with_new_deck();
-  const Value themes = host.ok("theme_list")["themes"];
-  for (const Value& theme : themes.items()) {
-    SCOPED_TRACE(*theme["id"].as_string());
-    host.ok("deck_new", Object{{"themeId", theme["id"]}});
-    const Value before = host.deck();
-    host.open(host.save());
-    const Value after = host.deck();
-    for (std::size_t layout = 0; layout < before["layouts"].items().size(); ++layout) {
-      const Value& placeholders = before["layouts"][layout]["placeholders"];
-      for (std::size_t index = 0; index < placeholders.items().size(); ++index) {
-        const Value& placeholder = placeholders[index];
-        EXPECT_EQ(after["layouts"][layout]["placeholders"][index]["levels"], placeholder["levels"])
-            << *before["layouts"][layout]["id"].as_string() << " " << *placeholder["kind"].as_string();
-        if (placeholder["kind"] == "subtitle") {
-          EXPECT_EQ(placeholder["levels"][0]["bullet"]["kind"], "none");
-        }
-      }
-    }
-  }
+  in_every_theme([](Host&) {},
+                 [](const Value& before, const Value& after) {
+                   for (std::size_t layout = 0; layout < before["layouts"].items().size(); ++layout) {
+                     const Value& placeholders = before["layouts"][layout]["placeholders"];
+                     for (std::size_t index = 0; index < placeholders.items().size(); ++index) {
+                       const Value& placeholder = placeholders[index];
+                       EXPECT_EQ(after["layouts"][layout]["placeholders"][index]["levels"], placeholder["levels"])
+                           << *before["layouts"][layout]["id"].as_string() << " " << *placeholder["kind"].as_string();
+                       if (placeholder["kind"] == "subtitle") {
+                         EXPECT_EQ(placeholder["levels"][0]["bullet"]["kind"], "none");
+                       }
+                     }
+                   }
+                 });
 }
 
 // Readers other than ours draw no slide number whose layout has no field for it, and text in no placeholder in a font

@@ -11,36 +11,42 @@ void adopt_stop_colors(std::vector<GradientStop>& source, const std::vector<Grad
     adopt_color(source[i].color, source[i].color_theme, model[i].color, model[i].color_theme);
 }
 
+// Adopts into a copy of the source's value, which replaces it only where that changed something, so that the source
+// keeps sharing what stays as it was.
+template <class T, class Adopt>
+void adopt_into(SharedOptional<T>& source, const SharedOptional<T>& model, Adopt adopt) {
+  if (!source || !model || same(source, model)) return;
+  T value = *source;
+  adopt(value, *model);
+  if (value != *source) source = std::move(value);
+}
+
 template <class Gradient>
 void adopt_stops(SharedOptional<Gradient>& source, const SharedOptional<Gradient>& model) {
-  if (!source || !model || same(source, model) || source->stops.size() != model->stops.size()) return;
-  Gradient gradient = *source;
-  adopt_stop_colors(gradient.stops, model->stops);
-  if (gradient != *source) source = std::move(gradient);
+  adopt_into(source, model,
+             [](Gradient& gradient, const Gradient& to) { adopt_stop_colors(gradient.stops, to.stops); });
 }
 
 void adopt_effects(SharedOptional<ShapeEffects>& source, const SharedOptional<ShapeEffects>& model) {
-  if (!source || !model || same(source, model)) return;
-  ShapeEffects effects = *source;
-  if (effects.shadow && model->shadow) {
-    adopt_color(effects.shadow->color, effects.shadow->color_theme, model->shadow->color, model->shadow->color_theme);
-  }
-  if (effects.glow && model->glow)
-    adopt_color(effects.glow->color, effects.glow->color_theme, model->glow->color, model->glow->color_theme);
-  if (auto& overlay = effects.fill_overlay; overlay && model->fill_overlay) {
-    const FillOverlay& to = *model->fill_overlay;
-    adopt_color(overlay->color, overlay->color_theme, to.color, to.color_theme);
-    if (overlay->gradient && to.gradient) adopt_stop_colors(overlay->gradient->stops, to.gradient->stops);
-  }
-  if (effects != *source) source = std::move(effects);
+  adopt_into(source, model, [](ShapeEffects& effects, const ShapeEffects& to) {
+    if (effects.shadow && to.shadow) {
+      adopt_color(effects.shadow->color, effects.shadow->color_theme, to.shadow->color, to.shadow->color_theme);
+    }
+    if (effects.glow && to.glow)
+      adopt_color(effects.glow->color, effects.glow->color_theme, to.glow->color, to.glow->color_theme);
+    if (auto& overlay = effects.fill_overlay; overlay && to.fill_overlay) {
+      const FillOverlay& other = *to.fill_overlay;
+      adopt_color(overlay->color, overlay->color_theme, other.color, other.color_theme);
+      if (overlay->gradient && other.gradient) adopt_stop_colors(overlay->gradient->stops, other.gradient->stops);
+    }
+  });
 }
 
 void adopt_pattern(SharedOptional<PatternFill>& source, const SharedOptional<PatternFill>& model) {
-  if (!source || !model || same(source, model)) return;
-  PatternFill pattern = *source;
-  adopt_color(pattern.foreground, pattern.foreground_theme, model->foreground, model->foreground_theme);
-  adopt_color(pattern.background, pattern.background_theme, model->background, model->background_theme);
-  if (pattern != *source) source = std::move(pattern);
+  adopt_into(source, model, [](PatternFill& pattern, const PatternFill& to) {
+    adopt_color(pattern.foreground, pattern.foreground_theme, to.foreground, to.foreground_theme);
+    adopt_color(pattern.background, pattern.background_theme, to.background, to.background_theme);
+  });
 }
 
 void adopt_run_colors(RichText& source, const RichText& model) {
