@@ -121,6 +121,16 @@ std::vector<Written> written_requests() {
   return requests;
 }
 
+// The built-in themes, each once, in the order that the list gives them.
+std::vector<std::string> theme_ids() {
+  std::vector<std::string> ids;
+  const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
+  for (const Value& theme : listed) {
+    if (std::string id = text_of(theme["id"]); std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
+  }
+  return ids;
+}
+
 std::vector<Source> sources() {
   std::vector<Source> found;
   const auto chosen = setting("KORVELIN_CONSISTENCY_DECK");
@@ -140,12 +150,15 @@ std::vector<Source> sources() {
   return found;
 }
 
-// The look-changing edits with values chosen for the deck: themes of light and dark layouts, colours, fonts, the
-// deck's own fonts replaced, other layouts for its first slide, and a see-through background on every slide; and an
-// instant effect.
-std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck) {
+// The look-changing edits with values chosen for the deck: themes of light and dark layouts and one more that each deck
+// takes in turn, so that every built-in theme meets some decks; colours, fonts, the deck's own fonts replaced, other
+// layouts for its first slide, and a see-through background on every slide; and an instant effect.
+std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck, const std::string& turn_theme) {
   std::vector<std::pair<std::string, Value>> edits;
-  for (const char* theme : {"harbor", "vapor-trail"}) edits.emplace_back("theme_apply", Object{{"themeId", theme}});
+  for (const std::string theme : {"harbor", "vapor-trail"})
+    edits.emplace_back("theme_apply", Object{{"themeId", theme}});
+  if (turn_theme != "harbor" && turn_theme != "vapor-trail")
+    edits.emplace_back("theme_apply", Object{{"themeId", turn_theme}});
   edits.emplace_back("theme_colors", Object{{"colorsId", "green"}});
   edits.emplace_back("theme_fonts", Object{{"fontsId", "garamond"}});
   const Value& fonts = deck["theme"]["fonts"];
@@ -298,6 +311,7 @@ class Consistency {
     EXPECT_EQ(join(unplayed, " "), "") << "editing operations that no example plays";
     const auto op = setting("KORVELIN_CONSISTENCY_OP");
     std::vector<std::vector<Case>> per_source(sources_.size());
+    const std::vector<std::string> themes = theme_ids();
     run_parallel(sources_.size(), [&](std::size_t index) {
       const Value deck = sources_[index].open().deck();
       for (const Written& request : written) {
@@ -306,7 +320,8 @@ class Consistency {
           per_source[index].push_back({index, request.op, std::move(*aimed)});
         }
       }
-      for (auto& [name, params] : chosen_edits(deck)) per_source[index].push_back({index, name, std::move(params)});
+      for (auto& [name, params] : chosen_edits(deck, themes[index % themes.size()]))
+        per_source[index].push_back({index, name, std::move(params)});
     });
     for (auto& cases : per_source) {
       for (Case& it : cases) {
