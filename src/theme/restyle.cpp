@@ -14,6 +14,7 @@
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
+#include "theme/table_styles.h"
 
 namespace korvelin::theme {
 namespace {
@@ -421,6 +422,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     edit_each_element(slide, restyler);
     if (slide->background_theme || slide->background_gradient) restyler.follower().follow_background(slide.edit());
   }
+  follow_table_styles(before, deck);
 }
 
 template void ThemeFollower::follow_background(Slide&) const;

@@ -56,9 +56,12 @@ TEST_F(ThemeTest, ATableStyleReportsOnlyTheRegionsThatATableShows) {
       </tblStyle></mc:Choice></mc:AlternateContent></tblStyleLst>)"),
                         context_);
   const TableStyle& style = read.styles.at(0);
-  EXPECT_EQ(*style.background_gradient, (ShapeGradient{90, true, {{35, "#FF0000", {}}}}));
-  EXPECT_EQ(style.parts.whole_tbl,
-            (TableStylePart{StyleFill{"#112233", 20}, "#000000", true, {}, {ShapeLine{{}, 9525, LineDash::solid}}}));
+  EXPECT_EQ(*style.background_gradient, (ShapeGradient{90, true, {{35, "#FF0000", {}, ThemeColorRef{"accent2"}}}}));
+  EXPECT_EQ(style.parts.whole_tbl, (TableStylePart{.fill = StyleFill{"#112233", 20},
+                                                   .ink = "#000000",
+                                                   .bold = true,
+                                                   .borders = {ShapeLine{{}, 9525, LineDash::solid}},
+                                                   .ink_theme = ThemeColorRef{"dk1", {}, "tx1"}}));
 
   TableElement table;
   EXPECT_THAT(read.applicable_losses(style.id, table), ElementsAre("table-background-effect"));

@@ -16,11 +16,6 @@ namespace {
 constexpr std::string_view whole_table = "wholeTbl";
 constexpr LossKind unmodelled = LossKind::table_style;
 
-constexpr std::pair<std::string_view, SharedOptional<ShapeLine> StyleBorders::*> border_sides[] = {
-    {"left", &StyleBorders::left},     {"right", &StyleBorders::right},      {"top", &StyleBorders::top},
-    {"bottom", &StyleBorders::bottom}, {"insideH", &StyleBorders::inside_h}, {"insideV", &StyleBorders::inside_v},
-};
-
 bool is_shown(std::string_view region, const TableElement& table) {
   const std::pair<std::string_view, bool> conditions[] = {
       {whole_table, true},
@@ -68,7 +63,21 @@ std::optional<T> or_report(const Context& context, Result<T, LossCode> result) {
   return std::nullopt;
 }
 
-std::optional<StyleFill> read_style_fill(const Context& context, xml::Node parent) {
+// The theme style that a reference selects, and the colour that the reference lends it. Index 0 selects none in any
+// theme.
+std::optional<ThemeStyleRef> chosen_style(const Context& context, const std::optional<StyleRef>& reference) {
+  if (!reference || reference->idx == 0) return std::nullopt;
+  ThemeStyleRef chosen{.index = reference->idx};
+  if (reference->color) {
+    const ColorResult color = context.resolve(*reference->color);
+    chosen.color = color ? std::optional(*color) : std::nullopt;
+    chosen.color_theme = context.theme_ref(reference->color, chosen.color);
+  }
+  return chosen;
+}
+
+std::optional<StyleFill> read_style_fill(const Context& context, xml::Node parent,
+                                         SharedOptional<ThemeStyleRef>& style) {
   const auto reference = read_style_ref(parent.child(a::fillRef));
   if (!reference && !parent.child(a::fill)) return std::nullopt;
   std::optional<FillColor> own = reference ? std::nullopt : find_fill(parent.child(a::fill));
@@ -76,30 +85,45 @@ std::optional<StyleFill> read_style_fill(const Context& context, xml::Node paren
     context.approximate(unmodelled);
     return std::nullopt;
   }
+  style = chosen_style(context, reference);
   const auto alpha = own ? own->color.take_alpha() : std::nullopt;
-  return StyleFill{TRY_OPTIONAL(or_report(context, resolve_fill_color(context, own, reference))), alpha};
+  StyleFill fill{TRY_OPTIONAL(or_report(context, resolve_fill_color(context, own, reference))), alpha};
+  fill.color_theme = context.theme_ref(style_fill_color(*context.theme, own, reference), fill.color);
+  return fill;
 }
 
-Result<ShapeLine, LossCode> read_border(const Context& context, xml::Node side) {
+struct Border {
+  ShapeLine line;
+  std::optional<ThemeColorRef> theme;
+  std::optional<ThemeStyleRef> style;
+};
+
+Result<Border, LossCode> read_border(const Context& context, xml::Node side) {
   if (const auto reference = read_style_ref(side.child(a::lnRef))) {
     const ResolvedLineStyle style = TRY(resolve_line_ref(context, *reference)).value_or(ResolvedLineStyle{});
     const auto dash = from_name<LineDash>(style.dash.value_or("solid")).value_or(LineDash::solid);
-    return ShapeLine{style.color, line_width_or_default(style.width), dash};
+    return Border{{style.color, line_width_or_default(style.width), dash},
+                  context.theme_ref(line_style_color(*context.theme, *reference), style.color),
+                  chosen_style(context, reference)};
   }
   if (!line_is_modelled(side.child(a::ln))) return fail(LossCode(unmodelled));
   const DmlLine line = read_line_element(side.child(a::ln));
   const auto color = TRY(resolve_fill_color(context, line.fill, std::nullopt));
-  return ShapeLine{color, line_width_or_default(line.width), line_dash(line)};
+  return Border{{color, line_width_or_default(line.width), line_dash(line)},
+                context.theme_ref(line.fill ? std::optional(line.fill->color) : std::nullopt, color),
+                std::nullopt};
 }
 
 StyleBorders read_borders(const Context& context, xml::Node element) {
   StyleBorders borders;
   for (const xml::Node side : element.children()) {
-    const auto known = std::ranges::find(border_sides, side.local_name(), [](const auto& row) { return row.first; });
-    if (known == std::end(border_sides)) {
+    const auto known = std::ranges::find(style_border_sides, side.local_name(), &StyleBorderSide::name);
+    if (known == style_border_sides.end()) {
       context.approximate(unmodelled);
-    } else if (auto line = or_report(context, read_border(context, side))) {
-      borders.*known->second = std::move(line);
+    } else if (auto border = or_report(context, read_border(context, side))) {
+      borders.*known->line = std::move(border->line);
+      borders.*known->theme = std::move(border->theme);
+      borders.*known->style = std::move(border->style);
     }
   }
   return borders;
@@ -114,10 +138,11 @@ TableStylePart read_region(const Context& context, xml::Node element) {
   auto ink = read_first_color(text);
   if (!ink) ink = read_first_color(text.child(a::fontRef));
   if (ink) part.ink = or_report(context, context.resolve(*ink));
+  part.ink_theme = context.theme_ref(ink, part.ink);
 
   const xml::Node cell = element.child(a::tcStyle);
   part.borders = read_borders(context, cell.child(a::tcBdr));
-  part.fill = read_style_fill(context, cell);
+  part.fill = read_style_fill(context, cell, part.fill_style);
   if (text.child(a::font) || cell.child(a::cell3D)) context.approximate(unmodelled);
   return part;
 }
@@ -127,13 +152,11 @@ void read_background_fill(const Context& context, xml::Node background, TableSty
   const auto source =
       own ? own : style_gradient(*context.theme, read_style_ref(background.child(a::fillRef)).value_or(StyleRef{}));
   if (!source) {
-    style.background = read_style_fill(context.with_resolver(resolve_color_direct_slot), background);
+    style.background =
+        read_style_fill(context.with_resolver(resolve_color_direct_slot), background, style.background_style);
   } else if (const auto gradient = read_gradient_fill(context, *source, own ? "fill" : "fill-style", {})) {
     if (gradient->path) context.approximate({LossKind::gradient_path_family, "fill"});
-    // Table styles stay as read when the theme changes, so their colours keep no reference to it.
-    ShapeGradient plain = *gradient;
-    for (GradientStop& stop : plain.stops) stop.color_theme.reset();
-    style.background_gradient = std::move(plain);
+    style.background_gradient = ShapeGradient(*gradient);
   }
 }
 

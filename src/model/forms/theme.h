@@ -127,7 +127,10 @@ constexpr auto describe(Tag<Theme>) {
 
 constexpr auto describe(Tag<StyleFill>) {
   using T = StyleFill;
-  return record("StyleFill", nullable("color", &T::color), omit_default("alpha", &T::alpha));
+  return record("StyleFill",
+                nullable("color", &T::color),
+                omit_default("alpha", &T::alpha),
+                omit_default("colorTheme", &T::color_theme));
 }
 
 constexpr auto describe(Tag<StyleBorders>) {
@@ -138,7 +141,13 @@ constexpr auto describe(Tag<StyleBorders>) {
                 omit_default("top", &T::top),
                 omit_default("bottom", &T::bottom),
                 omit_default("insideH", &T::inside_h),
-                omit_default("insideV", &T::inside_v));
+                omit_default("insideV", &T::inside_v),
+                omit_default("leftTheme", &T::left_theme),
+                omit_default("rightTheme", &T::right_theme),
+                omit_default("topTheme", &T::top_theme),
+                omit_default("bottomTheme", &T::bottom_theme),
+                omit_default("insideHTheme", &T::inside_h_theme),
+                omit_default("insideVTheme", &T::inside_v_theme));
 }
 
 constexpr auto describe(Tag<TableStylePart>) {
@@ -146,6 +155,7 @@ constexpr auto describe(Tag<TableStylePart>) {
   return record("TableStylePart",
                 omit_default("fill", &T::fill),
                 omit_default("ink", &T::ink),
+                omit_default("inkTheme", &T::ink_theme),
                 omit_default("bold", &T::bold),
                 omit_default("italic", &T::italic),
                 omit_default("borders", &T::borders));

@@ -54,8 +54,8 @@ void drop_catalog_names(const Site& site) {
 // A colour is read back as "#RRGGBB" with a reference to the theme beside it, however it was spelled.
 void resolve_colors(const Site& site) {
   site.erase({"colorTheme", "fillTheme", "lineTheme", "fontTheme", "gridTheme", "axisTheme", "backgroundTheme",
-              "foregroundTheme", "leftTheme", "rightTheme", "topTheme", "bottomTheme", "diagonalDownTheme",
-              "diagonalUpTheme", "colorMap"});
+              "foregroundTheme", "inkTheme", "leftTheme", "rightTheme", "topTheme", "bottomTheme", "insideHTheme",
+              "insideVTheme", "diagonalDownTheme", "diagonalUpTheme", "colorMap"});
   for (const std::string_view key : {"color", "fill", "background", "foreground", "bulletColor"}) {
     if (const auto text = site[key].as_string()) {
       site.members[key] = site.colors.find(*text) ? site.colors[*text] : Value(normalize_hex_color(*text));

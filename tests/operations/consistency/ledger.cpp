@@ -19,8 +19,6 @@ constexpr KnownDifference ledger[] = {
     {1, "*themes.pptx", "theme_colors", "masters.background*"},
     {1, "*themes.pptx", "theme_colors", "layouts.background*"},
     {2, "theme *", "theme_apply", "masters.textStyles.*"},
-    {1, "*", "theme_apply", "deck.tableStyles.*"},
-    {1, "*", "theme_colors", "deck.tableStyles.*"},
     {1, "*", "theme_apply", "*.color"},
     {1, "*", "theme_apply", "*.background*"},
     {1, "*", "theme_apply", "*.duotone"},

@@ -9,6 +9,7 @@
 #include "harness/deck_builder.h"
 #include "harness/host.h"
 #include "harness/samples.h"
+#include "json/writer.h"
 #include "opc/package.h"
 #include "support/text.h"
 
@@ -135,6 +136,57 @@ TEST(FollowedColors, TheOwnShapesOfMastersAndLayoutsTakeTheNewThemes) {
     EXPECT_EQ(now, expected);
     Host reopened = Host::with_package(host.save());
     EXPECT_EQ(shown(reopened, with_layout), now);
+  }
+}
+
+// A table style that names slots for its text, fills and borders, and the theme's first fill and line styles.
+Bytes deck_with_table_style() {
+  DeckBuilder builder;
+  builder.add_slide("");
+  builder.add_part(
+      DeckBuilder::presentation,
+      {"/ppt/tableStyles.xml", "tableStyles",
+       concat({R"(<a:tblStyleLst xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )",
+               R"(def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"><a:tblStyle )",
+               R"(styleId="{2D5ABB26-0587-4C30-8999-92F81FD0307C}" styleName="Themed"><a:wholeTbl><a:tcTxStyle>)",
+               R"(<a:schemeClr val="tx2"/></a:tcTxStyle><a:tcStyle><a:tcBdr><a:left><a:ln w="12700">)",
+               solid("accent2"), R"(</a:ln></a:left><a:top><a:lnRef idx="1"><a:schemeClr val="accent3"/></a:lnRef>)",
+               R"(</a:top></a:tcBdr><a:fill><a:solidFill><a:schemeClr val="accent1"><a:tint val="20000"/>)",
+               R"(</a:schemeClr></a:solidFill></a:fill></a:tcStyle></a:wholeTbl><a:band1H><a:tcStyle>)",
+               R"(<a:fillRef idx="1"><a:schemeClr val="accent4"/></a:fillRef></a:tcStyle></a:band1H><a:firstRow>)",
+               R"(<a:tcTxStyle b="on"><a:schemeClr val="lt1"/></a:tcTxStyle><a:tcStyle><a:fill>)", solid("accent1"),
+               R"(</a:fill></a:tcStyle></a:firstRow></a:tblStyle></a:tblStyleLst>)"}),
+       "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml"});
+  return builder.bytes();
+}
+
+// The style's colours and the width of the border that the theme's line style gives, in the file's own markup, which
+// is kept as it was.
+TEST(FollowedColors, TableStylesTakeTheNewThemesInTheSessionAndTheFile) {
+  const Bytes deck = deck_with_table_style();
+  const std::string markup(opc::Package::open(deck)->get("/ppt/tableStyles.xml")->view());
+  const json::Value opened = Host::with_package(deck).deck()["tableStyles"];
+  const std::pair<const char*, json::Value> cases[] = {
+      {"theme_colors", R"({"colorsId":"green"})"_json},
+      {"theme_apply", R"({"themeId":"dune"})"_json},
+      {"theme_apply", R"({"themeId":"vapor-trail"})"_json},
+  };
+  for (const auto& [op, params] : cases) {
+    SCOPED_TRACE(json::to_text(params));
+    Host host = Host::with_package(deck);
+    const json::Value colors = host.ok(op, params)["theme"]["colors"];
+    const json::Value styles = host.deck()["tableStyles"];
+    const json::Value& parts = styles[0]["parts"];
+    const json::Value& whole = parts["wholeTbl"];
+    EXPECT_EQ(
+        json::Array({parts["firstRow"]["fill"]["color"], parts["firstRow"]["ink"], whole["borders"]["left"]["color"],
+                     whole["borders"]["top"]["color"], parts["band1H"]["fill"]["color"]}),
+        json::Array({colors["accent1"], colors["lt1"], colors["accent2"], colors["accent3"], colors["accent4"]}));
+    EXPECT_NE(styles, opened);
+
+    const Bytes saved = host.save();
+    EXPECT_EQ(Host::with_package(saved).deck()["tableStyles"], styles);
+    EXPECT_EQ(std::string(opc::Package::open(saved)->get("/ppt/tableStyles.xml")->view()), markup);
   }
 }
 
