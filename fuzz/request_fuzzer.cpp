@@ -35,6 +35,14 @@ CheckedSession play(const Lines& lines) {
   return session;
 }
 
+// The mutator takes inputs that have run, and so were checked, already.
+json::Value deck_after(const Lines& lines) {
+  CheckedSession session;
+  session.open(starting_deck());
+  for (const std::string& line : lines) session.replay(line);
+  return session.deck();
+}
+
 void mutate_request(json::Object& request, test::Dice& dice) {
   const auto operations = operation_table();
   if (dice.one_in(20)) request["op"] = operations[dice.below(operations.size())].name;
@@ -55,7 +63,7 @@ void mutate_line(std::string& line, test::Dice& dice) {
 
 // The lines are played first, so that the new requests name what is in the deck by then.
 void add_requests(Lines& lines, test::Dice& dice) {
-  dice.deck = play(lines).deck();
+  dice.deck = deck_after(lines);
   for (std::size_t left = 1 + dice.below(most_requests / 2); left > 0 && lines.size() < most_requests; --left) {
     lines.push_back(json::to_text(random_request(dice)));
     if (!dice.one_in(3)) mutate_line(lines.back(), dice);

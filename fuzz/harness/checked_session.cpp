@@ -1,18 +1,73 @@
 #include "fuzz/harness/checked_session.h"
 
+#include <simdjson.h>
+
 #include "fuzz/harness/libfuzzer.h"
-#include "json/reader.h"
 #include "json/writer.h"
 #include "support/base64.h"
+#include "support/limits.h"
+#include "support/text.h"
 
 namespace korvelin::fuzz {
 namespace {
 
 constexpr std::string_view snapshot_request = R"({"op":"deck_snapshot"})";
 
-json::Object open_params(json::Value data) { return {{"name", "fuzzed.pptx"}, {"data", std::move(data)}}; }
+// Answers are read with a parser of their own, which keeps its buffers from one answer to the next and adds no
+// coverage of the engine's reader to that of the code under test. It takes no more depth than the engine's reader.
+simdjson::dom::element read_answer(std::string_view text, std::string_view request) {
+  static simdjson::dom::parser parser = [] {
+    constexpr std::size_t first_capacity = 1 << 16;
+    simdjson::dom::parser made;
+    require(!made.allocate(first_capacity, limits::json_depth), "the answers' parser has its memory");
+    return made;
+  }();
+  simdjson::dom::element answer;
+  bool ok = false;
+  const bool readable = !parser.parse(text.data(), text.size()).get(answer) && !answer["ok"].get(ok);
+  require(readable, "the answer is JSON", concat({request.substr(0, 200), "\n", text}));
+  return answer;
+}
+
+json::Value value_of(simdjson::dom::element element) {
+  switch (element.type()) {
+    case simdjson::dom::element_type::ARRAY: {
+      json::Array items;
+      for (const simdjson::dom::element item : element.get_array().value_unsafe()) items.push_back(value_of(item));
+      return items;
+    }
+    case simdjson::dom::element_type::OBJECT: {
+      std::vector<json::Member> members;
+      for (const auto [key, value] : element.get_object().value_unsafe()) {
+        members.push_back({.key = std::string(key), .value = value_of(value)});
+      }
+      return json::Object(std::move(members));
+    }
+    case simdjson::dom::element_type::INT64:
+      return element.get_int64().value_unsafe();
+    case simdjson::dom::element_type::UINT64:
+      return element.get_uint64().value_unsafe();
+    case simdjson::dom::element_type::DOUBLE:
+      return element.get_double().value_unsafe();
+    case simdjson::dom::element_type::STRING:
+      return std::string(element.get_string().value_unsafe());
+    case simdjson::dom::element_type::BOOL:
+      return element.get_bool().value_unsafe();
+    case simdjson::dom::element_type::NULL_VALUE:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+// Base64 needs no escapes, which spares writing a whole package through the JSON writer.
+std::string open_request(std::string_view base64) {
+  require(base64.find_first_of("\"\\") == std::string_view::npos, "a package is given as base64", base64);
+  return concat({R"({"op":"deck_open","params":{"data":")", base64, R"(","name":"fuzzed.pptx"}})"});
+}
 
 }  // namespace
+
+CheckedSession::CheckedSession() : session_(korvelin_session_open(), korvelin_session_free) {}
 
 std::string CheckedSession::call(std::string_view text) {
   const ResultBuffer buffer =
@@ -28,41 +83,46 @@ const std::string& CheckedSession::snapshot() {
   return *snapshot_;
 }
 
-json::Value CheckedSession::request_text(std::string_view text) {
+CheckedSession::Answer CheckedSession::checked_answer(std::string_view text) {
   const std::string& before = snapshot();
-  const std::string answer_text = call(text);
-  auto answer = json::parse(answer_text);
-  require(answer && (*answer)["ok"].is_bool(), "the answer is JSON", answer_text);
-  if ((*answer)["ok"] == true) {
+  Answer answer{.text = call(text)};
+  answer.ok = read_answer(answer.text, text)["ok"].get_bool().value_unsafe();
+  if (answer.ok) {
     snapshot_.reset();
   } else {
     require(call(snapshot_request) == before, "a refusal changes nothing", text);
   }
-  return std::move(*answer);
+  return answer;
 }
 
-json::Value CheckedSession::request(const json::Value& envelope) { return request_text(json::to_text(envelope)); }
+bool CheckedSession::request_text(std::string_view text) { return checked_answer(text).ok; }
 
-json::Value CheckedSession::send(std::string_view op, const json::Value& params) {
+bool CheckedSession::request(const json::Value& envelope) { return request_text(json::to_text(envelope)); }
+
+bool CheckedSession::send(std::string_view op, const json::Value& params) {
   return request(json::Object{{"op", op}, {"params", params}});
 }
 
-bool CheckedSession::open(ByteView package) {
-  return send("deck_open", open_params(base64_encode(package)))["ok"] == true;
+void CheckedSession::replay(std::string_view text) {
+  call(text);
+  snapshot_.reset();
 }
 
-json::Value CheckedSession::deck() {
-  auto answer = json::parse(snapshot());
-  require(answer.has_value(), "the snapshot is JSON", snapshot());
-  return std::move((*answer->as_object())["deck"]);
-}
+bool CheckedSession::open(ByteView package) { return request_text(open_request(base64_encode(package))); }
+
+json::Value CheckedSession::deck() { return value_of(read_answer(snapshot(), snapshot_request)["deck"]); }
 
 Result<Bytes, std::string> CheckedSession::save() {
-  const json::Value saved = send("deck_save");
-  if (saved["ok"] != true) return fail(json::to_text(saved));
-  const json::Value reopened = CheckedSession().send("deck_open", open_params(saved["data"]));
-  require(reopened["ok"] == true, "what was saved opens again", reopened["reason"].as_string().value_or(""));
-  return base64_decode(*saved["data"].as_string());
+  const std::string request = json::to_text(json::Object{{"op", "deck_save"}, {"params", json::Object()}});
+  const Answer answer = checked_answer(request);
+  if (!answer.ok) return fail(answer.text);
+  std::string_view data;
+  require(!read_answer(answer.text, request)["data"].get(data), "a saved deck comes with its package", answer.text);
+  const std::string reopen = open_request(data);
+  auto package = base64_decode(data);
+  const std::string reopened = CheckedSession().call(reopen);
+  require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
+  return package;
 }
 
 }  // namespace korvelin::fuzz

@@ -15,10 +15,16 @@ namespace korvelin::fuzz {
 
 class CheckedSession {
  public:
-  // The answer must be a JSON object with "ok", and a refusal must leave the deck as it was.
-  json::Value request_text(std::string_view text);
-  json::Value request(const json::Value& envelope);
-  json::Value send(std::string_view op, const json::Value& params = json::Object());
+  CheckedSession();
+
+  // The answer must be a JSON object with "ok", and a refusal must leave the deck as it was. Gives whether the request
+  // was accepted.
+  bool request_text(std::string_view text);
+  bool request(const json::Value& envelope);
+  bool send(std::string_view op, const json::Value& params = json::Object());
+
+  // Sends a request that a run has checked already, and checks nothing.
+  void replay(std::string_view text);
 
   bool open(ByteView package);
   json::Value deck();
@@ -29,9 +35,13 @@ class CheckedSession {
  private:
   std::string call(std::string_view text);
   const std::string& snapshot();
+  struct Answer {
+    std::string text;
+    bool ok = false;
+  };
+  Answer checked_answer(std::string_view text);
 
-  std::unique_ptr<KorvelinSession, decltype(&korvelin_session_free)> session_{korvelin_session_open(),
-                                                                              korvelin_session_free};
+  std::unique_ptr<KorvelinSession, decltype(&korvelin_session_free)> session_;
   std::optional<std::string> snapshot_;  // Since the last accepted request.
 };
 

@@ -30,7 +30,7 @@ json::Array edit_at_random(CheckedSession& session, test::Dice& dice, std::size_
   for (std::size_t sent = 0; sent < count; ++sent) {
     if (sent % requests_per_look == 0) dice.deck = session.deck();
     json::Value request = random_request(dice);
-    if (session.request(request)["ok"] == true) accepted.push_back(std::move(request));
+    if (session.request(request)) accepted.push_back(std::move(request));
   }
   return accepted;
 }

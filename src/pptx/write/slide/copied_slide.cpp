@@ -138,10 +138,11 @@ class CopyNames {
   std::string element_prefix() const { return copy_.id + "-"; }
   std::string group_prefix() const { return copy_.id + "-g"; }
 
+  // A shape of a damaged file may have no id, and keeps none.
   void renumber(xml::Editor& editor, xml::Node node, std::string_view attribute) const {
-    const std::string_view id = *node.attribute(attribute);
-    const auto number = find_value(numbers_, id);
-    if (number && std::to_string(*number) != id) editor.set_attribute(node, attribute, *number);
+    const auto id = node.attribute(attribute);
+    const auto number = id ? find_value(numbers_, *id) : nullptr;
+    if (number && std::to_string(*number) != *id) editor.set_attribute(node, attribute, *number);
   }
 
   std::optional<std::string> element_id(std::string_view id) const {

@@ -191,6 +191,17 @@ TEST(CopiedSlideOfADamagedFile, IsWrittenAnewOnlyWhenItsMarkupNamesAMissingPart)
   }
 }
 
+TEST(CopiedSlideOfADamagedFile, KeepsAShapeThatHasNoId) {
+  DeckBuilder deck;
+  const std::string slide = deck.add_slide(rectangle(2) + rectangle(3));
+  deck.replace(slide, R"(<p:cNvPr id="3")", "<p:cNvPr");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_duplicate", Object{{"slideId", "slide1"}});
+  const json::Value slides = Host::with_package(host.save()).deck()["slides"];
+  ASSERT_EQ(slides.items().size(), 2u);
+  EXPECT_EQ(slides[1]["elements"].items().size(), slides[0]["elements"].items().size());
+}
+
 // The elements of a slide as read, without the ids that a copy gives anew.
 json::Value elements_but_ids(const json::Value& value) {
   if (value.is_array()) {
