@@ -864,6 +864,57 @@ TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName)
   }
 }
 
+// The font that each character of a text element shows.
+std::vector<json::Value> shown_fonts(const json::Value& element) {
+  const json::Value& family = element["style"]["fontFamily"];
+  if (element["runs"].items().empty()) return std::vector(element["text"].as_string()->size(), family);
+  std::vector<json::Value> fonts;
+  for (const json::Value& run : element["runs"].items()) {
+    fonts.insert(fonts.end(), run["text"].as_string()->size(), run["font"].is_null() ? family : run["font"]);
+  }
+  return fonts;
+}
+
+// A slide's text follows the theme fonts that its markup names; a typeface of its own stays, even where it has the
+// theme font's name, in a text box as in a placeholder, whether one run or all of them state it.
+TEST(SavedEdits, TheTextOfSlidesFollowsTheThemeFontsThatItNames) {
+  const auto run = [](std::string_view typeface, std::string_view text) {
+    return concat({R"(<a:r><a:rPr><a:latin typeface=")", typeface, R"("/></a:rPr><a:t>)", text, "</a:t></a:r>"});
+  };
+  const auto box = [&](int id, std::string_view placeholder, std::string_view runs) {
+    return shape({id, placeholder, placeholder.empty() ? frame(0, 0, 900000, 900000) : "",
+                  text_body(concat({"<a:p>", runs, "</a:p>"}))});
+  };
+  struct Case {
+    std::string markup;
+    std::vector<bool> follows;  // of each character, in order
+  };
+  const Case cases[] = {
+      {box(2, "", run("Body", "T")), {false}},
+      {box(2, "", run("+mn-lt", "T")), {true}},
+      {box(2, "", run("Body", "A") + run("+mn-lt", "B")), {false, true}},
+      {box(2, R"(<p:ph type="title"/>)", run("Heading", "T")), {false}},
+      {box(2, R"(<p:ph type="title"/>)", run("+mj-lt", "T")), {true}},
+      {box(3, R"(<p:ph type="body" idx="1"/>)", run("Body", "T")), {false}},
+  };
+  const json::Value edits = R"([["theme_fonts", {"fontsId":"corbel"}], ["theme_apply", {"themeId":"wood-type"}]])"_json;
+  for (const auto& [markup, follows] : cases) {
+    DeckBuilder deck;
+    deck.add_slide(markup);
+    const bool major = markup.find("title") != std::string::npos;
+    for (const json::Value& edit : edits.items()) {
+      Host host = Host::with_package(deck.bytes());
+      host.ok(*edit[0].as_string(), edit[1]);
+      const json::Value followed = host.deck()["theme"]["fonts"][major ? "major" : "minor"];
+      std::vector<json::Value> expected;
+      for (const bool it : follows) expected.push_back(it ? followed : json::Value(major ? "Heading" : "Body"));
+      const std::vector<json::Value> shown = shown_fonts(host.deck()["slides"][0]["elements"][0]);
+      EXPECT_EQ(shown, expected) << markup << edit[0];
+      EXPECT_EQ(shown_fonts(reopened(host).deck()["slides"][0]["elements"][0]), shown) << markup << edit[0];
+    }
+  }
+}
+
 // Text boxes that state no typeface take the one that the presentation's default text style names, here the theme's
 // body font by its name.
 TEST(SavedEdits, ReplacingAFontReachesTheDefaultTextStyle) {
