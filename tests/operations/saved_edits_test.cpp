@@ -605,6 +605,32 @@ TEST(SavedEdits, TheFootersOfANewDeckStandWhereItsLayoutsPutThem) {
   EXPECT_EQ(Host::with_package(saved).slide("slide2")["elements"], elements);
 }
 
+// Where the layout has no slot for them, a slide's footer and number stand where the master puts them, and the slide
+// states that frame, since some readers take a slide placeholder's frame from its layout alone.
+TEST(SavedEdits, FootersThatTheLayoutHasNoSlotForStateTheMastersFrame) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</p:spTree>",
+               shape({4, R"(<p:ph type="ftr" sz="quarter" idx="11"/>)", frame(4038600, 6356350, 4114800, 365125),
+                      text_body("<a:p/>")}) +
+                   shape({5, R"(<p:ph type="sldNum" sz="quarter" idx="12"/>)", frame(8610600, 6356350, 2743200, 365125),
+                          text_body(R"(<a:p><a:fld id="{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}" type="slidenum">)"
+                                    R"(<a:t>‹#›</a:t></a:fld></a:p>)")}) +
+                   "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"footer":"Draft","number":true})"_json);
+  const json::Value elements = host.deck()["slides"][0]["elements"];
+  ASSERT_EQ(elements.items().size(), 2u);
+  EXPECT_EQ(elements[1]["transform"],
+            R"({"x":8610600,"y":6356350,"width":2743200,"height":365125,"rotation":0.0})"_json);
+  const Bytes saved = host.save();
+  const std::string slide(opc::Package::open(saved).value().get("/ppt/slides/slide1.xml")->view());
+  EXPECT_THAT(slide, testing::HasSubstr(R"(<p:spPr><a:xfrm><a:off x="8610600" y="6356350"/>)"));
+  EXPECT_THAT(slide, testing::HasSubstr(R"(<p:spPr><a:xfrm><a:off x="4038600" y="6356350"/>)"));
+  EXPECT_THAT(slide, testing::HasSubstr(R"(type="slidenum")"));
+  EXPECT_EQ(Host::with_package(saved).deck()["slides"][0]["elements"], elements);
+}
+
 // The layout's slide number has an index of its own and states its typeface, both of which a file's number inherits.
 TEST(SavedEdits, ANewSlideNumberTakesTheIndexAndTheTypefaceOfItsLayoutsSlot) {
   DeckBuilder deck;
