@@ -28,7 +28,7 @@ struct StyleRequest {
   StyleSources inherited;
   bool is_title = false;          // falls back to the theme's heading font
   bool reports_defaults = false;  // a size or a colour that no source states is a loss
-  // Past the first run, the sources are those of the layouts and the master rather than the text's own.
+  // Past the first run, the typefaces that the sources name are the layouts' and the master's, not the text's own.
   bool inherits_typefaces = false;
   std::string_view name;  // the detail of the loss records
 };
