@@ -318,7 +318,11 @@ class PageRestyler {
     }
     if (own_shapes_) {
       follow_font(style);
-    } else if (style.font_family == was.font) {
+      return;
+    }
+    // A typeface that a slide's text names itself stays, even where it has the old theme font's name.
+    if (style.font_theme.own) return;
+    if (style.font_family == was.font) {
       style.font_family = now.font;
     } else if (style.font_family == old_.fonts.major) {
       style.font_family = new_.fonts.major;

@@ -605,6 +605,32 @@ TEST(SavedEdits, TheFootersOfANewDeckStandWhereItsLayoutsPutThem) {
   EXPECT_EQ(Host::with_package(saved).slide("slide2")["elements"], elements);
 }
 
+// Where the layout has no slot for them, a slide's footer and number stand where the master puts them, and the slide
+// states that frame, since some readers take a slide placeholder's frame from its layout alone.
+TEST(SavedEdits, FootersThatTheLayoutHasNoSlotForStateTheMastersFrame) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</p:spTree>",
+               shape({4, R"(<p:ph type="ftr" sz="quarter" idx="11"/>)", frame(4038600, 6356350, 4114800, 365125),
+                      text_body("<a:p/>")}) +
+                   shape({5, R"(<p:ph type="sldNum" sz="quarter" idx="12"/>)", frame(8610600, 6356350, 2743200, 365125),
+                          text_body(R"(<a:p><a:fld id="{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}" type="slidenum">)"
+                                    R"(<a:t>‹#›</a:t></a:fld></a:p>)")}) +
+                   "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"footer":"Draft","number":true})"_json);
+  const json::Value elements = host.deck()["slides"][0]["elements"];
+  ASSERT_EQ(elements.items().size(), 2u);
+  EXPECT_EQ(elements[1]["transform"],
+            R"({"x":8610600,"y":6356350,"width":2743200,"height":365125,"rotation":0.0})"_json);
+  const Bytes saved = host.save();
+  const std::string slide(opc::Package::open(saved).value().get("/ppt/slides/slide1.xml")->view());
+  EXPECT_THAT(slide, testing::HasSubstr(R"(<p:spPr><a:xfrm><a:off x="8610600" y="6356350"/>)"));
+  EXPECT_THAT(slide, testing::HasSubstr(R"(<p:spPr><a:xfrm><a:off x="4038600" y="6356350"/>)"));
+  EXPECT_THAT(slide, testing::HasSubstr(R"(type="slidenum")"));
+  EXPECT_EQ(Host::with_package(saved).deck()["slides"][0]["elements"], elements);
+}
+
 // The layout's slide number has an index of its own and states its typeface, both of which a file's number inherits.
 TEST(SavedEdits, ANewSlideNumberTakesTheIndexAndTheTypefaceOfItsLayoutsSlot) {
   DeckBuilder deck;
@@ -861,6 +887,57 @@ TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName)
     const json::Value layout = host.deck()["layouts"][0]["elements"][0]["style"];
     EXPECT_EQ(layout["fontFamily"], host.deck()["theme"]["fonts"]["minor"]) << op;
     EXPECT_EQ(again.deck()["layouts"][0]["elements"][0]["style"], layout) << op;
+  }
+}
+
+// The font that each character of a text element shows.
+std::vector<json::Value> shown_fonts(const json::Value& element) {
+  const json::Value& family = element["style"]["fontFamily"];
+  if (element["runs"].items().empty()) return std::vector(element["text"].as_string()->size(), family);
+  std::vector<json::Value> fonts;
+  for (const json::Value& run : element["runs"].items()) {
+    fonts.insert(fonts.end(), run["text"].as_string()->size(), run["font"].is_null() ? family : run["font"]);
+  }
+  return fonts;
+}
+
+// A slide's text follows the theme fonts that its markup names; a typeface of its own stays, even where it has the
+// theme font's name, in a text box as in a placeholder, whether one run or all of them state it.
+TEST(SavedEdits, TheTextOfSlidesFollowsTheThemeFontsThatItNames) {
+  const auto run = [](std::string_view typeface, std::string_view text) {
+    return concat({R"(<a:r><a:rPr><a:latin typeface=")", typeface, R"("/></a:rPr><a:t>)", text, "</a:t></a:r>"});
+  };
+  const auto box = [&](int id, std::string_view placeholder, std::string_view runs) {
+    return shape({id, placeholder, placeholder.empty() ? frame(0, 0, 900000, 900000) : "",
+                  text_body(concat({"<a:p>", runs, "</a:p>"}))});
+  };
+  struct Case {
+    std::string markup;
+    std::vector<bool> follows;  // of each character, in order
+  };
+  const Case cases[] = {
+      {box(2, "", run("Body", "T")), {false}},
+      {box(2, "", run("+mn-lt", "T")), {true}},
+      {box(2, "", run("Body", "A") + run("+mn-lt", "B")), {false, true}},
+      {box(2, R"(<p:ph type="title"/>)", run("Heading", "T")), {false}},
+      {box(2, R"(<p:ph type="title"/>)", run("+mj-lt", "T")), {true}},
+      {box(3, R"(<p:ph type="body" idx="1"/>)", run("Body", "T")), {false}},
+  };
+  const json::Value edits = R"([["theme_fonts", {"fontsId":"corbel"}], ["theme_apply", {"themeId":"wood-type"}]])"_json;
+  for (const auto& [markup, follows] : cases) {
+    DeckBuilder deck;
+    deck.add_slide(markup);
+    const bool major = markup.find("title") != std::string::npos;
+    for (const json::Value& edit : edits.items()) {
+      Host host = Host::with_package(deck.bytes());
+      host.ok(*edit[0].as_string(), edit[1]);
+      const json::Value followed = host.deck()["theme"]["fonts"][major ? "major" : "minor"];
+      std::vector<json::Value> expected;
+      for (const bool it : follows) expected.push_back(it ? followed : json::Value(major ? "Heading" : "Body"));
+      const std::vector<json::Value> shown = shown_fonts(host.deck()["slides"][0]["elements"][0]);
+      EXPECT_EQ(shown, expected) << markup << edit[0];
+      EXPECT_EQ(shown_fonts(reopened(host).deck()["slides"][0]["elements"][0]), shown) << markup << edit[0];
+    }
   }
 }
 

@@ -19,6 +19,9 @@ namespace korvelin {
 // from its JSON form, which does not hold it, is the same style.
 struct FontReference {
   std::optional<ThemeFontSlot> slot;
+  // The text's own markup names the typeface itself, which then stays under another theme whatever its name. A
+  // typeface that a layout or a master names is theirs, and follows them.
+  bool own = false;
   bool operator==(const FontReference&) const { return true; }
 };
 

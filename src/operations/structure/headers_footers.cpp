@@ -83,9 +83,13 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
     }
   } else if (content && values.of(slide.layout_id, {any_placeholder_idx, slot.kind}).frame()) {
     // A file ties the placeholder to the layout's own slot of the kind, whatever index that slot has.
-    if (const Placeholder* on_layout = values.of(slide.layout_id, slot).on_layout) slot.idx = on_layout->idx;
+    const Placeholder* on_layout = values.of(slide.layout_id, slot).on_layout;
+    if (on_layout) slot.idx = on_layout->idx;
     if (auto element = colored_element(values.of(slide.layout_id, slot))) {
       *element->as<RichText>() = *content;
+      // Where the layout has no slot of the kind, the frame is the master's, and some readers look no further than the
+      // layout for it: the slide states it.
+      if (!on_layout) element->as<TextElement>()->inherited = false;
       append_placeholder(document, slide, std::move(*element));
     }
   }

@@ -152,7 +152,10 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
     style_sources.push_back(&master_style->level(0));
   }
 
-  reader.read_style({.inherited = style_sources, .is_title = kind == PlaceholderKind::title, .reports_defaults = true});
+  reader.read_style({.inherited = style_sources,
+                     .is_title = kind == PlaceholderKind::title,
+                     .reports_defaults = true,
+                     .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
   reader.read_text(list_styles, inherited_alignment(candidates.templates, master_style), candidates.templates);
   reader.read_look(candidates.templates);

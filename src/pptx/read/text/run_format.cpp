@@ -48,9 +48,12 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
   format.complex_font = unless_empty(text_attribute(element.child(a::cs), "typeface"));
   if (!stated.latin) return;
   const std::string_view font = context.part.resolve_font(*stated.latin);
-  if (context.style && font == context.style->font_family) return;
+  const auto slot = from_stored_name<ThemeFontSlot>(stated.latin);
+  // A run that names the theme's font, where the style has a typeface of that name, or the other way round, looks the
+  // same until the theme changes.
+  if (context.style && font == context.style->font_family && slot == context.style->font_theme.slot) return;
   format.font = font;
-  format.font_theme = from_stored_name<ThemeFontSlot>(stated.latin);
+  format.font_theme = slot;
 }
 
 void read_colors(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {

@@ -1,5 +1,6 @@
 #include "pptx/read/text/text_style.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "drawingml/effects.h"
@@ -44,13 +45,19 @@ ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line, std::s
   return outline;
 }
 
-// The font, the size and the colour. A default is no loss when the end mark of an empty text states the same.
-TextStyle text_defaults(const PartContext& context, const StyleRequest& request, const DmlRunProperties& end_mark) {
+// The font, the size and the colour. A default is no loss when the end mark of an empty text states the same. The first
+// `own` sources are the text's own markup.
+TextStyle text_defaults(const PartContext& context, const StyleRequest& request, const DmlRunProperties& end_mark,
+                        std::size_t own) {
   TextStyle style;
-  const std::string_view latin =
-      first_stated(request.inherited, &DmlRunProperties::latin).value_or(request.is_title ? "+mj-lt" : "+mn-lt");
+  const auto named =
+      std::ranges::find_if(request.inherited, [](const DmlRunProperties* it) { return it->latin.has_value(); });
+  const std::string_view latin = named != request.inherited.end() ? std::string_view(*(*named)->latin)
+                                 : request.is_title               ? "+mj-lt"
+                                                                  : "+mn-lt";
   style.font_family = context.resolve_font(latin);
   style.font_theme.slot = from_stored_name<ThemeFontSlot>(latin);
+  style.font_theme.own = !style.font_theme.slot && static_cast<std::size_t>(named - request.inherited.begin()) < own;
 
   const auto& size = first_stated(request.inherited, &DmlRunProperties::size);
   style.font_size = size.value_or(default_font_size);
@@ -68,9 +75,14 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
   return style;
 }
 
+// How many of the sources, from the first, are the text's own markup.
+std::size_t own_sources(const StyleRequest& request, std::size_t first_runs) {
+  return request.inherits_typefaces ? first_runs : request.inherited.size();
+}
+
 TextStyle unreported_defaults(const PartContext& context, const StyleRequest& request) {
   LossReport ignored;
-  return text_defaults(context.reporting_to(ignored), request, {});
+  return text_defaults(context.reporting_to(ignored), request, {}, own_sources(request, 0));
 }
 
 // The model has one set of effects and one gradient for the whole text: those of the first run.
@@ -98,7 +110,8 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   with_first_run.inherited = sources;
   const xml::Node end_mark = runs.runs().empty() ? runs.text_body().child(a::p, a::endParaRPr) : xml::Node{};
 
-  TextStyle style = text_defaults(context, with_first_run, drawingml::read_run_properties(end_mark));
+  TextStyle style =
+      text_defaults(context, with_first_run, drawingml::read_run_properties(end_mark), own_sources(with_first_run, 1));
   style.bold = first_stated(request.inherited, &DmlRunProperties::bold);
   style.italic = first_stated(request.inherited, &DmlRunProperties::italic);
   if (first_stated(request.inherited, &DmlRunProperties::cap) == "all") style.caps = true;

@@ -28,7 +28,9 @@ struct StyleRequest {
   StyleSources inherited;
   bool is_title = false;          // falls back to the theme's heading font
   bool reports_defaults = false;  // a size or a colour that no source states is a loss
-  std::string_view name;          // the detail of the loss records
+  // Past the first run, the typefaces that the sources name are the layouts' and the master's, not the text's own.
+  bool inherits_typefaces = false;
+  std::string_view name;  // the detail of the loss records
 };
 
 // The first run lends its size, font and colour to the element, as far as all runs agree in them.
