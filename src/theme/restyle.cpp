@@ -190,12 +190,20 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
     follow(run.color, run.color_theme);
   });
   if (auto* figure = element.as<Figure>()) {
-    if (figure->line) follow_stops_under(figure->line_gradient, figure->line->color, follow);
+    if (figure->line) {
+      follow_stops_under(figure->line_gradient, figure->line->color, follow);
+      follow(figure->line->color, figure->line_theme);
+    }
     follow_effects(figure->effects, follow);
+  }
+  if (auto* picture = element.as<PictureElement>();
+      picture && picture->recolor && picture->recolor->duotone && picture->recolor->duotone_theme) {
+    PictureRecolor& recolor = picture->recolor.edit();
+    for (std::size_t i = 0; i < recolor.duotone->size(); ++i)
+      follow((*recolor.duotone)[i], (*recolor.duotone_theme)[i]);
   }
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
-    if (shape->line) follow(shape->line->color, shape->line_theme);
     follow_stops(shape->gradient, follow);
   }
   if (auto* text = element.as<TextElement>()) {

@@ -23,11 +23,8 @@ constexpr KnownDifference ledger[] = {
     {1, "*", "theme_colors", "deck.tableStyles.*"},
     {1, "*", "theme_apply", "*.color"},
     {1, "*", "theme_apply", "*.background*"},
-    {1, "*", "theme_apply", "*.duotone"},
     {1, "*", "theme_apply", "*.line.width"},
-    {1, "*", "theme_colors", "*.color"},
-    {1, "*", "theme_colors", "*.duotone"},
-    {1, "*", "theme_colors", "*.line.width"},
+    {1, "*themes.pptx", "theme_colors", "*.line.width"},
 };
 
 }  // namespace

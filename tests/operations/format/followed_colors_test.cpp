@@ -138,6 +138,48 @@ TEST(FollowedColors, TheOwnShapesOfMastersAndLayoutsTakeTheNewThemes) {
   }
 }
 
+// A picture's outline and duotone, and a text box whose runs differ in size but share one colour by slot: each follows
+// the mapping of the slide under the new theme, and the file shows the same.
+TEST(FollowedColors, PictureColoursAndTheSharedColourOfRunsTakeTheNewThemes) {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(concat(
+      {R"(<p:pic><p:nvPicPr><p:cNvPr id="2" name="Picture"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>)"
+       R"(<a:blip r:embed="rId2"><a:duotone><a:schemeClr val="accent1"><a:shade val="45000"/></a:schemeClr>)"
+       R"(<a:srgbClr val="F0F0F0"/></a:duotone></a:blip><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>)",
+       test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:ln w="12700">)",
+       solid("tx1"), "</a:ln></p:spPr></p:pic>",
+       test::shape({3, "", test::frame(0, 914400, 914400, 914400),
+                    test::text_body(concat({R"(<a:p><a:r><a:rPr sz="1800">)", solid("bg1"),
+                                            R"(</a:rPr><a:t>One</a:t></a:r><a:r><a:rPr sz="1600">)", solid("bg1"),
+                                            R"(</a:rPr><a:t>two</a:t></a:r></a:p>)"}))})}));
+  builder.add_part(slide, {"/ppt/media/picture.png", "image", "", "image/png"});
+  const Bytes deck = builder.bytes();
+  const auto shown = [](Host& host) {
+    const json::Value elements = host.deck()["slides"][0]["elements"];
+    return json::Array{elements[0]["line"]["color"], elements[0]["recolor"]["duotone"][1],
+                       elements[1]["style"]["color"]};
+  };
+  // green keeps the usual mapping; circuit's master maps text to the light colour and the background to the dark.
+  const std::tuple<const char*, json::Value, const char*, const char*> cases[] = {
+      {"theme_colors", R"({"colorsId":"green"})"_json, "dk1", "lt1"},
+      {"theme_apply", R"({"themeId":"circuit"})"_json, "lt1", "dk1"},
+  };
+  Host first = Host::with_package(deck);
+  const json::Value opened = first.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0];
+  for (const auto& [op, params, text, ground] : cases) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(deck);
+    const json::Value colors = host.ok(op, params)["theme"]["colors"];
+    const json::Value now = shown(host);
+    EXPECT_EQ(now, (json::Array{colors[text], "#F0F0F0", colors[ground]}));
+    const json::Value dark = host.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0];
+    EXPECT_NE(dark, opened);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), now);
+    EXPECT_EQ(reopened.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0], dark);
+  }
+}
+
 // The colours of what a frame only shows: the series of a chart and the shapes of a SmartArt drawing, whose parts are
 // not written again.
 TEST(FollowedColors, ChartsAndDrawingsTakeTheNewThemes) {

@@ -114,9 +114,15 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
     style.font_family = std::move(inherited.font_family);
     style.font_theme = inherited.font_theme;
   }
-  // A gradient gives the text its colour, whatever colours the runs state.
-  if (mixed.color && !style.gradient) style.color = std::move(inherited.color);
-  style.color_theme.reset();
+  // A gradient gives the text its colour, whatever colours the runs state. Runs that all show the same colour keep its
+  // reference, and runs of several colours show the inherited one beside their own.
+  if (!mixed.color) return style;
+  if (style.gradient) {
+    style.color_theme.reset();
+  } else {
+    style.color = std::move(inherited.color);
+    style.color_theme = std::move(inherited.color_theme);
+  }
   return style;
 }
 
