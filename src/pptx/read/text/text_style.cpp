@@ -27,6 +27,7 @@ void set_color(const PartContext& context, Color color, std::string_view name, T
   // Plain text follows the theme's dark colour without being told to.
   const bool is_plain_text = color == Color::scheme("tx1") && context.color_map->map_slot("tx1") == "dk1";
   if (!is_plain_text) style.color_theme = context.theme_ref(std::move(color), style.color);
+  style.plain_color.holds = is_plain_text && resolved;
 }
 
 // A dash that the file format does not name is shown as solid, as on the outline of a shape.
@@ -62,6 +63,7 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
     return style;
   }
   style.color = default_text_color(context);
+  style.plain_color.holds = true;
   if (request.reports_defaults && !(end_mark.color && context.evaluate_or_none(*end_mark.color) == style.color)) {
     context.approximate(LossKind::text_color_default, request.name);
   }
@@ -86,7 +88,10 @@ void read_first_run_look(const PartContext& context, const RunSummary& runs, std
   if (const auto gradient = drawingml::parse_grad_fill(first.child(a::gradFill))) {
     style.gradient = drawingml::read_gradient_fill(context, *gradient, "text", name);
   }
-  if (style.gradient) style.color = style.gradient->stops.front().color;
+  if (style.gradient) {
+    style.color = style.gradient->stops.front().color;
+    style.plain_color.holds = false;
+  }
 }
 
 }  // namespace
@@ -122,6 +127,7 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   } else {
     style.color = std::move(inherited.color);
     style.color_theme = std::move(inherited.color_theme);
+    style.plain_color = inherited.plain_color;
   }
   return style;
 }
