@@ -191,12 +191,20 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
     follow(run.color, run.color_theme);
   });
   if (auto* figure = element.as<Figure>()) {
-    if (figure->line) follow_stops_under(figure->line_gradient, figure->line->color, follow);
+    if (figure->line) {
+      follow_stops_under(figure->line_gradient, figure->line->color, follow);
+      follow(figure->line->color, figure->line_theme);
+    }
     follow_effects(figure->effects, follow);
+  }
+  if (auto* picture = element.as<PictureElement>();
+      picture && picture->recolor && picture->recolor->duotone && picture->recolor->duotone_theme) {
+    PictureRecolor& recolor = picture->recolor.edit();
+    for (std::size_t i = 0; i < recolor.duotone->size(); ++i)
+      follow((*recolor.duotone)[i], (*recolor.duotone_theme)[i]);
   }
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
-    if (shape->line) follow(shape->line->color, shape->line_theme);
     follow_stops(shape->gradient, follow);
   }
   if (auto* text = element.as<TextElement>()) {
@@ -221,10 +229,17 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
   if (!frame->chart) return;
   ChartView& chart = frame->chart.edit();
   for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
-  for (ChartSeries& series : chart.series) follow(series.color, series.color_theme);
+  const auto follow_series = [&](ChartSeries& series) {
+    follow(series.color, series.color_theme);
+    for (std::size_t i = 0; i < std::min(series.points.size(), series.point_themes.size()); ++i)
+      follow(series.points[i], series.point_themes[i]);
+  };
+  for (ChartSeries& series : chart.series) follow_series(series);
   for (ChartLayer& layer : chart.combo) {
-    for (ChartSeries& series : layer.series) follow(series.color, series.color_theme);
+    for (ChartSeries& series : layer.series) follow_series(series);
   }
+  for (std::size_t i = 0; i < std::min(chart.palette.size(), chart.palette_theme.size()); ++i)
+    follow(chart.palette[i], chart.palette_theme[i]);
   follow(chart.grid_color, chart.grid_theme);
   follow(chart.axis_color, chart.axis_theme);
 }
@@ -284,21 +299,24 @@ bool ThemeFollower::follow(Color& color, Reference& reference) const {
 namespace {
 
 // Restyles the elements of one page, given the deck before and after its masters and layouts took the new theme. The
-// text of a slide's or a layout's own shapes inherits through `layout_id`; that of a master's, through none.
+// text of a slide's or a layout's own shapes inherits through `layout_id`; that of a master's, through none. `was` is
+// the mapping of the page before, `mapping` after.
 class PageRestyler {
  public:
   PageRestyler(const Deck& before, const Deck& after, std::string layout_id, const Theme& old_theme,
-               ColorMapping mapping, bool own_shapes = false)
+               const ColorMapping& was, ColorMapping mapping, bool own_shapes = false)
       : own_shapes_(own_shapes),
         before_(before),
         after_(after),
         layout_id_(std::move(layout_id)),
         old_(old_theme),
         new_(*after.theme),
+        old_text_slot_(was.tx1),
         follower_(old_, new_, std::move(mapping)) {}
 
   PageRestyler(const Deck& before, const Deck& after, const Slide& slide)
       : PageRestyler(before, after, slide.layout_id, *theme_of(before, slide),
+                     effective_color_map(before, slide.layout_id, slide.color_map),
                      effective_color_map(after, slide.layout_id, slide.color_map)) {}
 
   void operator()(Element& element) const {
@@ -313,9 +331,7 @@ class PageRestyler {
     const InheritedLook was = inherited_look(before_, layout_id_, text);
     const InheritedLook now = inherited_look(after_, layout_id_, text);
     TextStyle& style = text.style;
-    if (!style.gradient && !follower_.follow(style.color, style.color_theme) && style.color == was.color) {
-      style.color = now.color;
-    }
+    if (!style.gradient && !follower_.follow(style.color, style.color_theme)) follow_inherited_color(style, was, now);
     if (own_shapes_) {
       follow_font(style);
       return;
@@ -328,6 +344,18 @@ class PageRestyler {
       style.font_family = new_.fonts.major;
     } else if (style.font_family == old_.fonts.minor) {
       style.font_family = new_.fonts.minor;
+    }
+  }
+
+  // A colour that the text inherits takes what it inherits now, and plain text the text colour of the new mapping. The
+  // own shapes of masters and layouts all come from the file, which says which colours are plain: one of their own
+  // stays, whatever its value.
+  void follow_inherited_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now) const {
+    if (!own_shapes_ && style.color == was.color) {
+      style.color = now.color;
+    } else if (style.plain_color.holds && !style.color_theme) {
+      auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
+      follower_.follow(style.color, plain);
     }
   }
 
@@ -345,6 +373,7 @@ class PageRestyler {
   std::string layout_id_;
   const Theme& old_;
   const Theme& new_;
+  std::string old_text_slot_;
   ThemeFollower follower_;
 };
 
@@ -364,8 +393,8 @@ Elements follow_master_shapes(const Deck& before, const Deck& after, const Maste
   const Master* now = find_by_id(after.masters, master.id);
   Elements elements = master.elements;
   if (!was || !now) return elements;
-  edit_each_element(elements,
-                    PageRestyler(before, after, "", *theme_of(before, was), master_color_map(after, now), true));
+  edit_each_element(elements, PageRestyler(before, after, "", *theme_of(before, was), master_color_map(before, was),
+                                           master_color_map(after, now), true));
   return elements;
 }
 
@@ -375,7 +404,7 @@ Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layou
   Elements elements = layout.elements;
   if (!was || !now) return elements;
   edit_each_element(elements, PageRestyler(before, after, layout.id, *theme_of(before, master_of(before, was)),
-                                           layout_map_in_force(after, *now), true));
+                                           layout_map_in_force(before, *was), layout_map_in_force(after, *now), true));
   return elements;
 }
 

@@ -78,7 +78,8 @@ struct ChartSeries {
   std::optional<ThemeColorRef> color_theme;
   std::vector<std::optional<double>> values;
   std::vector<std::optional<double>> x;
-  std::vector<std::optional<std::string>> points;  // Colours.
+  std::vector<std::optional<std::string>> points;          // Colours.
+  std::vector<std::optional<ThemeColorRef>> point_themes;  // Those of the colours of `points`, where they have one.
   bool no_line = false;
   bool no_markers = false;
   std::optional<std::string> symbol;
@@ -117,6 +118,7 @@ struct ChartView : ChartPlot {
   std::optional<std::int64_t> hole;  // Percent.
   std::optional<ChartAxis> x_axis;
   std::vector<std::string> palette;
+  std::vector<std::optional<ThemeColorRef>> palette_theme;  // Those of the colours of `palette`, where they have one.
   std::optional<Emu> grid_width;
   std::optional<std::string> grid_color;
   std::optional<std::string> axis_color;

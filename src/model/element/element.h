@@ -53,6 +53,7 @@ struct Figure {
   std::vector<ShapePath> paths;
   std::optional<ShapeLine> line;
   std::optional<std::int64_t> line_alpha;
+  SharedOptional<ThemeColorRef> line_theme;
   SharedOptional<ShapeGradient> line_gradient;
   SharedOptional<ShapeEffects> effects;
   std::optional<Hyperlink> link;
@@ -66,7 +67,6 @@ struct TextShape : Figure, RichText {
   std::optional<std::string> fill;
   SharedOptional<ThemeColorRef> fill_theme;
   std::optional<std::int64_t> fill_alpha;
-  SharedOptional<ThemeColorRef> line_theme;
   SharedOptional<BackgroundGradient> gradient;
   SharedOptional<PictureFill> picture_fill;
   SharedOptional<TextBody> body;

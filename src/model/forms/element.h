@@ -87,6 +87,7 @@ inline constexpr auto preset =
 inline constexpr auto paths = omit_default("paths", &Figure::paths).noted(MemberRule{.paste = Paste::path_text});
 inline constexpr auto line = omit_default("line", &Figure::line).noted(lenient);
 inline constexpr auto line_alpha = omit_default("lineAlpha", &Figure::line_alpha).noted(percent);
+inline constexpr auto line_theme = omit_default("lineTheme", &Figure::line_theme).noted(lenient);
 inline constexpr auto line_gradient = omit_default("lineGradient", &Figure::line_gradient).noted(lenient);
 inline constexpr auto effects = omit_default("effects", &Figure::effects).noted(MemberRule{.paste = Paste::effects});
 inline constexpr auto link = omit_default("link", &Figure::link).noted(lenient);
@@ -97,7 +98,6 @@ inline constexpr auto lock_aspect =
 inline constexpr auto fill = omit_default("fill", &TextShape::fill).noted(lenient);
 inline constexpr auto fill_theme = omit_default("fillTheme", &TextShape::fill_theme).noted(lenient);
 inline constexpr auto fill_alpha = omit_default("fillAlpha", &TextShape::fill_alpha).noted(percent);
-inline constexpr auto line_theme = omit_default("lineTheme", &TextShape::line_theme).noted(lenient);
 
 }  // namespace element_rows
 
@@ -232,6 +232,7 @@ constexpr auto picture_fields() {
                 flips(),
                 lock_aspect,
                 line,
+                line_theme,
                 line_paint(),
                 effects,
                 omit_default("recolor", &T::recolor).noted(lenient));

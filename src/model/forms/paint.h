@@ -136,6 +136,7 @@ constexpr auto describe(Tag<PictureRecolor>) {
   return record("PictureRecolor",
                 omit_default("grayscale", &T::grayscale),
                 omit_default("duotone", &T::duotone),
+                omit_default("duotoneTheme", &T::duotone_theme),
                 omit_default("brightness", &T::brightness),
                 omit_default("contrast", &T::contrast),
                 omit_default("colorChange", &T::color_change));

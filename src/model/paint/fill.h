@@ -91,6 +91,8 @@ struct PictureTile {
 };
 
 using Duotone = std::array<std::string, 2>;
+// The theme references of a duotone's dark and light colours; none for a colour of its own.
+using DuotoneTheme = std::array<std::optional<ThemeColorRef>, 2>;
 
 struct PictureFill {
   std::string media_id;
@@ -113,6 +115,7 @@ struct ColorChange {
 struct PictureRecolor {
   bool grayscale = false;
   std::optional<Duotone> duotone;
+  std::optional<DuotoneTheme> duotone_theme;
   std::optional<double> brightness;  // Percent.
   std::optional<double> contrast;    // Percent.
   std::optional<ColorChange> color_change;

@@ -25,6 +25,13 @@ struct FontReference {
   bool operator==(const FontReference&) const { return true; }
 };
 
+// Whether a colour without a theme reference is the file's text colour tx1, stated or taken where nothing states one,
+// which the reader keeps no reference for. Equal whatever it holds, as `FontReference` is. No JSON form.
+struct PlainColor {
+  bool holds = false;
+  bool operator==(const PlainColor&) const { return true; }
+};
+
 // The look of a text element's text where its runs set nothing.
 struct TextStyle {
   std::string font_family;
@@ -40,6 +47,7 @@ struct TextStyle {
   // The theme font that the file names for the font family, as "+mj-lt" names the major one, or that the family is
   // when the file names none. Absent: a typeface of its own, or not known. No JSON form.
   FontReference font_theme;
+  PlainColor plain_color;
   bool operator==(const TextStyle&) const = default;
 };
 

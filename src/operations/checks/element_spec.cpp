@@ -60,7 +60,7 @@ Checked<> check_line_ends(const Value& spec) {
 
 Checked<> check_fill_looks(const Value& spec) {
   constexpr std::string_view fill = key_of<&TextShape::fill_theme>;
-  constexpr std::string_view line = key_of<&TextShape::line_theme>;
+  constexpr std::string_view line = key_of<&Figure::line_theme>;
   std::optional<Value> readable;
   TRY(require(is_null_or<PictureFill>(with_readable_tiles(spec[key_of<&TextShape::picture_fill>], readable)),
               picture_fill_fault()));

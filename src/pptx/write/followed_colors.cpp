@@ -49,6 +49,15 @@ void adopt_pattern(SharedOptional<PatternFill>& source, const SharedOptional<Pat
   });
 }
 
+void adopt_duotone(SharedOptional<PictureRecolor>& source, const SharedOptional<PictureRecolor>& model) {
+  adopt_into(source, model, [](PictureRecolor& recolor, const PictureRecolor& to) {
+    if (!recolor.duotone || !to.duotone || !recolor.duotone_theme || !to.duotone_theme) return;
+    for (std::size_t i = 0; i < recolor.duotone->size(); ++i) {
+      adopt_color((*recolor.duotone)[i], (*recolor.duotone_theme)[i], (*to.duotone)[i], (*to.duotone_theme)[i]);
+    }
+  });
+}
+
 void adopt_run_colors(RichText& source, const RichText& model) {
   if (source.runs.size() != model.runs.size()) return;
   for (std::size_t i = 0; i < source.runs.size(); ++i) {
@@ -99,11 +108,11 @@ void align_colors(Element& source, const Element& model) {
     const TextShape& to = *model.as<TextShape>();
     adopt_run_colors(*from, to);
     adopt_color(from->fill, from->fill_theme, to.fill, to.fill_theme);
-    if (from->line && to.line) adopt_color(from->line->color, from->line_theme, to.line->color, to.line_theme);
     adopt_gradient(from->gradient, to.gradient);
   }
   if (auto* from = source.as<Figure>()) {
     const Figure& to = *model.as<Figure>();
+    if (from->line && to.line) adopt_color(from->line->color, from->line_theme, to.line->color, to.line_theme);
     // A line's colour under a gradient is that of the first stop.
     if (from->line && to.line && from->line_gradient && to.line_gradient && !from->line_gradient->stops.empty() &&
         !to.line_gradient->stops.empty() && from->line->color == from->line_gradient->stops.front().color &&
@@ -113,6 +122,7 @@ void align_colors(Element& source, const Element& model) {
     adopt_gradient(from->line_gradient, model.as<Figure>()->line_gradient);
     adopt_effects(from->effects, model.as<Figure>()->effects);
   }
+  if (auto* from = source.as<PictureElement>()) adopt_duotone(from->recolor, model.as<PictureElement>()->recolor);
   if (auto* from = source.as<ShapeElement>()) adopt_pattern(from->pattern_fill, model.as<ShapeElement>()->pattern_fill);
 }
 

@@ -18,14 +18,20 @@ constexpr KnownDifference ledger[] = {
     {1, "*themes.pptx", "fonts_replace", "*"},
     {1, "*themes.pptx", "theme_colors", "masters.background*"},
     {1, "*themes.pptx", "theme_colors", "layouts.background*"},
+    {1, "*themes.pptx", "theme_colors", "*/shape.line.width"},
     {2, "theme *", "theme_apply", "masters.textStyles.*"},
-    {1, "*", "theme_apply", "*.color"},
-    {1, "*", "theme_apply", "*.background*"},
-    {1, "*", "theme_apply", "*.duotone"},
-    {1, "*", "theme_apply", "*.line.width"},
-    {1, "*", "theme_colors", "*.color"},
-    {1, "*", "theme_colors", "*.duotone"},
-    {1, "*", "theme_colors", "*.line.width"},
+    // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
+    // their old theme's matrix gave them, while the file draws them from the new one.
+    {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},
+    {1, "*themes.pptx", "theme_apply", "layouts.background*"},
+    // The inherited colour of a placeholder that states none is resolved again from the catalog's look of the new theme,
+    // not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps the old
+    // layout's colour, a title that keeps the accent its old layout gave it.
+    {2, "*", "theme_apply", "slides/text.runs.color"},
+    // A run whose fixed colour equals the plain text colour of its box, but not its size, is read as taking the box's
+    // colour, so the session moves it with the theme while the file keeps it. The reader cannot yet tell the two apart:
+    // the writer states the inherited colour of a run that has an alpha of its own as a fixed one.
+    {1, "*bug65551.pptx", "theme_apply", "masters/text.runs.color"},
 };
 
 }  // namespace

@@ -190,6 +190,118 @@ TEST(FollowedColors, TableStylesTakeTheNewThemesInTheSessionAndTheFile) {
   }
 }
 
+// A picture's outline and duotone, and a text box whose runs differ in size but share one colour by slot: each follows
+// the mapping of the slide under the new theme, and the file shows the same.
+TEST(FollowedColors, PictureColoursAndTheSharedColourOfRunsTakeTheNewThemes) {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(concat(
+      {R"(<p:pic><p:nvPicPr><p:cNvPr id="2" name="Picture"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>)"
+       R"(<a:blip r:embed="rId2"><a:duotone><a:schemeClr val="accent1"><a:shade val="45000"/></a:schemeClr>)"
+       R"(<a:srgbClr val="F0F0F0"/></a:duotone></a:blip><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>)",
+       test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:ln w="12700">)",
+       solid("tx1"), "</a:ln></p:spPr></p:pic>",
+       test::shape({3, "", test::frame(0, 914400, 914400, 914400),
+                    test::text_body(concat({R"(<a:p><a:r><a:rPr sz="1800">)", solid("bg1"),
+                                            R"(</a:rPr><a:t>One</a:t></a:r><a:r><a:rPr sz="1600">)", solid("bg1"),
+                                            R"(</a:rPr><a:t>two</a:t></a:r></a:p>)"}))})}));
+  builder.add_part(slide, {"/ppt/media/picture.png", "image", "", "image/png"});
+  const Bytes deck = builder.bytes();
+  const auto shown = [](Host& host) {
+    const json::Value elements = host.deck()["slides"][0]["elements"];
+    return json::Array{elements[0]["line"]["color"], elements[0]["recolor"]["duotone"][1],
+                       elements[1]["style"]["color"]};
+  };
+  // green keeps the usual mapping; circuit's master maps text to the light colour and the background to the dark.
+  const std::tuple<const char*, json::Value, const char*, const char*> cases[] = {
+      {"theme_colors", R"({"colorsId":"green"})"_json, "dk1", "lt1"},
+      {"theme_apply", R"({"themeId":"circuit"})"_json, "lt1", "dk1"},
+  };
+  Host first = Host::with_package(deck);
+  const json::Value opened = first.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0];
+  for (const auto& [op, params, text, ground] : cases) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(deck);
+    const json::Value colors = host.ok(op, params)["theme"]["colors"];
+    const json::Value now = shown(host);
+    EXPECT_EQ(now, (json::Array{colors[text], "#F0F0F0", colors[ground]}));
+    const json::Value dark = host.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0];
+    EXPECT_NE(dark, opened);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), now);
+    EXPECT_EQ(reopened.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0], dark);
+  }
+}
+
+// On a master's own text boxes, plain text takes the text colour of the new mapping, while a fixed colour that equals
+// the old theme's text colour stays.
+TEST(FollowedColors, PlainTextOfAMastersShapesFollowsAndAFixedColourStays) {
+  const auto box = [](int id, std::string_view runs) {
+    return test::shape({id, "", test::frame(0, 0, 914400, 914400), test::text_body(concat({"<a:p>", runs, "</a:p>"}))});
+  };
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "<p:grpSpPr/>",
+                  concat({"<p:grpSpPr/>",
+                          box(9, R"(<a:r><a:rPr><a:solidFill><a:srgbClr val="101010"/></a:solidFill></a:rPr>)"
+                                 R"(<a:t>Own</a:t></a:r>)"),
+                          box(10, "<a:r><a:t>Plain</a:t></a:r>")}));
+  builder.add_slide("");
+  const auto shown = [](Host& host) {
+    const json::Value elements = host.deck()["masters"][0]["elements"];
+    return json::Array{elements[0]["style"]["color"], elements[1]["style"]["color"]};
+  };
+  Host host = Host::with_package(builder.bytes());
+  const json::Value colors = host.ok("theme_apply", R"({"themeId":"circuit"})"_json)["theme"]["colors"];
+  const json::Value now = shown(host);
+  EXPECT_EQ(now, (json::Array{"#101010", colors["lt1"]}));
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(shown(reopened), now);
+}
+
+// A chart's palette from a style of one accent, and a slice's colour given by slot.
+Bytes chart_deck() {
+  DeckBuilder builder;
+  const std::string slide = builder.add_slide(
+      R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="2" name="Chart"/><p:cNvGraphicFramePr/><p:nvPr/>)"
+      R"(</p:nvGraphicFramePr><p:xfrm><a:off x="0" y="0"/><a:ext cx="4000000" cy="3000000"/></p:xfrm><a:graphic>)"
+      R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart r:id="rId2" )"
+      R"(xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"/></a:graphicData></a:graphic></p:graphicFrame>)");
+  builder.add_part(
+      slide,
+      {"/ppt/charts/chart1.xml", "chart",
+       concat(
+           {R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" )"
+            R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><c:style val="3"/><c:chart>)"
+            R"(<c:plotArea><c:pieChart><c:ser><c:idx val="0"/><c:order val="0"/><c:dPt><c:idx val="1"/><c:spPr>)",
+            solid("accent2"),
+            R"(</c:spPr></c:dPt><c:cat><c:strRef><c:f>A</c:f><c:strCache><c:ptCount val="2"/><c:pt idx="0"><c:v>A</c:v>)"
+            R"(</c:pt><c:pt idx="1"><c:v>B</c:v></c:pt></c:strCache></c:strRef></c:cat><c:val><c:numRef><c:f>B</c:f>)"
+            R"(<c:numCache><c:ptCount val="2"/><c:pt idx="0"><c:v>1</c:v></c:pt><c:pt idx="1"><c:v>2</c:v></c:pt>)"
+            R"(</c:numCache></c:numRef></c:val></c:ser></c:pieChart></c:plotArea></c:chart></c:chartSpace>)"}),
+       "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"});
+  return builder.bytes();
+}
+
+TEST(FollowedColors, AChartsPaletteAndSliceColoursTakeTheNewThemes) {
+  const Bytes deck = chart_deck();
+  const auto shown = [](Host& host) {
+    const json::Value chart = host.deck()["slides"][0]["elements"][0]["chart"];
+    return json::Array{chart["palette"][0], chart["series"][0]["points"][1]};
+  };
+  Host first = Host::with_package(deck);
+  const json::Value opened = shown(first);
+  for (const auto& [op, params] : {std::pair{"theme_colors", R"({"colorsId":"green"})"_json},
+                                   std::pair{"theme_apply", R"({"themeId":"circuit"})"_json}}) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(deck);
+    const json::Value colors = host.ok(op, params)["theme"]["colors"];
+    const json::Value now = shown(host);
+    EXPECT_NE(now[0], opened[0]);
+    EXPECT_EQ(now[1], colors["accent2"]);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), now);
+  }
+}
+
 // The colours of what a frame only shows: the series of a chart and the shapes of a SmartArt drawing, whose parts are
 // not written again.
 TEST(FollowedColors, ChartsAndDrawingsTakeTheNewThemes) {

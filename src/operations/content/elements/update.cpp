@@ -139,7 +139,7 @@ class ElementPatcher {
     if (!spec.find("color")) return {};
     figure->line_alpha.reset();
     figure->line_gradient.reset();
-    if (auto* shape = element_.as<TextShape>()) shape->line_theme.reset();
+    figure->line_theme.reset();
     return {};
   }
 

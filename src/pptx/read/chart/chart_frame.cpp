@@ -42,12 +42,17 @@ std::size_t color_count(const ChartView& view) {
   return count;
 }
 
-std::string accent_step(const std::string& accent, std::size_t index, std::size_t count) {
+std::vector<ColorOp> accent_step_ops(std::size_t index, std::size_t count) {
   const double offset =
       count < 2 ? 0 : static_cast<double>(index) * (2 * accent_spread) / static_cast<double>(count - 1) - accent_spread;
-  if (offset == 0) return accent;
-  const ColorOp step[] = {offset < 0 ? ColorOp{"shade", drawingml::stored_fraction(offset + 1)}
-                                     : ColorOp{"tint", drawingml::stored_fraction(1 - offset)}};
+  if (offset == 0) return {};
+  return {offset < 0 ? ColorOp{"shade", drawingml::stored_fraction(offset + 1)}
+                     : ColorOp{"tint", drawingml::stored_fraction(1 - offset)}};
+}
+
+std::string accent_step(const std::string& accent, std::size_t index, std::size_t count) {
+  const std::vector<ColorOp> step = accent_step_ops(index, count);
+  if (step.empty()) return accent;
   return drawingml::apply_color_modifiers(accent, step).value_or(accent);
 }
 
@@ -58,9 +63,17 @@ void apply_chart_style(ChartContext& context, std::uint32_t style, ChartView& vi
   const std::string accent = column == grey_column ? "" : accents_of(context.theme)[column - first_accent_column];
   if (!context.reserve(count, sizeof accent + accent.size())) return;
   view.palette.clear();
+  view.palette_theme.clear();
   for (std::size_t index = 0; index < count; ++index) {
     view.palette.push_back(column == grey_column ? std::string(greys[index % greys.size()])
                                                  : accent_step(accent, index, count));
+  }
+  // An accent's colours follow the deck's theme as the file shows them, each a shade or a tint of the accent.
+  if (column == grey_column || !context.follows_deck_theme) return;
+  const std::string slot = "accent" + std::to_string(column - first_accent_column + 1);
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::vector<ColorOp> step = accent_step_ops(index, count);
+    view.palette_theme.push_back(ThemeColorRef{.slot = slot, .ops = step});
   }
 }
 

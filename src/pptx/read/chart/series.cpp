@@ -46,15 +46,24 @@ Numbers read_x_values(ChartContext& context, xml::Node source) {
   return positions;
 }
 
-std::vector<std::optional<std::string>> read_point_colors(ChartContext& context, xml::Node series, std::size_t count) {
-  if (!series.child(c::dPt) || !context.reserve(count, sizeof(std::optional<std::string>))) return {};
+void read_point_colors(ChartContext& context, xml::Node element, ChartSeries& series) {
+  const std::size_t count = series.values.size();
+  if (!element.child(c::dPt) || !context.reserve(count, sizeof(std::optional<std::string>))) return;
   std::vector<std::optional<std::string>> colors(count);
-  for (const xml::Node point : series.children(c::dPt)) {
+  std::vector<std::optional<ThemeColorRef>> references(count);
+  for (const xml::Node point : element.children(c::dPt)) {
     const auto index = point.child(c::idx).attribute<std::size_t>("val");
-    if (index && *index < count) colors[*index] = context.fill_color(point);
+    if (!index || *index >= count) continue;
+    colors[*index] = context.fill_color(point);
+    if (colors[*index]) references[*index] = context.theme_ref(solid_fill_color(point.child(c::spPr)));
   }
-  if (std::ranges::none_of(colors, [](const auto& color) { return color.has_value(); })) return {};
-  return colors;
+  const auto some = [](const auto& items) {
+    return std::ranges::any_of(items, [](const auto& it) { return it.has_value(); });
+  };
+  if (!some(colors)) return;
+  series.points = std::move(colors);
+  if (some(references) && context.reserve(count, sizeof(std::optional<ThemeColorRef>)))
+    series.point_themes = std::move(references);
 }
 
 // What a chart-type element says of all its series.
@@ -79,7 +88,7 @@ ChartSeries read_series(ChartContext& context, xml::Node element, ChartKind kind
     series.name = unless_empty(names.front());
   series.color = context.fill_color(element);
   if (series.color) series.color_theme = context.theme_ref(solid_fill_color(element.child(c::spPr)));
-  if (is_circular(kind)) series.points = read_point_colors(context, element, series.values.size());
+  if (is_circular(kind)) read_point_colors(context, element, series);
   if (is_scatter) series.x = read_x_values(context, element.child(c::xVal));
   series.no_line = is_scatter && (defaults.no_line || line_hidden(element));
 

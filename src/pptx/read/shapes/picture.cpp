@@ -44,6 +44,9 @@ std::optional<PictureRecolor> to_recolor(const PartContext& context, drawingml::
   if (blip.duotone) {
     std::string dark = TRY_OPTIONAL(context.evaluate(blip.duotone->front()));
     std::string light = TRY_OPTIONAL(context.evaluate(blip.duotone->back()));
+    DuotoneTheme references{context.theme_ref(blip.duotone->front(), dark),
+                            context.theme_ref(blip.duotone->back(), light)};
+    if (references[0] || references[1]) recolor.duotone_theme = std::move(references);
     recolor.duotone = Duotone{std::move(dark), std::move(light)};
   }
   if (auto& change = blip.color_change) {

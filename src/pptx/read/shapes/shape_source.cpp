@@ -102,6 +102,8 @@ void read_outline(const PartContext& context, const drawingml::ShapeLook& look, 
   figure.line = std::move(outline.line);
   figure.line_alpha = outline.alpha;
   figure.line_gradient = std::move(outline.gradient);
+  if (figure.line)
+    figure.line_theme = context.theme_ref(drawingml::shape_line_color(*context.theme, look), figure.line->color);
 }
 
 void set_fill(const PartContext& context, const drawingml::ShapeLook& look, drawingml::FillResult fill,
@@ -111,8 +113,6 @@ void set_fill(const PartContext& context, const drawingml::ShapeLook& look, draw
   shape.gradient = std::move(fill.gradient);
   shape.picture_fill = std::move(fill.picture_fill);
   if (shape.fill) shape.fill_theme = context.theme_ref(drawingml::shape_fill_color(*context.theme, look), shape.fill);
-  if (shape.line)
-    shape.line_theme = context.theme_ref(drawingml::shape_line_color(*context.theme, look), shape.line->color);
 }
 
 }  // namespace korvelin::pptx

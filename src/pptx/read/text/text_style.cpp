@@ -28,6 +28,7 @@ void set_color(const PartContext& context, Color color, std::string_view name, T
   // Plain text follows the theme's dark colour without being told to.
   const bool is_plain_text = color == Color::scheme("tx1") && context.color_map->map_slot("tx1") == "dk1";
   if (!is_plain_text) style.color_theme = context.theme_ref(std::move(color), style.color);
+  style.plain_color.holds = is_plain_text && resolved;
 }
 
 // A dash that the file format does not name is shown as solid, as on the outline of a shape.
@@ -69,6 +70,7 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
     return style;
   }
   style.color = default_text_color(context);
+  style.plain_color.holds = true;
   if (request.reports_defaults && !(end_mark.color && context.evaluate_or_none(*end_mark.color) == style.color)) {
     context.approximate(LossKind::text_color_default, request.name);
   }
@@ -98,7 +100,10 @@ void read_first_run_look(const PartContext& context, const RunSummary& runs, std
   if (const auto gradient = drawingml::parse_grad_fill(first.child(a::gradFill))) {
     style.gradient = drawingml::read_gradient_fill(context, *gradient, "text", name);
   }
-  if (style.gradient) style.color = style.gradient->stops.front().color;
+  if (style.gradient) {
+    style.color = style.gradient->stops.front().color;
+    style.plain_color.holds = false;
+  }
 }
 
 }  // namespace
@@ -127,9 +132,16 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
     style.font_family = std::move(inherited.font_family);
     style.font_theme = inherited.font_theme;
   }
-  // A gradient gives the text its colour, whatever colours the runs state.
-  if (mixed.color && !style.gradient) style.color = std::move(inherited.color);
-  style.color_theme.reset();
+  // A gradient gives the text its colour, whatever colours the runs state. Runs that all show the same colour keep its
+  // reference, and runs of several colours show the inherited one beside their own.
+  if (!mixed.color) return style;
+  if (style.gradient) {
+    style.color_theme.reset();
+  } else {
+    style.color = std::move(inherited.color);
+    style.color_theme = std::move(inherited.color_theme);
+    style.plain_color = inherited.plain_color;
+  }
   return style;
 }
 

@@ -109,8 +109,7 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
 }
 
 void patch_outline(const ElementSite& site, const Element& source, const Element& model) {
-  if (!differ(source, model, &Figure::line, &Figure::line_alpha, &Figure::line_gradient) &&
-      !differ(source, model, &TextShape::line_theme) &&
+  if (!differ(source, model, &Figure::line, &Figure::line_alpha, &Figure::line_gradient, &Figure::line_theme) &&
       !differ(source, model, &ShapeElement::line_head, &ShapeElement::line_tail)) {
     if (restates(site, a::lnRef, {})) restate_outline(site, model);
     return;

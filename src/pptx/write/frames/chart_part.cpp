@@ -136,7 +136,11 @@ xml::Element series_properties(const ChartView& view, const ChartSeries& series,
   // chart lands in; so a series without a colour of its own is given the one that its view's style gave it.
   std::optional<std::string> color = series.color;
   const ThemeColorRef* reference = series.color_theme ? &*series.color_theme : nullptr;
-  if (!color && !view.vary_colors && index < view.palette.size()) color = view.palette[index];
+  if (!color && !view.vary_colors && index < view.palette.size()) {
+    color = view.palette[index];
+    const auto* theme = index < view.palette_theme.size() ? &view.palette_theme[index] : nullptr;
+    reference = theme && *theme ? &**theme : nullptr;
+  }
   if (!color && !series.line_width) return {};
   xml::Element properties(c::spPr);
   if (color) properties.add(solid_fill_markup(color, reference));

@@ -83,9 +83,12 @@ xml::Element tile_markup(const PictureTile& tile) {
                            {"algn", name_of(tile.align)}});
 }
 
-xml::Element duotone_markup(const std::optional<Duotone>& duotone) {
+xml::Element duotone_markup(const std::optional<Duotone>& duotone, const std::optional<DuotoneTheme>& references = {}) {
   if (!duotone) return {};
-  return element(a::duotone, color_markup(duotone->front()), color_markup(duotone->back()));
+  const DuotoneTheme none;
+  const DuotoneTheme& given = references ? *references : none;
+  return element(a::duotone, followed_color_markup(duotone->front(), given[0]),
+                 followed_color_markup(duotone->back(), given[1]));
 }
 
 xml::Element line_end_markup(xml::Name name, const SharedOptional<LineEnd>& end) {
@@ -178,7 +181,7 @@ xml::Markup recolor_markup(const SharedOptional<PictureRecolor>& recolor) {
                        element(a::clrTo, color_markup(change->to, change->to_alpha)));
   }
   if (recolor->grayscale) effects += element(a::grayscl);
-  effects += duotone_markup(recolor->duotone);
+  effects += duotone_markup(recolor->duotone, recolor->duotone_theme);
   const std::int32_t bright = stored_adjustment(recolor->brightness);
   const std::int32_t contrast = stored_adjustment(recolor->contrast);
   if (bright != 0 || contrast != 0) {
@@ -200,8 +203,7 @@ xml::Element outline_fill_markup(const Element& figure) {
   const Figure& look = *figure.as<Figure>();
   if (!look.line) return {};
   if (look.line->color && look.line_gradient) return gradient_fill_markup(*look.line_gradient, look.line_alpha);
-  const auto* themed = figure.as<TextShape>();
-  return solid_fill_markup(look.line->color, themed ? themed->line_theme.get() : nullptr, look.line_alpha);
+  return solid_fill_markup(look.line->color, look.line_theme.get(), look.line_alpha);
 }
 
 xml::Element outline_markup(const Element& figure) {
