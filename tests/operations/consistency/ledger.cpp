@@ -12,22 +12,15 @@ namespace {
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
 // fonts.
 constexpr KnownDifference ledger[] = {
-    // A change of fonts or colours gives every master the deck's theme, and the masters' artwork and backgrounds keep
-    // what their own themes gave them.
-    {1, "*themes.pptx", "theme_fonts", "*"},
-    {1, "*themes.pptx", "fonts_replace", "*"},
-    {1, "*themes.pptx", "theme_colors", "masters.background*"},
-    {1, "*themes.pptx", "theme_colors", "layouts.background*"},
-    {2, "theme *", "theme_apply", "masters.textStyles.*"},
+    // The duotone of a background picture that a style of the theme gives keeps no reference to the theme's colours.
+    {1, "*themes.pptx", "theme_colors", "*.backgroundPicture.duotone"},
     {1, "*", "theme_apply", "deck.tableStyles.*"},
     {1, "*", "theme_colors", "deck.tableStyles.*"},
     {1, "*", "theme_apply", "*.color"},
-    {1, "*", "theme_apply", "*.background*"},
     {1, "*", "theme_apply", "*.duotone"},
     {1, "*", "theme_apply", "*.line.width"},
     {1, "*", "theme_colors", "*.color"},
     {1, "*", "theme_colors", "*.duotone"},
-    {1, "*", "theme_colors", "*.line.width"},
 };
 
 }  // namespace
