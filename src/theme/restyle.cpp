@@ -398,7 +398,8 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     const Theme& next = *theme_of(deck, shared.get());
     follow_text_styles(master, old_theme.fonts, next);
     show_style_alignments(master);
-    if (&next == theme.get()) master.name = theme->name;
+    // A master keeps its name under its own theme, and when neither the deck's theme nor the background changes.
+    if (&next == theme.get() && (background || theme != before.theme)) master.name = theme->name;
     master.theme_id = next.id;
     if (background) {
       set_background(master, *background);
