@@ -17,6 +17,7 @@ Template as_written(Template page) {
   if constexpr (std::same_as<Template, Layout>) {
     page.text_color.reset();
     page.other_placeholder_indexes.clear();
+    page.background_style_color.reset();
   }
   if constexpr (std::same_as<Template, Master>) page.replaced_text_styles.reset();
   return page;

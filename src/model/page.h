@@ -55,6 +55,9 @@ struct Layout : Page {
   // slide's placeholder of the index would inherit from whatever its own type. No JSON form.
   std::vector<std::uint32_t> other_placeholder_indexes;
   std::optional<std::string> background;
+  // Of a background that is a style of the theme, the colour that fills it: a theme of other formats fills the style
+  // otherwise. No JSON form.
+  SharedOptional<ThemeColorRef> background_style_color;
   bool hides_master_shapes = false;
   // The colour of text outside placeholders, as the package gave it. No JSON form.
   std::optional<std::string> text_color;

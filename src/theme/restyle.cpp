@@ -104,6 +104,18 @@ void set_title_background(Layout& layout, const Theme& theme) {
   if (variant && variant->title_look) layout.background = variant->title_look->background;
   layout.background_gradient.reset();
   layout.background_picture.reset();
+  layout.background_style_color.reset();
+}
+
+// A built-in theme fills each of its background styles plainly, in the colour that the page names.
+void fill_background_style(Layout& layout, const ThemeColors& colors, const ColorMapping& mapping) {
+  if (!layout.background_style_color) return;
+  ThemeColorRef reference = remapped(*layout.background_style_color, mapping);
+  layout.background = resolve_theme_color(reference, colors);
+  layout.background_theme = std::move(reference);
+  layout.background_gradient.reset();
+  layout.background_picture.reset();
+  layout.background_style_color.reset();
 }
 
 struct InheritedLook {
@@ -304,19 +316,19 @@ namespace {
 class PageRestyler {
  public:
   PageRestyler(const Deck& before, const Deck& after, std::string layout_id, const Theme& old_theme,
-               const ColorMapping& was, ColorMapping mapping, bool own_shapes = false)
+               const ColorMapping& was, const Theme& new_theme, ColorMapping mapping, bool own_shapes = false)
       : own_shapes_(own_shapes),
         before_(before),
         after_(after),
         layout_id_(std::move(layout_id)),
         old_(old_theme),
-        new_(*after.theme),
+        new_(new_theme),
         old_text_slot_(was.tx1),
         follower_(old_, new_, std::move(mapping)) {}
 
   PageRestyler(const Deck& before, const Deck& after, const Slide& slide)
       : PageRestyler(before, after, slide.layout_id, *theme_of(before, slide),
-                     effective_color_map(before, slide.layout_id, slide.color_map),
+                     effective_color_map(before, slide.layout_id, slide.color_map), *theme_of(after, slide),
                      effective_color_map(after, slide.layout_id, slide.color_map)) {}
 
   void operator()(Element& element) const {
@@ -394,6 +406,7 @@ Elements follow_master_shapes(const Deck& before, const Deck& after, const Maste
   Elements elements = master.elements;
   if (!was || !now) return elements;
   edit_each_element(elements, PageRestyler(before, after, "", *theme_of(before, was), master_color_map(before, was),
+                                           *theme_of(after, now),
                                            master_color_map(after, now), true));
   return elements;
 }
@@ -404,21 +417,25 @@ Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layou
   Elements elements = layout.elements;
   if (!was || !now) return elements;
   edit_each_element(elements, PageRestyler(before, after, layout.id, *theme_of(before, master_of(before, was)),
-                                           layout_map_in_force(before, *was), layout_map_in_force(after, *now), true));
+                                           layout_map_in_force(before, *was), *theme_of(after, master_of(after, now)),
+                                           layout_map_in_force(after, *now), true));
   return elements;
 }
 
-void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background) {
+void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background,
+                       std::vector<Shared<Theme>> master_themes) {
   const Deck before = deck;
   deck.theme = theme;
-  deck.master_themes.clear();
+  deck.master_themes = std::move(master_themes);
   for (auto& shared : deck.masters) {
     Master master = *shared;
     const Theme& old_theme = *theme_of(before, shared.get());
-    follow_text_styles(master, old_theme.fonts, *theme);
+    const Theme& next = *theme_of(deck, shared.get());
+    follow_text_styles(master, old_theme.fonts, next);
     show_style_alignments(master);
-    master.name = theme->name;
-    master.theme_id = theme->id;
+    // A master keeps its name under its own theme, and when neither the deck's theme nor the background changes.
+    if (&next == theme.get() && (background || theme != before.theme)) master.name = theme->name;
+    master.theme_id = next.id;
     if (background) {
       set_background(master, *background);
       // The file states the mapping that the theme gives, and a reader that does not know the theme keeps what is not
@@ -426,20 +443,23 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
       if (ColorMapping mapping = master_color_map(deck, &master); mapping != ColorMapping{})
         master.color_map = std::move(mapping);
     }
-    const ThemeFollower follower(old_theme, *theme, master_color_map(deck, &master));
+    const ThemeFollower follower(old_theme, next, master_color_map(deck, &master));
     follower.follow_background(master);
-    recolor(master.placeholders, old_theme.colors, theme->colors, follower.mapping());
+    recolor(master.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(master));
   }
   for (auto& shared : deck.layouts) {
     Layout layout = *shared;
     layout.text_color.reset();
-    if (background && follows_title_look(layout, *before.theme, *theme)) set_title_background(layout, *theme);
-    const ThemeFollower follower(*theme_of(before, master_of(before, &layout)), *theme,
-                                 layout.color_map.value_or(layout_master_color_map(deck, layout)));
+    const bool title = background && follows_title_look(layout, *before.theme, *theme);
+    if (title) set_title_background(layout, *theme);
+    const Theme& old_theme = *theme_of(before, master_of(before, &layout));
+    const Theme& next = *theme_of(deck, master_of(deck, &layout));
+    const ThemeFollower follower(old_theme, next, layout.color_map.value_or(layout_master_color_map(deck, layout)));
     follower.follow_background(layout);
-    recolor(layout.placeholders, theme_of(before, master_of(before, &layout))->colors, theme->colors,
-            follower.mapping());
+    if (background && !title && theme->id != before.theme->id)
+      fill_background_style(layout, next.colors, follower.mapping());
+    recolor(layout.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(layout));
   }
   for (auto& master : deck.masters) {

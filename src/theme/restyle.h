@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/deck.h"
 
@@ -59,7 +60,9 @@ Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layou
 // One that states an alignment keeps it, since it may be the placeholder's own.
 void show_style_alignments(Master& master);
 
-// Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone.
-void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {});
+// Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone. Every master takes
+// `theme` but those whose own theme `master_themes` holds, each in its new form under the id that it has.
+void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBackground> background = {},
+                       std::vector<Shared<Theme>> master_themes = {});
 
 }  // namespace korvelin::theme

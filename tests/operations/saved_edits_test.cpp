@@ -156,6 +156,18 @@ TEST(SavedEdits, AMasterTakesTheTextStylesOfANewTheme) {
   }
 }
 
+// A new deck's master keeps the text styles of its theme under a theme that brings none, and its file holds them whole.
+TEST(SavedEdits, ANewDecksMasterKeepsTheTextStylesOfItsThemeUnderOneThatBringsNone) {
+  Host host;
+  host.ok("deck_new", R"({"themeId":"wood-type"})"_json);
+  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+  const json::Value styles = host.deck()["masters"][0]["textStyles"];
+  const json::Value saved = host.ok("deck_save");
+  EXPECT_EQ(saved["unsaved"], json::Array());
+  Host again = Host::with_package(base64_decode(*saved["data"].as_string()).value());
+  EXPECT_EQ(again.deck()["masters"][0]["textStyles"], styles);
+}
+
 TEST(SavedEdits, ANewThemeStaysTheDecksAndMastersThatKeepTheirOwnKeepIt) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
@@ -223,6 +235,7 @@ TEST(SavedEdits, APictureInAPlaceholderStaysWhereItWasWhenThePageGrows) {
   EXPECT_EQ(reopened(host).element("slide10-3")["transform"], frame);
 }
 
+// The new fonts came to the own theme of the master that no slide uses, which it keeps.
 TEST(SavedEdits, AMasterKeepsTheEditedThemeThatItHadBeforeANewOneCame) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("field-samples/bug68703.pptx"));
@@ -230,7 +243,7 @@ TEST(SavedEdits, AMasterKeepsTheEditedThemeThatItHadBeforeANewOneCame) {
   host.ok("theme_apply", R"({"themeId":"facet"})"_json);
   const json::Value themes = reopened(host).deck()["masterThemes"];
   ASSERT_EQ(themes.items().size(), 1u);
-  EXPECT_EQ(themes[0]["name"], "Antwerpen_pag2");
+  EXPECT_EQ(themes[0]["name"], "Antwerpen_pag3");
   EXPECT_EQ(themes[0]["fonts"]["major"], "Corbel");
 }
 

@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/element/traversal.h"
 #include "operations/format/handlers.h"
@@ -30,6 +32,24 @@ Answer theme_answer(const Document& document) {
 
 Answer apply_theme(Document& document, Shared<Theme> next, std::optional<MasterBackground> background = {}) {
   edit_deck(document, [&](Deck& deck) { theme::restyle_for_theme(deck, next, background); }, Commit::always);
+  return theme_answer(document);
+}
+
+// A change of colours or fonts comes to the theme of every master alike, so that a master of a theme of its own keeps
+// that theme's formats, and the fonts or the colours that the change leaves it.
+template <class Change>
+Answer change_themes(Document& document, const Change& change) {
+  Theme next = *document.deck().theme;
+  change(next);
+  std::vector<Shared<Theme>> own;
+  for (const Shared<Theme>& theme : document.deck().master_themes) {
+    Theme changed = *theme;
+    change(changed);
+    own.emplace_back(std::move(changed));
+  }
+  edit_deck(
+      document, [&](Deck& deck) { theme::restyle_for_theme(deck, std::move(next), {}, std::move(own)); },
+      Commit::always);
   return theme_answer(document);
 }
 
@@ -71,13 +91,21 @@ std::optional<std::uint8_t> current_background_style(const Deck& deck) {
   return record && master.background == record->background ? record->background_style : std::nullopt;
 }
 
+// In the deck's theme and in those of masters that have their own.
 void replace_theme_font(Deck& deck, std::string_view from, std::string_view to) {
-  if (deck.theme->fonts.major != from && deck.theme->fonts.minor != from) return;
-  Theme next = *deck.theme;
-  if (next.fonts.major == from) next.fonts.major = to;
-  if (next.fonts.minor == from) next.fonts.minor = to;
-  next.fonts_id.clear();
-  theme::restyle_for_theme(deck, std::move(next));
+  const auto replaced = [&](const Shared<Theme>& theme) {
+    if (theme->fonts.major != from && theme->fonts.minor != from) return theme;
+    Theme next = *theme;
+    if (next.fonts.major == from) next.fonts.major = to;
+    if (next.fonts.minor == from) next.fonts.minor = to;
+    next.fonts_id.clear();
+    return Shared<Theme>(std::move(next));
+  };
+  Shared<Theme> theme = replaced(deck.theme);
+  std::vector<Shared<Theme>> own;
+  std::ranges::transform(deck.master_themes, std::back_inserter(own), replaced);
+  if (theme == deck.theme && own == deck.master_themes) return;
+  theme::restyle_for_theme(deck, std::move(theme), {}, std::move(own));
 }
 
 void replace_font(Element& element, std::string_view from, std::string_view to) {
@@ -124,34 +152,41 @@ Result<Answer> theme_apply(Document& document, const Params& params) {
 
 Result<Answer> theme_colors(Document& document, const Params& params) {
   const std::string_view id = TRY(params["colorsId"].string().required("colorsId must be a string"));
-  Theme next = *document.deck().theme;
-  if (id == next.colors_id) return theme_answer(document);
-  if (const auto* own = id == next.id ? catalog_record(next) : nullptr) {
-    next.colors = own->palette.colors();
-  } else if (const auto* scheme = id == next.id ? nullptr : theme::find_color_scheme(id)) {
-    next.colors = scheme->palette.colors();
+  const Theme& current = *document.deck().theme;
+  if (id == current.colors_id) return theme_answer(document);
+  ThemeColors colors;
+  if (const auto* own = id == current.id ? catalog_record(current) : nullptr) {
+    colors = own->palette.colors();
+  } else if (const auto* scheme = id == current.id ? nullptr : theme::find_color_scheme(id)) {
+    colors = scheme->palette.colors();
   } else {
     return refuse(Code::unknown_color_scheme, fmt::format("no colour scheme {} in the built-in catalog", id));
   }
-  next.colors_id = id;
-  return apply_theme(document, std::move(next));
+  return change_themes(document, [&](Theme& theme) {
+    theme.colors = colors;
+    theme.colors_id = id;
+  });
 }
 
 Result<Answer> theme_fonts(Document& document, const Params& params) {
   const std::string_view id = TRY(params["fontsId"].string().required("fontsId must be a string"));
-  Theme next = *document.deck().theme;
-  if (id == next.fonts_id) return theme_answer(document);
-  if (const auto* own = id == next.id ? catalog_record(next) : nullptr) {
-    next.fonts.major = own->major_font;
-    next.fonts.minor = own->minor_font;
-  } else if (const auto* scheme = id == next.id ? nullptr : theme::find_font_scheme(id)) {
-    next.fonts.major = scheme->major;
-    next.fonts.minor = scheme->minor;
+  const Theme& current = *document.deck().theme;
+  if (id == current.fonts_id) return theme_answer(document);
+  std::string_view major, minor;
+  if (const auto* own = id == current.id ? catalog_record(current) : nullptr) {
+    major = own->major_font;
+    minor = own->minor_font;
+  } else if (const auto* scheme = id == current.id ? nullptr : theme::find_font_scheme(id)) {
+    major = scheme->major;
+    minor = scheme->minor;
   } else {
     return refuse(Code::unknown_font_scheme, fmt::format("no font scheme {} in the built-in catalog", id));
   }
-  next.fonts_id = id;
-  return apply_theme(document, std::move(next));
+  return change_themes(document, [&](Theme& theme) {
+    theme.fonts.major = major;
+    theme.fonts.minor = minor;
+    theme.fonts_id = id;
+  });
 }
 
 Result<Answer> theme_variant_apply(Document& document, const Params& params) {

@@ -12,14 +12,9 @@ namespace {
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
 // fonts.
 constexpr KnownDifference ledger[] = {
-    // A change of fonts or colours gives every master the deck's theme, and the masters' artwork and backgrounds keep
-    // what their own themes gave them.
-    {1, "*themes.pptx", "theme_fonts", "*"},
-    {1, "*themes.pptx", "fonts_replace", "*"},
-    {1, "*themes.pptx", "theme_colors", "masters.background*"},
-    {1, "*themes.pptx", "theme_colors", "layouts.background*"},
     {1, "*themes.pptx", "theme_colors", "*/shape.line.width"},
-    {2, "theme *", "theme_apply", "masters.textStyles.*"},
+    // The duotone of a background picture that a style of the theme gives keeps no reference to the theme's colours.
+    {1, "*themes.pptx", "theme_colors", "*.backgroundPicture.duotone"},
     // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
     // their old theme's matrix gave them, while the file draws them from the new one.
     {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
@@ -155,6 +158,102 @@ TEST(Themes, ColoursNamedThroughTheMappingFollowTheTheme) {
     Host reopened = Host::with_package(host.save());
     EXPECT_EQ(looks(reopened), now) << id;
   }
+}
+
+// A second master of a theme of its own, whose background and outline are styles of that theme: a gradient and a thick
+// line, where the first theme has a plain fill and a thin one. Its layout, whose background is that style too, has a
+// slide with a title.
+Bytes deck_of_two_masters() {
+  using test::DeckBuilder;
+  DeckBuilder deck;
+  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
+  const std::string outlined = test::shape(
+      {4, "", test::frame(0, 0, 914400, 914400) + R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)",
+       R"(<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+       R"(val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef><a:fontRef )"
+       R"(idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)" +
+           test::text_body("<a:p><a:r><a:t>m</a:t></a:r></a:p>")});
+  std::string master = text_of(DeckBuilder::master);
+  master.replace(master.find("<p:spTree>"), 0,
+                 R"(<p:bg><p:bgRef idx="1002"><a:schemeClr val="bg2"/></p:bgRef></p:bg>)");
+  master.replace(master.find("</p:spTree>"), 0, outlined);
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  std::string theme = text_of(DeckBuilder::theme);
+  theme.replace(theme.find(R"(typeface="Heading")"), 18, R"(typeface="Heading Two")");
+  const std::size_t formats = theme.find("<a:fmtScheme");
+  theme.replace(
+      formats, theme.find("</a:fmtScheme>") + 14 - formats,
+      fmt::format(
+          R"(<a:fmtScheme name="Own"><a:fillStyleLst>{0}{0}{0}</a:fillStyleLst><a:lnStyleLst><a:ln w="12700">{0})"
+          R"(</a:ln><a:ln w="38100">{0}</a:ln><a:ln w="12700">{0}</a:ln></a:lnStyleLst><a:effectStyleLst>{1}{1}{1})"
+          R"(</a:effectStyleLst><a:bgFillStyleLst>{0}<a:gradFill><a:gsLst><a:gs pos="0"><a:schemeClr val="phClr">)"
+          R"(<a:tint val="50000"/></a:schemeClr></a:gs><a:gs pos="100000"><a:schemeClr val="accent2"/></a:gs></a:gsLst>)"
+          R"(<a:lin ang="5400000" scaled="0"/></a:gradFill>{0}</a:bgFillStyleLst></a:fmtScheme>)",
+          R"(<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>)", "<a:effectStyle><a:effectLst/></a:effectStyle>"));
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  std::string layout_markup = text_of(DeckBuilder::layout);
+  layout_markup.replace(layout_markup.find("<p:spTree>"), 0,
+                        R"(<p:bg><p:bgRef idx="1002"><a:schemeClr val="accent2"/></p:bgRef></p:bg>)");
+  deck.add_part(second, {layout, "slideLayout", Bytes(layout_markup)});
+  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme", Bytes(theme)});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}),
+                 "", layout);
+  return deck.bytes();
+}
+
+// What the masters show, and what their themes give them.
+json::Array masters_look(const json::Value& deck) {
+  json::Array look;
+  for (const json::Value& master : deck["masters"].items()) {
+    for (const char* key : {"background", "backgroundGradient", "backgroundPicture", "elements", "textStyles"})
+      look.push_back(master[key]);
+  }
+  for (const json::Value& theme : deck["masterThemes"].items()) {
+    for (const char* key : {"colors", "fonts", "formats"}) look.push_back(theme[key]);
+  }
+  return look;
+}
+
+// A change of colours or fonts comes to the theme of each master, which keeps its formats: the second master still
+// shows its own gradient and thick outline, in the new colours or fonts, and so does the file.
+TEST(Themes, AChangeOfColoursOrFontsComesToTheOwnThemeOfEachMaster) {
+  const Bytes source = deck_of_two_masters();
+  const std::tuple<const char*, json::Value, const char*> changes[] = {
+      {"theme_colors", R"({"colorsId":"green"})"_json, "colors"},
+      {"theme_fonts", R"({"fontsId":"georgia"})"_json, "fonts"},
+      {"fonts_replace", R"({"from":"Heading Two","to":"Lora"})"_json, "fonts"},
+  };
+  for (const auto& [op, params, part] : changes) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(source);
+    const json::Value opened = host.deck();
+    const json::Value deck = host.ok(op, params)["deck"];
+    ASSERT_EQ(deck["masterThemes"].items().size(), 1u);
+    EXPECT_NE(deck["masterThemes"][0][part], opened["masterThemes"][0][part]);
+    const json::Value& master = deck["masters"][1];
+    EXPECT_EQ(master["themeId"], opened["masters"][1]["themeId"]);
+    EXPECT_EQ(master["backgroundGradient"]["angle"], 90.0);
+    EXPECT_EQ(master["elements"][0]["line"]["width"], 38100);
+    EXPECT_EQ(masters_look(Host::with_package(host.save()).deck()), masters_look(deck));
+  }
+}
+
+// A built-in theme fills its background styles plainly, so a layout that shows one takes the colour that it names.
+TEST(Themes, ALayoutThatShowsABackgroundStyleShowsThatOfANewTheme) {
+  Host host = Host::with_package(deck_of_two_masters());
+  const json::Value deck = host.ok("theme_apply", R"({"themeId":"harbor"})"_json)["deck"];
+  const json::Value& layouts = deck["layouts"];
+  const auto styled =
+      std::ranges::find(layouts.items(), json::Value("slideLayout9"), [](const auto& it) { return it["id"]; });
+  ASSERT_NE(styled, layouts.items().end());
+  EXPECT_EQ((*styled)["background"], deck["theme"]["colors"]["accent2"]);
+  EXPECT_FALSE(styled->find("backgroundGradient"));
+  EXPECT_EQ(Host::with_package(host.save()).deck()["layouts"], layouts);
 }
 
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {

@@ -10,8 +10,8 @@ namespace {
 
 using namespace drawingml;
 
-// The fill's own element wins over a reference to the theme. Such a reference is to a style, which another theme fills
-// otherwise, so only a fill of the page's own keeps the references of its colours.
+// The fill's own element wins over a reference to the theme. Such a reference is to a style, which a theme of other
+// formats fills otherwise; the colour of a plain one keeps no reference.
 struct BackgroundSource {
   xml::Node properties;
   std::optional<StyleRef> reference;
@@ -37,9 +37,8 @@ std::optional<BackgroundGradient> read_gradient(Context context, const Backgroun
   context.report = &losses;
   auto gradient = read_gradient_fill(context, *fill, "fill", {});
   if (!gradient || !losses.approximated.empty()) return std::nullopt;
-  if (source.reference) {
-    for (GradientStop& stop : gradient->stops) stop.color_theme.reset();
-  }
+  // The stops of a style keep their references all the same: a change of the theme's colours alone reaches them in the
+  // file, whose style names the slots.
   return gradient;
 }
 
@@ -54,14 +53,7 @@ std::optional<PictureFill> read_picture(const PartContext& part, const Backgroun
   return picture;
 }
 
-}  // namespace
-
-Background read_background(const PartContext& context, xml::Node root, Page& page) {
-  const xml::Node element = root.child(p::cSld, p::bg);
-  if (!element) return {};
-  BackgroundSource source{element.child(p::bgPr), std::nullopt};
-  if (!source.properties) source.reference = read_style_ref(element.child(p::bgRef));
-
+Background read_paint(const PartContext& context, const BackgroundSource& source, Page& page) {
   const Context evaluating = context.with_resolver(resolve_scheme_color);
   Background plain = read_color(evaluating, source);
   if (!plain.loss) {
@@ -83,6 +75,20 @@ Background read_background(const PartContext& context, xml::Node root, Page& pag
   std::string color = context.evaluate(Color::scheme("bg1")).value_or(context.theme->colors.lt1);
   if (!source.reference) page.background_theme = context.theme_ref(Color::scheme("bg1"), color);
   return {.color = std::move(color), .alpha = own ? picture_fill_alpha(*own) : std::nullopt};
+}
+
+}  // namespace
+
+Background read_background(const PartContext& context, xml::Node root, Page& page) {
+  const xml::Node element = root.child(p::cSld, p::bg);
+  if (!element) return {};
+  BackgroundSource source{element.child(p::bgPr), std::nullopt};
+  if (!source.properties) source.reference = read_style_ref(element.child(p::bgRef));
+  Background background = read_paint(context, source, page);
+  if (const auto& color = source.reference ? source.reference->color : std::nullopt) {
+    background.style_color = context.theme_ref(color, context.evaluate_or_none(*color));
+  }
+  return background;
 }
 
 }  // namespace korvelin::pptx

@@ -14,7 +14,8 @@ namespace korvelin::pptx {
 struct Background {
   std::optional<std::string> color;  // beside a gradient or a picture, the colour that stands in for it
   std::optional<std::int64_t> alpha;
-  std::optional<ThemeColorRef> reference;  // of the colour, which the page keeps
+  std::optional<ThemeColorRef> reference;    // of the colour, which the page keeps
+  std::optional<ThemeColorRef> style_color;  // of a style of the theme, the colour that fills it
   std::optional<std::string> loss;  // why nothing of the p:bg could be kept: "none" for no fill, else a loss code
 };
 

@@ -65,6 +65,7 @@ ReadResult<> read_layout(ReadState& state, const MasterRecord& master, std::stri
   record.placeholders = read_placeholder_templates(context, root);
   Background background = read_background(context, root, layout);
   layout.background = std::move(background.color);
+  layout.background_style_color = std::move(background.style_color);
   record.background_lost = background.loss.has_value();
   layout.elements = read_own_shapes(context, root);
   layout.placeholders = layout_placeholders(context, record);

@@ -16,6 +16,7 @@
 #include "support/ascii.h"
 #include "support/hash.h"
 #include "support/text.h"
+#include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/defaults.h"
 #include "theme/layout_catalog.h"
@@ -39,13 +40,19 @@ xml::Element text_style_markup(xml::Name style, std::string_view typeface) {
                                              element(a::latin, {{"typeface", typeface}}))));
 }
 
-// The text styles of the master's theme or of the default one, where the master holds those, as a new deck's does.
+// The text styles of a built-in theme, where the master holds those, as a new deck's does: of its own theme, of the
+// default one, or of one that it had before a theme that brings no text styles of its own.
 xml::Element text_styles_markup(const Deck& deck, const Master& master) {
   const ThemeFonts& fonts = theme_of(deck, &master)->fonts;
+  const auto holds = [&](std::string_view theme_id) {
+    return theme::design_text_styles(theme_id, fonts) == master.text_styles;
+  };
   for (const std::string_view theme_id : {std::string_view(master.theme_id), theme::default_theme_id}) {
-    if (theme::design_text_styles(theme_id, fonts) == master.text_styles)
-      return theme::design_text_styles_xml(theme_id);
+    if (holds(theme_id)) return theme::design_text_styles_xml(theme_id);
   }
+  const auto themes = theme::catalog_themes();
+  if (const auto found = std::ranges::find_if(themes, holds, &theme::CatalogTheme::id); found != themes.end())
+    return theme::design_text_styles_xml(found->id);
   return element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
                  text_style_markup(p::otherStyle, "+mn-lt"));
 }
