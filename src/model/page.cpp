@@ -18,7 +18,10 @@ Template as_written(Template page) {
     page.text_color.reset();
     page.other_placeholder_indexes.clear();
   }
-  if constexpr (std::same_as<Template, Master>) page.replaced_text_styles.reset();
+  if constexpr (std::same_as<Template, Master>) {
+    page.replaced_text_styles.reset();
+    page.text_styles.colors.reset();
+  }
   return page;
 }
 

@@ -42,8 +42,11 @@ xml::Element text_style_markup(xml::Name style, std::string_view typeface) {
 // The text styles of the master's theme or of the default one, where the master holds those, as a new deck's does.
 xml::Element text_styles_markup(const Deck& deck, const Master& master) {
   const ThemeFonts& fonts = theme_of(deck, &master)->fonts;
+  // Either markup gives all text the text colour, whatever colours the master read from a file held.
+  MasterTextStyles held = master.text_styles;
+  held.colors.reset();
   for (const std::string_view theme_id : {std::string_view(master.theme_id), theme::default_theme_id}) {
-    if (theme::design_text_styles(theme_id, fonts) == master.text_styles)
+    if (theme::design_text_styles(theme_id, fonts) == held)
       return theme::design_text_styles_xml(theme_id);
   }
   return element(p::txStyles, text_style_markup(p::titleStyle, "+mj-lt"), text_style_markup(p::bodyStyle, "+mn-lt"),
