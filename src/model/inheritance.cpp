@@ -91,6 +91,13 @@ const std::vector<LevelStyle>& text_styles_for(const Master& master, Placeholder
                                                                             : master.text_styles.other;
 }
 
+const ListColor* text_color_for(const Master& master, PlaceholderKind kind) {
+  if (!master.text_styles.colors) return nullptr;
+  const MasterTextColors& colors = *master.text_styles.colors;
+  if (kind == PlaceholderKind::title) return &colors.title;
+  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? &colors.body : &colors.other;
+}
+
 ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot)
     : deck(deck),
       slot(slot),

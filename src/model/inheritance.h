@@ -42,6 +42,9 @@ const LevelStyle* top_level_style(std::span<const LevelStyle> levels);
 // The master's styles for the text of a kind of placeholder.
 const std::vector<LevelStyle>& text_styles_for(const Master& master, PlaceholderKind kind);
 
+// The colour that those styles give the kind's text, where the master holds the colours of its text styles.
+const ListColor* text_color_for(const Master& master, PlaceholderKind kind);
+
 // One slot of one layout, looked up in a deck that must outlive it. Any of the pointers may be null.
 struct ResolvedPlaceholder {
   ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot);

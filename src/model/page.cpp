@@ -19,7 +19,10 @@ Template as_written(Template page) {
     page.other_placeholder_indexes.clear();
     page.background_style_color.reset();
   }
-  if constexpr (std::same_as<Template, Master>) page.replaced_text_styles.reset();
+  if constexpr (std::same_as<Template, Master>) {
+    page.replaced_text_styles.reset();
+    page.text_styles.colors.reset();
+  }
   return page;
 }
 

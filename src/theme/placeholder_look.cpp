@@ -33,13 +33,30 @@ std::optional<std::string> remapped_master_ink(const ResolvedPlaceholder& place,
   return std::nullopt;
 }
 
+// The colour that the master's text styles give the kind, through the mapping in force on the layout, where the master
+// holds the colours of its text styles.
+std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
+  const ListColor* style = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
+  if (!style) return std::nullopt;
+  if (!style->theme) return style->color;
+  const ColorMapping mapping =
+      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, place.master);
+  return drawingml::resolve_theme_color(remapped(*style->theme, mapping), theme_of(place.deck, place.master)->colors)
+      .value_or(style->color);
+}
+
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const Theme& theme = *theme_of(place.deck, master);
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-  if (!variant) return theme.colors.dk1;
+  if (!variant) return text_style_color(place).value_or(theme.colors.dk1);
   if (const TitleSlideLook* look = catalog_title_slide_colors(theme, place.layout))
     return look->text.of(place.slot.kind);
+  // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
+  if (const auto color = text_style_color(place)) {
+    return (place.layout ? catalog_layout_place_color(theme, *place.layout, place.slot) : std::nullopt)
+        .value_or(*color);
+  }
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
   const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
   if (const auto ground = master && !own_ground ? background_style_slot(master->background_style) : std::nullopt) {

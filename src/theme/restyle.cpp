@@ -62,6 +62,11 @@ void follow_fonts(MasterTextStyles& styles, const ThemeFonts& old_fonts, const T
   follow_fonts(styles.other, old_fonts, fonts, false);
 }
 
+MasterTextColors plain_text_colors(const ThemeColors& colors) {
+  const ListColor plain{.color = colors.dk1, .theme = ThemeColorRef{.slot = "dk1", .scheme = "tx1"}};
+  return {plain, plain, plain};
+}
+
 // A file gives a master that takes another built-in theme that theme's text styles in place of its own, and keeps its
 // own under a theme that brings none and under the one that they came with. A master without text styles of its own
 // has none there to be replaced.
@@ -72,6 +77,8 @@ void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme
   if (master.theme_id == theme.id) return;
   auto styles = own && own->theme_id == theme.id ? std::nullopt : catalog_text_styles(theme.id, theme.fonts);
   if (styles && (own || !master.text_styles.is_empty())) {
+    // The file then has the theme's text styles, which leave all text to the text colour.
+    if ((own ? own->styles : master.text_styles).colors) styles->colors = plain_text_colors(theme.colors);
     if (!own) own = ReplacedTextStyles{master.theme_id, std::move(master.text_styles)};
     master.text_styles = std::move(*styles);
   } else if (own) {
@@ -343,7 +350,7 @@ class PageRestyler {
     const InheritedLook was = inherited_look(before_, layout_id_, text);
     const InheritedLook now = inherited_look(after_, layout_id_, text);
     TextStyle& style = text.style;
-    if (!style.gradient && !follower_.follow(style.color, style.color_theme)) follow_inherited_color(style, was, now);
+    if (!style.gradient) follow_color(style, was, now);
     if (own_shapes_) {
       follow_font(style);
       return;
@@ -362,8 +369,16 @@ class PageRestyler {
   // A colour that the text inherits takes what it inherits now, and plain text the text colour of the new mapping. The
   // own shapes of masters and layouts all come from the file, which says which colours are plain: one of their own
   // stays, whatever its value.
-  void follow_inherited_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now) const {
-    if (!own_shapes_ && style.color == was.color) {
+  // Text in the colour that it inherits takes what it inherits under the new theme, which its reference alone does not
+  // tell where the text styles that it came from give way to the theme's.
+  void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now) const {
+    const bool inherits = !own_shapes_ && style.color == was.color;
+    if (follower_.follow(style.color, style.color_theme)) {
+      if (inherits && style.color != now.color) {
+        style.color = now.color;
+        style.color_theme.reset();
+      }
+    } else if (inherits) {
       style.color = now.color;
     } else if (style.plain_color.holds && !style.color_theme) {
       auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});

@@ -71,10 +71,29 @@ struct LevelStyle : ParagraphProperties {
   bool operator==(const LevelStyle&) const = default;
 };
 
+// The colour that a list of a master's text styles gives its first level: a theme colour by its reference, where it
+// names one, else a fixed one.
+struct ListColor {
+  std::string color;
+  std::optional<ThemeColorRef> theme;
+  bool operator==(const ListColor&) const = default;
+};
+
+// Those of the titles, the bodies and other text, as a file states them, or leaves them to its text colour.
+struct MasterTextColors {
+  ListColor title;
+  ListColor body;
+  ListColor other;
+  bool operator==(const MasterTextColors&) const = default;
+};
+
 struct MasterTextStyles {
   std::vector<LevelStyle> title;
   std::vector<LevelStyle> body;
   std::vector<LevelStyle> other;
+  // The colours that these give, as the file states them or leaves them to its text colour. Absent in those that the
+  // model built, whose built-in theme tells. No JSON form.
+  std::optional<MasterTextColors> colors;
   bool operator==(const MasterTextStyles&) const = default;
 
   bool is_empty() const { return title.empty() && body.empty() && other.empty(); }

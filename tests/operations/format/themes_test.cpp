@@ -9,6 +9,7 @@
 #include "harness/host.h"
 #include "harness/samples.h"
 #include "operations/format/outline_line.h"
+#include "support/text.h"
 
 namespace korvelin {
 namespace {
@@ -254,6 +255,40 @@ TEST(Themes, ALayoutThatShowsABackgroundStyleShowsThatOfANewTheme) {
   EXPECT_EQ((*styled)["background"], deck["theme"]["colors"]["accent2"]);
   EXPECT_FALSE(styled->find("backgroundGradient"));
   EXPECT_EQ(Host::with_package(host.save()).deck()["layouts"], layouts);
+}
+
+// Where neither the layout nor the master has a placeholder of the kind, the text of a slide's takes the colour of the
+// master's text styles, which a new theme leaves as the file has them, in the session as in the file.
+TEST(Themes, PlaceholdersThatInheritOnlyTextStylesTakeTheirColourUnderANewTheme) {
+  const auto placeholders = [](std::string title_frame, std::string body_frame) {
+    return test::shape({2, R"(<p:ph type="title"/>)", title_frame, test::text_body("<a:p/>")}) +
+           test::shape({3, R"(<p:ph type="body" idx="1"/>)", body_frame, test::text_body("<a:p/>")});
+  };
+  const auto colors = [](Host& host) {
+    const json::Value elements = host.deck()["slides"][0]["elements"];
+    return json::Array{elements[0]["style"]["color"], elements[1]["style"]["color"]};
+  };
+  // Titles in the text colour, and in a colour of their own that a theme's text styles take the place of.
+  for (const char* title_color : {"tx1", "tx2"}) {
+    test::DeckBuilder builder;
+    builder.replace(test::DeckBuilder::master,
+                    placeholders(test::frame(838200, 365125, 10515600, 1325563),
+                                 test::frame(838200, 1825625, 10515600, 4351338)),
+                    "");
+    builder.replace(test::DeckBuilder::layout, placeholders("", ""), "");
+    builder.replace(test::DeckBuilder::master, R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
+                    concat({R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val=")", title_color, R"("/>)"}));
+    builder.add_slide(placeholders(test::frame(0, 0, 9144000, 914400), test::frame(0, 914400, 9144000, 914400)));
+    const Bytes deck = builder.bytes();
+    for (const char* theme : {"facet", "harbor", "vapor-trail", "badge"}) {
+      SCOPED_TRACE(concat({title_color, " ", theme}));
+      Host host = Host::with_package(deck);
+      host.ok("theme_apply", json::Object{{"themeId", theme}});
+      const json::Value shown = colors(host);
+      Host reopened = Host::with_package(host.save());
+      EXPECT_EQ(colors(reopened), shown);
+    }
+  }
 }
 
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {

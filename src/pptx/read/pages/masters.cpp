@@ -127,6 +127,15 @@ MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node s
   return {read(p::titleStyle), read(p::bodyStyle), read(p::otherStyle)};
 }
 
+// A list that states no colour leaves its text to the text colour, tx1.
+ListColor read_style_color(const PartContext& context, const ListStyle& list) {
+  drawingml::Color color = list.level(0).color.value_or(drawingml::Color::scheme("tx1"));
+  color.take_alpha();
+  ListColor style{.color = context.evaluate(color).value_or(context.theme->colors.dk1)};
+  style.theme = context.theme_ref(std::move(color), style.color);
+  return style;
+}
+
 // A master has nothing to inherit from, so it always gets a colour.
 std::string read_master_background(const PartContext& context, xml::Node root, Master& master) {
   const Background background = read_background(context, root, master);
@@ -148,6 +157,9 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   master.color_map = drawingml::color_mapping_of(record.color_map);
   master.preserve = root.is_true("preserve");
   master.text_styles = read_master_text_styles(context, root.child(p::txStyles));
+  master.text_styles.colors = MasterTextColors{read_style_color(context, record.title_style),
+                                               read_style_color(context, record.body_style),
+                                               read_style_color(context, record.other_style)};
 
   record.placeholders = read_placeholder_templates(context, root);
   master.elements = read_own_shapes(context, root);

@@ -44,9 +44,10 @@ xml::Element text_style_markup(xml::Name style, std::string_view typeface) {
 // default one, or of one that it had before a theme that brings no text styles of its own.
 xml::Element text_styles_markup(const Deck& deck, const Master& master) {
   const ThemeFonts& fonts = theme_of(deck, &master)->fonts;
-  const auto holds = [&](std::string_view theme_id) {
-    return theme::design_text_styles(theme_id, fonts) == master.text_styles;
-  };
+  // Either markup gives all text the text colour, whatever colours the master read from a file held.
+  MasterTextStyles held = master.text_styles;
+  held.colors.reset();
+  const auto holds = [&](std::string_view theme_id) { return theme::design_text_styles(theme_id, fonts) == held; };
   for (const std::string_view theme_id : {std::string_view(master.theme_id), theme::default_theme_id}) {
     if (holds(theme_id)) return theme::design_text_styles_xml(theme_id);
   }
