@@ -421,8 +421,7 @@ Elements follow_master_shapes(const Deck& before, const Deck& after, const Maste
   Elements elements = master.elements;
   if (!was || !now) return elements;
   edit_each_element(elements, PageRestyler(before, after, "", *theme_of(before, was), master_color_map(before, was),
-                                           *theme_of(after, now),
-                                           master_color_map(after, now), true));
+                                           *theme_of(after, now), master_color_map(after, now), true));
   return elements;
 }
 

@@ -17,7 +17,8 @@ constexpr KnownDifference ledger[] = {
     // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
     // their old theme's matrix gave them, while the file draws them from the new one.
     {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},
-    // The inherited colour of a placeholder that states none is resolved again from the catalog's look of the new theme,
+    // The inherited colour of a placeholder that states none is resolved again from the catalog's look of the new
+    // theme,
     // not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps the old
     // layout's colour, a title that keeps the accent its old layout gave it.
     {2, "*", "theme_apply", "slides/text.runs.color"},

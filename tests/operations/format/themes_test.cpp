@@ -271,10 +271,10 @@ TEST(Themes, PlaceholdersThatInheritOnlyTextStylesTakeTheirColourUnderANewTheme)
   // Titles in the text colour, and in a colour of their own that a theme's text styles take the place of.
   for (const char* title_color : {"tx1", "tx2"}) {
     test::DeckBuilder builder;
-    builder.replace(test::DeckBuilder::master,
-                    placeholders(test::frame(838200, 365125, 10515600, 1325563),
-                                 test::frame(838200, 1825625, 10515600, 4351338)),
-                    "");
+    builder.replace(
+        test::DeckBuilder::master,
+        placeholders(test::frame(838200, 365125, 10515600, 1325563), test::frame(838200, 1825625, 10515600, 4351338)),
+        "");
     builder.replace(test::DeckBuilder::layout, placeholders("", ""), "");
     builder.replace(test::DeckBuilder::master, R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
                     concat({R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val=")", title_color, R"("/>)"}));

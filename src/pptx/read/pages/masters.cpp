@@ -157,9 +157,9 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   master.color_map = drawingml::color_mapping_of(record.color_map);
   master.preserve = root.is_true("preserve");
   master.text_styles = read_master_text_styles(context, root.child(p::txStyles));
-  master.text_styles.colors = MasterTextColors{read_style_color(context, record.title_style),
-                                               read_style_color(context, record.body_style),
-                                               read_style_color(context, record.other_style)};
+  master.text_styles.colors =
+      MasterTextColors{read_style_color(context, record.title_style), read_style_color(context, record.body_style),
+                       read_style_color(context, record.other_style)};
 
   record.placeholders = read_placeholder_templates(context, root);
   master.elements = read_own_shapes(context, root);
