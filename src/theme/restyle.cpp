@@ -171,6 +171,14 @@ void follow_cell(TableCell& cell, const Follow& follow) {
   }
 }
 
+// The dark and the light colour of a duotone, each that has a reference.
+template <class Recolor, class Follow>
+void follow_duotone(SharedOptional<Recolor>& recolor, const Follow& follow) {
+  if (!recolor || !recolor->duotone || !recolor->duotone_theme) return;
+  Recolor& edited = recolor.edit();
+  for (std::size_t i = 0; i < edited.duotone->size(); ++i) follow((*edited.duotone)[i], (*edited.duotone_theme)[i]);
+}
+
 bool has_references(const ShapeEffects& effects) {
   const auto& [shadow, reflection, glow, soft_edges, overlay] = effects;
   const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
@@ -216,15 +224,11 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
     }
     follow_effects(figure->effects, follow);
   }
-  if (auto* picture = element.as<PictureElement>();
-      picture && picture->recolor && picture->recolor->duotone && picture->recolor->duotone_theme) {
-    PictureRecolor& recolor = picture->recolor.edit();
-    for (std::size_t i = 0; i < recolor.duotone->size(); ++i)
-      follow((*recolor.duotone)[i], (*recolor.duotone_theme)[i]);
-  }
+  if (auto* picture = element.as<PictureElement>()) follow_duotone(picture->recolor, follow);
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
     follow_stops(shape->gradient, follow);
+    follow_duotone(shape->picture_fill, follow);
   }
   if (auto* text = element.as<TextElement>()) {
     follow_stops_under(text->style.gradient, text->style.color, follow);
@@ -267,6 +271,7 @@ template <class P, class Follow>
 void follow_background(P& page, const Follow& follow) {
   follow(page.background, page.background_theme);
   follow_stops(page.background_gradient, follow);
+  follow_duotone(page.background_picture, follow);
 }
 
 }  // namespace
@@ -421,8 +426,7 @@ Elements follow_master_shapes(const Deck& before, const Deck& after, const Maste
   Elements elements = master.elements;
   if (!was || !now) return elements;
   edit_each_element(elements, PageRestyler(before, after, "", *theme_of(before, was), master_color_map(before, was),
-                                           *theme_of(after, now),
-                                           master_color_map(after, now), true));
+                                           *theme_of(after, now), master_color_map(after, now), true));
   return elements;
 }
 
@@ -488,7 +492,9 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   for (auto& slide : deck.slides) {
     const PageRestyler restyler(before, deck, *slide);
     edit_each_element(slide, restyler);
-    if (slide->background_theme || slide->background_gradient) restyler.follower().follow_background(slide.edit());
+    const auto& picture = slide->background_picture;
+    if (slide->background_theme || slide->background_gradient || (picture && picture->duotone_theme))
+      restyler.follower().follow_background(slide.edit());
   }
   follow_table_styles(before, deck);
 }

@@ -13,8 +13,6 @@ namespace {
 // fonts.
 constexpr KnownDifference ledger[] = {
     {1, "*themes.pptx", "theme_colors", "*/shape.line.width"},
-    // The duotone of a background picture that a style of the theme gives keeps no reference to the theme's colours.
-    {1, "*themes.pptx", "theme_colors", "*.backgroundPicture.duotone"},
     // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
     // their old theme's matrix gave them, while the file draws them from the new one.
     {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},

@@ -232,6 +232,56 @@ TEST(FollowedColors, PictureColoursAndTheSharedColourOfRunsTakeTheNewThemes) {
   }
 }
 
+// The duotone of a master's background that a style of the theme gives, and that of a layout's and a slide's own
+// background picture: each colour given by slot follows the new colours, and a background written anew keeps its slots.
+TEST(FollowedColors, TheDuotoneOfABackgroundPictureTakesTheNewColours) {
+  const auto picture = [](std::string_view id, std::string_view dark, std::string_view light) {
+    return concat({R"(<a:blipFill><a:blip r:embed=")", id, R"("><a:duotone>)", dark, light,
+                   R"(</a:duotone></a:blip><a:stretch><a:fillRect/></a:stretch></a:blipFill>)"});
+  };
+  const auto own = [&](std::string_view id) {
+    return concat({"<p:cSld><p:bg><p:bgPr>",
+                   picture(id, R"(<a:schemeClr val="accent4"/>)", R"(<a:srgbClr val="F0F0F0"/>)"),
+                   "<a:effectLst/></p:bgPr></p:bg>"});
+  };
+  DeckBuilder builder;
+  const std::string style_picture =
+      builder.add_part(DeckBuilder::theme, {"/ppt/media/style.png", "image", "", "image/png"});
+  builder.replace(DeckBuilder::theme, R"(</a:solidFill></a:bgFillStyleLst>)",
+                  concat({"</a:solidFill>",
+                          picture(style_picture, R"(<a:schemeClr val="phClr"><a:shade val="45000"/></a:schemeClr>)",
+                                  R"(<a:schemeClr val="phClr"><a:tint val="60000"/></a:schemeClr>)"),
+                          "</a:bgFillStyleLst>"}));
+  builder.replace(DeckBuilder::master, "<p:cSld>",
+                  R"(<p:cSld><p:bg><p:bgRef idx="1004"><a:schemeClr val="accent2"/></p:bgRef></p:bg>)");
+  builder.replace(DeckBuilder::layout, "<p:cSld>",
+                  own(builder.add_part(DeckBuilder::layout, {"/ppt/media/layout.png", "image", "", "image/png"})));
+  const std::string slide = builder.add_slide("");
+  builder.replace(slide, "<p:cSld>", own(builder.add_part(slide, {"/ppt/media/slide.png", "image", "", "image/png"})));
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    return json::Array{deck["masters"][0]["backgroundPicture"]["duotone"],
+                       deck["layouts"][0]["backgroundPicture"]["duotone"],
+                       deck["slides"][0]["backgroundPicture"]["duotone"]};
+  };
+  Host host = Host::with_package(builder.bytes());
+  const json::Array opened = shown(host);
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  const json::Array now = shown(host);
+  EXPECT_NE(now[0], opened[0]);
+  for (std::size_t page = 1; page < now.size(); ++page)
+    EXPECT_EQ(now[page], (json::Array{colors["accent4"], "#F0F0F0"}));
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(shown(reopened), now);
+
+  // A background given an alpha is written anew, and still names the slot.
+  const json::Value slide_id = reopened.deck()["slides"][0]["id"];
+  reopened.ok("slide_background_alpha", json::Object{{"slideIds", json::Array{slide_id}}, {"transparency", 40}});
+  Host again = Host::with_package(reopened.save());
+  const json::Value others = again.ok("theme_colors", R"({"colorsId":"blue-green"})"_json)["theme"]["colors"];
+  EXPECT_EQ(shown(again)[2], (json::Array{others["accent4"], "#F0F0F0"}));
+}
+
 // On a master's own text boxes, plain text takes the text colour of the new mapping, while a fixed colour that equals
 // the old theme's text colour stays.
 TEST(FollowedColors, PlainTextOfAMastersShapesFollowsAndAFixedColourStays) {
