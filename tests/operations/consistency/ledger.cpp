@@ -12,11 +12,6 @@ namespace {
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
 // fonts.
 constexpr KnownDifference ledger[] = {
-    {1, "*themes.pptx", "theme_colors", "*/shape.line.width"},
-    // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
-    // their old theme's matrix gave them, while the file draws them from the new one.
-    {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},
-    {1, "*themes.pptx", "theme_apply", "layouts.background*"},
     // The inherited colour of a placeholder that states none is resolved again from the catalog's look of the new theme,
     // not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps the old
     // layout's colour, a title that keeps the accent its old layout gave it.

@@ -139,6 +139,39 @@ TEST(FollowedColors, TheOwnShapesOfMastersAndLayoutsTakeTheNewThemes) {
   }
 }
 
+// A master's outline that states no width takes that of the theme's line style of its number, which a new theme gives
+// otherwise, in the session as in the file; one that states its own keeps it.
+TEST(FollowedColors, AnOutlineOfTheThemesLineStyleTakesTheNewThemesWidth) {
+  const auto outlined = [](int id, std::string_view width) {
+    return test::shape({id, "",
+                        concat({test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)",
+                                "<a:ln", width, ">", solid("accent2"), "</a:ln>"}),
+                        R"(<p:style><a:lnRef idx="3"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0">)"
+                        R"(<a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)"
+                        R"(</a:effectRef><a:fontRef idx="minor"/></p:style>)"});
+  };
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "<p:grpSpPr/>",
+                  concat({"<p:grpSpPr/>", outlined(9, ""), outlined(10, R"( w="38100")")}));
+  builder.add_slide("");
+  const auto widths = [](Host& host) {
+    const json::Value elements = host.deck()["masters"][0]["elements"];
+    return json::Array{elements[0]["line"]["width"], elements[1]["line"]["width"]};
+  };
+  Host first = Host::with_package(builder.bytes());
+  EXPECT_EQ(widths(first), (json::Array{12700, 38100}));
+  for (const char* theme : {"dune", "vapor-trail"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_package(builder.bytes());
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Array now = widths(host);
+    EXPECT_NE(now[0], 12700);
+    EXPECT_EQ(now[1], 38100);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(widths(reopened), now);
+  }
+}
+
 // A table style that names slots for its text, fills and borders, and the theme's first fill and line styles.
 Bytes deck_with_table_style() {
   DeckBuilder builder;
