@@ -161,6 +161,8 @@ Result<PictureFill, std::string_view> picture_fill_from_blip(const Context& cont
     const Context full = context.with_resolver(resolve_scheme_color);
     const ColorResult dark = full.resolve(blip.duotone->front()), light = full.resolve(blip.duotone->back());
     if (!dark || !light) return fail("duotone");
+    DuotoneTheme references{full.theme_ref(blip.duotone->front(), *dark), full.theme_ref(blip.duotone->back(), *light)};
+    if (references[0] || references[1]) fill.duotone_theme = std::move(references);
     fill.duotone = Duotone{*dark, *light};
   }
   fill.stretch = to_crop(blip.stretch);

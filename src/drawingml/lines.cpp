@@ -45,6 +45,9 @@ LineResult read_line(const Context& context, const ShapeLook& look) {
   }
   result.line = ShapeLine{std::move(color), line_width_or_default(own.width ? own.width : style.width),
                           read_dash(context, element, style, look.name)};
+  const bool own_dash = element.child(a::prstDash) || element.child(a::custDash);
+  if (resolved && *resolved && (!own.width || !own_dash))
+    result.style = LineStyleRef{reference->idx, !own.width, !own_dash};
   return result;
 }
 

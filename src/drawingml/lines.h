@@ -13,6 +13,7 @@ struct LineResult {
   std::optional<std::int64_t> alpha;
   std::optional<ShapeLine> line;  // Absent: no outline at all.
   std::optional<ShapeGradient> gradient;
+  LineStyleRef style;  // What of the line its reference to the theme's line styles gives.
 };
 
 LineResult read_line(const Context& context, const ShapeLook& look);

@@ -112,4 +112,9 @@ std::optional<ThemeFormats> format_scheme(const Theme& theme) {
   return theme.formats ? theme.formats : catalog_format_scheme(theme.id, theme.variant);
 }
 
+const ThemeLineStyle* numbered_line_style(const std::optional<ThemeFormats>& formats, std::int64_t index) {
+  if (!formats || index < 1 || std::cmp_greater(index, formats->lines.size())) return nullptr;
+  return &formats->lines[static_cast<std::size_t>(index - 1)];
+}
+
 }  // namespace korvelin::theme

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "drawingml/color/theme_reference.h"
+#include "drawingml/lines.h"
 #include "model/element/traversal.h"
 #include "model/inheritance.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
+#include "theme/format_schemes.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
 #include "theme/table_styles.h"
@@ -171,6 +173,14 @@ void follow_cell(TableCell& cell, const Follow& follow) {
   }
 }
 
+// The dark and the light colour of a duotone, each that has a reference.
+template <class Recolor, class Follow>
+void follow_duotone(SharedOptional<Recolor>& recolor, const Follow& follow) {
+  if (!recolor || !recolor->duotone || !recolor->duotone_theme) return;
+  Recolor& edited = recolor.edit();
+  for (std::size_t i = 0; i < edited.duotone->size(); ++i) follow((*edited.duotone)[i], (*edited.duotone_theme)[i]);
+}
+
 bool has_references(const ShapeEffects& effects) {
   const auto& [shadow, reflection, glow, soft_edges, overlay] = effects;
   const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
@@ -216,15 +226,11 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
     }
     follow_effects(figure->effects, follow);
   }
-  if (auto* picture = element.as<PictureElement>();
-      picture && picture->recolor && picture->recolor->duotone && picture->recolor->duotone_theme) {
-    PictureRecolor& recolor = picture->recolor.edit();
-    for (std::size_t i = 0; i < recolor.duotone->size(); ++i)
-      follow((*recolor.duotone)[i], (*recolor.duotone_theme)[i]);
-  }
+  if (auto* picture = element.as<PictureElement>()) follow_duotone(picture->recolor, follow);
   if (auto* shape = element.as<TextShape>()) {
     follow(shape->fill, shape->fill_theme);
     follow_stops(shape->gradient, follow);
+    follow_duotone(shape->picture_fill, follow);
   }
   if (auto* text = element.as<TextElement>()) {
     follow_stops_under(text->style.gradient, text->style.color, follow);
@@ -267,6 +273,7 @@ template <class P, class Follow>
 void follow_background(P& page, const Follow& follow) {
   follow(page.background, page.background_theme);
   follow_stops(page.background_gradient, follow);
+  follow_duotone(page.background_picture, follow);
 }
 
 }  // namespace
@@ -331,7 +338,12 @@ class PageRestyler {
         old_(old_theme),
         new_(new_theme),
         old_text_slot_(was.tx1),
-        follower_(old_, new_, std::move(mapping)) {}
+        follower_(old_, new_, std::move(mapping)) {
+    if (own_shapes) {
+      old_formats_ = format_scheme(old_theme);
+      new_formats_ = format_scheme(new_theme);
+    }
+  }
 
   PageRestyler(const Deck& before, const Deck& after, const Slide& slide)
       : PageRestyler(before, after, slide.layout_id, *theme_of(before, slide),
@@ -341,6 +353,7 @@ class PageRestyler {
   void operator()(Element& element) const {
     if (auto* text = element.as<TextElement>()) restyle(*text);
     follower_.follow_parts(element);
+    if (own_shapes_) follow_line_style(element);
   }
 
   const ThemeFollower& follower() const { return follower_; }
@@ -394,6 +407,21 @@ class PageRestyler {
     style.font_family = theme_font(new_.fonts, *slot);
   }
 
+  // The file's markup of the own shapes of masters and layouts selects the theme's line styles by number, so an outline
+  // that still has the width or the dash of its old style takes those of the new style of that number.
+  void follow_line_style(Element& element) const {
+    auto* figure = element.as<Figure>();
+    if (!figure || !figure->line || figure->line_style.index == 0 || old_formats_ == new_formats_) return;
+    const LineStyleRef& style = figure->line_style;
+    const ThemeLineStyle* was = numbered_line_style(old_formats_, style.index);
+    const ThemeLineStyle* now = numbered_line_style(new_formats_, style.index);
+    if (!was || !now) return;
+    ShapeLine& line = *figure->line;
+    if (style.width && line.width == drawingml::line_width_or_default(was->width))
+      line.width = drawingml::line_width_or_default(now->width);
+    if (style.dash && line.dash == was->dash) line.dash = now->dash;
+  }
+
   bool own_shapes_;
   const Deck& before_;
   const Deck& after_;
@@ -402,6 +430,8 @@ class PageRestyler {
   const Theme& new_;
   std::string old_text_slot_;
   ThemeFollower follower_;
+  std::optional<ThemeFormats> old_formats_;  // Only for the own shapes of masters and layouts.
+  std::optional<ThemeFormats> new_formats_;
 };
 
 }  // namespace
@@ -487,7 +517,9 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   for (auto& slide : deck.slides) {
     const PageRestyler restyler(before, deck, *slide);
     edit_each_element(slide, restyler);
-    if (slide->background_theme || slide->background_gradient) restyler.follower().follow_background(slide.edit());
+    const auto& picture = slide->background_picture;
+    if (slide->background_theme || slide->background_gradient || (picture && picture->duotone_theme))
+      restyler.follower().follow_background(slide.edit());
   }
   follow_table_styles(before, deck);
 }

@@ -55,6 +55,7 @@ struct Figure {
   std::optional<std::int64_t> line_alpha;
   SharedOptional<ThemeColorRef> line_theme;
   SharedOptional<ShapeGradient> line_gradient;
+  LineStyleRef line_style;
   SharedOptional<ShapeEffects> effects;
   std::optional<Hyperlink> link;
   bool lock_aspect = false;

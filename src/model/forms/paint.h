@@ -119,7 +119,8 @@ constexpr auto describe(Tag<PictureFill>) {
                 omit_default("stretch", &T::stretch),
                 omit_default("tile", &T::tile),
                 omit_default("alpha", &T::alpha),
-                omit_default("duotone", &T::duotone));
+                omit_default("duotone", &T::duotone),
+                omit_default("duotoneTheme", &T::duotone_theme));
 }
 
 constexpr auto describe(Tag<ColorChange>) {

@@ -101,6 +101,7 @@ struct PictureFill {
   std::optional<PictureTile> tile;
   std::optional<std::int64_t> alpha;
   std::optional<Duotone> duotone;
+  std::optional<DuotoneTheme> duotone_theme;
   bool operator==(const PictureFill&) const = default;
 };
 

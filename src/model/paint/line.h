@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,16 @@ struct ShapeLine {
   Emu width = 0;
   LineDash dash = LineDash::solid;
   bool operator==(const ShapeLine&) const = default;
+};
+
+// The theme's line style that an outline takes its width or its dash from, where it states none of its own. A theme of
+// other formats gives its own style of that number. Equal whatever it holds, as the theme font of a text is. No JSON
+// form.
+struct LineStyleRef {
+  std::int64_t index = 0;  // Counts from 1; 0 for none.
+  bool width = false;
+  bool dash = false;
+  bool operator==(const LineStyleRef&) const { return true; }
 };
 
 // Three quarters of a point, in the colour of text.

@@ -49,8 +49,9 @@ void adopt_pattern(SharedOptional<PatternFill>& source, const SharedOptional<Pat
   });
 }
 
-void adopt_duotone(SharedOptional<PictureRecolor>& source, const SharedOptional<PictureRecolor>& model) {
-  adopt_into(source, model, [](PictureRecolor& recolor, const PictureRecolor& to) {
+template <class Recolor>
+void adopt_duotone(SharedOptional<Recolor>& source, const SharedOptional<Recolor>& model) {
+  adopt_into(source, model, [](Recolor& recolor, const Recolor& to) {
     if (!recolor.duotone || !to.duotone || !recolor.duotone_theme || !to.duotone_theme) return;
     for (std::size_t i = 0; i < recolor.duotone->size(); ++i) {
       adopt_color((*recolor.duotone)[i], (*recolor.duotone_theme)[i], (*to.duotone)[i], (*to.duotone_theme)[i]);
@@ -96,6 +97,10 @@ void adopt_gradient(SharedOptional<ShapeGradient>& source, const SharedOptional<
   adopt_stops(source, model);
 }
 
+void adopt_picture(SharedOptional<PictureFill>& source, const SharedOptional<PictureFill>& model) {
+  adopt_duotone(source, model);
+}
+
 void align_colors(Element& source, const Element& model) {
   if (auto* table = source.as<TableElement>()) adopt_table_colors(*table, *model.as<TableElement>());
   if (auto* text = source.as<TextElement>()) {
@@ -109,6 +114,7 @@ void align_colors(Element& source, const Element& model) {
     adopt_run_colors(*from, to);
     adopt_color(from->fill, from->fill_theme, to.fill, to.fill_theme);
     adopt_gradient(from->gradient, to.gradient);
+    adopt_picture(from->picture_fill, to.picture_fill);
   }
   if (auto* from = source.as<Figure>()) {
     const Figure& to = *model.as<Figure>();

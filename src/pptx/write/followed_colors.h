@@ -23,6 +23,8 @@ void adopt_color(Color& source, const Reference& source_reference, const Color& 
 
 void adopt_gradient(SharedOptional<BackgroundGradient>& source, const SharedOptional<BackgroundGradient>& model);
 void adopt_gradient(SharedOptional<ShapeGradient>& source, const SharedOptional<ShapeGradient>& model);
+// The colours of a picture fill's duotone.
+void adopt_picture(SharedOptional<PictureFill>& source, const SharedOptional<PictureFill>& model);
 
 // The colours of the element's fills, lines and text.
 void align_colors(Element& source, const Element& model);
@@ -32,10 +34,12 @@ template <class P>
 bool same_background_paint(const P& source, const P& model) {
   auto color = source.background;
   auto gradient = source.background_gradient;
+  auto picture = source.background_picture;
   adopt_color(color, source.background_theme, model.background, model.background_theme);
   adopt_gradient(gradient, model.background_gradient);
+  adopt_picture(picture, model.background_picture);
   return color == model.background && source.background_theme == model.background_theme &&
-         gradient == model.background_gradient && source.background_picture == model.background_picture;
+         gradient == model.background_gradient && picture == model.background_picture;
 }
 
 }  // namespace korvelin::pptx

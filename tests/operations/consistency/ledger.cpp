@@ -12,15 +12,9 @@ namespace {
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
 // fonts.
 constexpr KnownDifference ledger[] = {
-    // The duotone of a background picture that a style of the theme gives keeps no reference to the theme's colours.
-    {1, "*themes.pptx", "theme_colors", "*.backgroundPicture.duotone"},
-    // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
-    // their old theme's matrix gave them, while the file draws them from the new one.
-    {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},
     // The inherited colour of a placeholder that states none is resolved again from the catalog's look of the new
-    // theme,
-    // not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps the old
-    // layout's colour, a title that keeps the accent its old layout gave it.
+    // theme, not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps
+    // the old layout's colour, a title that keeps the accent its old layout gave it.
     {2, "*", "theme_apply", "slides/text.runs.color"},
     // A run whose fixed colour equals the plain text colour of its box, but not its size, is read as taking the box's
     // colour, so the session moves it with the theme while the file keeps it. The reader cannot yet tell the two apart:

@@ -139,6 +139,39 @@ TEST(FollowedColors, TheOwnShapesOfMastersAndLayoutsTakeTheNewThemes) {
   }
 }
 
+// A master's outline that states no width takes that of the theme's line style of its number, which a new theme gives
+// otherwise, in the session as in the file; one that states its own keeps it.
+TEST(FollowedColors, AnOutlineOfTheThemesLineStyleTakesTheNewThemesWidth) {
+  const auto outlined = [](int id, std::string_view width) {
+    return test::shape({id, "",
+                        concat({test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)",
+                                "<a:ln", width, ">", solid("accent2"), "</a:ln>"}),
+                        R"(<p:style><a:lnRef idx="3"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0">)"
+                        R"(<a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)"
+                        R"(</a:effectRef><a:fontRef idx="minor"/></p:style>)"});
+  };
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "<p:grpSpPr/>",
+                  concat({"<p:grpSpPr/>", outlined(9, ""), outlined(10, R"( w="38100")")}));
+  builder.add_slide("");
+  const auto widths = [](Host& host) {
+    const json::Value elements = host.deck()["masters"][0]["elements"];
+    return json::Array{elements[0]["line"]["width"], elements[1]["line"]["width"]};
+  };
+  Host first = Host::with_package(builder.bytes());
+  EXPECT_EQ(widths(first), (json::Array{12700, 38100}));
+  for (const char* theme : {"dune", "vapor-trail"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_package(builder.bytes());
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Array now = widths(host);
+    EXPECT_NE(now[0], 12700);
+    EXPECT_EQ(now[1], 38100);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(widths(reopened), now);
+  }
+}
+
 // A table style that names slots for its text, fills and borders, and the theme's first fill and line styles.
 Bytes deck_with_table_style() {
   DeckBuilder builder;
@@ -230,6 +263,56 @@ TEST(FollowedColors, PictureColoursAndTheSharedColourOfRunsTakeTheNewThemes) {
     EXPECT_EQ(shown(reopened), now);
     EXPECT_EQ(reopened.deck()["slides"][0]["elements"][0]["recolor"]["duotone"][0], dark);
   }
+}
+
+// The duotone of a master's background that a style of the theme gives, and that of a layout's and a slide's own
+// background picture: each colour given by slot follows the new colours, and a background written anew keeps its slots.
+TEST(FollowedColors, TheDuotoneOfABackgroundPictureTakesTheNewColours) {
+  const auto picture = [](std::string_view id, std::string_view dark, std::string_view light) {
+    return concat({R"(<a:blipFill><a:blip r:embed=")", id, R"("><a:duotone>)", dark, light,
+                   R"(</a:duotone></a:blip><a:stretch><a:fillRect/></a:stretch></a:blipFill>)"});
+  };
+  const auto own = [&](std::string_view id) {
+    return concat({"<p:cSld><p:bg><p:bgPr>",
+                   picture(id, R"(<a:schemeClr val="accent4"/>)", R"(<a:srgbClr val="F0F0F0"/>)"),
+                   "<a:effectLst/></p:bgPr></p:bg>"});
+  };
+  DeckBuilder builder;
+  const std::string style_picture =
+      builder.add_part(DeckBuilder::theme, {"/ppt/media/style.png", "image", "", "image/png"});
+  builder.replace(DeckBuilder::theme, R"(</a:solidFill></a:bgFillStyleLst>)",
+                  concat({"</a:solidFill>",
+                          picture(style_picture, R"(<a:schemeClr val="phClr"><a:shade val="45000"/></a:schemeClr>)",
+                                  R"(<a:schemeClr val="phClr"><a:tint val="60000"/></a:schemeClr>)"),
+                          "</a:bgFillStyleLst>"}));
+  builder.replace(DeckBuilder::master, "<p:cSld>",
+                  R"(<p:cSld><p:bg><p:bgRef idx="1004"><a:schemeClr val="accent2"/></p:bgRef></p:bg>)");
+  builder.replace(DeckBuilder::layout, "<p:cSld>",
+                  own(builder.add_part(DeckBuilder::layout, {"/ppt/media/layout.png", "image", "", "image/png"})));
+  const std::string slide = builder.add_slide("");
+  builder.replace(slide, "<p:cSld>", own(builder.add_part(slide, {"/ppt/media/slide.png", "image", "", "image/png"})));
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    return json::Array{deck["masters"][0]["backgroundPicture"]["duotone"],
+                       deck["layouts"][0]["backgroundPicture"]["duotone"],
+                       deck["slides"][0]["backgroundPicture"]["duotone"]};
+  };
+  Host host = Host::with_package(builder.bytes());
+  const json::Array opened = shown(host);
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  const json::Array now = shown(host);
+  EXPECT_NE(now[0], opened[0]);
+  for (std::size_t page = 1; page < now.size(); ++page)
+    EXPECT_EQ(now[page], (json::Array{colors["accent4"], "#F0F0F0"}));
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(shown(reopened), now);
+
+  // A background given an alpha is written anew, and still names the slot.
+  const json::Value slide_id = reopened.deck()["slides"][0]["id"];
+  reopened.ok("slide_background_alpha", json::Object{{"slideIds", json::Array{slide_id}}, {"transparency", 40}});
+  Host again = Host::with_package(reopened.save());
+  const json::Value others = again.ok("theme_colors", R"({"colorsId":"blue-green"})"_json)["theme"]["colors"];
+  EXPECT_EQ(shown(again)[2], (json::Array{others["accent4"], "#F0F0F0"}));
 }
 
 // On a master's own text boxes, plain text takes the text colour of the new mapping, while a fixed colour that equals

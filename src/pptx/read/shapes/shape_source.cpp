@@ -102,6 +102,7 @@ void read_outline(const PartContext& context, const drawingml::ShapeLook& look, 
   figure.line = std::move(outline.line);
   figure.line_alpha = outline.alpha;
   figure.line_gradient = std::move(outline.gradient);
+  figure.line_style = outline.style;
   if (figure.line)
     figure.line_theme = context.theme_ref(drawingml::shape_line_color(*context.theme, look), figure.line->color);
 }

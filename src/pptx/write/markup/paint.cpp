@@ -142,8 +142,8 @@ xml::Element gradient_fill_markup(const BackgroundGradient& gradient, Alpha alph
 xml::Element blip_fill_markup(const PictureFill& fill, std::string_view relationship_id) {
   return element(
       a::blipFill, {{"rotWithShape", true}},
-      with_end_tag(
-          element(a::blip, {{r::embed, relationship_id}}, blip_alpha_markup(fill.alpha), duotone_markup(fill.duotone))),
+      with_end_tag(element(a::blip, {{r::embed, relationship_id}}, blip_alpha_markup(fill.alpha),
+                           duotone_markup(fill.duotone, fill.duotone_theme))),
       fill_rectangle_markup(a::srcRect, fill.crop),
       fill.tile ? tile_markup(*fill.tile) : element(a::stretch, fill_rectangle_markup(a::fillRect, fill.stretch)));
 }
