@@ -470,6 +470,22 @@ TEST(SavedEdits, AChartPastedOntoASlideThatMapsTextToTheLightColourTakesThatColo
   EXPECT_EQ(reopened(host).element(*copy["id"].as_string())["chart"], copy["chart"]);
 }
 
+// A text box is drawn in the text colour as its slide maps it, in a file's deck as in a theme's title slide.
+TEST(SavedEdits, ATextBoxOnASlideThatMapsTextToTheLightColourTakesThatColour) {
+  const json::Value box = R"({"kind":"text","text":"A","transform":{"x":0,"y":0,"width":900000,"height":400000,
+                              "rotation":0}})"_json;
+  Host opened = with_dark_layout();
+  const json::Value dark = opened.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"]["id"];
+  Host themed;
+  themed.ok("deck_new", R"({"themeId":"school-days"})"_json);
+  for (auto [host, slide] : {std::pair{&opened, dark}, std::pair{&themed, json::Value("slide2")}}) {
+    const json::Value inserted =
+        host->ok("element_insert", json::Object{{"slideId", slide}, {"element", box}})["element"];
+    EXPECT_EQ(inserted["style"]["color"], host->deck()["theme"]["colors"]["lt1"]) << slide;
+    EXPECT_EQ(reopened(*host).element(*inserted["id"].as_string())["style"], inserted["style"]);
+  }
+}
+
 TEST(SavedEdits, TextInAColourOfTheThemeTakesTheOneThatItsNewLayoutMapsTo) {
   const std::string run =
       R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="bg2"/></a:solidFill></a:rPr><a:t>A</a:t></a:r></a:p>)";
