@@ -1,4 +1,5 @@
 // Edits that random round trips found to be lost, and that they would meet too seldom or explain away.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -469,6 +470,22 @@ TEST(SavedEdits, AChartPastedOntoASlideThatMapsTextToTheLightColourTakesThatColo
   EXPECT_EQ(reopened(host).element(*copy["id"].as_string())["chart"], copy["chart"]);
 }
 
+// A text box is drawn in the text colour as its slide maps it, in a file's deck as in a theme's title slide.
+TEST(SavedEdits, ATextBoxOnASlideThatMapsTextToTheLightColourTakesThatColour) {
+  const json::Value box = R"({"kind":"text","text":"A","transform":{"x":0,"y":0,"width":900000,"height":400000,
+                              "rotation":0}})"_json;
+  Host opened = with_dark_layout();
+  const json::Value dark = opened.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"]["id"];
+  Host themed;
+  themed.ok("deck_new", R"({"themeId":"school-days"})"_json);
+  for (auto [host, slide] : {std::pair{&opened, dark}, std::pair{&themed, json::Value("slide2")}}) {
+    const json::Value inserted =
+        host->ok("element_insert", json::Object{{"slideId", slide}, {"element", box}})["element"];
+    EXPECT_EQ(inserted["style"]["color"], host->deck()["theme"]["colors"]["lt1"]) << slide;
+    EXPECT_EQ(reopened(*host).element(*inserted["id"].as_string())["style"], inserted["style"]);
+  }
+}
+
 TEST(SavedEdits, TextInAColourOfTheThemeTakesTheOneThatItsNewLayoutMapsTo) {
   const std::string run =
       R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="bg2"/></a:solidFill></a:rPr><a:t>A</a:t></a:r></a:p>)";
@@ -616,6 +633,26 @@ TEST(SavedEdits, TheFootersOfANewDeckStandWhereItsLayoutsPutThem) {
   const json::Value elements = host.slide("slide2")["elements"];
   ASSERT_EQ(elements.items().size(), 5u);
   EXPECT_EQ(Host::with_package(saved).slide("slide2")["elements"], elements);
+}
+
+// A footer that a slide states no frame for is drawn by some readers as a text of the slide page, in the plain black
+// serif of no style: each date, footer and number that a slide is given states the frame that it shows.
+TEST(SavedEdits, TheFootersGivenToASlideStateTheirFrames) {
+  Host host;
+  host.ok("deck_new", R"({"themeId":"harbor"})"_json);
+  host.ok("header_footer_set", R"({"date":{"text":"1 May"},"footer":"Draft","number":true})"_json);
+  const json::Value slide = host.slide("slide2");
+  const Bytes saved = host.save();
+  const std::string part(opc::Package::open(saved).value().get("/ppt/slides/slide1.xml")->view());
+  const auto stated = [](const json::Value& box) {
+    return fmt::format(R"(<p:spPr><a:xfrm><a:off x="{}" y="{}"/><a:ext cx="{}" cy="{}"/>)", *box["x"].as_i64(),
+                       *box["y"].as_i64(), *box["width"].as_i64(), *box["height"].as_i64());
+  };
+  for (const json::Value& element : slide["elements"].items()) {
+    if (element["placeholder"] == "title" || element["placeholder"] == "subtitle") continue;
+    EXPECT_THAT(part, testing::HasSubstr(stated(element["transform"]))) << element["placeholder"];
+  }
+  EXPECT_EQ(Host::with_package(saved).slide("slide2")["elements"], slide["elements"]);
 }
 
 // Where the layout has no slot for them, a slide's footer and number stand where the master puts them, and the slide

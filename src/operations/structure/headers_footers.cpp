@@ -83,13 +83,12 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
     }
   } else if (content && values.of(slide.layout_id, {any_placeholder_idx, slot.kind}).frame()) {
     // A file ties the placeholder to the layout's own slot of the kind, whatever index that slot has.
-    const Placeholder* on_layout = values.of(slide.layout_id, slot).on_layout;
-    if (on_layout) slot.idx = on_layout->idx;
+    if (const Placeholder* on_layout = values.of(slide.layout_id, slot).on_layout) slot.idx = on_layout->idx;
     if (auto element = colored_element(values.of(slide.layout_id, slot))) {
       *element->as<RichText>() = *content;
-      // Where the layout has no slot of the kind, the frame is the master's, and some readers look no further than the
-      // layout for it: the slide states it.
-      if (!on_layout) element->as<TextElement>()->inherited = false;
+      // The slide states the frame, which is the layout's or the master's: some readers look no further than the
+      // layout for it, and some draw a footer whose slide states none as a text of the page, in no style of the deck.
+      element->as<TextElement>()->inherited = false;
       append_placeholder(document, slide, std::move(*element));
     }
   }

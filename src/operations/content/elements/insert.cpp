@@ -1,4 +1,5 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
+#include "drawingml/color/theme_reference.h"
 #include "drawingml/geometry/presets.h"
 #include "model/forms/element.h"
 #include "model/json.h"
@@ -35,8 +36,22 @@ Result<> take_text_and_body(TextShape& shape, Param spec) {
   return {};
 }
 
+// A text box takes the text colour of the master, except on a slide that maps the text to another colour of the theme,
+// as the layouts for dark backgrounds do: there it takes that one, which a file gives a box that states none, and stays
+// the text colour under another theme or mapping.
+void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slide) {
+  const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
+  if (!layout) return;
+  const ThemeColors& colors = theme_of(deck, slide)->colors;
+  const auto ink = [&](const ColorMapping& mapping) { return drawingml::resolve_theme_color({mapping.tx1}, colors); };
+  const auto on_slide = ink(theme::effective_color_map(deck, slide.layout_id, slide.color_map));
+  if (!on_slide || ink(theme::layout_master_color_map(deck, *layout)) != style.color || on_slide == style.color) return;
+  style.color = *on_slide;
+  style.plain_color.holds = true;
+}
+
 // Whatever else the description holds has been checked, but a new element does not take it.
-Result<Element::Content> new_content(const Deck& deck, ElementKind kind, Param spec) {
+Result<Element::Content> new_content(const Deck& deck, const Slide& slide, ElementKind kind, Param spec) {
   if (kind == ElementKind::shape) {
     ShapeElement shape;
     shape.preset = string_of(spec["preset"]);
@@ -49,6 +64,7 @@ Result<Element::Content> new_content(const Deck& deck, ElementKind kind, Param s
   if (kind == ElementKind::text) {
     TextElement text;
     text.style = theme::free_text_look(deck);
+    take_slide_text_color(text.style, deck, slide);
     TRY(take_text_and_body(text, spec));
     return text;
   }
@@ -123,7 +139,7 @@ Result<Answer> element_insert(Document& document, const Params& params) {
   if (kind == ElementKind::shape) TRY(check_shape_preset(spec));
   const auto& transform = spec["transform"].value();
   TRY(or_refuse(Code::invalid_element, check_transform_coordinates(transform)));
-  auto content = TRY(new_content(document.deck(), kind, spec));
+  auto content = TRY(new_content(document.deck(), document.slide(slide), kind, spec));
   return append_element(document, slide,
                         new_element(document, slide, patch_transform({}, transform), std::move(content)));
 }
