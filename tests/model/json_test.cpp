@@ -173,7 +173,7 @@ TEST(ModelJson, ShortArraysReportTheFirstPositionWithoutADefault) {
        "invalid length 7, expected struct TextElement with 32 elements"},
       {reread<Element>, R"(["picture","e",[0,0,1,1,0],"m"])",
        "invalid length 5, expected struct PictureElement with 23 elements"},
-      {reread<ChartView>, R"(["pie",[],[]])", "invalid length 8, expected struct ChartView with 29 elements"},
+      {reread<ChartView>, R"(["pie",[],[]])", "invalid length 8, expected struct ChartView with 30 elements"},
       {reread<Hyperlink>, R"(["url"])", "invalid length 0, expected struct variant Hyperlink::Url with 1 element"},
       {reread<PictureRecolor>, R"({"duotone":["a"]})", "invalid length 1, expected an array of length 2"},
   });
