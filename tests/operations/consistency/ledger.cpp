@@ -12,13 +12,11 @@ namespace {
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
 // fonts.
 constexpr KnownDifference ledger[] = {
-    {1, "*themes.pptx", "theme_colors", "*/shape.line.width"},
     // The duotone of a background picture that a style of the theme gives keeps no reference to the theme's colours.
     {1, "*themes.pptx", "theme_colors", "*.backgroundPicture.duotone"},
-    // Layouts and shapes that take their background or outline from the theme's style matrix (bgRef, lnRef) show what
-    // their old theme's matrix gave them, while the file draws them from the new one.
+    // Shapes that take their outline from the theme's style matrix (lnRef) show what their old theme's matrix gave
+    // them, while the file draws them from the new one.
     {1, "*themes.pptx", "theme_apply", "*/shape.line.width"},
-    {1, "*themes.pptx", "theme_apply", "layouts.background*"},
     // A run whose fixed colour equals the plain text colour of its box, but not its size, is read as taking the box's
     // colour, so the session moves it with the theme while the file keeps it. The reader cannot yet tell the two apart:
     // the writer states the inherited colour of a run that has an alpha of its own as a fixed one.
