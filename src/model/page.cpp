@@ -7,6 +7,7 @@ Placeholder as_written(Placeholder placeholder) {
   placeholder.text_color.reset();
   placeholder.text_color_theme.reset();
   placeholder.text_color_by_style = false;
+  placeholder.text_color_inherited = false;
   placeholder.body.reset();
   return placeholder;
 }

@@ -42,6 +42,9 @@ struct Placeholder {
   // Whether that colour is the one that the shape style of the slot, or of the master's, gives its text, where its list
   // styles give none. No JSON form.
   bool text_color_by_style = false;
+  // Whether a layout's slot shows that colour from the master's slot or text styles, stating none of its own. No JSON
+  // form.
+  bool text_color_inherited = false;
   // What the text body of a placeholder in the slot shows where it states nothing, a layout's laid over its master's.
   // No JSON form.
   std::optional<TextBody> body;

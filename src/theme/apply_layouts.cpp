@@ -148,6 +148,17 @@ void adopt_places(Master& master, const std::vector<Placeholder>& places) {
   }
 }
 
+// A layout that states no text colour of its own shows the new master's, not what it showed of the old one.
+void forget_master_colors(Layout& layout) {
+  for (Placeholder& placeholder : layout.placeholders) {
+    if (!placeholder.text_color_inherited) continue;
+    placeholder.text_color.reset();
+    placeholder.text_color_theme.reset();
+    placeholder.text_color_by_style = false;
+    placeholder.text_color_inherited = false;
+  }
+}
+
 }  // namespace
 
 LayoutIds slide_layout_ids(const Deck& deck) {
@@ -179,7 +190,11 @@ std::optional<std::string> apply_theme_layouts(Deck& deck, std::string_view them
   std::ranges::stable_partition(deck.masters, [&](const auto& master) { return master->id == target; });
   adopt_places(deck.masters.front().edit(), set.master);
 
-  const auto layouts = merge.take_layouts(target);
+  auto layouts = merge.take_layouts(target);
+  for (auto& layout : layouts) {
+    if (std::ranges::any_of(layout->placeholders, &Placeholder::text_color_inherited))
+      forget_master_colors(layout.edit());
+  }
   const auto position = deck.layouts.begin() + (deck.masters.size() > 1 ? 0 : first_replaced);
   deck.layouts.insert(position, layouts.begin(), layouts.end());
   for (auto& slide : deck.slides) merge.redirect(slide);

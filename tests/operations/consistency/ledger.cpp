@@ -12,10 +12,6 @@ namespace {
 // of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
 // fonts.
 constexpr KnownDifference ledger[] = {
-    // The inherited colour of a placeholder that states none is resolved again from the catalog's look of the new
-    // theme, not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps
-    // the old layout's colour, a title that keeps the accent its old layout gave it.
-    {2, "*", "theme_apply", "slides/text.runs.color"},
     // A run whose fixed colour equals the plain text colour of its box, but not its size, is read as taking the box's
     // colour, so the session moves it with the theme while the file keeps it. The reader cannot yet tell the two apart:
     // the writer states the inherited colour of a run that has an alpha of its own as a fixed one.

@@ -291,6 +291,45 @@ TEST(Themes, PlaceholdersThatInheritOnlyTextStylesTakeTheirColourUnderANewTheme)
   }
 }
 
+// A layout that states no colour for its text shows the master's. A new theme gives the master looks of its own, and
+// the layout keeps nothing of the old ones, so the text of a slide takes the new master's colour, in the session as in
+// the file. Text that states the text colour over a layout's colour of its own keeps stating it.
+TEST(Themes, SlidesShowTheColourThatTheirLayoutGivesUnderANewTheme) {
+  struct Case {
+    std::string_view part, from, to, run;
+  };
+  const Case cases[] = {
+      // A fixed colour on the master's title.
+      {test::DeckBuilder::master, "<a:lstStyle/>",
+       R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="7030A0"/></a:solidFill></a:defRPr>)"
+       "</a:lvl1pPr></a:lstStyle>",
+       "<a:rPr/>"},
+      // A theme colour in the master's title style.
+      {test::DeckBuilder::master, R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
+       R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="accent2"/>)", "<a:rPr/>"},
+      // A tint of the text colour on the layout's title, under a run in the text colour.
+      {test::DeckBuilder::layout, "<a:lstStyle/>",
+       R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx1"><a:tint val="75000"/></a:schemeClr>)"
+       "</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>",
+       R"(<a:rPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"},
+  };
+  for (const auto& [part, from, to, run] : cases) {
+    test::DeckBuilder builder;
+    builder.replace(part, from, to);
+    const std::string paragraph = concat({"<a:p><a:r>", run, "<a:t>Title</a:t></a:r></a:p>"});
+    builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body(paragraph)}));
+    const Bytes deck = builder.bytes();
+    for (const char* theme : {"circuit", "facet", "badge", "linen"}) {
+      SCOPED_TRACE(concat({to.substr(0, 60), " ", theme}));
+      Host host = Host::with_package(deck);
+      host.ok("theme_apply", json::Object{{"themeId", theme}});
+      const json::Value shown = title_style(host)["color"];
+      Host reopened = Host::with_package(host.save());
+      EXPECT_EQ(title_style(reopened)["color"], shown);
+    }
+  }
+}
+
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {
   Host host = Host::with_new_deck();
   const auto red = R"({"slideIds":["slide2","slide2"],"background":"#f00"})"_json;

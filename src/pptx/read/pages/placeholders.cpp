@@ -67,6 +67,12 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
   return placeholder;
 }
 
+// Whether the first of `slots` states the colour of its text itself, in its list style or its shape style.
+bool states_own_color(std::span<const PlaceholderTemplate* const> slots) {
+  const PlaceholderTemplate& slot = *slots.front();
+  return slot.list_style.level(0).color || slot.style_color.color;
+}
+
 }  // namespace
 
 PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node root) {
@@ -101,7 +107,9 @@ std::vector<Placeholder> layout_placeholders(const PartContext& context, const L
     std::vector<const PlaceholderTemplate*> slots{&slot};
     if (const auto* inherited = layout.master.placeholders.find(slot.type, std::nullopt).found)
       slots.push_back(inherited);
-    placeholders.push_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
+    Placeholder& placeholder =
+        placeholders.emplace_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
+    placeholder.text_color_inherited = !states_own_color(slots);
   }
   return placeholders;
 }

@@ -20,7 +20,7 @@ bool states_style_color(const ElementSite& site, const TextStyle& source, const 
   if (style.gradient || style.color == source.color) return false;
   if (!model.placeholder) return !style.color_theme;
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
-  return style.color != theme::placeholder_text_look(place).color && style.color != theme::placeholder_color(place);
+  return style.color != theme::placeholder_color(place);
 }
 
 // Only what the runs carry can be written: the font, the decorations, and a colour that a gradient or every run states.
