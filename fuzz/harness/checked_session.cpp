@@ -2,9 +2,12 @@
 
 #include <simdjson.h>
 
+#include <unordered_set>
+
 #include "fuzz/harness/libfuzzer.h"
 #include "json/writer.h"
 #include "support/base64.h"
+#include "support/hash.h"
 #include "support/limits.h"
 #include "support/text.h"
 
@@ -65,7 +68,17 @@ std::string open_request(std::string_view base64) {
   return concat({R"({"op":"deck_open","params":{"data":")", base64, R"(","name":"fuzzed.pptx"}})"});
 }
 
+// Of the packages that opened again. Half of what the fuzzers save has been saved before, byte for byte, and opening
+// it again costs as much as the save.
+std::unordered_set<Digest, DigestHash>& reopened_packages() {
+  static std::unordered_set<Digest, DigestHash> digests;
+  return digests;
+}
+
 }  // namespace
+
+Digest::Digest(std::string_view text)
+    : fnv(fnv1a(text)), hash(std::hash<std::string_view>{}(text)), size(text.size()) {}
 
 CheckedSession::CheckedSession() : session_(korvelin_session_open(), korvelin_session_free) {}
 
@@ -110,7 +123,11 @@ void CheckedSession::replay(std::string_view text) {
 
 bool CheckedSession::open(ByteView package) { return request_text(open_request(base64_encode(package))); }
 
-json::Value CheckedSession::deck() { return value_of(read_answer(snapshot(), snapshot_request)["deck"]); }
+json::Value CheckedSession::deck() { return deck_in(snapshot()); }
+
+json::Value CheckedSession::deck_in(std::string_view snapshot) {
+  return value_of(read_answer(snapshot, snapshot_request)["deck"]);
+}
 
 Result<Bytes, std::string> CheckedSession::save() {
   const std::string request = json::to_text(json::Object{{"op", "deck_save"}, {"params", json::Object()}});
@@ -118,10 +135,15 @@ Result<Bytes, std::string> CheckedSession::save() {
   if (!answer.ok) return fail(answer.text);
   std::string_view data;
   require(!read_answer(answer.text, request)["data"].get(data), "a saved deck comes with its package", answer.text);
-  const std::string reopen = open_request(data);
+  // The data lies in the parser's buffer, which the next answer that is read takes back.
+  const Digest digest(data);
   auto package = base64_decode(data);
-  const std::string reopened = CheckedSession().call(reopen);
-  require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
+  if (!reopened_packages().contains(digest)) {
+    const std::string reopen = open_request(data);
+    const std::string reopened = CheckedSession().call(reopen);
+    require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
+    reopened_packages().insert(digest);
+  }
   return package;
 }
 

@@ -1,6 +1,7 @@
 // A session, driven through the C interface, that ends the process when an answer breaks what every answer keeps to.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,20 @@
 #include "support/result.h"
 
 namespace korvelin::fuzz {
+
+// Tells texts apart, by two unrelated hashes of 64 bits and the length, without keeping them.
+struct Digest {
+  std::uint64_t fnv = 0;
+  std::size_t hash = 0;
+  std::size_t size = 0;
+
+  explicit Digest(std::string_view text);
+  bool operator==(const Digest&) const = default;
+};
+
+struct DigestHash {
+  std::size_t operator()(const Digest& digest) const { return digest.hash; }
+};
 
 class CheckedSession {
  public:
@@ -28,13 +43,16 @@ class CheckedSession {
 
   bool open(ByteView package);
   json::Value deck();
+  // The answer to "deck_snapshot" since the last accepted request, and the deck in such an answer.
+  const std::string& snapshot();
+  static json::Value deck_in(std::string_view snapshot);
 
-  // The package or the reason why there is none. A package must open again.
+  // The package or the reason why there is none. A package must open again; what opened once in this process does not
+  // need to be opened again, since opening depends on nothing else.
   Result<Bytes, std::string> save();
 
  private:
   std::string call(std::string_view text);
-  const std::string& snapshot();
   struct Answer {
     std::string text;
     bool ok = false;
