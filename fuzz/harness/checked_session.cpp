@@ -35,13 +35,17 @@ simdjson::dom::element read_answer(std::string_view text, std::string_view reque
 json::Value value_of(simdjson::dom::element element) {
   switch (element.type()) {
     case simdjson::dom::element_type::ARRAY: {
+      const simdjson::dom::array array = element.get_array().value_unsafe();
       json::Array items;
-      for (const simdjson::dom::element item : element.get_array().value_unsafe()) items.push_back(value_of(item));
+      items.reserve(array.size());
+      for (const simdjson::dom::element item : array) items.push_back(value_of(item));
       return items;
     }
     case simdjson::dom::element_type::OBJECT: {
+      const simdjson::dom::object object = element.get_object().value_unsafe();
       std::vector<json::Member> members;
-      for (const auto [key, value] : element.get_object().value_unsafe()) {
+      members.reserve(object.size());
+      for (const auto [key, value] : object) {
         members.push_back({.key = std::string(key), .value = value_of(value)});
       }
       return json::Object(std::move(members));
