@@ -72,9 +72,9 @@ std::string open_request(std::string_view base64) {
   return concat({R"({"op":"deck_open","params":{"data":")", base64, R"(","name":"fuzzed.pptx"}})"});
 }
 
-// Of the packages that opened again. Half of what the fuzzers save has been saved before, byte for byte, and opening
-// it again costs as much as the save.
-std::unordered_set<Digest, DigestHash>& reopened_packages() {
+// Of the packages that opened in this process, as an input or saved. Most of what the fuzzers save opened before, byte
+// for byte, and opening it again would cost as much as the save.
+std::unordered_set<Digest, DigestHash>& opened_packages() {
   static std::unordered_set<Digest, DigestHash> digests;
   return digests;
 }
@@ -125,7 +125,12 @@ void CheckedSession::replay(std::string_view text) {
   snapshot_.reset();
 }
 
-bool CheckedSession::open(ByteView package) { return request_text(open_request(base64_encode(package))); }
+bool CheckedSession::open(ByteView package) {
+  const std::string base64 = base64_encode(package);
+  const bool opened = request_text(open_request(base64));
+  if (opened) opened_packages().emplace(base64);
+  return opened;
+}
 
 json::Value CheckedSession::deck() { return deck_in(snapshot()); }
 
@@ -142,11 +147,11 @@ Result<Bytes, std::string> CheckedSession::save() {
   // The data lies in the parser's buffer, which the next answer that is read takes back.
   const Digest digest(data);
   auto package = base64_decode(data);
-  if (!reopened_packages().contains(digest)) {
+  if (!opened_packages().contains(digest)) {
     const std::string reopen = open_request(data);
     const std::string reopened = CheckedSession().call(reopen);
     require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
-    reopened_packages().insert(digest);
+    opened_packages().insert(digest);
   }
   return package;
 }
