@@ -1,20 +1,18 @@
 // Sends each line of the input as a request to a small deck, opened anew for each input, then saves the deck.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "fuzz/harness/checked_session.h"
 #include "fuzz/harness/json_mutator.h"
 #include "fuzz/harness/libfuzzer.h"
+#include "fuzz/harness/memo.h"
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/starting_deck.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "operations/table.h"
-#include "support/hash.h"
 #include "support/text.h"
 #include "support/utf.h"
 
@@ -40,39 +38,16 @@ CheckedSession play(const Lines& lines) {
 
 // The snapshots of the decks that the latest inputs built, by their lines, for the mutator, which takes inputs that
 // have run already. Building a deck again cost the mutator as much as the run itself.
-class BuiltDecks {
- public:
-  void keep(const std::string& lines, std::string snapshot) {
-    constexpr std::size_t most_bytes = std::size_t{128} << 20;
-    const Digest digest(lines);
-    if (snapshots_.contains(digest)) return;
-    bytes_ += snapshot.size();
-    snapshots_.emplace(digest, std::move(snapshot));
-    order_.push_back(digest);
-    while (bytes_ > most_bytes) {
-      const auto oldest = snapshots_.find(order_.front());
-      bytes_ -= oldest->second.size();
-      snapshots_.erase(oldest);
-      order_.pop_front();
-    }
-  }
-
-  const std::string* find(const std::string& lines) const { return find_value(snapshots_, Digest(lines)); }
-
- private:
-  std::unordered_map<Digest, std::string, DigestHash> snapshots_;
-  std::deque<Digest> order_;
-  std::size_t bytes_ = 0;
-};
-
-BuiltDecks& built_decks() {
-  static BuiltDecks decks;
+TextMemo& built_decks() {
+  constexpr std::size_t most_bytes = std::size_t{128} << 20;
+  constexpr std::size_t most_decks = 1 << 14;
+  static TextMemo decks(most_bytes, most_decks);
   return decks;
 }
 
 // Inputs that did not run, such as the ones cut short, are played again without checks.
 json::Value deck_after(const Lines& lines) {
-  if (const std::string* snapshot = built_decks().find(join(lines, "\n"))) return CheckedSession::deck_in(*snapshot);
+  if (const auto snapshot = built_decks().find(Digest(join(lines, "\n")))) return CheckedSession::deck_in(*snapshot);
   CheckedSession session;
   session.open(starting_deck());
   for (const std::string& line : lines) session.replay(line);
@@ -131,10 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (lines.size() > most_requests) return rejected;
   CheckedSession session = play(lines);
   // The save takes this snapshot in any case, to compare with after a refusal.
-  std::string snapshot = session.snapshot();
+  built_decks().keep(Digest(join(lines, "\n")), session.snapshot());
   const auto saved = session.save();
   require(saved.has_value(), "a deck built from accepted requests can be saved", saved ? "" : saved.error());
-  built_decks().keep(join(lines, "\n"), std::move(snapshot));
   return 0;
 }
 

@@ -2,12 +2,10 @@
 
 #include <simdjson.h>
 
-#include <unordered_set>
-
 #include "fuzz/harness/libfuzzer.h"
+#include "fuzz/harness/memo.h"
 #include "json/writer.h"
 #include "support/base64.h"
-#include "support/hash.h"
 #include "support/limits.h"
 #include "support/text.h"
 
@@ -74,15 +72,13 @@ std::string open_request(std::string_view base64) {
 
 // Of the packages that opened in this process, as an input or saved. Most of what the fuzzers save opened before, byte
 // for byte, and opening it again would cost as much as the save.
-std::unordered_set<Digest, DigestHash>& opened_packages() {
-  static std::unordered_set<Digest, DigestHash> digests;
+DigestSet& opened_packages() {
+  constexpr std::size_t capacity_bits = 20;
+  static DigestSet digests(capacity_bits);
   return digests;
 }
 
 }  // namespace
-
-Digest::Digest(std::string_view text)
-    : fnv(fnv1a(text)), hash(std::hash<std::string_view>{}(text)), size(text.size()) {}
 
 CheckedSession::CheckedSession() : session_(korvelin_session_open(), korvelin_session_free) {}
 
@@ -128,7 +124,7 @@ void CheckedSession::replay(std::string_view text) {
 bool CheckedSession::open(ByteView package) {
   const std::string base64 = base64_encode(package);
   const bool opened = request_text(open_request(base64));
-  if (opened) opened_packages().emplace(base64);
+  if (opened) opened_packages().insert(Digest(base64));
   return opened;
 }
 

@@ -1,7 +1,6 @@
 // A session, driven through the C interface, that ends the process when an answer breaks what every answer keeps to.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,20 +12,6 @@
 #include "support/result.h"
 
 namespace korvelin::fuzz {
-
-// Tells texts apart, by two unrelated hashes of 64 bits and the length, without keeping them.
-struct Digest {
-  std::uint64_t fnv = 0;
-  std::size_t hash = 0;
-  std::size_t size = 0;
-
-  explicit Digest(std::string_view text);
-  bool operator==(const Digest&) const = default;
-};
-
-struct DigestHash {
-  std::size_t operator()(const Digest& digest) const { return digest.hash; }
-};
 
 class CheckedSession {
  public:
