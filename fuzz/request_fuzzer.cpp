@@ -7,6 +7,7 @@
 #include "fuzz/harness/checked_session.h"
 #include "fuzz/harness/json_mutator.h"
 #include "fuzz/harness/libfuzzer.h"
+#include "fuzz/harness/memo.h"
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/starting_deck.h"
 #include "json/reader.h"
@@ -35,8 +36,18 @@ CheckedSession play(const Lines& lines) {
   return session;
 }
 
-// The mutator takes inputs that have run, and so were checked, already.
+// The snapshots of the decks that the latest inputs built, by their lines, for the mutator, which takes inputs that
+// have run already. Building a deck again cost the mutator as much as the run itself.
+TextMemo& built_decks() {
+  constexpr std::size_t most_bytes = std::size_t{128} << 20;
+  constexpr std::size_t most_decks = 1 << 14;
+  static TextMemo decks(most_bytes, most_decks);
+  return decks;
+}
+
+// Inputs that did not run, such as the ones cut short, are played again without checks.
 json::Value deck_after(const Lines& lines) {
+  if (const auto snapshot = built_decks().find(Digest(join(lines, "\n")))) return CheckedSession::deck_in(*snapshot);
   CheckedSession session;
   session.open(starting_deck());
   for (const std::string& line : lines) session.replay(line);
@@ -93,7 +104,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Lines lines = lines_of(view_of(data, size));
   if (lines.size() > most_requests) return rejected;
-  const auto saved = play(lines).save();
+  CheckedSession session = play(lines);
+  // The save takes this snapshot in any case, to compare with after a refusal.
+  built_decks().keep(Digest(join(lines, "\n")), session.snapshot());
+  const auto saved = session.save();
   require(saved.has_value(), "a deck built from accepted requests can be saved", saved ? "" : saved.error());
   return 0;
 }

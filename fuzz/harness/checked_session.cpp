@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include "fuzz/harness/libfuzzer.h"
+#include "fuzz/harness/memo.h"
 #include "json/writer.h"
 #include "support/base64.h"
 #include "support/limits.h"
@@ -32,13 +33,17 @@ simdjson::dom::element read_answer(std::string_view text, std::string_view reque
 json::Value value_of(simdjson::dom::element element) {
   switch (element.type()) {
     case simdjson::dom::element_type::ARRAY: {
+      const simdjson::dom::array array = element.get_array().value_unsafe();
       json::Array items;
-      for (const simdjson::dom::element item : element.get_array().value_unsafe()) items.push_back(value_of(item));
+      items.reserve(array.size());
+      for (const simdjson::dom::element item : array) items.push_back(value_of(item));
       return items;
     }
     case simdjson::dom::element_type::OBJECT: {
+      const simdjson::dom::object object = element.get_object().value_unsafe();
       std::vector<json::Member> members;
-      for (const auto [key, value] : element.get_object().value_unsafe()) {
+      members.reserve(object.size());
+      for (const auto [key, value] : object) {
         members.push_back({.key = std::string(key), .value = value_of(value)});
       }
       return json::Object(std::move(members));
@@ -63,6 +68,14 @@ json::Value value_of(simdjson::dom::element element) {
 std::string open_request(std::string_view base64) {
   require(base64.find_first_of("\"\\") == std::string_view::npos, "a package is given as base64", base64);
   return concat({R"({"op":"deck_open","params":{"data":")", base64, R"(","name":"fuzzed.pptx"}})"});
+}
+
+// Of the packages that opened in this process, as an input or saved. Most of what the fuzzers save opened before, byte
+// for byte, and opening it again would cost as much as the save.
+DigestSet& opened_packages() {
+  constexpr std::size_t capacity_bits = 20;
+  static DigestSet digests(capacity_bits);
+  return digests;
 }
 
 }  // namespace
@@ -108,9 +121,18 @@ void CheckedSession::replay(std::string_view text) {
   snapshot_.reset();
 }
 
-bool CheckedSession::open(ByteView package) { return request_text(open_request(base64_encode(package))); }
+bool CheckedSession::open(ByteView package) {
+  const std::string base64 = base64_encode(package);
+  const bool opened = request_text(open_request(base64));
+  if (opened) opened_packages().insert(Digest(base64));
+  return opened;
+}
 
-json::Value CheckedSession::deck() { return value_of(read_answer(snapshot(), snapshot_request)["deck"]); }
+json::Value CheckedSession::deck() { return deck_in(snapshot()); }
+
+json::Value CheckedSession::deck_in(std::string_view snapshot) {
+  return value_of(read_answer(snapshot, snapshot_request)["deck"]);
+}
 
 Result<Bytes, std::string> CheckedSession::save() {
   const std::string request = json::to_text(json::Object{{"op", "deck_save"}, {"params", json::Object()}});
@@ -118,10 +140,15 @@ Result<Bytes, std::string> CheckedSession::save() {
   if (!answer.ok) return fail(answer.text);
   std::string_view data;
   require(!read_answer(answer.text, request)["data"].get(data), "a saved deck comes with its package", answer.text);
-  const std::string reopen = open_request(data);
+  // The data lies in the parser's buffer, which the next answer that is read takes back.
+  const Digest digest(data);
   auto package = base64_decode(data);
-  const std::string reopened = CheckedSession().call(reopen);
-  require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
+  if (!opened_packages().contains(digest)) {
+    const std::string reopen = open_request(data);
+    const std::string reopened = CheckedSession().call(reopen);
+    require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
+    opened_packages().insert(digest);
+  }
   return package;
 }
 

@@ -28,13 +28,16 @@ class CheckedSession {
 
   bool open(ByteView package);
   json::Value deck();
+  // The answer to "deck_snapshot" since the last accepted request, and the deck in such an answer.
+  const std::string& snapshot();
+  static json::Value deck_in(std::string_view snapshot);
 
-  // The package or the reason why there is none. A package must open again.
+  // The package or the reason why there is none. A package must open again; what opened once in this process does not
+  // need to be opened again, since opening depends on nothing else.
   Result<Bytes, std::string> save();
 
  private:
   std::string call(std::string_view text);
-  const std::string& snapshot();
   struct Answer {
     std::string text;
     bool ok = false;
