@@ -10,6 +10,7 @@
 #include "harness/samples.h"
 #include "operations/format/outline_line.h"
 #include "support/text.h"
+#include "xml/namespaces.h"
 
 namespace korvelin {
 namespace {
@@ -328,6 +329,38 @@ TEST(Themes, SlidesShowTheColourThatTheirLayoutGivesUnderANewTheme) {
       EXPECT_EQ(title_style(reopened)["color"], shown);
     }
   }
+}
+
+// A layout that no slide uses, a numbered copy of the one that a theme brings under the same name, whose placeholders
+// style their levels otherwise: a bold title in capitals, and a body whose second level has no bullet. The layout that
+// takes its place shows its own levels, in the session as in the file.
+TEST(Themes, ALayoutThatTakesThePlaceOfANumberedCopyShowsItsOwnLevelsInTheFile) {
+  test::DeckBuilder builder;
+  builder.add_layout(fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout xmlns:a="{}" xmlns:r="{}" xmlns:p="{}" )"
+      R"(type="secHead"><p:cSld name="2_Section Header"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/>)"
+      R"(<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>{}{}</p:spTree></p:cSld></p:sldLayout>)",
+      xml::uri_of(xml::Ns::a), xml::uri_of(xml::Ns::r), xml::uri_of(xml::Ns::p),
+      test::shape({2, R"(<p:ph type="title"/>)", "",
+                   R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr b="1" cap="all"/></a:lvl1pPr></a:lstStyle>)"
+                   R"(<a:p/></p:txBody>)"}),
+      test::shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                   R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl2pPr marL="457200" indent="0"><a:buNone/>)"
+                   R"(<a:defRPr sz="1800"/></a:lvl2pPr></a:lstStyle><a:p/></p:txBody>)"})));
+  builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p/>")}));
+  const Bytes deck = builder.bytes();
+  const auto levels = [](const json::Value& snapshot) {
+    json::Array found;
+    for (const json::Value& layout : snapshot["layouts"].items()) {
+      for (const json::Value& placeholder : layout["placeholders"].items()) {
+        found.push_back(json::Array{layout["name"], placeholder["kind"], placeholder["levels"]});
+      }
+    }
+    return found;
+  };
+  Host host = Host::with_package(deck);
+  const json::Value shown = host.ok("theme_apply", R"({"themeId":"office-theme"})"_json)["deck"];
+  EXPECT_EQ(levels(Host::with_package(host.save()).deck()), levels(shown));
 }
 
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {

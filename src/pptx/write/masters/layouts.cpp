@@ -71,14 +71,19 @@ std::vector<const Placeholder*> shared_slots(const Layout& layout, const Layout&
   return shared;
 }
 
+// A patch sets a placeholder's frame, the size and alignment of its first level and its anchor, and leaves the styles
+// of its levels as the original states them.
+bool patch_can_make(const Placeholder& a, const Placeholder& b) { return same_slot(a, b) && a.levels == b.levels; }
+
 // A copy of the original whose placeholders have since been moved, added or removed, which a patch can make of it
 // without putting any in another order.
 bool can_be_patched_copy_of(const Layout& layout, const Layout& original) {
   if (!same_structure(layout, original) || name_base(layout.name) != name_base(original.name)) return false;
   const auto ours = shared_slots(layout, original), theirs = shared_slots(original, layout);
   const bool is_subset = ours.size() == layout.placeholders.size() || theirs.size() == original.placeholders.size();
-  return is_subset &&
-         std::ranges::equal(ours, theirs, [](const Placeholder* a, const Placeholder* b) { return same_slot(*a, *b); });
+  return is_subset && std::ranges::equal(ours, theirs, [](const Placeholder* a, const Placeholder* b) {
+           return patch_can_make(*a, *b);
+         });
 }
 
 bool has_bulleted_body(xml::Node master) {
