@@ -19,8 +19,6 @@
 #include "pptx/write/markup/paragraph_properties.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
-#include "theme/layout_catalog.h"
-#include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
