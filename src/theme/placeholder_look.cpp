@@ -80,6 +80,24 @@ bool layout_states_color(const ResolvedPlaceholder& place) {
          title_slide_text_color(place.deck, *place.layout, place.slot.kind);
 }
 
+// The colour that the deck's built-in theme gives the text of the placeholder on its layout, by the slot it names where
+// it names one.
+std::optional<ListColor> catalog_text_color(const Deck& deck, const Layout& layout, const Placeholder& placeholder) {
+  if (auto ink = catalog_layout_place_ink(*deck.theme, layout, {placeholder.idx, placeholder.kind})) {
+    const ColorMapping mapping = layout_map_in_force(deck, layout);
+    auto color = drawingml::resolve_theme_color(remapped(*ink, mapping), deck.theme->colors);
+    return color ? std::optional(ListColor{.color = std::move(*color), .theme = std::move(ink)}) : std::nullopt;
+  }
+  auto color = title_slide_text_color(deck, layout, placeholder.kind);
+  return color ? std::optional(ListColor{.color = std::move(*color)}) : std::nullopt;
+}
+
+bool states(const Placeholder& placeholder, const ListColor& color) {
+  const auto& source = placeholder.text_color_theme;
+  if (color.theme) return source && *source == color.theme;
+  return source && !*source && placeholder.text_color == color.color;
+}
+
 // Unlike everything else, the colour follows the index whatever the kind, unless placeholders of several kinds share
 // the index; and a subtitle may take a body's.
 const Placeholder* coloring_placeholder(const ResolvedPlaceholder& place) {
@@ -102,11 +120,11 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
                  .bold = place.top_level_flag(&LevelStyle::bold),
                  .italic = place.top_level_flag(&LevelStyle::italic),
                  .caps = place.top_level_flag(&LevelStyle::caps)};
-  // A shape style that colours the text does so whatever the theme's look.
-  if (const Placeholder* source = coloring_placeholder(place);
-      source && source->text_color_by_style && source->text_color) {
-    look.color = *source->text_color;
-    look.color_theme = source->text_color_theme.value_or(std::nullopt);
+  // A shape style that colours the text does so whatever the theme's look; a colour that the layout states in the
+  // look's follows the theme slot that it names.
+  if (const Placeholder* source = coloring_placeholder(place); source && source->text_color) {
+    if (source->text_color_by_style) look.color = *source->text_color;
+    if (look.color == *source->text_color) look.color_theme = source->text_color_theme.value_or(std::nullopt);
   }
   return look;
 }
@@ -145,6 +163,12 @@ std::string placeholder_color(const ResolvedPlaceholder& place) {
   return *behind->text_color;
 }
 
+std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place) {
+  const Placeholder* source = coloring_placeholder(place);
+  if (!source || !source->text_color || source->text_color_inherited) return std::nullopt;
+  return source->text_color_theme.value_or(std::nullopt);
+}
+
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {
   const Placeholder* source = coloring_placeholder(place);
   if (!source || !source->text_color) return style.color == look_color(place);
@@ -156,6 +180,24 @@ std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout
   const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master_of(deck, &layout)), &layout);
   if (!look || kind == PlaceholderKind::picture) return std::nullopt;
   return look->text.of(kind);
+}
+
+void state_catalog_layout_colors(const Deck& before, Deck& deck) {
+  for (auto& shared : deck.layouts) {
+    const Layout* was = find_by_id(before.layouts, shared->id);
+    Layout layout = *shared;
+    for (Placeholder& placeholder : layout.placeholders) {
+      const auto stated = catalog_text_color(deck, layout, placeholder);
+      const auto old = was ? catalog_text_color(before, *was, placeholder) : std::nullopt;
+      // What the catalog stated before follows the theme; what the package or the user stated stays.
+      const bool own = placeholder.text_color_by_style || placeholder.text_color_inherited;
+      const bool follows = !own && (!placeholder.text_color || (old && states(placeholder, *old)));
+      if (!follows || (!stated && !placeholder.text_color)) continue;
+      placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
+      placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });
+    }
+    replace_if_changed(shared, std::move(layout));
+  }
 }
 
 std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {

@@ -18,12 +18,19 @@ const std::string& placeholder_font(const ResolvedPlaceholder& place);
 // The colour that the package gave the placeholder, else that of its look.
 std::string placeholder_color(const ResolvedPlaceholder& place);
 
+// The theme colour that the colour the package gave the placeholder follows, where it gave one by a theme slot.
+std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place);
+
 // Whether text in the style's colour shows it without stating it: the package's colour, and the theme colour that this
 // follows, where the package gave the placeholder one, else the colour of its look.
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style);
 
 // The colour that a built-in theme gives the text of its title layout: its titles, subtitles, bodies and footers.
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind);
+
+// States on the placeholders of the deck's layouts the text colours that its built-in theme gives them, as a file of
+// those layouts states them, where a placeholder states none of its own or one that the theme before it gave.
+void state_catalog_layout_colors(const Deck& before, Deck& deck);
 
 // An empty element for the placeholder, still without an id. None when it has no frame.
 std::optional<Element> placeholder_element(const ResolvedPlaceholder& place);

@@ -130,12 +130,13 @@ void fill_background_style(Layout& layout, const ThemeColors& colors, const Colo
 struct InheritedLook {
   std::string font;
   std::string color;
+  std::optional<ThemeColorRef> color_theme;  // Where the layout states the colour by a theme slot.
 };
 
 InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text) {
   if (text.placeholder) {
     const ResolvedPlaceholder place(deck, layout_id, {text.placeholder_idx.value_or(0), *text.placeholder});
-    return {placeholder_font(place), placeholder_color(place)};
+    return {placeholder_font(place), placeholder_color(place), placeholder_color_reference(place)};
   }
   TextStyle look = free_text_look(deck);
   const Layout* layout = find_by_id(deck.layouts, layout_id);
@@ -389,10 +390,11 @@ class PageRestyler {
     if (follower_.follow(style.color, style.color_theme)) {
       if (inherits && style.color != now.color) {
         style.color = now.color;
-        style.color_theme.reset();
+        style.color_theme = now.color_theme;
       }
     } else if (inherits) {
       style.color = now.color;
+      if (now.color_theme) style.color_theme = now.color_theme;
     } else if (style.plain_color.holds && !style.color_theme) {
       auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
       follower_.follow(style.color, plain);
@@ -506,6 +508,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     recolor(layout.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(layout));
   }
+  if (background) state_catalog_layout_colors(before, deck);
   for (auto& master : deck.masters) {
     if (Elements elements = follow_master_shapes(before, deck, *master); elements != master->elements)
       master.edit().elements = std::move(elements);

@@ -19,8 +19,6 @@
 #include "pptx/write/markup/paragraph_properties.h"
 #include "support/text.h"
 #include "theme/color_maps.h"
-#include "theme/layout_catalog.h"
-#include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -44,12 +42,11 @@ constexpr PlaceholderLook placeholder_looks[] = {
     {"Slide Number", "quarter"},
 };
 
-xml::Element text_color_of(const Deck& deck, const Layout& layout, const Placeholder& placeholder) {
-  if (const auto ink = theme::catalog_layout_place_ink(*deck.theme, layout, {placeholder.idx, placeholder.kind})) {
-    return scheme_color_markup(*ink);
-  }
-  const auto color = theme::title_slide_text_color(deck, layout, placeholder.kind);
-  return color ? rgb_color_markup(*color) : xml::Element();
+// The colour that the layout states for the placeholder's text, by its theme slot where it names one.
+xml::Element text_color_of(const Placeholder& placeholder) {
+  if (!placeholder.text_color || placeholder.text_color_inherited || placeholder.text_color_by_style) return {};
+  if (const auto& source = placeholder.text_color_theme; source && *source) return scheme_color_markup(**source);
+  return rgb_color_markup(*placeholder.text_color);
 }
 
 }  // namespace
@@ -159,7 +156,7 @@ xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder&
 std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background) {
   xml::Markup shapes;
   for (std::uint32_t shape_id = 1; const Placeholder& placeholder : layout.placeholders) {
-    shapes += placeholder_shape_markup(++shape_id, placeholder, text_color_of(deck, layout, placeholder));
+    shapes += placeholder_shape_markup(++shape_id, placeholder, text_color_of(placeholder));
   }
   xml::Element root = page_root_markup(p::sldLayout);
   for (const PageBinding<Layout>& binding : layout_bindings()) {

@@ -5,11 +5,16 @@
 #include "harness/host.h"
 #include "harness/samples.h"
 #include "json/writer.h"
+#include "model/inheritance.h"
 #include "model/lookup.h"
 #include "model/notes_defaults.h"
 #include "pptx/write/save/opened_deck.h"
 #include "support/base64.h"
+#include "theme/apply_layouts.h"
+#include "theme/catalog.h"
+#include "theme/defaults.h"
 #include "theme/format_schemes.h"
+#include "theme/restyle.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -151,6 +156,30 @@ TEST(Layouts, ABuiltLayoutStatesTheListLevelsOfItsPlaceholders) {
   const OpenedDeck saved = opened.save();
   EXPECT_EQ(saved.faults(), "");
   EXPECT_EQ(saved.deck.layouts.back()->placeholders[0].levels, built.placeholders[0].levels);
+}
+
+// The text colours that a built-in theme gives its layouts are the model's before the file holds them: what reopening
+// reads back, by the same theme slot, in every theme and variant.
+TEST(Layouts, HoldTheTextColoursOfTheirThemeAsTheirFileStatesThem) {
+  for (const theme::CatalogTheme& entry : theme::catalog_themes()) {
+    Deck deck = theme::default_deck();
+    theme::apply_theme_layouts(deck, entry.id, {std::string(theme::title_layout_id)});
+    for (std::uint32_t variant = 1; variant <= entry.variants.size(); ++variant) {
+      theme::restyle_for_theme(deck, *theme::theme_from_catalog(entry, variant),
+                               theme::MasterBackground{entry.variants[variant - 1].background});
+      const OpenedDeck saved = OpenedDeck::saved_from(deck);
+      for (const auto& layout : deck.layouts) {
+        const Layout* read = find_by_id(saved.deck.layouts, layout->id);
+        ASSERT_TRUE(read) << entry.id << " " << layout->id;
+        for (const Placeholder& held : layout->placeholders) {
+          const Placeholder* again = find_placeholder(read->placeholders, {held.idx, held.kind});
+          if (!again || again->text_color_inherited || again->text_color_by_style) continue;
+          EXPECT_EQ(held.text_color, again->text_color) << entry.id << "/" << variant << " " << layout->id;
+          EXPECT_EQ(held.text_color_theme, again->text_color_theme) << entry.id << "/" << variant << " " << layout->id;
+        }
+      }
+    }
+  }
 }
 
 TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
