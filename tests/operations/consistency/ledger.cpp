@@ -16,10 +16,6 @@ constexpr KnownDifference ledger[] = {
     // theme, not from the file's chain: a title FEFEFE where the master's style names tx1, a slide number that keeps
     // the old layout's colour, a title that keeps the accent its old layout gave it.
     {2, "*", "theme_apply", "slides/text.runs.color"},
-    // A run whose fixed colour equals the plain text colour of its box, but not its size, is read as taking the box's
-    // colour, so the session moves it with the theme while the file keeps it. The reader cannot yet tell the two apart:
-    // the writer states the inherited colour of a run that has an alpha of its own as a fixed one.
-    {1, "*bug65551.pptx", "theme_apply", "masters/text.runs.color"},
 };
 
 }  // namespace
