@@ -3,20 +3,15 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace korvelin::test {
 namespace {
 
-// The first entry that matches takes a difference, so the narrow ones stand first. The numbers are those of the items
-// of issue 44: 1 theme colours and styles read as fixed values, 2 inherited looks left stale by a change of theme or
-// fonts.
-constexpr KnownDifference ledger[] = {
-    // A run whose fixed colour equals the plain text colour of its box, but not its size, is read as taking the box's
-    // colour, so the session moves it with the theme while the file keeps it. The reader cannot yet tell the two apart:
-    // the writer states the inherited colour of a run that has an alpha of its own as a fixed one.
-    {1, "*bug65551.pptx", "theme_apply", "masters/text.runs.color"},
-};
+// The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
+// the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}. None is known now.
+constexpr std::array<KnownDifference, 0> ledger{};
 
 }  // namespace
 
@@ -29,7 +24,7 @@ const KnownDifference* known(std::string_view deck, std::string_view op, std::st
   const auto found = std::ranges::find_if(ledger, [&](const KnownDifference& entry) {
     return matches(entry.deck, deck) && matches(entry.op, op) && matches(entry.where, where);
   });
-  return found == std::end(ledger) ? nullptr : found;
+  return found == ledger.end() ? nullptr : &*found;
 }
 
 }  // namespace korvelin::test

@@ -412,5 +412,71 @@ TEST(FollowedColors, ChartsAndDrawingsTakeTheNewThemes) {
   }
 }
 
+// The colour that each run of a text element shows: its own, else its element's.
+json::Array run_colors(const json::Value& element) {
+  json::Array colors;
+  for (const json::Value& run : element["runs"].items()) {
+    colors.push_back(run.find("color") ? run["color"] : element["style"]["color"]);
+  }
+  return colors;
+}
+
+// A run whose fixed colour only equals the text colour of its box keeps it under another theme, while one that names
+// the text colour goes on taking it, in the session and in the file. The same on a master's own text box, whose markup
+// is not written again, on a slide's text box that is, and in a new text box of mixed colours.
+TEST(FollowedColors, ARunKeepsAFixedColourThatEqualsItsTextsColour) {
+  const auto colored = [](std::string_view text, std::string_view color) {
+    return concat({"<a:r><a:rPr>", color, "</a:rPr><a:t>", text, "</a:t></a:r>"});
+  };
+  const std::string body = test::text_body(
+      concat({"<a:p><a:r><a:rPr/><a:t>x</a:t></a:r>",
+              colored("y", R"(<a:solidFill><a:srgbClr val="101010"><a:alpha val="75000"/></a:srgbClr></a:solidFill>)"),
+              colored("z", R"(<a:solidFill><a:schemeClr val="tx1"><a:alpha val="75000"/></a:schemeClr></a:solidFill>)"),
+              "</a:p>"}));
+  const std::string box = test::shape(
+      {9, "", concat({test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}), body});
+  const std::string text_box = replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)");
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "<p:grpSpPr/>", concat({"<p:grpSpPr/>", text_box}));
+  builder.add_slide(text_box);
+  Host host = Host::with_package(builder.bytes());
+  const json::Value slide = host.deck()["slides"][0]["id"];
+  const json::Value element = R"({"kind":"text","text":"abc","fill":null,
+      "transform":{"x":0,"y":0,"width":1828800,"height":914400,"rotation":0.0}})"_json;
+  const std::string added = std::string(
+      *host.ok("element_insert", json::Object{{"slideId", slide}, {"element", element}})["element"]["id"].as_string());
+  host.ok("text_format", json::Object{{"slideId", slide},
+                                      {"elementId", added},
+                                      {"format", R"({"color":"#FF0000"})"_json},
+                                      {"range", R"({"start":1,"end":2})"_json}});
+  // Edited, the slide's text is written again.
+  host.ok("text_splice", json::Object{{"slideId", slide},
+                                      {"elementId", host.deck()["slides"][0]["elements"][0]["id"]},
+                                      {"at", 0},
+                                      {"remove", 1},
+                                      {"insert", "w"}});
+  const auto shown = [&](Host& session) {
+    const json::Value deck = session.deck();
+    return json::Array{run_colors(deck["masters"][0]["elements"][0]), run_colors(deck["slides"][0]["elements"][0]),
+                       run_colors(session.element(added))};
+  };
+  Host reopened = Host::with_package(host.save());
+  const json::Array opened = shown(reopened);
+  const json::Value ink = host.deck()["theme"]["colors"]["dk1"];
+  for (const std::size_t box : {0, 1}) {
+    EXPECT_EQ(opened[box], (json::Array{ink, "#101010", ink})) << box;
+  }
+  EXPECT_EQ(opened[2], (json::Array{ink, "#FF0000", ink}));
+  const json::Value now = reopened.ok("theme_apply", R"({"themeId":"dune"})"_json)["theme"]["colors"]["dk1"];
+  ASSERT_NE(now, ink);
+  const json::Array themed = shown(reopened);
+  for (const std::size_t box : {0, 1}) {
+    EXPECT_EQ(themed[box], (json::Array{now, "#101010", now})) << box;
+  }
+  EXPECT_EQ(themed[2], (json::Array{now, "#FF0000", now}));
+  Host again = Host::with_package(reopened.save());
+  EXPECT_EQ(shown(again), themed);
+}
+
 }  // namespace
 }  // namespace korvelin

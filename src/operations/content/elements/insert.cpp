@@ -45,6 +45,8 @@ void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slid
   const ThemeColors& colors = theme_of(deck, slide)->colors;
   const auto ink = [&](const ColorMapping& mapping) { return drawingml::resolve_theme_color({mapping.tx1}, colors); };
   const auto on_slide = ink(theme::effective_color_map(deck, slide.layout_id, slide.color_map));
+  // Text in the slide's text colour is plain text, which the file names so.
+  if (on_slide == style.color && !style.color_theme) style.plain_color.holds = true;
   if (!on_slide || ink(theme::layout_master_color_map(deck, *layout)) != style.color || on_slide == style.color) return;
   style.color = *on_slide;
   style.plain_color.holds = true;

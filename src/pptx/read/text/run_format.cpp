@@ -56,6 +56,16 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
   format.font_theme = slot;
 }
 
+// A run takes the colour of its text where it names that colour as the text does: by the same theme colour, as the
+// text colour of the page where the text has that, or by a fixed value where the text's is fixed. A fixed colour that
+// only equals a theme colour of the text stays what it is under another theme.
+bool names_style_color(const TextStyle& style, const drawingml::Color& color, const RunFormat& format) {
+  if (format.color != style.color) return false;
+  if (style.color_theme) return format.color_theme == *style.color_theme;
+  if (style.plain_color.holds) return color == drawingml::Color::scheme("tx1");
+  return !format.color_theme;
+}
+
 void read_colors(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
   format.fill_none = only_if_true(stated.fill_none);
   if (const auto highlight = drawingml::read_first_color(element.child(a::highlight)))
@@ -64,10 +74,13 @@ void read_colors(const RunContext& context, xml::Node element, const DmlRunPrope
   drawingml::Color color = *stated.color;
   format.color_alpha = color.take_alpha();
   format.color = context.part.evaluate_or_none(color);
+  format.color_theme = context.part.theme_ref(color, format.color);
   // Under a gradient the style's colour is that of its first stop, which a run's own solid fill does not inherit.
   const bool inherits = context.style && !(context.style->gradient && element.child(a::solidFill));
-  if (inherits && format.color == context.style->color) format.color.reset();
-  format.color_theme = context.part.theme_ref(std::move(color), format.color);
+  if (inherits && names_style_color(*context.style, color, format)) {
+    format.color.reset();
+    format.color_theme.reset();
+  }
 }
 
 void read_lines(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {

@@ -37,9 +37,13 @@ void set_attributes(xml::Element& properties, const RunFormat& run, const RunPro
   restate_toggle(properties, "cap", run.cap.transform(name_of<TextCap>));
 }
 
-xml::Element shown_color_markup(const TextStyle* style, Alpha alpha) {
-  if (!style) return scheme_color_markup({"dk1", {}, "tx1"}, alpha);
-  return style->color_theme ? scheme_color_markup(*style->color_theme, alpha) : text_color_markup(style->color, alpha);
+// The colour that a run shows where it states none of its own: its style's, named as the style names it, or else the
+// text colour of the theme.
+xml::Element shown_color_markup(const RunPropertiesTemplate& base, Alpha alpha) {
+  const TextStyle* style = base.style;
+  if (style && style->color_theme) return scheme_color_markup(*style->color_theme, alpha);
+  if (!style || base.plain_ink) return scheme_color_markup({"dk1", {}, "tx1"}, alpha);
+  return text_color_markup(style->color, alpha);
 }
 
 xml::Element fill_markup(const RunFormat& run, const RunPropertiesTemplate& base) {
@@ -47,7 +51,11 @@ xml::Element fill_markup(const RunFormat& run, const RunPropertiesTemplate& base
   const std::optional<std::string>& color = run.color ? run.color : base.color;
   if (!color) {
     if (run.color_alpha == base.fill_alpha || base.properties.child(a::gradFill)) return {};
-    return element(a::solidFill, shown_color_markup(base.style, run.color_alpha));
+    return element(a::solidFill, shown_color_markup(base, run.color_alpha));
+  }
+  // The template's colour is that of the style, which the run takes rather than fixes.
+  if (!run.color && base.style && *color == base.style->color) {
+    return element(a::solidFill, shown_color_markup(base, run.color_alpha));
   }
   return element(a::solidFill, run.color_theme ? scheme_color_markup(*run.color_theme, run.color_alpha)
                                                : text_color_markup(*color, run.color_alpha));
@@ -82,7 +90,9 @@ xml::Element text_outline_markup(const SharedOptional<ShapeLine>& outline) {
 
 }  // namespace
 
-xml::Element style_color_fill(const TextStyle& style) { return element(a::solidFill, shown_color_markup(&style, {})); }
+xml::Element style_color_fill(const RunPropertiesTemplate& base) {
+  return element(a::solidFill, shown_color_markup(base, {}));
+}
 
 bool CharacterFonts::operator==(const CharacterFonts& other) const {
   if (keep_latin != other.keep_latin || keep_ea != other.keep_ea || keep_cs != other.keep_cs ||
@@ -125,15 +135,14 @@ void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style
   if (style.gradient) {
     properties.set_child(gradient_fill_markup(*style.gradient));
   } else if (properties.child(a::gradFill)) {
-    properties.set_child(style_color_fill(style));
+    properties.set_child(style_color_fill(base));
   }
 }
 
-RunPropertiesTemplate style_run_properties(const TextStyle& style) {
-  RunPropertiesTemplate base;
-  base.style = &style;
+RunPropertiesTemplate style_run_properties(const TextStyle& style, bool plain_ink) {
+  RunPropertiesTemplate base{.style = &style, .plain_ink = plain_ink};
   base.properties = element(a::rPr, {{"lang", "en-US"}, {"sz", stored_points(style.font_size)}, {"dirty", false}},
-                            style_color_fill(style), typeface_markup(a::latin, style.font_family));
+                            style_color_fill(base), typeface_markup(a::latin, style.font_family));
   apply_style_decorations(base, style);
   return base;
 }

@@ -23,6 +23,9 @@ struct RunPropertiesTemplate {
   // states it on the colour that the text shows: that of its style, or else the text colour of the theme.
   const TextStyle* style = nullptr;
   std::optional<std::int64_t> fill_alpha;
+  // The style's colour is the text colour of the page, which runs that show it name as tx1 so that they go on taking
+  // it from the text around them.
+  bool plain_ink = false;
 };
 
 // The font elements that a character had in the source, and which of them still say what the model says.
@@ -48,10 +51,11 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
 // Gives the template the style's outline, effects and gradient, and takes away those that the style lacks.
 void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style);
 
-// The style's own colour as the fill of its runs, through the theme colour that it follows.
-xml::Element style_color_fill(const TextStyle& style);
+// The colour of the template's style as the fill of its runs, through the theme colour that it follows.
+xml::Element style_color_fill(const RunPropertiesTemplate& base);
 
-// The template of a new text box, which inherits nothing and so states its whole style.
-RunPropertiesTemplate style_run_properties(const TextStyle& style);
+// The template of a new text box, which inherits nothing and so states its whole style. `plain_ink` as in the
+// template.
+RunPropertiesTemplate style_run_properties(const TextStyle& style, bool plain_ink);
 
 }  // namespace korvelin::pptx

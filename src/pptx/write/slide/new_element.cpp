@@ -18,6 +18,7 @@
 #include "pptx/write/slide/relationships.h"
 #include "pptx/write/text/body_patch.h"
 #include "pptx/write/text/run_lists.h"
+#include "pptx/write/text/run_template.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
@@ -148,8 +149,9 @@ class ElementWriter {
                    shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
                                     fill ? std::move(fill) : element(a::noFill)),
                    text_body_markup(p::txBody, std::move(body),
-                                    new_paragraphs_markup(rich, stated_alignments(text, inherited.align), site_.links,
-                                                          style_run_properties(text.style))));
+                                    new_paragraphs_markup(
+                                        rich, stated_alignments(text, inherited.align), site_.links,
+                                        style_run_properties(text.style, shows_page_text_color(site_, text.style)))));
   }
 
   // Its geometry is the layout's unless the source slide stated one of its own.

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "drawingml/color/color.h"
+#include "drawingml/color/theme_reference.h"
 #include "model/lookup.h"
 #include "pptx/read/text/run_summary.h"
+#include "theme/color_maps.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -48,6 +50,16 @@ std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::
 
 }  // namespace
 
+bool shows_page_text_color(const SlideSite& site, const TextStyle& style) {
+  if (!style.plain_color.holds || style.color_theme || style.gradient) return false;
+  const Deck& deck = site.context.deck;
+  const ColorMapping mapping = theme::effective_color_map(deck, site.slide.layout_id, site.slide.color_map);
+  // Where the page maps its text to another colour, text that names tx1 follows that colour by its reference, which
+  // the style does not have.
+  return mapping.tx1 == "dk1" &&
+         drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, site.slide)->colors) == style.color;
+}
+
 SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change,
                                      const std::vector<bool>& sized)
     : document_(site.editor.document()), first_run_(text_body.find(a::r).child(a::rPr)) {
@@ -56,6 +68,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
   drop_disputed_properties(text_body, first_run_ ? change.style : nullptr);
   base_.style = change.style;
+  base_.plain_ink = change.style && shows_page_text_color(site.slide, *change.style);
   // The model leaves the default language unset, so the first run's must neither spread nor outlast its removal.
   if (base_.properties.attribute("lang") && (names_language(change.model) || names_language(change.source))) {
     base_.properties.set("lang", "en-US");
@@ -76,7 +89,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
     base_.properties.remove_child(a::solidFill);
     base_.fill_alpha.reset();  // It went with the fill.
   }
-  if (change.released.stated_color) base_.properties.set_child(style_color_fill(*change.style));
+  if (change.released.stated_color) base_.properties.set_child(style_color_fill(base_));
   regenerate_ = regenerate_ || change.released.changes_runs();
   if (change.released.font) {
     base_.font = change.style->font_family;

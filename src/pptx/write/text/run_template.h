@@ -10,6 +10,10 @@
 
 namespace korvelin::pptx {
 
+// Whether the style's colour is the plain text colour, and still the theme's dark colour that the page's mapping gives
+// its text.
+bool shows_page_text_color(const SlideSite& site, const TextStyle& style);
+
 class SourceRunTemplate {
  public:
   // `sized` tells for each character of the new text whether the source stated a size there.

@@ -227,7 +227,7 @@ TEST_F(TextBodyRewrite, WhatOnlyTheFirstRunStatesStaysWithIt) {
   EXPECT_THAT(
       save(),
       HasSubstr(concat({first, run("tw", R"(<a:rPr lang="en-US"/>)"),
-                        R"(<a:r><a:rPr lang="en-US"><a:solidFill><a:srgbClr val="101010"><a:alpha val="40000"/>)"})));
+                        R"(<a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"><a:alpha val="40000"/>)"})));
 }
 
 TEST_F(TextBodyRewrite, AResetPlaceholderInheritsItsSizeAndColourAgain) {
