@@ -75,6 +75,26 @@ void report_unwritable_members(const json::Value& value, std::string_view locati
   }
 }
 
+// Whether the JSON text may hold a character that XML cannot: one written as it is, or one given by an escape other
+// than those of the tab, the line breaks, the quote and the slashes. Reading the text back to find the members that
+// hold one costs several times what writing it does, and is nearly always needless.
+bool may_hold_unwritable_character(std::string_view text) {
+  if (!xml::is_writable(text)) return true;
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
+    if (std::string_view("bfu").contains(text[at + 1])) return true;
+  }
+  return false;
+}
+
+template <class T>
+void report_unwritable_members(const T& value, std::string_view location, std::vector<LossRecord>& losses) {
+  json::Writer out;
+  json::write(out, value);
+  if (may_hold_unwritable_character(out.text())) {
+    report_unwritable_members(json::take_value(std::move(out)), location, losses);
+  }
+}
+
 // XML cannot hold such characters as U+0001, so the file has U+FFFD in their place. What was read from a file holds
 // none, so only what changed since is looked at.
 void report_unwritable_characters(const Deck& deck, const Deck* source, std::vector<LossRecord>& losses) {
@@ -85,14 +105,14 @@ void report_unwritable_characters(const Deck& deck, const Deck* source, std::vec
   for (const auto& slide : deck.slides) {
     const Shared<Slide>* const* read = find_value(read_slides, slide->id);
     if (read && **read == slide) continue;
-    report_unwritable_members(json::to_value(*slide), slide->id, losses);
+    report_unwritable_members(*slide, slide->id, losses);
   }
   Deck members = with_slides(deck, {});
   if (source) {
     members.rev = source->rev;
     if (members == with_slides(*source, {})) return;
   }
-  report_unwritable_members(json::to_value(members), "presentation", losses);
+  report_unwritable_members(members, "presentation", losses);
 }
 
 }  // namespace

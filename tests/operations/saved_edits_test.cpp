@@ -1581,6 +1581,31 @@ TEST(SavedEdits, ACharacterThatTheFileCannotHoldIsNamedAsUnsaved) {
   EXPECT_EQ(host.send("deck_save")["unsaved"], json::Array{loss("slide3", "notes")});
 }
 
+// Every escape of the JSON form but those of the tab, the line breaks, the quote and the backslash stands for such a
+// character, and so does a noncharacter that is written as it is.
+TEST(SavedEdits, OnlyCharactersThatTheFileCannotHoldAreNamedAsUnsaved) {
+  // The texts as a request writes them.
+  const struct {
+    std::string_view text;
+    bool unsaved;
+  } cases[] = {
+      {R"(tab\tline\nreturn\r)", false},
+      {R"(back\\slash\\b and \\f and \\u0001)", false},
+      {R"(quote\" \/ \u00e9)", false},
+      {R"(form\ffeed)", true},
+      {R"(\uFFFE)", true},
+      {R"(\\\u0002)", true},
+  };
+  for (const auto& [text, unsaved] : cases) {
+    Host host;
+    host.ok("deck_new");
+    const json::Value insert = json::parse(concat({"\"", text, "\""})).value();
+    host.ok("text_splice",
+            json::Object{{"slideId", "slide2"}, {"elementId", "slide2-2"}, {"at", 0}, {"insert", insert}});
+    EXPECT_EQ(host.send("deck_save")["unsaved"].items().size(), unsaved ? 1 : 0) << text;
+  }
+}
+
 // Two rows of two cells, "a" "b" over "c" "d". The first cell has markup that the model does not hold, the third a fill
 // and the last a border with a dash of its own.
 Bytes table_package() {
