@@ -4,6 +4,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "support/ascii.h"
@@ -148,8 +149,13 @@ bool padding_is_readable(std::string_view text) {
   return !text.empty() && last / page == (last + simdjson::SIMDJSON_PADDING) / page;
 }
 
+// Setting a parser up costs more than reading a short text, so each thread keeps one for the short texts, which are
+// nearly all requests, and its buffers stay small.
 Result<Value, std::string> parse_padded(simdjson::padded_string_view padded, std::string_view text, bool borrow) {
-  ondemand::parser parser;
+  constexpr std::size_t longest_kept = std::size_t{16} << 10;
+  thread_local ondemand::parser kept;
+  std::optional<ondemand::parser> own;
+  ondemand::parser& parser = text.size() <= longest_kept ? kept : own.emplace();
   auto document = checked(parser.iterate(padded));
   if (!document) return fail(describe(document.error(), text));
 
