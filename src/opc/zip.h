@@ -3,15 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "opc/blob.h"
 #include "opc/error.h"
-
-struct libdeflate_compressor;
 
 namespace korvelin::opc {
 
@@ -98,7 +95,6 @@ class ZipWriter {
   std::string directory_;
   std::uint64_t entry_count_ = 0;
   bool too_large_ = false;
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor_;
 };
 
 }  // namespace korvelin::opc

@@ -1,6 +1,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "opc/zip.h"
@@ -42,6 +43,14 @@ std::string stored_blocks(std::string_view contents) {
   return stream;
 }
 
+// Setting a compressor up costs more than compressing most parts, so each thread keeps the one that it set up.
+libdeflate_compressor* kept_compressor() {
+  thread_local std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> kept(
+      nullptr, libdeflate_free_compressor);
+  if (!kept) kept.reset(libdeflate_alloc_compressor(compression_level));
+  return kept.get();
+}
+
 }  // namespace
 
 void ZipPieces::append(Blob piece) {
@@ -73,20 +82,16 @@ Blob ZipPieces::rest_of_piece(std::uint64_t offset) const {
   return {piece.view().substr(offset - start), piece.owner()};
 }
 
-ZipWriter::ZipWriter(std::size_t expected_size) : compressor_(nullptr, libdeflate_free_compressor) {
-  fresh_.reserve(expected_size);
-}
+ZipWriter::ZipWriter(std::size_t expected_size) { fresh_.reserve(expected_size); }
 
 void ZipWriter::add(std::string_view name, std::string_view contents, Effort effort) {
-  if (effort == Effort::compress && !compressor_) compressor_.reset(libdeflate_alloc_compressor(compression_level));
-  if (effort == Effort::store || !compressor_) {
-    return add_deflated_in_place(name, Blob(stored_blocks(contents)), fingerprint_of(contents));
-  }
+  libdeflate_compressor* const compressor = effort == Effort::compress ? kept_compressor() : nullptr;
+  if (!compressor) return add_deflated_in_place(name, Blob(stored_blocks(contents)), fingerprint_of(contents));
   // Straight into the new bytes, behind the room that the local header takes.
   const std::size_t header_at = fresh_.size();
   const std::size_t data_at = header_at + local_header_size + name.size();
-  fresh_.resize(data_at + libdeflate_deflate_compress_bound(compressor_.get(), contents.size()));
-  fresh_.resize(data_at + libdeflate_deflate_compress(compressor_.get(), contents.data(), contents.size(),
+  fresh_.resize(data_at + libdeflate_deflate_compress_bound(compressor, contents.size()));
+  fresh_.resize(data_at + libdeflate_deflate_compress(compressor, contents.data(), contents.size(),
                                                       fresh_.data() + data_at, fresh_.size() - data_at));
   describe_entry(name, header_at, fresh_.size() - data_at, fingerprint_of(contents));
 }
