@@ -1,3 +1,5 @@
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "opc/listing.h"
@@ -38,11 +40,16 @@ OpcResult<std::vector<Relationship>> Package::relationships(std::string_view sou
   if (!contains(name)) return found;
   const auto& entries = TRY(listing(name))->entries();
   found.reserve(entries.size());
+  std::unordered_set<std::string_view> ids;
   for (const Listing::Entry& entry : entries) {
     if (entry.removed() || entry.name() != rels::Relationship) continue;
     const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
-    found.push_back({resolve(source, text_of("Target"), text_of("TargetMode") == "External"),
-                     std::string(text_of("Id")), std::string(text_of("Type"))});
+    // Every lookup and every edit by id takes the first relationship with that id, so a later one that repeats it
+    // is out of reach: taken for a part of its own, its edits would fall on the first.
+    const std::string_view id = text_of("Id");
+    if (!id.empty() && !ids.insert(id).second) continue;
+    found.push_back({resolve(source, text_of("Target"), text_of("TargetMode") == "External"), std::string(id),
+                     std::string(text_of("Type"))});
   }
   return found;
 }

@@ -243,6 +243,15 @@ TEST(Relationships, ASelfClosingRootKeepsEveryAddedRelationship) {
                        R"(Target="b.xml"/><x:Relationship Id="rId3" Type="t" Target="c.xml"/></x:Relationships>)"));
 }
 
+TEST(Relationships, OneThatRepeatsAnIdIsPassedOver) {
+  const Package package = with_relationships(
+      "<Relationship Id='rId2' Target='a'/><Relationship Id='rId1' Target='b'/><Relationship Id='rId2' Target='c'/>");
+  const auto relationships = package.relationships(slide).value();
+  ASSERT_EQ(relationships.size(), 2u);
+  EXPECT_THAT(relationships[0].target.text, EndsWith("/a"));
+  EXPECT_THAT(relationships[1].target.text, EndsWith("/b"));
+}
+
 TEST(Relationships, ReachOnlyExistingPartsAndSurviveCycles) {
   Package package = with_relationships("<Relationship Target='a'/><Relationship Target='missing'/>", "/");
   for (const char* name : {"/a", "/b", "/orphan"}) package.put(name, "");

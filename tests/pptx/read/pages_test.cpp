@@ -1,6 +1,7 @@
 #include "harness/samples.h"
 #include "reading.h"
 #include "support/base64.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
@@ -24,6 +25,21 @@ TEST(Pages, AMasterKeepsItsOwnShapesApartFromItsPlaceholders) {
       "layouts":[{"masterId":"slideMaster1", "elements":[{"id":"slideLayout1-9"}],
                   "placeholders":[{"kind":"title","fontSize":null,"transform":null},{"kind":"body"}]}]})"_json));
   EXPECT_EQ(read.warnings, Lines{});
+}
+
+// A relationship that repeats the id of the master's theme cannot be told from it, so it leads to no layout, which the
+// removal of would take the theme's relationship with it.
+TEST(Pages, ARelationshipThatRepeatsAnIdLeadsNowhere) {
+  DeckBuilder builder;
+  builder.add_slide("");
+  builder.replace(opc::rels_part_name(builder.master), "</Relationships>",
+                  concat({R"(<Relationship Id="rId2" Type=")", opc::standard_relationship_type("slideLayout"),
+                          R"(" Target="../presentation.xml"/></Relationships>)"}));
+  Host host = Host::with_package(builder.bytes());
+  EXPECT_THAT(host.deck()["layouts"], Fits(R"([{"id":"slideLayout1"}])"_json));
+  EXPECT_THAT(host.refusal("layout_remove", json::Object{{"layoutId", "presentation"}}),
+              testing::StartsWith("layout-not-found"));
+  EXPECT_THAT(Host::with_package(host.save()).deck()["masters"], Fits(R"([{"themeId":"theme1"}])"_json));
 }
 
 TEST(Pages, BackgroundsAreKeptOrReportedWhereTheyShow) {
