@@ -45,6 +45,13 @@ std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
       .value_or(style->color);
 }
 
+// The colour that the layout's placeholder states of its own, as the theme that built the layout gave it.
+std::optional<std::string> layout_stated_color(const ResolvedPlaceholder& place) {
+  const Placeholder* stated = place.on_layout;
+  if (!stated || stated->text_color_by_style || stated->text_color_inherited) return std::nullopt;
+  return stated->text_color;
+}
+
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const Theme& theme = *theme_of(place.deck, master);
@@ -53,10 +60,7 @@ std::string look_color(const ResolvedPlaceholder& place) {
   if (const TitleSlideLook* look = catalog_title_slide_colors(theme, place.layout))
     return look->text.of(place.slot.kind);
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
-  if (const auto color = text_style_color(place)) {
-    return (place.layout ? catalog_layout_place_color(theme, *place.layout, place.slot) : std::nullopt)
-        .value_or(*color);
-  }
+  if (const auto color = text_style_color(place)) return layout_stated_color(place).value_or(*color);
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
   const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
   if (const auto ground = master && !own_ground ? background_style_slot(master->background_style) : std::nullopt) {
