@@ -88,7 +88,7 @@ std::string look_color(const ResolvedPlaceholder& place) {
     return master_color(*variant, master, place.slot.kind);
   }
   if (place.layout) {
-    if (auto color = catalog_layout_place_color(theme, *place.layout, place.slot)) return *color;
+    if (auto color = layout_stated_color(place)) return *color;
     if (auto color = remapped_master_ink(place, master)) return *color;
   }
   if (own_ground) return variant->text_on(place.layout->color_map->bg1).of(place.slot.kind);
