@@ -45,11 +45,10 @@ std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
       .value_or(style->color);
 }
 
-// The colour that the layout's placeholder states of its own, as the theme that built the layout gave it.
+// The colour that the theme which built the layout stated on the layout's placeholder.
 std::optional<std::string> layout_stated_color(const ResolvedPlaceholder& place) {
   const Placeholder* stated = place.on_layout;
-  if (!stated || stated->text_color_by_style || stated->text_color_inherited) return std::nullopt;
-  return stated->text_color;
+  return stated && stated->text_color_by_theme ? stated->text_color : std::nullopt;
 }
 
 // The colour that the theme gives the master's text of the kind on the master's background.
@@ -225,6 +224,7 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
       if (!follows || (!stated && !placeholder.text_color)) continue;
       placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
       placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });
+      placeholder.text_color_by_theme = stated.has_value();
     }
     replace_if_changed(shared, std::move(layout));
   }
