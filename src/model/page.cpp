@@ -8,6 +8,8 @@ Placeholder as_written(Placeholder placeholder) {
   placeholder.text_color_theme.reset();
   placeholder.text_color_by_style = false;
   placeholder.text_color_inherited = false;
+  placeholder.text_color_built = false;
+  placeholder.text_color_by_theme = false;
   placeholder.body.reset();
   return placeholder;
 }

@@ -45,6 +45,12 @@ struct Placeholder {
   // Whether a layout's slot shows that colour from the master's slot or text styles, stating none of its own. No JSON
   // form.
   bool text_color_inherited = false;
+  // Whether a built-in theme gave a master's slot that colour when it built or restyled the master, for the file to
+  // state where its text styles would give another. No JSON form.
+  bool text_color_built = false;
+  // Whether a built-in theme stated that colour on a layout's slot when it built or restyled the layout, as the file of
+  // that layout states it. No JSON form.
+  bool text_color_by_theme = false;
   // What the text body of a placeholder in the slot shows where it states nothing, a layout's laid over its master's.
   // No JSON form.
   std::optional<TextBody> body;

@@ -1,6 +1,5 @@
 #include "theme/layout_catalog.h"
 
-#include "drawingml/color/theme_reference.h"
 #include "support/result.h"
 #include "theme/catalog.h"
 #include "theme/defaults.h"
@@ -111,10 +110,6 @@ std::optional<ThemeColorRef> catalog_layout_place_ink(const Theme& theme, const 
   const Entry entry = TRY_OPTIONAL(find_entry(design, layout));
   const auto ink = layout.background ? feature_ink(*design, entry, *layout.background) : variant_ink(theme, slot.kind);
   return ink && find_placeholder(compose_layout(*design, *entry.recipe), slot) ? ink : std::nullopt;
-}
-
-std::optional<std::string> catalog_layout_place_color(const Theme& theme, const Layout& layout, PlaceholderSlot slot) {
-  return drawingml::resolve_theme_color(TRY_OPTIONAL(catalog_layout_place_ink(theme, layout, slot)), theme.colors);
 }
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind) {

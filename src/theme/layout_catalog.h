@@ -26,7 +26,6 @@ bool catalog_has_layout(std::string_view theme_id, const Layout& layout);
 
 // The text colour of a placeholder in the theme's layout of that name and type. None where the master's will do.
 std::optional<ThemeColorRef> catalog_layout_place_ink(const Theme& theme, const Layout& layout, PlaceholderSlot slot);
-std::optional<std::string> catalog_layout_place_color(const Theme& theme, const Layout& layout, PlaceholderSlot slot);
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind);
 

@@ -45,6 +45,33 @@ std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
       .value_or(style->color);
 }
 
+// The colour that the theme which built the layout stated on the layout's placeholder.
+std::optional<std::string> layout_stated_color(const ResolvedPlaceholder& place) {
+  const Placeholder* stated = place.on_layout;
+  return stated && stated->text_color_by_theme ? stated->text_color : std::nullopt;
+}
+
+// The colour that the theme gives the master's text of the kind on the master's background.
+std::string theme_master_color(const ThemeVariantData& variant, const Master* master, PlaceholderKind kind) {
+  const auto ground = master ? background_style_slot(master->background_style) : std::nullopt;
+  return (ground ? variant.text_on(*ground) : variant.text).of(kind);
+}
+
+// The master's placeholder that holds the colour which its theme gave text of the kind: the title's, or that of a body
+// for all other text.
+const Placeholder* built_placeholder(const Master* master, PlaceholderKind kind) {
+  if (!master) return nullptr;
+  const PlaceholderKind holder = kind == PlaceholderKind::title ? kind : PlaceholderKind::body;
+  const Placeholder* found = find_placeholder(master->placeholders, {any_placeholder_idx, holder});
+  return found && found->text_color_built && found->text_color ? found : nullptr;
+}
+
+// The colour of the master's text of the kind, as the theme gave it when it built the master.
+std::string master_color(const ThemeVariantData& variant, const Master* master, PlaceholderKind kind) {
+  const Placeholder* built = built_placeholder(master, kind);
+  return built ? *built->text_color : theme_master_color(variant, master, kind);
+}
+
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const Theme& theme = *theme_of(place.deck, master);
@@ -53,20 +80,18 @@ std::string look_color(const ResolvedPlaceholder& place) {
   if (const TitleSlideLook* look = catalog_title_slide_colors(theme, place.layout))
     return look->text.of(place.slot.kind);
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
-  if (const auto color = text_style_color(place)) {
-    return (place.layout ? catalog_layout_place_color(theme, *place.layout, place.slot) : std::nullopt)
-        .value_or(*color);
-  }
+  if (const auto color = text_style_color(place)) return layout_stated_color(place).value_or(*color);
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
   const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
-  if (const auto ground = master && !own_ground ? background_style_slot(master->background_style) : std::nullopt) {
-    return variant->text_on(*ground).of(place.slot.kind);
+  if (master && !own_ground && background_style_slot(master->background_style)) {
+    return master_color(*variant, master, place.slot.kind);
   }
   if (place.layout) {
-    if (auto color = catalog_layout_place_color(theme, *place.layout, place.slot)) return *color;
+    if (auto color = layout_stated_color(place)) return *color;
     if (auto color = remapped_master_ink(place, master)) return *color;
   }
-  return (own_ground ? variant->text_on(place.layout->color_map->bg1) : variant->text).of(place.slot.kind);
+  if (own_ground) return variant->text_on(place.layout->color_map->bg1).of(place.slot.kind);
+  return master_color(*variant, master, place.slot.kind);
 }
 
 // The master's placeholder that a layout's lets the colour of show through; a subtitle's is the body.
@@ -111,6 +136,11 @@ const Placeholder* coloring_placeholder(const ResolvedPlaceholder& place) {
   return place.on_layout ? place.on_layout : master_coloring_placeholder(place);
 }
 
+// A colour that the package or an edit gave the placeholder, rather than one that a built-in theme gave its master.
+const Placeholder* given_color(const Placeholder* placeholder) {
+  return placeholder && placeholder->text_color && !placeholder->text_color_built ? placeholder : nullptr;
+}
+
 }  // namespace
 
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
@@ -122,7 +152,7 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
                  .caps = place.top_level_flag(&LevelStyle::caps)};
   // A shape style that colours the text does so whatever the theme's look; a colour that the layout states in the
   // look's follows the theme slot that it names.
-  if (const Placeholder* source = coloring_placeholder(place); source && source->text_color) {
+  if (const Placeholder* source = given_color(coloring_placeholder(place))) {
     if (source->text_color_by_style) look.color = *source->text_color;
     if (look.color == *source->text_color) look.color_theme = source->text_color_theme.value_or(std::nullopt);
   }
@@ -154,24 +184,23 @@ const std::string& placeholder_font(const ResolvedPlaceholder& place) {
 }
 
 std::string placeholder_color(const ResolvedPlaceholder& place) {
-  const Placeholder* source = coloring_placeholder(place);
-  if (source && source->text_color) return *source->text_color;
+  if (const Placeholder* source = given_color(coloring_placeholder(place))) return *source->text_color;
   // One that an edit put on the layout states none unless its theme gives the layout one, so that a file shows it in
   // the colour of its master's.
-  const Placeholder* behind = master_coloring_placeholder(place);
-  if (!behind || !behind->text_color || (place.layout && layout_states_color(place))) return look_color(place);
+  const Placeholder* behind = given_color(master_coloring_placeholder(place));
+  if (!behind || (place.layout && layout_states_color(place))) return look_color(place);
   return *behind->text_color;
 }
 
 std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place) {
-  const Placeholder* source = coloring_placeholder(place);
-  if (!source || !source->text_color || source->text_color_inherited) return std::nullopt;
+  const Placeholder* source = given_color(coloring_placeholder(place));
+  if (!source || source->text_color_inherited) return std::nullopt;
   return source->text_color_theme.value_or(std::nullopt);
 }
 
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {
-  const Placeholder* source = coloring_placeholder(place);
-  if (!source || !source->text_color) return style.color == look_color(place);
+  const Placeholder* source = given_color(coloring_placeholder(place));
+  if (!source) return style.color == look_color(place);
   return style.color == *source->text_color &&
          style.color_theme.to_optional() == source->text_color_theme.value_or(std::nullopt);
 }
@@ -195,8 +224,34 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
       if (!follows || (!stated && !placeholder.text_color)) continue;
       placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
       placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });
+      placeholder.text_color_by_theme = stated.has_value();
     }
     replace_if_changed(shared, std::move(layout));
+  }
+}
+
+std::optional<std::string> built_master_text_color(const Deck& deck, const Master& master,
+                                                   const Placeholder& placeholder) {
+  if (!placeholder.text_color_built || !placeholder.text_color) return std::nullopt;
+  ResolvedPlaceholder place(deck);
+  place.slot = {placeholder.idx, placeholder.kind};
+  place.master = &master;
+  return text_style_color(place).value_or(*placeholder.text_color);
+}
+
+void state_built_master_colors(Deck& deck) {
+  for (auto& shared : deck.masters) {
+    const Theme& theme = *theme_of(deck, shared.get());
+    const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+    if (!variant) continue;
+    Master master = *shared;
+    for (Placeholder& placeholder : master.placeholders) {
+      if (placeholder.text_color && !placeholder.text_color_built) continue;
+      placeholder.text_color = theme_master_color(*variant, shared.get(), placeholder.kind);
+      placeholder.text_color_theme.reset();
+      placeholder.text_color_built = true;
+    }
+    replace_if_changed(shared, std::move(master));
   }
 }
 

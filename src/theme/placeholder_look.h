@@ -32,6 +32,15 @@ std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout
 // those layouts states them, where a placeholder states none of its own or one that the theme before it gave.
 void state_catalog_layout_colors(const Deck& before, Deck& deck);
 
+// States on the placeholders of each master of a built-in theme the text colours that the theme gives them, as a file
+// of that master states them, where a placeholder states none that the package or an edit gave it.
+void state_built_master_colors(Deck& deck);
+
+// The colour of the text of the master's placeholder where a built-in theme gave it one: that of the master's text
+// styles where they hold theirs, else the theme's.
+std::optional<std::string> built_master_text_color(const Deck& deck, const Master& master,
+                                                   const Placeholder& placeholder);
+
 // An empty element for the placeholder, still without an id. None when it has no frame.
 std::optional<Element> placeholder_element(const ResolvedPlaceholder& place);
 

@@ -494,6 +494,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     recolor(master.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(master));
   }
+  state_built_master_colors(deck);
   for (auto& shared : deck.layouts) {
     Layout layout = *shared;
     layout.text_color.reset();

@@ -5,6 +5,7 @@
 #include "theme/apply_layouts.h"
 #include "theme/defaults.h"
 #include "theme/layout_catalog.h"
+#include "theme/placeholder_look.h"
 #include "theme/restyle.h"
 
 namespace korvelin {
@@ -23,6 +24,7 @@ Result<Answer> deck_new(Document& document, const Params& params) {
       theme::show_style_alignments(master);
     }
   }
+  theme::state_built_master_colors(deck);
   deck.id = document.new_id(IdKind::deck);
   deck.title = params["title"].string().value_or("Presentation1");
   deck.slides.emplace_back(new_slide(document, deck, theme::title_layout_id));

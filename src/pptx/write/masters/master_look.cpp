@@ -28,14 +28,12 @@ std::string as_slot(const std::string& color, const ThemeColors& colors) {
   return slot == theme_slots.end() || slot->name.ends_with("link") ? color : std::string(slot->name);
 }
 
-// The colour that the theme gives the placeholder's text, where its text style's would differ. Nothing while the
+// The colour that the theme gave the placeholder's text, where its text style's would differ. Nothing while the
 // placeholder has the colour that the package gave it, or is plain text and says nothing else.
 xml::Element text_color_markup(const Deck& deck, const Master& master, const Placeholder& placeholder, bool is_stated) {
-  if (placeholder.text_color) return {};
-  ResolvedPlaceholder place(deck);
-  place.slot = {placeholder.idx, placeholder.kind};
-  place.master = &master;
-  const std::string color = theme::placeholder_color(place);
+  const auto built = theme::built_master_text_color(deck, master, placeholder);
+  if (!built) return {};
+  const std::string& color = *built;
   const ColorMapping mapping = theme::master_color_map(deck, &master);
   const bool is_plain = color == slot_color_or_text(deck.theme->colors, mapping.tx1);
   if (is_plain && !is_stated) return {};
