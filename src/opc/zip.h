@@ -98,7 +98,7 @@ class ZipWriter {
   std::string directory_;
   std::uint64_t entry_count_ = 0;
   bool too_large_ = false;
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor_;
+  libdeflate_compressor* compressor_ = nullptr;  // The thread's, once an entry is compressed.
 };
 
 }  // namespace korvelin::opc

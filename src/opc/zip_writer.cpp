@@ -1,6 +1,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "opc/zip.h"
@@ -24,6 +25,15 @@ constexpr std::uint64_t zip64_end_record_rest = 44;
 template <class... Numbers>
 void append_fields(std::string& out, Numbers... numbers) {
   (append_le(out, numbers), ...);
+}
+
+// Making a compressor costs more than compressing the parts of a small deck, so each thread keeps one for all its
+// saves. Each call compresses on its own, whatever the calls before it were.
+libdeflate_compressor* thread_compressor() {
+  thread_local std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      nullptr, libdeflate_free_compressor);
+  if (!compressor) compressor.reset(libdeflate_alloc_compressor(compression_level));
+  return compressor.get();
 }
 
 constexpr std::uint16_t u16(std::uint64_t value) { return static_cast<std::uint16_t>(value); }
@@ -73,20 +83,18 @@ Blob ZipPieces::rest_of_piece(std::uint64_t offset) const {
   return {piece.view().substr(offset - start), piece.owner()};
 }
 
-ZipWriter::ZipWriter(std::size_t expected_size) : compressor_(nullptr, libdeflate_free_compressor) {
-  fresh_.reserve(expected_size);
-}
+ZipWriter::ZipWriter(std::size_t expected_size) { fresh_.reserve(expected_size); }
 
 void ZipWriter::add(std::string_view name, std::string_view contents, Effort effort) {
-  if (effort == Effort::compress && !compressor_) compressor_.reset(libdeflate_alloc_compressor(compression_level));
+  if (effort == Effort::compress && !compressor_) compressor_ = thread_compressor();
   if (effort == Effort::store || !compressor_) {
     return add_deflated_in_place(name, Blob(stored_blocks(contents)), fingerprint_of(contents));
   }
   // Straight into the new bytes, behind the room that the local header takes.
   const std::size_t header_at = fresh_.size();
   const std::size_t data_at = header_at + local_header_size + name.size();
-  fresh_.resize(data_at + libdeflate_deflate_compress_bound(compressor_.get(), contents.size()));
-  fresh_.resize(data_at + libdeflate_deflate_compress(compressor_.get(), contents.data(), contents.size(),
+  fresh_.resize(data_at + libdeflate_deflate_compress_bound(compressor_, contents.size()));
+  fresh_.resize(data_at + libdeflate_deflate_compress(compressor_, contents.data(), contents.size(),
                                                       fresh_.data() + data_at, fresh_.size() - data_at));
   describe_entry(name, header_at, fresh_.size() - data_at, fingerprint_of(contents));
 }
