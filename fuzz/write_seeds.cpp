@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "drawingml/list_levels.h"
 #include "fuzz/harness/checked_session.h"
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/starting_deck.h"
@@ -21,6 +25,8 @@
 #include "support/base64.h"
 #include "support/hash.h"
 #include "support/text.h"
+#include "xml/editor.h"
+#include "xml/names.h"
 
 namespace korvelin::fuzz {
 namespace {
@@ -46,6 +52,32 @@ class Seeds {
   std::filesystem::path folder_;
 };
 
+// The text styles of a master and of the presentation state nine levels, and a theme names a font for some thirty
+// scripts, each read, written and shown in a snapshot by the same code; they were half the markup of each run. Two of
+// each keep those paths, and the mutations that take elements from other parts bring more back.
+std::optional<std::string> shorten_markup(const xml::Document& document) {
+  constexpr std::size_t kept = 2;
+  xml::Editor editor(document);
+  const xml::Node root = editor.root();
+  const auto shorten_levels = [&](xml::Node style) {
+    for (const xml::Name level : std::span(drawingml::list_level_elements).subspan(kept)) {
+      editor.remove(style.child(level));
+    }
+  };
+  if (root.is(p::sldMaster)) {
+    for (const xml::Node style : root.child(p::txStyles).children()) shorten_levels(style);
+  } else if (root.is(p::presentation)) {
+    shorten_levels(root.child(p::defaultTextStyle));
+  } else if (root.is(a::theme)) {
+    for (const xml::Node font : root.child(a::themeElements, a::fontScheme).children()) {
+      const std::vector<xml::Node> scripts = font.children(a::font).to_vector();
+      for (std::size_t index = kept; index < scripts.size(); ++index) editor.remove(scripts[index]);
+    }
+  }
+  if (editor.empty()) return std::nullopt;
+  return editor.render();
+}
+
 // Leaves out what costs time in every run and takes no paths of its own, and passes the parts on to other fuzzers.
 void add_package(const Seeds& seeds, const Bytes& archive) {
   auto package = opc::Package::open(archive);
@@ -59,8 +91,9 @@ void add_package(const Seeds& seeds, const Bytes& archive) {
       if (name.contains("/media/")) seeds.add("media", contents.substr(0, small_seed));
       package->put(name, contents.substr(0, small_seed));
     } else {
-      markup += contents.size();
       if (contents.size() < small_seed && !name.ends_with(".rels")) seeds.add("xml", contents);
+      markup += contents.size();
+      if (const auto shortened = shorten_markup(whole.parse(name).value())) package->put(name, *shortened);
     }
   }
   if (markup <= largest_package_seed) seeds.add("package", package->save().value());

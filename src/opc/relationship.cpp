@@ -10,13 +10,23 @@
 namespace korvelin::opc {
 namespace {
 
-std::vector<std::string_view> segments_of(std::string_view path) {
-  std::vector<std::string_view> segments;
+// Gives each segment of the path that is not empty to `visit`, until that gives false; false then.
+template <class Visit>
+bool each_segment(std::string_view path, Visit visit) {
   for (std::size_t from = 0; from < path.size();) {
     const std::size_t slash = std::min(path.find('/', from), path.size());
-    if (slash > from) segments.push_back(path.substr(from, slash - from));
+    if (slash > from && !visit(path.substr(from, slash - from))) return false;
     from = slash + 1;
   }
+  return true;
+}
+
+std::vector<std::string_view> segments_of(std::string_view path) {
+  std::vector<std::string_view> segments;
+  each_segment(path, [&](std::string_view segment) {
+    segments.push_back(segment);
+    return true;
+  });
   return segments;
 }
 
@@ -59,15 +69,15 @@ void append_percent_encoded(std::string& out, std::string_view segment) {
 
 // Continues a normalised name by a path; false when ".." has nothing left to remove.
 bool descend(std::string& name, std::string_view path) {
-  for (const std::string_view segment : segments_of(path)) {
+  return each_segment(path, [&](std::string_view segment) {
     if (segment == "..") {
       if (name.empty()) return false;
       name.resize(name.rfind('/'));
     } else if (segment != ".") {
       name.append("/").append(segment);
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace
@@ -104,6 +114,7 @@ std::optional<std::string> resolve_target_path(std::string_view source, std::str
   std::ranges::replace(path, '\\', '/');
   if (std::optional<std::string> decoded = decoded_part_name(path)) path = std::move(*decoded);
   std::string name;
+  name.reserve(source.size() + path.size() + 1);
   if (!(path.starts_with('/') || descend(name, folder_of(source))) || !descend(name, path)) return std::nullopt;
   return name.empty() ? "/" : name;
 }

@@ -3,12 +3,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "opc/blob.h"
 #include "opc/error.h"
+
+struct libdeflate_compressor;
 
 namespace korvelin::opc {
 
@@ -95,6 +98,7 @@ class ZipWriter {
   std::string directory_;
   std::uint64_t entry_count_ = 0;
   bool too_large_ = false;
+  libdeflate_compressor* compressor_ = nullptr;  // The thread's, once an entry is compressed.
 };
 
 }  // namespace korvelin::opc

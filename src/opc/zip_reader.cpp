@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "opc/inflate_prefix.h"
 #include "opc/zip.h"
@@ -172,19 +173,26 @@ OpcResult<ZipEntry> read_central_header(const Body& body, Fields& header) {
                   {size, crc}};
 }
 
+// Making a decompressor costs more than inflating most parts, so each thread keeps one for every entry it reads.
+libdeflate_decompressor* thread_decompressor() {
+  thread_local std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+      nullptr, libdeflate_free_decompressor);
+  if (!decompressor) decompressor.reset(libdeflate_alloc_decompressor());
+  return decompressor.get();
+}
+
 // The declared size bounds the room but does not fill it: room grows with what the stream really holds, so an entry
 // that lies about its size costs little more memory than one that does not.
 OpcResult<Blob> inflate(const ZipEntry& entry) {
   const std::uint64_t size = entry.declared.size;
   if (size / largest_ratio > entry.data.size()) return damaged("the size of " + entry.name + " is wrong");
-  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
-      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  libdeflate_decompressor* const decompressor = thread_decompressor();
   if (!decompressor) return damaged("no room to inflate " + entry.name);
   for (std::uint64_t room = std::min(size, std::max(trusted_size, usual_ratio * entry.data.size()));;
        room = std::min(size, 2 * room)) {
     const std::shared_ptr<char[]> contents(new char[room]);
     std::size_t inflated = 0;
-    const auto result = libdeflate_deflate_decompress(decompressor.get(), entry.data.view().data(), entry.data.size(),
+    const auto result = libdeflate_deflate_decompress(decompressor, entry.data.view().data(), entry.data.size(),
                                                       contents.get(), room, &inflated);
     if (result == LIBDEFLATE_INSUFFICIENT_SPACE && room < size) continue;
     if (result != LIBDEFLATE_SUCCESS) return damaged("the Deflate stream of " + entry.name + " is corrupt");

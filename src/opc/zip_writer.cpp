@@ -27,6 +27,15 @@ void append_fields(std::string& out, Numbers... numbers) {
   (append_le(out, numbers), ...);
 }
 
+// Making a compressor costs more than compressing the parts of a small deck, so each thread keeps one for all its
+// saves. Each call compresses on its own, whatever the calls before it were.
+libdeflate_compressor* thread_compressor() {
+  thread_local std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      nullptr, libdeflate_free_compressor);
+  if (!compressor) compressor.reset(libdeflate_alloc_compressor(compression_level));
+  return compressor.get();
+}
+
 constexpr std::uint16_t u16(std::uint64_t value) { return static_cast<std::uint16_t>(value); }
 constexpr std::uint32_t u32(std::uint64_t value) { return static_cast<std::uint32_t>(value); }
 
@@ -41,14 +50,6 @@ std::string stored_blocks(std::string_view contents) {
     stream += block;
   } while (!contents.empty());
   return stream;
-}
-
-// Setting a compressor up costs more than compressing most parts, so each thread keeps the one that it set up.
-libdeflate_compressor* kept_compressor() {
-  thread_local std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> kept(
-      nullptr, libdeflate_free_compressor);
-  if (!kept) kept.reset(libdeflate_alloc_compressor(compression_level));
-  return kept.get();
 }
 
 }  // namespace
@@ -85,13 +86,15 @@ Blob ZipPieces::rest_of_piece(std::uint64_t offset) const {
 ZipWriter::ZipWriter(std::size_t expected_size) { fresh_.reserve(expected_size); }
 
 void ZipWriter::add(std::string_view name, std::string_view contents, Effort effort) {
-  libdeflate_compressor* const compressor = effort == Effort::compress ? kept_compressor() : nullptr;
-  if (!compressor) return add_deflated_in_place(name, Blob(stored_blocks(contents)), fingerprint_of(contents));
+  if (effort == Effort::compress && !compressor_) compressor_ = thread_compressor();
+  if (effort == Effort::store || !compressor_) {
+    return add_deflated_in_place(name, Blob(stored_blocks(contents)), fingerprint_of(contents));
+  }
   // Straight into the new bytes, behind the room that the local header takes.
   const std::size_t header_at = fresh_.size();
   const std::size_t data_at = header_at + local_header_size + name.size();
-  fresh_.resize(data_at + libdeflate_deflate_compress_bound(compressor, contents.size()));
-  fresh_.resize(data_at + libdeflate_deflate_compress(compressor, contents.data(), contents.size(),
+  fresh_.resize(data_at + libdeflate_deflate_compress_bound(compressor_, contents.size()));
+  fresh_.resize(data_at + libdeflate_deflate_compress(compressor_, contents.data(), contents.size(),
                                                       fresh_.data() + data_at, fresh_.size() - data_at));
   describe_entry(name, header_at, fresh_.size() - data_at, fingerprint_of(contents));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,23 @@ inline constexpr auto character_classes = [] {
 
 constexpr bool is_of_class(char byte, CharacterClass wanted) {
   return (character_classes[static_cast<unsigned char>(byte)] & wanted) != 0;
+}
+
+// Whether the eight bytes from `bytes` are all ASCII that stands for itself in text, or all such in a value: `wanted`
+// is plain_in_text or plain_in_value. Other bytes of the class give false, and are left to `is_of_class`.
+inline bool is_plain_ascii_word(const char* bytes, CharacterClass wanted) {
+  constexpr std::uint64_t each_byte = 0x0101010101010101;
+  constexpr std::uint64_t high_bits = each_byte * 0x80;
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  // From ' ' up to DEL, every byte; then whether one of them is `sign`, which is exact for such bytes.
+  if (((word | (word - each_byte * ' ')) & high_bits) != 0) return false;
+  const auto holds = [word](char sign) {
+    const std::uint64_t differences = word ^ (each_byte * static_cast<unsigned char>(sign));
+    return ((differences - each_byte) & ~differences & high_bits) != 0;
+  };
+  if (holds('<') || holds('&')) return false;
+  return wanted == plain_in_text ? !holds(']') : !holds('"') && !holds('\'');
 }
 
 // The length of the first character when it is valid UTF-8 and XML allows it, else 0.

@@ -88,6 +88,13 @@ class Reader {
     return at != from;
   }
 
+  // Text and values are mostly runs of plain ASCII, passed eight bytes at a time.
+  void skip_plain(CharacterClass wanted) {
+    constexpr std::ptrdiff_t word = 8;
+    while (end_ - at_ >= word && is_plain_ascii_word(at_, wanted)) at_ += word;
+    skip(wanted);
+  }
+
   // The text up to the terminator, which is passed too.
   std::optional<std::string_view> take_until(std::string_view terminator) {
     const auto length = rest().find(terminator);
@@ -206,14 +213,14 @@ class Reader {
   // Everything between two tags becomes one node.
   bool read_text() {
     const std::uint32_t from = offset();
-    skip(plain_in_text);
+    skip_plain(plain_in_text);
     std::string_view text(begin_ + from, at_);
     if (!at_tag()) {
       std::string& decoded = tree_.decoded.emplace_front(text);
       while (!at_tag()) {
         if (!read_special_text(decoded)) return false;
         const char* const run = at_;
-        skip(plain_in_text);
+        skip_plain(plain_in_text);
         decoded.append(run, at_);
       }
       text = decoded;
@@ -224,7 +231,7 @@ class Reader {
   // AttValue ::= '"' ([^<&"] | Reference)* '"' | "'" ([^<&'] | Reference)* "'"
   bool finish_value(char quote, std::string_view& value) {
     const char* const from = at_;
-    skip(plain_in_value);
+    skip_plain(plain_in_value);
     value = {from, at_};
     if (take(quote)) return true;
     std::string& decoded = tree_.decoded.emplace_front(value);

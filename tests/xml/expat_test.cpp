@@ -128,6 +128,21 @@ TEST(AgainstExpat, EveryConstructAndItsMutations) {
   expect_agreement_on_mutations(text, 20000, random);
 }
 
+// Plain runs are passed a word at a time: each byte that ends one, or that only the byte-wise reading takes, at each
+// place of a word, in a value between either quote and in text.
+TEST(AgainstExpat, LongRunsEndedAtEachPlace) {
+  for (const std::string_view sign : {"<", "&amp;", "\"", "'", "]", "]]>", "\t", "\r\n", "\x7F", "é", "\x01"}) {
+    for (std::size_t at = 0; at <= 16; ++at) {
+      std::string run(24, 'x');
+      run.insert(at, sign);
+      for (const std::string_view quote : {"\"", "'"}) {
+        const std::string text = "<a v=" + std::string(quote) + run + std::string(quote) + ">" + run + "</a>";
+        EXPECT_EQ(content_by_reader(text), content_by_expat(text)) << text;
+      }
+    }
+  }
+}
+
 TEST(AgainstExpat, SamplePartsAndTheirMutations) {
   SKIP_WITHOUT_SAMPLES();
   constexpr std::size_t largest_mutated = 4000;

@@ -82,10 +82,14 @@ std::optional<ParagraphAlign> first_level_align(xml::Node list_style) {
 
 std::vector<LevelStyle> read_level_styles(xml::Node list_style) {
   const LevelStyle base = read_level_style(list_style.child(a::defPPr));
+  // Every level that the list leaves out is the same, and is read once.
+  LevelStyle unstated = read_level_style(xml::Node{});
+  inherit_level(unstated, base);
   std::vector<LevelStyle> levels;
   for (std::uint8_t level = 0; level < std::size(list_level_elements); ++level) {
-    LevelStyle style = read_level_style(list_style.child(list_level_elements[level]));
-    inherit_level(style, base);
+    const xml::Node element = list_style.child(list_level_elements[level]);
+    LevelStyle style = element ? read_level_style(element) : unstated;
+    if (element) inherit_level(style, base);
     if (style == LevelStyle{}) continue;
     style.level = level;
     levels.push_back(std::move(style));
