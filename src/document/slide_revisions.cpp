@@ -96,16 +96,27 @@ RaisedRevisions RevisionTracker::advance(const DeckEdits& edits, const std::vect
     }
   }
 
-  RaisedRevisions next;
+  // A slide that both loops raised rises once.
+  const std::vector<std::size_t> in_id_order = sorted_places(raised);
+  std::vector<bool> repeated(raised.size());
+  for (std::size_t i = 1; i < in_id_order.size(); ++i) {
+    if (raised[in_id_order[i]] == raised[in_id_order[i - 1]]) repeated[in_id_order[i]] = true;
+  }
+  // The numbers are looked up in the order of the deck, in which most were stored, so that the lookups of a whole
+  // deck read the table's entries one after another rather than all over it.
+  std::vector<std::optional<Revision>> risen(raised.size());
   std::vector<std::pair<std::string, std::optional<Revision>>> replaced;  // None for an id that had no number.
   replaced.reserve(raised.size());
-  // In id order, as the answer gives them; a slide that both loops raised rises once.
-  for (const std::size_t place : sorted_places(raised)) {
-    std::string& id = raised[place];
-    if (!replaced.empty() && replaced.back().first == id) continue;
-    const auto [entry, is_new] = revisions_.try_emplace(id, 0);
-    replaced.emplace_back(id, is_new ? std::nullopt : std::optional(entry->second));
-    if (!is_new) next.emplace_back(std::move(id), ++entry->second);
+  for (std::size_t place = 0; place < raised.size(); ++place) {
+    if (repeated[place]) continue;
+    const auto [entry, is_new] = revisions_.try_emplace(raised[place], 0);
+    replaced.emplace_back(raised[place], is_new ? std::nullopt : std::optional(entry->second));
+    if (!is_new) risen[place] = ++entry->second;
+  }
+  // In id order, as the answer gives them.
+  RaisedRevisions next;
+  for (const std::size_t place : in_id_order) {
+    if (risen[place]) next.emplace_back(std::move(raised[place]), *risen[place]);
   }
   journal.on_rollback([this, replaced = std::move(replaced)] {
     for (const auto& [id, revision] : replaced | std::views::reverse) {

@@ -25,6 +25,11 @@ std::optional<TypedSplice> transform_splice(TypedSplice splice, const TextDiffer
 }  // namespace
 
 TextHistory::TextHistory(const Deck& deck) {
+  std::size_t elements = 0;
+  for (const Shared<Slide>& slide : deck.slides) elements += slide->elements.size();
+  // Room for as many again. A table built to the size of the deck would be full, and the first elements that a request
+  // adds would have every entry placed anew, each a wait on memory in a large deck.
+  versions_.reserve(2 * elements);
   for (const Shared<Slide>& slide : deck.slides) {
     for (const Shared<Element>& element : slide->elements) record(*element, deck.rev);
   }

@@ -1,8 +1,9 @@
 // Values that are copied by pointer and cloned only when a shared one is written to.
 //
-// The count of holders lies in front of the value and is not atomic: a value and every holder of it belong to one
-// thread at a time, as a session's deck does. Copying a slide touches the count of each of its elements, and an
-// atomic count would make each of those a wait on memory of its own.
+// The count of holders lies behind the value and is not atomic: a value and every holder of it belong to one thread at
+// a time, as a session's deck does. Copying a slide touches the count of each of its elements, and an atomic count
+// would make each of those a wait on memory of its own. Behind the value, the count shares its place in memory with
+// the last members, where an element keeps what a pass over a slide reads of each.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +20,8 @@ template <class T>
 struct Counted {
   template <class... Args>
   explicit Counted(Args&&... args) : value(std::forward<Args>(args)...) {}
-  std::size_t holders = 1;
   T value;
+  std::size_t holders = 1;
 
   static void* operator new(std::size_t size) {
     if constexpr (pools_in_use && kept_together<T>) {

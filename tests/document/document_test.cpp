@@ -37,7 +37,7 @@ TEST(PlaceIndex, FindsTheFirstPlaceOfTheVeryObjectAndNoEqualOne) {
 TEST(Document, IdsContinueAboveThoseOfTheDeck) {
   Document document(
       Deck{.id = "deck7",
-           .slides = {slide_of("slide5", {{.id = "slide5-3", .group_id = "slide5-g9"}, {.id = "slide50-70"}}),
+           .slides = {slide_of("slide5", {{.group_id = "slide5-g9", .id = "slide5-3"}, {.id = "slide50-70"}}),
                       slide_of("slide+12"), slide_of("slide-40"), slide_of("intro")}});
   EXPECT_EQ(document.new_id(IdKind::section), "sec13");
   EXPECT_EQ(document.new_element_id("slide5"), "slide5-10");
@@ -47,7 +47,7 @@ TEST(Document, IdsContinueAboveThoseOfTheDeck) {
 
 TEST(Document, EditingOneOfTwoElementsWithOneIdSparesTheOther) {
   Document document(
-      Deck{.slides = {slide_of("s", {{.id = "twin", .alt_text = "first"}, {.id = "twin", .alt_text = "second"}})}});
+      Deck{.slides = {slide_of("s", {{.alt_text = "first", .id = "twin"}, {.alt_text = "second", .id = "twin"}})}});
   const Slide before = document.slide(0);
   Slide after = before;
   after.elements[0].edit().hidden = true;
@@ -81,7 +81,7 @@ TEST(Document, ElementChangesAreUndoneBeneathOtherAuthorsUnlessTheyMeet) {
 
 TEST(Document, ChangedElementsAreReportedByIdAlsoWhereIdsRepeat) {
   const auto element = [](const char* id, const char* alt_text) {
-    return Shared<Element>(Element{.id = id, .alt_text = alt_text});
+    return Shared<Element>(Element{.alt_text = alt_text, .id = id});
   };
   const auto a = element("a", ""), b = element("b", ""), c = element("c", ""), d = element("d", "");
   const auto first_twin = element("x", "1"), second_twin = element("x", "2"), edited_twin = element("x", "3");

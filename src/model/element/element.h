@@ -164,7 +164,6 @@ struct Element {
   // In the order of ElementKind.
   using Content = std::variant<ShapeElement, TextElement, PictureElement, TableElement, InkElement, OpaqueElement>;
 
-  std::string id;
   Transform transform;
   std::optional<std::string> group_id;  // A group exists only through its members.
   std::optional<std::string> alt_text;
@@ -172,6 +171,9 @@ struct Element {
   std::optional<bool> hidden;
   std::optional<bool> no_select;
   Content content;
+  // Last, beside the content's kind (and a text element's placeholder) and the count of holders that lies behind an
+  // element, so that copying a slide and finding its placeholders and ids read one place in memory of each element.
+  std::string id;
 
   bool operator==(const Element&) const;
 

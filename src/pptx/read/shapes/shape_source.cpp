@@ -66,9 +66,9 @@ drawingml::ShapeLook ShapeSource::look() const { return {node.child(p::spPr), no
 
 Element ShapeSource::begin_element(const Transform& transform) const {
   Element element{
-      .id = element_id_of(context.location, id),
       .transform = transform,
       .group_id = group ? std::optional<std::string>(group->id) : std::nullopt,
+      .id = element_id_of(context.location, id),
   };
   read_members(node, element);
   return element;

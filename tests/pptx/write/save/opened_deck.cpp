@@ -14,7 +14,7 @@ Element rectangle(std::string id) {
   ShapeElement shape;
   shape.preset = "rect";
   shape.text = "one\ntwo";
-  return {.id = std::move(id), .transform = {100, 200, 3000000, 2000000}, .content = shape};
+  return {.transform = {100, 200, 3000000, 2000000}, .content = shape, .id = std::move(id)};
 }
 
 OpenedDeck::OpenedDeck(const opc::Blob& bytes)

@@ -52,7 +52,7 @@ TEST(NewTextBox, StatesTheEmphasisOfItsStyle) {
   TextElement box{.style = {.font_family = "Body", .font_size = 18, .color = "#101010"}};
   box.text = "x";
   box.style.bold = box.style.italic = box.style.caps = true;
-  opened.slide().elements.push_back(Element{.id = "slide1-3", .content = std::move(box)});
+  opened.slide().elements.push_back(Element{.content = std::move(box), .id = "slide1-3"});
   const pptx::OpenedDeck saved = opened.save();
   EXPECT_THAT(saved.text("/ppt/slides/slide1.xml"),
               HasSubstr(R"(<a:rPr lang="en-US" sz="1800" dirty="0" b="1" i="1" cap="all">)"));
