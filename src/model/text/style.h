@@ -64,6 +64,8 @@ struct TextEmphasis {
 struct LevelStyle : ParagraphProperties {
   std::optional<double> size;  // Points.
   std::optional<std::string> font;
+  // The theme font that the file names for the font, as "+mj-lt" names the major one, where it names one.
+  FontReference font_theme;
   std::optional<std::string> color;
   std::optional<bool> bold;
   std::optional<bool> italic;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/lookup.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/shape_source.h"
@@ -73,6 +74,18 @@ bool states_own_color(std::span<const PlaceholderTemplate* const> slots) {
   return slot.list_style.level(0).color || slot.style_color.color;
 }
 
+// The model's placeholder for the template where it is one of `list`'s: the model has those of its kinds, in order.
+const Placeholder* model_placeholder(const PlaceholderList& list, std::span<const Placeholder> placeholders,
+                                     const PlaceholderTemplate* slot) {
+  std::size_t position = 0;
+  for (const PlaceholderTemplate& it : list.all()) {
+    const bool modelled = placeholder_kind_of(it.type).has_value();
+    if (&it == slot) return modelled && position < placeholders.size() ? &placeholders[position] : nullptr;
+    if (modelled) ++position;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node root) {
@@ -112,6 +125,22 @@ std::vector<Placeholder> layout_placeholders(const PartContext& context, const L
     placeholder.text_color_inherited = !states_own_color(slots);
   }
   return placeholders;
+}
+
+ResolvedPlaceholder resolve_placeholder(const PartContext& context, const PlaceholderCandidates& candidates,
+                                        PlaceholderSlot slot) {
+  const Deck& deck = context.state->result.deck;
+  ResolvedPlaceholder place(deck);
+  place.slot = slot;
+  if (context.layout) place.layout = find_by_id(deck.layouts, part_stem(context.layout->part.name));
+  if (context.master) place.master = find_by_id(deck.masters, part_stem(context.master->part.name));
+  for (const PlaceholderTemplate* found : candidates.templates) {
+    if (place.layout && !place.on_layout)
+      place.on_layout = model_placeholder(context.layout->placeholders, place.layout->placeholders, found);
+    if (place.master && !place.on_master)
+      place.on_master = model_placeholder(context.master->placeholders, place.master->placeholders, found);
+  }
+  return place;
 }
 
 std::vector<std::uint32_t> other_placeholder_indexes(const LayoutRecord& layout) {

@@ -5,11 +5,14 @@
 #include "drawingml/effects.h"
 #include "drawingml/geometry/shape_geometry.h"
 #include "model/text/paragraph_list.h"
+#include "pptx/read/pages/placeholders.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/read/text/text_style.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "support/text.h"
+#include "theme/placeholder_look.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -97,6 +100,19 @@ class TextElementReader {
   bool is_drawn_ = true;
 };
 
+// The font, the size and the emphasis that the placeholder inherits, as the model resolves them, in the form of the run
+// properties that they stand in for. A typeface that a theme font names is given by that name.
+DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
+  const theme::InheritedFont font = theme::inherited_font(place);
+  DmlRunProperties look;
+  look.latin = font.slot ? stored_name(*font.slot) : std::string_view(font.family);
+  look.size = place.stated_font_size();
+  look.bold = place.top_level_flag(&LevelStyle::bold);
+  look.italic = place.top_level_flag(&LevelStyle::italic);
+  if (const auto caps = place.top_level_flag(&LevelStyle::caps)) look.cap = *caps ? "all" : "none";
+  return look;
+}
+
 std::optional<ParagraphAlign> inherited_alignment(Templates templates, const ListStyle* master_style) {
   for (const PlaceholderTemplate* slot : templates) {
     if (slot->list_style.align()) return slot->list_style.align();
@@ -142,7 +158,12 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
   std::vector list_styles{&reader.own_style()};
   // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style. What
   // it inherits from gives a colour through its list style, else through its shape style.
-  std::vector style_sources{&reader.font_reference()};
+  // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
+  const DmlRunProperties inherited =
+      candidates.ambiguous ? DmlRunProperties{}
+                           : inherited_run_look(resolve_placeholder(
+                                 source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind}));
+  std::vector style_sources{&reader.font_reference(), &inherited};
   for (const PlaceholderTemplate* slot : candidates.templates) {
     list_styles.push_back(&slot->list_style);
     style_sources.insert(style_sources.end(), {&slot->list_style.level(0), &slot->style_color});
