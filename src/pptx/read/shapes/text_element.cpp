@@ -54,15 +54,16 @@ class TextElementReader {
     if (is_drawn_) read_outline(context_, look_, text_);
   }
 
-  void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align, Templates templates) {
+  void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align,
+                 std::optional<TextAnchor> inherited_anchor, Templates templates) {
     record_paragraph_runs(context_, runs_.text_body(), list_styles, element_.id);
     static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, list_styles});
     text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
     refit_paragraphs(text_);
 
     BodySettings body = read_body_settings(runs_.text_body());
+    text_.anchor = body.anchor.value_or(inherited_anchor.value_or(TextAnchor::top));
     for (const PlaceholderTemplate* slot : templates) body.inherit(slot->body);
-    text_.anchor = body.anchor.value_or(TextAnchor::top);
     text_.body = body.to_text_body();
   }
 
@@ -113,13 +114,6 @@ DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
   return look;
 }
 
-std::optional<ParagraphAlign> inherited_alignment(Templates templates, const ListStyle* master_style) {
-  for (const PlaceholderTemplate* slot : templates) {
-    if (slot->list_style.align()) return slot->list_style.align();
-  }
-  return master_style ? master_style->align() : std::nullopt;
-}
-
 }  // namespace
 
 Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame, bool is_drawn) {
@@ -132,7 +126,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
 
   reader.read_border(frame);
   reader.read_style({.inherited = style_sources});
-  reader.read_text(list_styles, deck_style.align(), {});
+  reader.read_text(list_styles, deck_style.align(), std::nullopt, {});
   reader.read_look({});
   return reader.finish();
 }
@@ -156,13 +150,13 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
 
   const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
   std::vector list_styles{&reader.own_style()};
-  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style. What
-  // it inherits from gives a colour through its list style, else through its shape style.
+  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style. The
+  // font, the size and the emphasis that it inherits are those that the model resolves; what it inherits from gives a
+  // colour through its list style, else through its shape style.
+  const ResolvedPlaceholder place =
+      resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
   // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
-  const DmlRunProperties inherited =
-      candidates.ambiguous ? DmlRunProperties{}
-                           : inherited_run_look(resolve_placeholder(
-                                 source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind}));
+  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place);
   std::vector style_sources{&reader.font_reference(), &inherited};
   for (const PlaceholderTemplate* slot : candidates.templates) {
     list_styles.push_back(&slot->list_style);
@@ -178,7 +172,7 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
                      .reports_defaults = true,
                      .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
-  reader.read_text(list_styles, inherited_alignment(candidates.templates, master_style), candidates.templates);
+  reader.read_text(list_styles, place.align(), place.anchor(), candidates.templates);
   reader.read_look(candidates.templates);
   return reader.finish();
 }
