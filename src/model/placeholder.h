@@ -45,6 +45,8 @@ struct Placeholder {
   // Whether a layout's slot shows that colour from the master's slot or text styles, stating none of its own. No JSON
   // form.
   bool text_color_inherited = false;
+  // That colour as the file states it, in the slot or in what the slot inherits from. No JSON form.
+  StatedColor text_color_stated;
   // What the text body of a placeholder in the slot shows where it states nothing, a layout's laid over its master's.
   // No JSON form.
   std::optional<TextBody> body;

@@ -94,6 +94,19 @@ TEST(ReadText, ARunThatNamesTheThemeFontsTypefaceKeepsIt) {
                   {"text":"c"}]})"_json));
 }
 
+// Masters have no subtitle: a layout's subtitle, and so the text of a slide's, take after the master's body.
+TEST(ReadText, ALayoutsSubtitleTakesTheColourOfTheMastersBody) {
+  DeckBuilder builder;
+  const std::string body = R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)" +
+                           frame(838200, 1825625, 10515600, 4351338) + "</p:spPr><p:txBody><a:bodyPr/>";
+  builder.replace(
+      builder.master, body + "<a:lstStyle/>",
+      body + "<a:lstStyle><a:lvl1pPr><a:defRPr>" + solid("accent2") + "</a:defRPr></a:lvl1pPr></a:lstStyle>");
+  builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="subTitle" idx="1"/>)");
+  builder.add_slide(shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "", text_body("<a:p>" + run("a") + "</a:p>")}));
+  EXPECT_THAT(Reading(builder).element(), Fits(R"({"placeholder":"subtitle","style":{"color":"#ED7D31"}})"_json));
+}
+
 TEST(ReadText, LinksThatTheModelLacksAreReported) {
   DeckBuilder builder;
   std::string runs;

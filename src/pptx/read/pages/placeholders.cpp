@@ -60,6 +60,7 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
       .body = body.to_text_body(),
   };
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
+  if (color) placeholder.text_color_stated = stated_color(context, *color);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))
     placeholder.text_color_theme.emplace(style.color_theme.to_optional());
   placeholder.text_color_by_style = color && std::ranges::any_of(slots, [&](const PlaceholderTemplate* it) {
@@ -84,6 +85,13 @@ const Placeholder* model_placeholder(const PlaceholderList& list, std::span<cons
     if (modelled) ++position;
   }
   return nullptr;
+}
+
+// Masters have no subtitle: a subtitle takes after the master's body, as a slide's does.
+const PlaceholderTemplate* master_template(const PlaceholderList& master, PlaceholderType type) {
+  const PlaceholderList::Match match = master.find(type, std::nullopt);
+  if (match.found || match.ambiguous || type != PlaceholderType::subtitle) return match.found;
+  return master.find(PlaceholderType::body, std::nullopt).found;
 }
 
 }  // namespace
@@ -118,8 +126,7 @@ std::vector<Placeholder> layout_placeholders(const PartContext& context, const L
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
     std::vector<const PlaceholderTemplate*> slots{&slot};
-    if (const auto* inherited = layout.master.placeholders.find(slot.type, std::nullopt).found)
-      slots.push_back(inherited);
+    if (const auto* inherited = master_template(layout.master.placeholders, slot.type)) slots.push_back(inherited);
     Placeholder& placeholder =
         placeholders.emplace_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
     placeholder.text_color_inherited = !states_own_color(slots);

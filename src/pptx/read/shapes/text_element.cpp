@@ -101,16 +101,29 @@ class TextElementReader {
   bool is_drawn_ = true;
 };
 
-// The font, the size and the emphasis that the placeholder inherits, as the model resolves them, in the form of the run
-// properties that they stand in for. A typeface that a theme font names is given by that name.
-DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
+// The colour that the placeholder inherits, as the file states it: that of the placeholder that it matches, else that
+// of the master's text styles.
+std::optional<drawingml::Color> inherited_color(const ResolvedPlaceholder& place) {
+  if (const Placeholder* from = place.on_layout ? place.on_layout : place.on_master) {
+    return from->text_color ? file_color(from->text_color_stated, *from->text_color) : std::nullopt;
+  }
+  const ListColor* list = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
+  return list ? file_color(list->stated, list->color) : std::nullopt;
+}
+
+// What the placeholder inherits, as the model resolves it, in the form of the run properties that it stands in for. A
+// typeface that a theme font names is given by that name. The model has no outline for text, which the list styles of
+// `outlined` may give.
+DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSources outlined) {
   const theme::InheritedFont font = theme::inherited_font(place);
   DmlRunProperties look;
   look.latin = font.slot ? stored_name(*font.slot) : std::string_view(font.family);
   look.size = place.stated_font_size();
+  look.color = inherited_color(place);
   look.bold = place.top_level_flag(&LevelStyle::bold);
   look.italic = place.top_level_flag(&LevelStyle::italic);
   if (const auto caps = place.top_level_flag(&LevelStyle::caps)) look.cap = *caps ? "all" : "none";
+  look.outline = first_stated(outlined, &DmlRunProperties::outline);
   return look;
 }
 
@@ -150,22 +163,22 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
 
   const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
   std::vector list_styles{&reader.own_style()};
-  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style. The
-  // font, the size and the emphasis that it inherits are those that the model resolves; what it inherits from gives a
-  // colour through its list style, else through its shape style.
-  const ResolvedPlaceholder place =
-      resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
-  // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
-  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place);
-  std::vector style_sources{&reader.font_reference(), &inherited};
+  std::vector<const DmlRunProperties*> outlined;
   for (const PlaceholderTemplate* slot : candidates.templates) {
     list_styles.push_back(&slot->list_style);
-    style_sources.insert(style_sources.end(), {&slot->list_style.level(0), &slot->style_color});
+    outlined.push_back(&slot->list_style.level(0));
   }
   if (master_style && !candidates.ambiguous) {
     list_styles.push_back(master_style);
-    style_sources.push_back(&master_style->level(0));
+    outlined.push_back(&master_style->level(0));
   }
+  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style; what
+  // it inherits is what the model resolves.
+  const ResolvedPlaceholder place =
+      resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
+  // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
+  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place, outlined);
+  const DmlRunProperties* const style_sources[] = {&reader.font_reference(), &inherited};
 
   reader.read_style({.inherited = style_sources,
                      .is_title = kind == PlaceholderKind::title,
