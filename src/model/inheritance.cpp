@@ -124,12 +124,14 @@ std::optional<TextBody> ResolvedPlaceholder::body() const {
   return on_master ? on_master->body : std::nullopt;
 }
 
-double ResolvedPlaceholder::font_size() const {
-  if (const auto size = inherited(*this, &Placeholder::font_size)) return *size;
-  if (!master) return default_font_size;
+double ResolvedPlaceholder::font_size() const { return stated_font_size().value_or(default_font_size); }
+
+std::optional<double> ResolvedPlaceholder::stated_font_size() const {
+  if (const auto size = inherited(*this, &Placeholder::font_size)) return size;
+  if (!master) return std::nullopt;
   // A master without a placeholder of the kind still sizes its text through its text styles.
   const LevelStyle* style = top_level_style(text_styles_for(*master, slot.kind));
-  return style && style->size ? *style->size : default_font_size;
+  return style ? style->size : std::nullopt;
 }
 
 std::optional<bool> ResolvedPlaceholder::top_level_flag(std::optional<bool> LevelStyle::* flag) const {

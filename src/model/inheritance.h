@@ -57,6 +57,8 @@ struct ResolvedPlaceholder {
   // That of the layout's placeholder where there is one, which has the master's behind it.
   std::optional<TextBody> body() const;
   double font_size() const;
+  // None where neither the placeholders nor the master's text styles state one.
+  std::optional<double> stated_font_size() const;
   // Bold, italic or caps of the first text level.
   std::optional<bool> top_level_flag(std::optional<bool> LevelStyle::* flag) const;
 

@@ -51,6 +51,8 @@ struct Placeholder {
   // Whether a built-in theme stated that colour on a layout's slot when it built or restyled the layout, as the file of
   // that layout states it. No JSON form.
   bool text_color_by_theme = false;
+  // That colour as the file states it, in the slot or in what the slot inherits from. No JSON form.
+  StatedColor text_color_stated;
   // What the text body of a placeholder in the slot shows where it states nothing, a layout's laid over its master's.
   // No JSON form.
   std::optional<TextBody> body;

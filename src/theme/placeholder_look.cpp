@@ -167,7 +167,9 @@ TextStyle free_text_look(const Deck& deck) {
   return look;
 }
 
-const std::string& placeholder_font(const ResolvedPlaceholder& place) {
+const std::string& placeholder_font(const ResolvedPlaceholder& place) { return inherited_font(place).family; }
+
+InheritedFont inherited_font(const ResolvedPlaceholder& place) {
   const ThemeFonts& fonts = theme_of(place.deck, styling_master(place.deck, place.master))->fonts;
   // A typeface that the layout, the master or its text style states wins over the theme's, as it does in a file.
   for (const auto* levels :
@@ -176,11 +178,12 @@ const std::string& placeholder_font(const ResolvedPlaceholder& place) {
     const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
     if (!style || !style->font) continue;
     const std::string& font = *style->font;
-    if (font.size() >= 3 && font.starts_with("+mj")) return fonts.major;
-    if (font.size() >= 3 && font.starts_with("+mn")) return fonts.minor;
-    return font;
+    if (font.size() >= 3 && font.starts_with("+mj")) return {fonts.major, ThemeFontSlot::major};
+    if (font.size() >= 3 && font.starts_with("+mn")) return {fonts.minor, ThemeFontSlot::minor};
+    return {font, style->font_theme.slot};
   }
-  return place.slot.kind == PlaceholderKind::title ? fonts.major : fonts.minor;
+  return place.slot.kind == PlaceholderKind::title ? InheritedFont{fonts.major, ThemeFontSlot::major}
+                                                   : InheritedFont{fonts.minor, ThemeFontSlot::minor};
 }
 
 std::string placeholder_color(const ResolvedPlaceholder& place) {

@@ -15,6 +15,13 @@ TextStyle free_text_look(const Deck& deck);
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place);
 
+// The typeface that the placeholder's text inherits, and the theme font that names it where one does.
+struct InheritedFont {
+  const std::string& family;
+  std::optional<ThemeFontSlot> slot;
+};
+InheritedFont inherited_font(const ResolvedPlaceholder& place);
+
 // The colour that the package gave the placeholder, else that of its look.
 std::string placeholder_color(const ResolvedPlaceholder& place);
 

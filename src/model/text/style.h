@@ -32,6 +32,15 @@ struct PlainColor {
   bool operator==(const PlainColor&) const { return true; }
 };
 
+// A colour as a file states it for text: by the theme colour that it names, under the alias where it names one, so that
+// a page that maps the theme's colours its own way resolves it anew; else a fixed colour, whose value stands beside
+// this. Equal whatever it holds, as `FontReference` is. No JSON form.
+struct StatedColor {
+  bool holds = false;  // Something states a colour.
+  std::optional<ThemeColorRef> theme;
+  bool operator==(const StatedColor&) const { return true; }
+};
+
 // The look of a text element's text where its runs set nothing.
 struct TextStyle {
   std::string font_family;
@@ -64,6 +73,8 @@ struct TextEmphasis {
 struct LevelStyle : ParagraphProperties {
   std::optional<double> size;  // Points.
   std::optional<std::string> font;
+  // The theme font that the file names for the font, as "+mj-lt" names the major one, where it names one.
+  FontReference font_theme;
   std::optional<std::string> color;
   std::optional<bool> bold;
   std::optional<bool> italic;
@@ -76,6 +87,7 @@ struct LevelStyle : ParagraphProperties {
 struct ListColor {
   std::string color;
   std::optional<ThemeColorRef> theme;
+  StatedColor stated;  // As the file's list states it, where the list comes from a file.
   bool operator==(const ListColor&) const = default;
 };
 

@@ -77,6 +77,36 @@ TEST(ReadText, EveryLevelOfAListStyleTakesWhatItLeavesUnstatedFromItsDefaults) {
   EXPECT_EQ(read.warnings, Lines{});
 }
 
+// The master's text style names the theme's minor font, which the placeholder inherits; a run that names the same
+// typeface itself keeps it, under another theme too.
+TEST(ReadText, ARunThatNamesTheThemeFontsTypefaceKeepsIt) {
+  DeckBuilder builder;
+  const std::string paragraph = "<a:p>" + run("a") + run("b", "", R"(<a:latin typeface="Body"/>)") +
+                                run("c", "", R"(<a:latin typeface="+mn-lt"/>)") + "</a:p>";
+  builder.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body(paragraph)}));
+  Host host = Host::with_package(builder.bytes());
+  EXPECT_THAT(host.deck()["slides"][0]["elements"][0],
+              Fits(R"({"style":{"fontFamily":"Body"},"runs":[{"text":"a","font":null},
+                  {"text":"b","font":"Body","fontTheme":null},{"text":"c","font":null}]})"_json));
+  host.ok("theme_fonts", R"({"fontsId":"georgia"})"_json);
+  EXPECT_THAT(host.deck()["slides"][0]["elements"][0],
+              Fits(R"({"style":{"fontFamily":"Georgia"},"runs":[{"text":"a"},{"text":"b","font":"Body"},
+                  {"text":"c"}]})"_json));
+}
+
+// Masters have no subtitle: a layout's subtitle, and so the text of a slide's, take after the master's body.
+TEST(ReadText, ALayoutsSubtitleTakesTheColourOfTheMastersBody) {
+  DeckBuilder builder;
+  const std::string body = R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)" +
+                           frame(838200, 1825625, 10515600, 4351338) + "</p:spPr><p:txBody><a:bodyPr/>";
+  builder.replace(
+      builder.master, body + "<a:lstStyle/>",
+      body + "<a:lstStyle><a:lvl1pPr><a:defRPr>" + solid("accent2") + "</a:defRPr></a:lvl1pPr></a:lstStyle>");
+  builder.replace(builder.layout, R"(<p:ph type="body" idx="1"/>)", R"(<p:ph type="subTitle" idx="1"/>)");
+  builder.add_slide(shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "", text_body("<a:p>" + run("a") + "</a:p>")}));
+  EXPECT_THAT(Reading(builder).element(), Fits(R"({"placeholder":"subtitle","style":{"color":"#ED7D31"}})"_json));
+}
+
 TEST(ReadText, LinksThatTheModelLacksAreReported) {
   DeckBuilder builder;
   std::string runs;

@@ -132,7 +132,8 @@ ListColor read_style_color(const PartContext& context, const ListStyle& list) {
   drawingml::Color color = list.level(0).color.value_or(drawingml::Color::scheme("tx1"));
   color.take_alpha();
   ListColor style{.color = context.evaluate(color).value_or(context.theme->colors.dk1)};
-  style.theme = context.theme_ref(std::move(color), style.color);
+  style.theme = context.theme_ref(color, style.color);
+  if (list.level(0).color) style.stated = stated_color(context, std::move(color));
   return style;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/lookup.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/shape_source.h"
@@ -59,6 +60,7 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
       .body = body.to_text_body(),
   };
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
+  if (color) placeholder.text_color_stated = stated_color(context, *color);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))
     placeholder.text_color_theme.emplace(style.color_theme.to_optional());
   placeholder.text_color_by_style = color && std::ranges::any_of(slots, [&](const PlaceholderTemplate* it) {
@@ -71,6 +73,25 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
 bool states_own_color(std::span<const PlaceholderTemplate* const> slots) {
   const PlaceholderTemplate& slot = *slots.front();
   return slot.list_style.level(0).color || slot.style_color.color;
+}
+
+// The model's placeholder for the template where it is one of `list`'s: the model has those of its kinds, in order.
+const Placeholder* model_placeholder(const PlaceholderList& list, std::span<const Placeholder> placeholders,
+                                     const PlaceholderTemplate* slot) {
+  std::size_t position = 0;
+  for (const PlaceholderTemplate& it : list.all()) {
+    const bool modelled = placeholder_kind_of(it.type).has_value();
+    if (&it == slot) return modelled && position < placeholders.size() ? &placeholders[position] : nullptr;
+    if (modelled) ++position;
+  }
+  return nullptr;
+}
+
+// Masters have no subtitle: a subtitle takes after the master's body, as a slide's does.
+const PlaceholderTemplate* master_template(const PlaceholderList& master, PlaceholderType type) {
+  const PlaceholderList::Match match = master.find(type, std::nullopt);
+  if (match.found || match.ambiguous || type != PlaceholderType::subtitle) return match.found;
+  return master.find(PlaceholderType::body, std::nullopt).found;
 }
 
 }  // namespace
@@ -105,13 +126,28 @@ std::vector<Placeholder> layout_placeholders(const PartContext& context, const L
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
     std::vector<const PlaceholderTemplate*> slots{&slot};
-    if (const auto* inherited = layout.master.placeholders.find(slot.type, std::nullopt).found)
-      slots.push_back(inherited);
+    if (const auto* inherited = master_template(layout.master.placeholders, slot.type)) slots.push_back(inherited);
     Placeholder& placeholder =
         placeholders.emplace_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
     placeholder.text_color_inherited = !states_own_color(slots);
   }
   return placeholders;
+}
+
+ResolvedPlaceholder resolve_placeholder(const PartContext& context, const PlaceholderCandidates& candidates,
+                                        PlaceholderSlot slot) {
+  const Deck& deck = context.state->result.deck;
+  ResolvedPlaceholder place(deck);
+  place.slot = slot;
+  if (context.layout) place.layout = find_by_id(deck.layouts, part_stem(context.layout->part.name));
+  if (context.master) place.master = find_by_id(deck.masters, part_stem(context.master->part.name));
+  for (const PlaceholderTemplate* found : candidates.templates) {
+    if (place.layout && !place.on_layout)
+      place.on_layout = model_placeholder(context.layout->placeholders, place.layout->placeholders, found);
+    if (place.master && !place.on_master)
+      place.on_master = model_placeholder(context.master->placeholders, place.master->placeholders, found);
+  }
+  return place;
 }
 
 std::vector<std::uint32_t> other_placeholder_indexes(const LayoutRecord& layout) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/inheritance.h"
 #include "model/placeholder.h"
 #include "pptx/read/part_context.h"
 #include "pptx/read/shapes/placeholder_list.h"
@@ -16,6 +17,11 @@ PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node
 // The templates of the kinds that the model has.
 std::vector<Placeholder> master_placeholders(const PartContext& context, const MasterRecord& master);
 std::vector<Placeholder> layout_placeholders(const PartContext& context, const LayoutRecord& layout);
+
+// The placeholder that a slide's shape `slot` inherits from, as the model holds the layout and the master, with the
+// placeholders on each that the file matches it with.
+ResolvedPlaceholder resolve_placeholder(const PartContext& context, const PlaceholderCandidates& candidates,
+                                        PlaceholderSlot slot);
 
 // The indexes of the templates of the other types.
 std::vector<std::uint32_t> other_placeholder_indexes(const LayoutRecord& layout);

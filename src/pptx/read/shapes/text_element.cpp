@@ -5,11 +5,14 @@
 #include "drawingml/effects.h"
 #include "drawingml/geometry/shape_geometry.h"
 #include "model/text/paragraph_list.h"
+#include "pptx/read/pages/placeholders.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/read/text/text_style.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "support/text.h"
+#include "theme/placeholder_look.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -51,15 +54,16 @@ class TextElementReader {
     if (is_drawn_) read_outline(context_, look_, text_);
   }
 
-  void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align, Templates templates) {
+  void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align,
+                 std::optional<TextAnchor> inherited_anchor, Templates templates) {
     record_paragraph_runs(context_, runs_.text_body(), list_styles, element_.id);
     static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, list_styles});
     text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
     refit_paragraphs(text_);
 
     BodySettings body = read_body_settings(runs_.text_body());
+    text_.anchor = body.anchor.value_or(inherited_anchor.value_or(TextAnchor::top));
     for (const PlaceholderTemplate* slot : templates) body.inherit(slot->body);
-    text_.anchor = body.anchor.value_or(TextAnchor::top);
     text_.body = body.to_text_body();
   }
 
@@ -97,11 +101,30 @@ class TextElementReader {
   bool is_drawn_ = true;
 };
 
-std::optional<ParagraphAlign> inherited_alignment(Templates templates, const ListStyle* master_style) {
-  for (const PlaceholderTemplate* slot : templates) {
-    if (slot->list_style.align()) return slot->list_style.align();
+// The colour that the placeholder inherits, as the file states it: that of the placeholder that it matches, else that
+// of the master's text styles.
+std::optional<drawingml::Color> inherited_color(const ResolvedPlaceholder& place) {
+  if (const Placeholder* from = place.on_layout ? place.on_layout : place.on_master) {
+    return from->text_color ? file_color(from->text_color_stated, *from->text_color) : std::nullopt;
   }
-  return master_style ? master_style->align() : std::nullopt;
+  const ListColor* list = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
+  return list ? file_color(list->stated, list->color) : std::nullopt;
+}
+
+// What the placeholder inherits, as the model resolves it, in the form of the run properties that it stands in for. A
+// typeface that a theme font names is given by that name. The model has no outline for text, which the list styles of
+// `outlined` may give.
+DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSources outlined) {
+  const theme::InheritedFont font = theme::inherited_font(place);
+  DmlRunProperties look;
+  look.latin = font.slot ? stored_name(*font.slot) : std::string_view(font.family);
+  look.size = place.stated_font_size();
+  look.color = inherited_color(place);
+  look.bold = place.top_level_flag(&LevelStyle::bold);
+  look.italic = place.top_level_flag(&LevelStyle::italic);
+  if (const auto caps = place.top_level_flag(&LevelStyle::caps)) look.cap = *caps ? "all" : "none";
+  look.outline = first_stated(outlined, &DmlRunProperties::outline);
+  return look;
 }
 
 }  // namespace
@@ -116,7 +139,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
 
   reader.read_border(frame);
   reader.read_style({.inherited = style_sources});
-  reader.read_text(list_styles, deck_style.align(), {});
+  reader.read_text(list_styles, deck_style.align(), std::nullopt, {});
   reader.read_look({});
   return reader.finish();
 }
@@ -140,24 +163,29 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
 
   const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
   std::vector list_styles{&reader.own_style()};
-  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style. What
-  // it inherits from gives a colour through its list style, else through its shape style.
-  std::vector style_sources{&reader.font_reference()};
+  std::vector<const DmlRunProperties*> outlined;
   for (const PlaceholderTemplate* slot : candidates.templates) {
     list_styles.push_back(&slot->list_style);
-    style_sources.insert(style_sources.end(), {&slot->list_style.level(0), &slot->style_color});
+    outlined.push_back(&slot->list_style.level(0));
   }
   if (master_style && !candidates.ambiguous) {
     list_styles.push_back(master_style);
-    style_sources.push_back(&master_style->level(0));
+    outlined.push_back(&master_style->level(0));
   }
+  // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style; what
+  // it inherits is what the model resolves.
+  const ResolvedPlaceholder place =
+      resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
+  // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
+  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place, outlined);
+  const DmlRunProperties* const style_sources[] = {&reader.font_reference(), &inherited};
 
   reader.read_style({.inherited = style_sources,
                      .is_title = kind == PlaceholderKind::title,
                      .reports_defaults = true,
                      .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
-  reader.read_text(list_styles, inherited_alignment(candidates.templates, master_style), candidates.templates);
+  reader.read_text(list_styles, place.align(), place.anchor(), candidates.templates);
   reader.read_look(candidates.templates);
   return reader.finish();
 }

@@ -2,6 +2,7 @@
 
 #include "drawingml/list_levels.h"
 #include "pptx/read/text/paragraph_properties.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -35,6 +36,7 @@ void inherit_run(DmlRunProperties& own, const DmlRunProperties& base) {
 
 void inherit_level(LevelStyle& own, const LevelStyle& base) {
   using L = LevelStyle;
+  if (!own.font) own.font_theme = base.font_theme;
   inherit(own, base, &L::bullet, &L::line_spacing, &L::space_before, &L::space_after, &L::align, &L::margin_left,
           &L::indent, &L::bullet_color, &L::bullet_size, &L::size, &L::font, &L::bold, &L::italic, &L::caps);
   if (own.tabs.empty()) own.tabs = base.tabs;
@@ -50,6 +52,7 @@ LevelStyle read_level_style(xml::Node element) {
   const DmlRunProperties run = drawingml::read_run_properties(element.child(a::defRPr));
   style.size = run.size;
   style.font = run.latin;
+  style.font_theme.slot = from_stored_name<ThemeFontSlot>(run.latin);
   style.bold = run.bold;
   style.italic = run.italic;
   if (run.cap) style.caps = run.cap == "all";

@@ -145,6 +145,20 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   return style;
 }
 
+StatedColor stated_color(const PartContext& context, drawingml::Color color) {
+  color.take_alpha();
+  const auto resolved = context.evaluate_or_none(color);
+  return {.holds = true, .theme = context.theme_ref(std::move(color), resolved)};
+}
+
+std::optional<Color> file_color(const StatedColor& stated, std::string_view value) {
+  if (!stated.holds) return std::nullopt;
+  if (!stated.theme) return Color::from_hex(value);
+  Color color = Color::scheme(stated.theme->scheme.value_or(stated.theme->slot));
+  color.modifiers = stated.theme->ops;
+  return color;
+}
+
 TextStyle inherited_text_style(const PartContext& context, StyleSources sources) {
   return unreported_defaults(context, {.inherited = sources});
 }

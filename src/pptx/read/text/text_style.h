@@ -36,6 +36,12 @@ struct StyleRequest {
 // The first run lends its size, font and colour to the element, as far as all runs agree in them.
 TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request);
 
+// How the file states `color` for text, as the model keeps it.
+StatedColor stated_color(const PartContext& context, drawingml::Color color);
+// A colour that the model keeps as the file stated it, in the file's form again: a theme colour by its alias or slot,
+// else the fixed `value`. None where nothing stated one.
+std::optional<drawingml::Color> file_color(const StatedColor& stated, std::string_view value);
+
 // The style of body text that states nothing itself. No loss is recorded.
 TextStyle inherited_text_style(const PartContext& context, StyleSources sources);
 
