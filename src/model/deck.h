@@ -72,7 +72,7 @@ struct Deck {
   Shared<std::vector<CustomShow>> custom_shows;
   Shared<std::vector<TableStyle>> table_styles;
   std::optional<bool> read_only_recommended;
-  TextEmphasis text_emphasis;  // Read from the file; not part of the JSON form.
+  DefaultTextLook default_text;  // Read from the file; not part of the JSON form.
   // The typefaces that the file's default text style names, each once, in the order of the file; a theme's font, which
   // it names by its slot, is not among them. Not part of the JSON form.
   std::vector<std::string> default_text_fonts;

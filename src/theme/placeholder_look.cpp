@@ -161,9 +161,17 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
 
 TextStyle free_text_look(const Deck& deck) {
   TextStyle look = placeholder_text_look(ResolvedPlaceholder(deck));
-  look.bold = deck.text_emphasis.bold;
-  look.italic = deck.text_emphasis.italic;
-  look.caps = deck.text_emphasis.caps;
+  const DefaultTextLook& stated = deck.default_text;
+  if (stated.font_theme.slot) {
+    const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
+    look.font_family = *stated.font_theme.slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
+  } else if (stated.font) {
+    look.font_family = *stated.font;
+  }
+  look.font_size = stated.size.value_or(look.font_size);
+  look.bold = stated.emphasis.bold;
+  look.italic = stated.emphasis.italic;
+  look.caps = stated.emphasis.caps;
   return look;
 }
 

@@ -1003,6 +1003,10 @@ TEST(SavedEdits, ReplacingAFontReachesTheDefaultTextStyle) {
   Host host = Host::with_package(source);
   host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
   EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
+  // A text box added afterwards takes the new one too.
+  const json::Value box = host.ok("element_insert", R"({"slideId":"slide1","element":{"kind":"text","text":"x",
+      "transform":{"x":1,"y":2,"width":300,"height":400,"rotation":0}}})"_json)["element"];
+  EXPECT_EQ(box["style"]["fontFamily"], "Georgia");
   const Bytes saved = host.save();
   EXPECT_EQ(Host::with_package(saved).element("slide1-2")["style"], host.element("slide1-2")["style"]);
   EXPECT_EQ(package_faults(saved, source), "");

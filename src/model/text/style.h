@@ -69,6 +69,18 @@ struct TextEmphasis {
   bool operator==(const TextEmphasis&) const = default;
 };
 
+// What a file's default text style gives text outside placeholders, as its first level states it; each is unstated
+// where that states none. No JSON form.
+struct DefaultTextLook {
+  std::optional<std::string> font;
+  FontReference font_theme;          // The theme font that the file names for the font, where it names one.
+  std::optional<double> size;        // Points.
+  std::optional<std::string> color;  // As the first master shows it.
+  StatedColor color_stated;
+  TextEmphasis emphasis;
+  bool operator==(const DefaultTextLook&) const = default;
+};
+
 // One list level: its paragraph properties and the default format of its text.
 struct LevelStyle : ParagraphProperties {
   std::optional<double> size;  // Points.

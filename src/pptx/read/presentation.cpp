@@ -67,9 +67,6 @@ ReadResult<> read_deck(ReadState& state, std::string_view document_name) {
   deck.id = "deck";
   read_page_setup(root, state.result);
   state.default_text_style = ListStyle(root.child(p::defaultTextStyle));
-  const drawingml::DmlRunProperties& first_level = state.default_text_style.level(0);
-  deck.text_emphasis = {first_level.bold, first_level.italic,
-                        first_level.cap == "all" ? std::optional(true) : std::nullopt};
   deck.default_text_fonts = default_text_fonts(root.child(p::defaultTextStyle));
 
   // Shapes on masters can link to slides too.

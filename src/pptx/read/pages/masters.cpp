@@ -13,6 +13,7 @@
 #include "pptx/read/shapes/shape_tree.h"
 #include "pptx/read/text/text_style.h"
 #include "pptx/vocabulary/member_bindings.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "support/text.h"
 #include "xml/names.h"
 
@@ -137,6 +138,22 @@ ListColor read_style_color(const PartContext& context, const ListStyle& list) {
   return style;
 }
 
+// The look of the file's default text style, with the first master's theme and colour mapping in force.
+DefaultTextLook read_default_text_look(const PartContext& context, const drawingml::DmlRunProperties& first_level) {
+  DefaultTextLook look{.size = first_level.size,
+                       .emphasis = {first_level.bold, first_level.italic,
+                                    first_level.cap == "all" ? std::optional(true) : std::nullopt}};
+  if (first_level.latin) {
+    look.font = std::string(context.resolve_font(*first_level.latin));
+    look.font_theme.slot = from_stored_name<ThemeFontSlot>(*first_level.latin);
+  }
+  if (const auto& color = first_level.color) {
+    look.color = context.evaluate_or_none(*color);
+    if (look.color) look.color_stated = stated_color(context, *color);
+  }
+  return look;
+}
+
 // A master has nothing to inherit from, so it always gets a colour.
 std::string read_master_background(const PartContext& context, xml::Node root, Master& master) {
   const Background background = read_background(context, root, master);
@@ -150,6 +167,8 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   const xml::Node root = record.part.root();
   const PartContext context(state, part_stem(name), record.part.relationships, record.theme, record.color_map);
   context.reserve(sizeof(Master) + sizeof record + parsed_size(root));
+  Deck& deck = state.result.deck;
+  if (deck.masters.empty()) deck.default_text = read_default_text_look(context, state.default_text_style.level(0));
 
   Master master;
   master.id = context.location;
@@ -166,7 +185,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   master.elements = read_own_shapes(context, root);
   master.background = read_master_background(context, root, master);
   master.placeholders = master_placeholders(context, record);
-  state.result.deck.masters.emplace_back(std::move(master));
+  deck.masters.emplace_back(std::move(master));
 
   for (const opc::Relationship* layout : layout_relationships(record.part)) {
     if (layout->part()) {

@@ -127,14 +127,33 @@ DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSourc
   return look;
 }
 
+// What a text box inherits from the file's default text style, as the model holds it, in the form of the run
+// properties that it stands in for. The model has no outline for text, which `outlined` may give.
+DmlRunProperties default_run_look(const Deck& deck, const DmlRunProperties& outlined) {
+  const DefaultTextLook& stated = deck.default_text;
+  DmlRunProperties look;
+  if (stated.font_theme.slot) {
+    look.latin = stored_name(*stated.font_theme.slot);
+  } else {
+    look.latin = stated.font;
+  }
+  look.size = stated.size;
+  look.color = stated.color ? file_color(stated.color_stated, *stated.color) : std::nullopt;
+  look.bold = stated.emphasis.bold;
+  look.italic = stated.emphasis.italic;
+  if (stated.emphasis.caps) look.cap = "all";
+  look.outline = outlined.outline;
+  return look;
+}
+
 }  // namespace
 
 Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& frame, bool is_drawn) {
   TextElementReader reader(source, to_transform(frame));
   if (!is_drawn) reader.draw_text_only();
   const ListStyle& deck_style = source.context.state->default_text_style;
-  const DmlRunProperties* const style_sources[] = {&reader.own_style().level(0), &reader.font_reference(),
-                                                   &deck_style.level(0)};
+  const DmlRunProperties inherited = default_run_look(source.context.state->result.deck, deck_style.level(0));
+  const DmlRunProperties* const style_sources[] = {&reader.own_style().level(0), &reader.font_reference(), &inherited};
   const ListStyle* const list_styles[] = {&reader.own_style(), &deck_style};
 
   reader.read_border(frame);

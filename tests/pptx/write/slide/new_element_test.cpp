@@ -79,6 +79,30 @@ TEST(NewTextBox, TakesTheEmphasisOfTheDefaultTextStyle) {
   EXPECT_EQ(shown_runs(reopened), shown_runs(host));
 }
 
+// A new text box shows the font and the size of the default text style, as one that the file has and that states
+// nothing does; and so does the file.
+TEST(NewTextBox, TakesTheFontAndTheSizeOfTheDefaultTextStyle) {
+  for (const auto& [typeface, family] : {std::pair("Georgia", "Georgia"), std::pair("+mj-lt", "Heading")}) {
+    DeckBuilder builder;
+    builder.replace(builder.presentation, "</p:presentation>",
+                    concat({R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr sz="2400"><a:latin typeface=")", typeface,
+                            R"("/></a:defRPr></a:lvl1pPr></p:defaultTextStyle></p:presentation>)"}));
+    builder.add_slide(shape({2, "", frame(0, 0, 900000, 900000), text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+    Host host = Host::with_package(builder.bytes());
+    const json::Value answer = host.ok("element_insert", R"({"slideId":"slide1","element":{"kind":"text","text":"x",
+        "transform":{"x":1,"y":2,"width":300,"height":400,"rotation":0}}})"_json);
+    const std::string id(*answer["element"]["id"].as_string());
+    const auto look = [&](Host& from, const std::string& of) {
+      const json::Value style = from.element(of)["style"];
+      return std::pair(style["fontFamily"], style["fontSize"]);
+    };
+    EXPECT_EQ(look(host, "slide1-2"), std::pair(json::Value(family), json::Value(24.0))) << typeface;
+    EXPECT_EQ(look(host, id), look(host, "slide1-2")) << typeface;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(look(reopened, id), look(host, id)) << typeface;
+  }
+}
+
 TEST_F(NewElement, InkGetsAPartOfItsOwn) {
   paste(R"("kind":"ink","altText":"Tick","color":"accent2","width":90000,"path":{"width":9,"height":7},)"
         R"("points":[{"x":0,"y":1},{"x":9,"y":7}])");
