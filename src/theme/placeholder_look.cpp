@@ -93,9 +93,7 @@ std::string look_color(const ResolvedPlaceholder& place) {
   if (master && !own_ground && background_style_slot(master->background_style)) {
     return master_color(*variant, master, place.slot.kind);
   }
-  if (place.layout) {
-    if (auto color = layout_stated_color(place)) return *color;
-  }
+  if (auto color = layout_stated_color(place)) return *color;
   return on_layout ? on_layout->color.color : master_color(*variant, master, place.slot.kind);
 }
 
