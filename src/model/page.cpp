@@ -21,6 +21,7 @@ Template as_written(Template page) {
     page.text_color.reset();
     page.other_placeholder_indexes.clear();
     page.background_style_color.reset();
+    page.theme_text_colors = {};
   }
   if constexpr (std::same_as<Template, Master>) {
     page.replaced_text_styles.reset();

@@ -45,6 +45,22 @@ struct Slide : Page {
 template <>
 inline constexpr bool kept_together<Slide> = true;
 
+// The colour that a built-in theme gives the text of a kind, and the theme slot that it names where it names one.
+struct KindTextColor {
+  PlaceholderKind kind = PlaceholderKind::body;
+  ListColor color;
+  bool operator==(const KindTextColor&) const = default;
+};
+
+// What the built-in theme that built or restyled a layout gives its text where the master's look does not show there:
+// the theme's title-slide look, which wins over the master's text styles, or else the master's ink through the
+// layout's own mapping, or the text that suits the layout's own background.
+struct LayoutTextColors {
+  bool title_look = false;
+  std::vector<KindTextColor> kinds;  // Those that the theme gives one.
+  bool operator==(const LayoutTextColors&) const = default;
+};
+
 // Its elements are its own shapes; the placeholders are apart.
 struct Layout : Page {
   std::string name;
@@ -61,6 +77,8 @@ struct Layout : Page {
   bool hides_master_shapes = false;
   // The colour of text outside placeholders, as the package gave it. No JSON form.
   std::optional<std::string> text_color;
+  // As the built-in theme that built or last restyled the layout gave them. No JSON form.
+  LayoutTextColors theme_text_colors;
   bool operator==(const Layout&) const = default;
 };
 

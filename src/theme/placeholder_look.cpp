@@ -19,16 +19,18 @@ const Master* styling_master(const Deck& deck, const Master* master) {
 }
 
 // The master's ink as it shows through a layout that has a colour mapping of its own.
-std::optional<std::string> remapped_master_ink(const ResolvedPlaceholder& place, const Master* master) {
-  if (!place.layout->color_map) return std::nullopt;
-  const ColorMapping master_map = master_color_map(place.deck, master);
-  if (place.layout->color_map == master_map) return std::nullopt;
-  const Theme& theme = *theme_of(place.deck, master);
-  ThemeColorRef ink = TRY_OPTIONAL(catalog_master_place_ink(theme.id, place.slot.kind));
+std::optional<ListColor> remapped_master_ink(const Deck& deck, const Layout& layout, const Master* master,
+                                             PlaceholderKind kind) {
+  if (!layout.color_map) return std::nullopt;
+  const ColorMapping master_map = master_color_map(deck, master);
+  if (layout.color_map == master_map) return std::nullopt;
+  const Theme& theme = *theme_of(deck, master);
+  ThemeColorRef ink = TRY_OPTIONAL(catalog_master_place_ink(theme.id, kind));
   for (const SchemeAlias& alias : scheme_aliases) {
     if (master_map.*alias.slot != ink.slot) continue;
-    ink.slot = *place.layout->color_map.*alias.slot;
-    return drawingml::resolve_theme_color(ink, theme.colors);
+    ink.slot = *layout.color_map.*alias.slot;
+    auto color = TRY_OPTIONAL(drawingml::resolve_theme_color(ink, theme.colors));
+    return ListColor{.color = std::move(color), .theme = std::move(ink)};
   }
   return std::nullopt;
 }
@@ -72,13 +74,18 @@ std::string master_color(const ThemeVariantData& variant, const Master* master, 
   return built ? *built->text_color : theme_master_color(variant, master, kind);
 }
 
+// The colour that the theme which built or restyled the layout gave text of the kind on it.
+const KindTextColor* layout_theme_color(const Layout* layout, PlaceholderKind kind) {
+  return layout ? find_row(layout->theme_text_colors.kinds, &KindTextColor::kind, kind) : nullptr;
+}
+
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const Theme& theme = *theme_of(place.deck, master);
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
   if (!variant) return text_style_color(place).value_or(theme.colors.dk1);
-  if (const TitleSlideLook* look = catalog_title_slide_colors(theme, place.layout))
-    return look->text.of(place.slot.kind);
+  const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
+  if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color.color;
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
   if (const auto color = text_style_color(place)) return layout_stated_color(place).value_or(*color);
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
@@ -86,12 +93,32 @@ std::string look_color(const ResolvedPlaceholder& place) {
   if (master && !own_ground && background_style_slot(master->background_style)) {
     return master_color(*variant, master, place.slot.kind);
   }
-  if (place.layout) {
-    if (auto color = layout_stated_color(place)) return *color;
-    if (auto color = remapped_master_ink(place, master)) return *color;
+  if (auto color = layout_stated_color(place)) return *color;
+  return on_layout ? on_layout->color.color : master_color(*variant, master, place.slot.kind);
+}
+
+// What the deck's built-in theme gives the text of each kind on the layout where the master's look does not show.
+LayoutTextColors theme_layout_text_colors(const Deck& deck, const Layout& layout) {
+  const Master* master = styling_master(deck, master_of(deck, &layout));
+  const Theme& theme = *theme_of(deck, master);
+  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  if (!variant) return {};
+  const TitleSlideLook* look = catalog_title_slide_colors(theme, &layout);
+  const bool own_ground = layout.background && layout.color_map;
+  LayoutTextColors colors{.title_look = look != nullptr};
+  using enum PlaceholderKind;
+  for (const PlaceholderKind kind : {title, subtitle, body, picture, date, footer, number}) {
+    std::optional<ListColor> color;
+    if (look) {
+      color = ListColor{.color = look->text.of(kind)};
+    } else if (auto ink = remapped_master_ink(deck, layout, master, kind)) {
+      color = std::move(ink);
+    } else if (own_ground) {
+      color = ListColor{.color = variant->text_on(layout.color_map->bg1).of(kind)};
+    }
+    if (color) colors.kinds.push_back({.kind = kind, .color = std::move(*color)});
   }
-  if (own_ground) return variant->text_on(place.layout->color_map->bg1).of(place.slot.kind);
-  return master_color(*variant, master, place.slot.kind);
+  return colors;
 }
 
 // The master's placeholder that a layout's lets the colour of show through; a subtitle's is the body.
@@ -248,6 +275,13 @@ std::optional<std::string> built_master_text_color(const Deck& deck, const Maste
   place.slot = {placeholder.idx, placeholder.kind};
   place.master = &master;
   return text_style_color(place).value_or(*placeholder.text_color);
+}
+
+void state_layout_text_colors(Deck& deck) {
+  for (auto& layout : deck.layouts) {
+    if (LayoutTextColors colors = theme_layout_text_colors(deck, *layout); colors != layout->theme_text_colors)
+      layout.edit().theme_text_colors = std::move(colors);
+  }
 }
 
 void state_built_master_colors(Deck& deck) {

@@ -39,6 +39,10 @@ std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout
 // those layouts states them, where a placeholder states none of its own or one that the theme before it gave.
 void state_catalog_layout_colors(const Deck& before, Deck& deck);
 
+// States on each layout what the deck's built-in theme gives its text where the master's look does not show there, from
+// the layout's title-slide look, its own mapping and its own background.
+void state_layout_text_colors(Deck& deck);
+
 // States on the placeholders of each master of a built-in theme the text colours that the theme gives them, as a file
 // of that master states them, where a placeholder states none that the package or an edit gave it.
 void state_built_master_colors(Deck& deck);

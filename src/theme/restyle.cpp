@@ -509,6 +509,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     recolor(layout.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(layout));
   }
+  state_layout_text_colors(deck);
   if (background) state_catalog_layout_colors(before, deck);
   for (auto& master : deck.masters) {
     if (Elements elements = follow_master_shapes(before, deck, *master); elements != master->elements)

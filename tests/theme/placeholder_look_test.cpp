@@ -76,5 +76,32 @@ TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
   EXPECT_EQ(layout_color_map(deck, *deck.layouts[1]), ColorMapping{});
 }
 
+TEST_F(PlaceholderLook, ALayoutShowsTheTextColoursThatItsThemeStatedOnIt) {
+  layout().background = "dk2";
+  layout().color_map = mapping_of(Tone::dark);
+  const auto color_of = [&](PlaceholderSlot slot) { return placeholder_text_look(place(slot)).color; };
+  // Until the theme states what it gives the layout, its text shows the master's colours.
+  EXPECT_EQ(color_of({0, title}), "#000000");
+
+  state_layout_text_colors(deck);
+  const auto stated = [&](PlaceholderKind kind) {
+    return find_row(layout().theme_text_colors.kinds, &KindTextColor::kind, kind);
+  };
+  // The master's ink shows through the layout's own mapping, and keeps the slot that it names.
+  EXPECT_EQ(color_of({0, title}), "#FFFFFF");
+  ASSERT_TRUE(stated(title) && stated(title)->color.theme);
+  EXPECT_EQ(stated(title)->color.theme->slot, "lt1");
+  // A subtitle has no ink on the master, and takes what suits the layout's own background.
+  EXPECT_EQ(color_of({1, subtitle}), "#FFFFFF");
+  ASSERT_TRUE(stated(subtitle));
+  EXPECT_FALSE(stated(subtitle)->color.theme);
+  EXPECT_FALSE(layout().theme_text_colors.title_look);
+
+  // Nothing is stated where the master's look shows.
+  deck.layouts[1].edit().color_map.reset();
+  state_layout_text_colors(deck);
+  EXPECT_EQ(deck.layouts[1]->theme_text_colors, LayoutTextColors{});
+}
+
 }  // namespace
 }  // namespace korvelin::theme
