@@ -55,7 +55,7 @@ class TextElementReader {
   }
 
   void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align,
-                 std::optional<TextAnchor> inherited_anchor, Templates templates) {
+                 std::optional<TextAnchor> inherited_anchor, const std::optional<TextBody>& inherited_body) {
     record_paragraph_runs(context_, runs_.text_body(), list_styles, element_.id);
     static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, list_styles});
     text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
@@ -63,8 +63,7 @@ class TextElementReader {
 
     BodySettings body = read_body_settings(runs_.text_body());
     text_.anchor = body.anchor.value_or(inherited_anchor.value_or(TextAnchor::top));
-    for (const PlaceholderTemplate* slot : templates) body.inherit(slot->body);
-    text_.body = body.to_text_body();
+    text_.body = body.to_text_body(inherited_body.value_or(TextBody{}).filled());
   }
 
   // A fill and a geometry are inherited together, and only by a shape that has neither.
@@ -158,7 +157,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
 
   reader.read_border(frame);
   reader.read_style({.inherited = style_sources});
-  reader.read_text(list_styles, deck_style.align(), std::nullopt, {});
+  reader.read_text(list_styles, deck_style.align(), std::nullopt, std::nullopt);
   reader.read_look({});
   return reader.finish();
 }
@@ -204,7 +203,7 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
                      .reports_defaults = true,
                      .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
-  reader.read_text(list_styles, place.align(), place.anchor(), candidates.templates);
+  reader.read_text(list_styles, place.align(), place.anchor(), place.body());
   reader.read_look(candidates.templates);
   return reader.finish();
 }
