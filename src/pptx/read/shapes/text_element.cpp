@@ -7,6 +7,7 @@
 #include "model/text/paragraph_list.h"
 #include "pptx/read/pages/placeholders.h"
 #include "pptx/read/read_state.h"
+#include "pptx/read/shapes/geometry.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/read/text/text_style.h"
@@ -19,7 +20,6 @@ namespace korvelin::pptx {
 namespace {
 
 using drawingml::DmlRunProperties;
-using Templates = std::span<const PlaceholderTemplate* const>;
 
 // The steps that text boxes and placeholders share, which they take in different orders.
 class TextElementReader {
@@ -67,16 +67,16 @@ class TextElementReader {
   }
 
   // A fill and a geometry are inherited together, and only by a shape that has neither.
-  void read_look(Templates templates) {
+  void read_look(const SlotShape* inherited) {
     if (!is_drawn_) return;
     drawingml::FillResult fill = drawingml::read_fill_without_pattern(context_, look_);
     ShapeGeometry geometry = read_outline_geometry(look_.properties, element_.transform);
-    const auto inherited = std::ranges::find_if(
-        templates, [](const PlaceholderTemplate* slot) { return slot->fill.color || !slot->geometry.preset.empty(); });
-    if (inherited != templates.end() && !fill.color && !fill.gradient && !fill.picture_fill &&
-        geometry.preset.empty()) {
-      fill = (*inherited)->fill;
-      geometry = (*inherited)->geometry;
+    if (inherited && !fill.color && !fill.gradient && !fill.picture_fill && geometry.preset.empty()) {
+      fill = {.alpha = inherited->fill_alpha,
+              .color = inherited->fill,
+              .gradient = inherited->gradient,
+              .picture_fill = inherited->picture_fill};
+      geometry = {inherited->preset, inherited->paths};
     }
     set_fill(context_, look_, std::move(fill), text_);
     text_.preset = std::move(geometry.preset);
@@ -108,6 +108,13 @@ std::optional<drawingml::Color> inherited_color(const ResolvedPlaceholder& place
   }
   const ListColor* list = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
   return list ? file_color(list->stated, list->color) : std::nullopt;
+}
+
+// The fill and the geometry that the placeholder shows where it states neither: the layout's slot has its master's
+// behind it.
+const SlotShape* inherited_shape(const ResolvedPlaceholder& place) {
+  const Placeholder* from = place.on_layout ? place.on_layout : place.on_master;
+  return from && from->shape ? &*from->shape : nullptr;
 }
 
 // What the placeholder inherits, as the model resolves it, in the form of the run properties that it stands in for. A
@@ -158,7 +165,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
   reader.read_border(frame);
   reader.read_style({.inherited = style_sources});
   reader.read_text(list_styles, deck_style.align(), std::nullopt, std::nullopt);
-  reader.read_look({});
+  reader.read_look(nullptr);
   return reader.finish();
 }
 
@@ -204,7 +211,7 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
                      .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
   reader.read_text(list_styles, place.align(), place.anchor(), place.body());
-  reader.read_look(candidates.templates);
+  reader.read_look(inherited_shape(place));
   return reader.finish();
 }
 
