@@ -117,10 +117,21 @@ const SlotShape* inherited_shape(const ResolvedPlaceholder& place) {
   return from && from->shape ? &*from->shape : nullptr;
 }
 
+// The outline that the first text level gives: that of the layout's placeholder, of the master's, else of the master's
+// text styles.
+const TextOutline* inherited_outline(const ResolvedPlaceholder& place) {
+  for (const auto* levels :
+       {place.on_layout ? &place.on_layout->levels : nullptr, place.on_master ? &place.on_master->levels : nullptr,
+        place.master ? &text_styles_for(*place.master, place.slot.kind) : nullptr}) {
+    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
+    if (style && style->outline) return &*style->outline;
+  }
+  return nullptr;
+}
+
 // What the placeholder inherits, as the model resolves it, in the form of the run properties that it stands in for. A
-// typeface that a theme font names is given by that name. The model has no outline for text, which the list styles of
-// `outlined` may give.
-DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSources outlined) {
+// typeface that a theme font names is given by that name.
+DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
   const theme::InheritedFont font = theme::inherited_font(place);
   DmlRunProperties look;
   look.latin = font.slot ? stored_name(*font.slot) : std::string_view(font.family);
@@ -129,13 +140,13 @@ DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSourc
   look.bold = place.top_level_flag(&LevelStyle::bold);
   look.italic = place.top_level_flag(&LevelStyle::italic);
   if (const auto caps = place.top_level_flag(&LevelStyle::caps)) look.cap = *caps ? "all" : "none";
-  look.outline = first_stated(outlined, &DmlRunProperties::outline);
+  if (const TextOutline* outline = inherited_outline(place)) look.outline = file_outline(*outline);
   return look;
 }
 
 // What a text box inherits from the file's default text style, as the model holds it, in the form of the run
-// properties that it stands in for. The model has no outline for text, which `outlined` may give.
-DmlRunProperties default_run_look(const Deck& deck, const DmlRunProperties& outlined) {
+// properties that it stands in for.
+DmlRunProperties default_run_look(const Deck& deck) {
   const DefaultTextLook& stated = deck.default_text;
   DmlRunProperties look;
   if (stated.font_theme.slot) {
@@ -148,7 +159,7 @@ DmlRunProperties default_run_look(const Deck& deck, const DmlRunProperties& outl
   look.bold = stated.emphasis.bold;
   look.italic = stated.emphasis.italic;
   if (stated.emphasis.caps) look.cap = "all";
-  look.outline = outlined.outline;
+  if (stated.outline) look.outline = file_outline(*stated.outline);
   return look;
 }
 
@@ -158,7 +169,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
   TextElementReader reader(source, to_transform(frame));
   if (!is_drawn) reader.draw_text_only();
   const ListStyle& deck_style = source.context.state->default_text_style;
-  const DmlRunProperties inherited = default_run_look(source.context.state->result.deck, deck_style.level(0));
+  const DmlRunProperties inherited = default_run_look(source.context.state->result.deck);
   const DmlRunProperties* const style_sources[] = {&reader.own_style().level(0), &reader.font_reference(), &inherited};
   const ListStyle* const list_styles[] = {&reader.own_style(), &deck_style};
 
@@ -188,21 +199,14 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
 
   const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
   std::vector list_styles{&reader.own_style()};
-  std::vector<const DmlRunProperties*> outlined;
-  for (const PlaceholderTemplate* slot : candidates.templates) {
-    list_styles.push_back(&slot->list_style);
-    outlined.push_back(&slot->list_style.level(0));
-  }
-  if (master_style && !candidates.ambiguous) {
-    list_styles.push_back(master_style);
-    outlined.push_back(&master_style->level(0));
-  }
+  for (const PlaceholderTemplate* slot : candidates.templates) list_styles.push_back(&slot->list_style);
+  if (master_style && !candidates.ambiguous) list_styles.push_back(master_style);
   // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style; what
   // it inherits is what the model resolves.
   const ResolvedPlaceholder place =
       resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
   // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
-  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place, outlined);
+  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place);
   const DmlRunProperties* const style_sources[] = {&reader.font_reference(), &inherited};
 
   reader.read_style({.inherited = style_sources,
