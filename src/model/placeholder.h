@@ -8,6 +8,7 @@
 
 #include "model/geometry.h"
 #include "model/paint/color.h"
+#include "model/paint/fill.h"
 #include "model/text/body.h"
 #include "model/text/paragraph.h"
 #include "model/text/style.h"
@@ -26,6 +27,17 @@ constexpr auto names(Tag<PlaceholderKind>) {
                                      {footer, "footer"},
                                      {number, "number"}});
 }
+
+// The fill and the geometry of a slot, which a placeholder in it shows where it states neither.
+struct SlotShape {
+  std::optional<std::string> fill;
+  std::optional<std::int64_t> fill_alpha;
+  std::optional<BackgroundGradient> gradient;
+  std::optional<PictureFill> picture_fill;
+  std::string preset;            // "custGeom" for a custom geometry.
+  std::vector<ShapePath> paths;  // At the size of the slot's frame; empty where the preset's name says it all.
+  bool operator==(const SlotShape&) const = default;
+};
 
 struct Placeholder {
   std::uint32_t idx = 0;
@@ -56,6 +68,9 @@ struct Placeholder {
   // What the text body of a placeholder in the slot shows where it states nothing, a layout's laid over its master's.
   // No JSON form.
   std::optional<TextBody> body;
+  // What a placeholder in the slot shows that states neither a fill nor a geometry: that of the slot where it states a
+  // fill colour or a geometry, else, on a layout, that of its master's slot. No JSON form.
+  std::optional<SlotShape> shape;
   bool operator==(const Placeholder&) const = default;
 };
 

@@ -60,6 +60,17 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// An outline that a text style gives its text, as the file states it, for the page that shows the text to resolve.
+// Equal whatever its colour's reference holds, as `StatedColor` is. No JSON form.
+struct TextOutline {
+  std::optional<Emu> width;  // Absent: the default width.
+  // As the file names it, which may be a dash that the model does not know.
+  std::optional<std::string> dash;
+  std::optional<std::string> color;  // Absent: not drawn.
+  StatedColor color_stated;
+  bool operator==(const TextOutline&) const = default;
+};
+
 // The bold, italic and capitals that a file's default text style gives text outside placeholders, as a `TextStyle`
 // holds them.
 struct TextEmphasis {
@@ -78,6 +89,7 @@ struct DefaultTextLook {
   std::optional<std::string> color;  // As the first master shows it.
   StatedColor color_stated;
   TextEmphasis emphasis;
+  std::optional<TextOutline> outline;
   bool operator==(const DefaultTextLook&) const = default;
 };
 
@@ -91,6 +103,7 @@ struct LevelStyle : ParagraphProperties {
   std::optional<bool> bold;
   std::optional<bool> italic;
   std::optional<bool> caps;
+  std::optional<TextOutline> outline;  // No JSON form.
   bool operator==(const LevelStyle&) const = default;
 };
 

@@ -58,6 +58,21 @@ TEST(ReadShapes, APlaceholderInheritsFromItsLayoutAndThenItsMaster) {
   EXPECT_EQ(read.warnings, Lines{});
 }
 
+// A placeholder of another type than its layout's slot of the same index shows what that slot shows, which has the
+// master's placeholder of the slot's type behind it.
+TEST(ReadShapes, APlaceholderTakesWhatItsLayoutsSlotShows) {
+  DeckBuilder builder;
+  const std::string body_frame = frame(838200, 1825625, 10515600, 4351338);
+  builder.replace(builder.master, body_frame + "</p:spPr><p:txBody><a:bodyPr/>",
+                  body_frame + R"(<a:prstGeom prst="roundRect"/>)" + solid("accent1") +
+                      R"(</p:spPr><p:txBody><a:bodyPr lIns="7" numCol="2"><a:normAutofit/></a:bodyPr>)");
+  builder.add_slide(shape({3, R"(<p:ph type="pic" idx="1"/>)", frame(0, 0, 100, 100),
+                           R"(<p:txBody><a:bodyPr rIns="9"/><a:lstStyle/><a:p>)" + run("a") + "</a:p></p:txBody>"}));
+  const Reading read(builder);
+  EXPECT_THAT(read.element(), Fits(R"({"placeholder":"picture","preset":"roundRect","fill":"#4472C4",
+      "body":{"insets":{"left":7,"right":9},"columns":{"count":2},"autofit":"shrink"}})"_json));
+}
+
 TEST(ReadShapes, ASubtitleTakesAfterTheBodyOfAMasterThatHasNoSubtitle) {
   DeckBuilder builder;
   builder.add_slide(shape(

@@ -128,6 +128,42 @@ TEST(ReadText, LinksThatTheModelLacksAreReported) {
   EXPECT_EQ(read.warnings, Lines(2, "approximated slide1: link-action Shape 2"));
 }
 
+// Each slide resolves the colour of an inherited outline through its own colour mapping, and reports a dash that the
+// file format does not name where the text shows it.
+TEST(ReadText, TextInheritsItsOutlineFromTheListStylesOfItsPlaceholdersAndOfThePresentation) {
+  DeckBuilder builder;
+  builder.replace(builder.master, R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400">)",
+                  R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400"><a:ln w="12700">)" + solid("accent2") +
+                      R"(<a:prstDash val="bogus"/></a:ln>)");
+  builder.replace(
+      builder.layout,
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+      R"(<a:lstStyle><a:defPPr><a:defRPr><a:ln w="3175"><a:noFill/></a:ln></a:defRPr></a:defPPr></a:lstStyle>)");
+  builder.replace(builder.presentation, "</p:presentation>",
+                  R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:ln w="6350"><a:solidFill><a:srgbClr val="123456"/>)"
+                  "</a:solidFill></a:ln></a:defRPr></a:lvl1pPr></p:defaultTextStyle></p:presentation>");
+  const std::string paragraph = "<a:p>" + run("a") + "</a:p>";
+  const std::string shapes = shape({2, R"(<p:ph type="title"/>)", "", text_body(paragraph)}) +
+                             shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body(paragraph)}) +
+                             text_box(paragraph, 4);
+  builder.add_slide(shapes);
+  builder.add_slide(shapes, R"(<p:clrMapOvr><a:overrideClrMapping bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" )"
+                            R"(accent1="accent1" accent2="accent1" accent3="accent3" accent4="accent4" )"
+                            R"(accent5="accent5" accent6="accent6" hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  const Reading read(builder);
+  const auto outlines = [&](std::size_t slide) {
+    json::Array found;
+    for (const json::Value& element : *read.deck["slides"][slide]["elements"].as_array())
+      found.push_back(element["style"]["outline"]);
+    return json::Value(std::move(found));
+  };
+  EXPECT_THAT(outlines(0), Fits(R"([{"width":12700,"color":"#ED7D31","dash":"solid"},{"width":3175,"color":null},
+      {"width":6350,"color":"#123456"}])"_json));
+  EXPECT_THAT(outlines(1), Fits(R"([{"color":"#4472C4"},{"color":null},{"color":"#123456"}])"_json));
+  EXPECT_THAT(read.warnings, testing::Contains("approximated slide1: outline-dash Shape 2"));
+}
+
 TEST(ReadText, AnOutlineDashThatTheFileFormatDoesNotNameIsReadAsSolid) {
   const auto outlined = [](std::string_view dash) {
     return text_box("<a:p>" + run("a", "", fmt::format(R"(<a:ln w="12700"><a:prstDash val="{}"/></a:ln>)", dash)) +

@@ -117,7 +117,7 @@ ReadResult<MasterRecord*> add_master_record(ReadState& state, std::string_view n
 
 MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node styles) {
   const auto read = [&](xml::Name style) {
-    std::vector<LevelStyle> levels = read_level_styles(styles.child(style));
+    std::vector<LevelStyle> levels = read_level_styles(context, styles.child(style));
     for (LevelStyle& level : levels) {
       if (!level.font) continue;
       const std::string_view font = context.resolve_font(*level.font);
@@ -151,6 +151,7 @@ DefaultTextLook read_default_text_look(const PartContext& context, const drawing
     look.color = context.evaluate_or_none(*color);
     if (look.color) look.color_stated = stated_color(context, *color);
   }
+  if (first_level.outline) look.outline = text_outline(context, *first_level.outline);
   return look;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "drawingml/fills.h"
 #include "model/lookup.h"
 #include "pptx/read/read_state.h"
+#include "pptx/read/shapes/geometry.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/shape_source.h"
 #include "pptx/read/text/text_style.h"
@@ -21,14 +23,22 @@ PlaceholderTemplate read_placeholder_template(const ShapeSource& shape, xml::Nod
   slot.list_style = ListStyle(slot.text_body.child(a::lstStyle));
   slot.style_color.color = drawingml::read_first_color(look.style.child(a::fontRef));
   slot.body = read_body_settings(slot.text_body);
-  slot.fill = drawingml::read_fill_without_pattern(shape.context, look);
-  slot.geometry = read_outline_geometry(look.properties, slot.transform.value_or(Transform{}));
+  drawingml::FillResult fill = drawingml::read_fill_without_pattern(shape.context, look);
+  ShapeGeometry geometry = read_outline_geometry(look.properties, slot.transform.value_or(Transform{}));
+  if (fill.color || !geometry.preset.empty()) {
+    slot.shape = SlotShape{.fill = std::move(fill.color),
+                           .fill_alpha = fill.alpha,
+                           .gradient = std::move(fill.gradient),
+                           .picture_fill = std::move(fill.picture_fill),
+                           .preset = std::move(geometry.preset),
+                           .paths = std::move(geometry.paths)};
+  }
   return slot;
 }
 
 // The placeholder itself carries the size and the alignment of the first level.
-std::vector<LevelStyle> placeholder_levels(xml::Node list_style) {
-  std::vector<LevelStyle> levels = read_level_styles(list_style);
+std::vector<LevelStyle> placeholder_levels(const PartContext& context, xml::Node list_style) {
+  std::vector<LevelStyle> levels = read_level_styles(context, list_style);
   if (levels.empty() || levels.front().level != 0) return levels;
   levels.front().size.reset();
   levels.front().align.reset();
@@ -55,10 +65,12 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
       .font_size = slot.list_style.level(0).size,
       .align = slot.list_style.align(),
       .anchor = slot.body.anchor,
-      .levels = placeholder_levels(slot.text_body.child(a::lstStyle)),
+      .levels = placeholder_levels(context, slot.text_body.child(a::lstStyle)),
       .text_color = style.color,
       .body = body.to_text_body(),
   };
+  const auto shaped = std::ranges::find_if(slots, [](const PlaceholderTemplate* it) { return it->shape.has_value(); });
+  if (shaped != slots.end()) placeholder.shape = (*shaped)->shape;
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
   if (color) placeholder.text_color_stated = stated_color(context, *color);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))

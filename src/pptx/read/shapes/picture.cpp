@@ -5,6 +5,7 @@
 #include "drawingml/effects.h"
 #include "drawingml/units.h"
 #include "pptx/read/hyperlinks.h"
+#include "pptx/read/shapes/geometry.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/placeholder_list.h"
 #include "pptx/read/timing/media.h"

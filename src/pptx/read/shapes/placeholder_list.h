@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "drawingml/fills.h"
 #include "drawingml/run_properties.h"
-#include "pptx/read/shapes/geometry.h"
+#include "model/geometry.h"
+#include "model/placeholder.h"
 #include "pptx/read/text/body_settings.h"
 #include "pptx/read/text/list_style.h"
 #include "pptx/vocabulary/placeholder_types.h"
@@ -27,8 +27,7 @@ struct PlaceholderTemplate {
   ListStyle list_style;
   drawingml::DmlRunProperties style_color;  // Only the colour of the shape style's font reference.
   BodySettings body;
-  drawingml::FillResult fill;
-  ShapeGeometry geometry;  // at the template's own size
+  std::optional<SlotShape> shape;  // Only where it states a fill colour or a geometry.
 };
 
 class PlaceholderList {

@@ -10,6 +10,7 @@
 #include "pptx/read/footprint.h"
 #include "pptx/read/hyperlinks.h"
 #include "pptx/read/read_state.h"
+#include "pptx/read/shapes/geometry.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/text_element.h"
 #include "pptx/read/text/list_style.h"

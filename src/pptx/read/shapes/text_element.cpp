@@ -7,6 +7,7 @@
 #include "model/text/paragraph_list.h"
 #include "pptx/read/pages/placeholders.h"
 #include "pptx/read/read_state.h"
+#include "pptx/read/shapes/geometry.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/read/text/text_style.h"
@@ -19,7 +20,6 @@ namespace korvelin::pptx {
 namespace {
 
 using drawingml::DmlRunProperties;
-using Templates = std::span<const PlaceholderTemplate* const>;
 
 // The steps that text boxes and placeholders share, which they take in different orders.
 class TextElementReader {
@@ -55,7 +55,7 @@ class TextElementReader {
   }
 
   void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align,
-                 std::optional<TextAnchor> inherited_anchor, Templates templates) {
+                 std::optional<TextAnchor> inherited_anchor, const std::optional<TextBody>& inherited_body) {
     record_paragraph_runs(context_, runs_.text_body(), list_styles, element_.id);
     static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, list_styles});
     text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
@@ -63,21 +63,20 @@ class TextElementReader {
 
     BodySettings body = read_body_settings(runs_.text_body());
     text_.anchor = body.anchor.value_or(inherited_anchor.value_or(TextAnchor::top));
-    for (const PlaceholderTemplate* slot : templates) body.inherit(slot->body);
-    text_.body = body.to_text_body();
+    text_.body = body.to_text_body(inherited_body.value_or(TextBody{}).filled());
   }
 
   // A fill and a geometry are inherited together, and only by a shape that has neither.
-  void read_look(Templates templates) {
+  void read_look(const SlotShape* inherited) {
     if (!is_drawn_) return;
     drawingml::FillResult fill = drawingml::read_fill_without_pattern(context_, look_);
     ShapeGeometry geometry = read_outline_geometry(look_.properties, element_.transform);
-    const auto inherited = std::ranges::find_if(
-        templates, [](const PlaceholderTemplate* slot) { return slot->fill.color || !slot->geometry.preset.empty(); });
-    if (inherited != templates.end() && !fill.color && !fill.gradient && !fill.picture_fill &&
-        geometry.preset.empty()) {
-      fill = (*inherited)->fill;
-      geometry = (*inherited)->geometry;
+    if (inherited && !fill.color && !fill.gradient && !fill.picture_fill && geometry.preset.empty()) {
+      fill = {.alpha = inherited->fill_alpha,
+              .color = inherited->fill,
+              .gradient = inherited->gradient,
+              .picture_fill = inherited->picture_fill};
+      geometry = {inherited->preset, inherited->paths};
     }
     set_fill(context_, look_, std::move(fill), text_);
     text_.preset = std::move(geometry.preset);
@@ -111,10 +110,28 @@ std::optional<drawingml::Color> inherited_color(const ResolvedPlaceholder& place
   return list ? file_color(list->stated, list->color) : std::nullopt;
 }
 
+// The fill and the geometry that the placeholder shows where it states neither: the layout's slot has its master's
+// behind it.
+const SlotShape* inherited_shape(const ResolvedPlaceholder& place) {
+  const Placeholder* from = place.on_layout ? place.on_layout : place.on_master;
+  return from && from->shape ? &*from->shape : nullptr;
+}
+
+// The outline that the first text level gives: that of the layout's placeholder, of the master's, else of the master's
+// text styles.
+const TextOutline* inherited_outline(const ResolvedPlaceholder& place) {
+  for (const auto* levels :
+       {place.on_layout ? &place.on_layout->levels : nullptr, place.on_master ? &place.on_master->levels : nullptr,
+        place.master ? &text_styles_for(*place.master, place.slot.kind) : nullptr}) {
+    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
+    if (style && style->outline) return &*style->outline;
+  }
+  return nullptr;
+}
+
 // What the placeholder inherits, as the model resolves it, in the form of the run properties that it stands in for. A
-// typeface that a theme font names is given by that name. The model has no outline for text, which the list styles of
-// `outlined` may give.
-DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSources outlined) {
+// typeface that a theme font names is given by that name.
+DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
   const theme::InheritedFont font = theme::inherited_font(place);
   DmlRunProperties look;
   look.latin = font.slot ? stored_name(*font.slot) : std::string_view(font.family);
@@ -123,13 +140,13 @@ DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place, StyleSourc
   look.bold = place.top_level_flag(&LevelStyle::bold);
   look.italic = place.top_level_flag(&LevelStyle::italic);
   if (const auto caps = place.top_level_flag(&LevelStyle::caps)) look.cap = *caps ? "all" : "none";
-  look.outline = first_stated(outlined, &DmlRunProperties::outline);
+  if (const TextOutline* outline = inherited_outline(place)) look.outline = file_outline(*outline);
   return look;
 }
 
 // What a text box inherits from the file's default text style, as the model holds it, in the form of the run
-// properties that it stands in for. The model has no outline for text, which `outlined` may give.
-DmlRunProperties default_run_look(const Deck& deck, const DmlRunProperties& outlined) {
+// properties that it stands in for.
+DmlRunProperties default_run_look(const Deck& deck) {
   const DefaultTextLook& stated = deck.default_text;
   DmlRunProperties look;
   if (stated.font_theme.slot) {
@@ -142,7 +159,7 @@ DmlRunProperties default_run_look(const Deck& deck, const DmlRunProperties& outl
   look.bold = stated.emphasis.bold;
   look.italic = stated.emphasis.italic;
   if (stated.emphasis.caps) look.cap = "all";
-  look.outline = outlined.outline;
+  if (stated.outline) look.outline = file_outline(*stated.outline);
   return look;
 }
 
@@ -152,14 +169,14 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
   TextElementReader reader(source, to_transform(frame));
   if (!is_drawn) reader.draw_text_only();
   const ListStyle& deck_style = source.context.state->default_text_style;
-  const DmlRunProperties inherited = default_run_look(source.context.state->result.deck, deck_style.level(0));
+  const DmlRunProperties inherited = default_run_look(source.context.state->result.deck);
   const DmlRunProperties* const style_sources[] = {&reader.own_style().level(0), &reader.font_reference(), &inherited};
   const ListStyle* const list_styles[] = {&reader.own_style(), &deck_style};
 
   reader.read_border(frame);
   reader.read_style({.inherited = style_sources});
-  reader.read_text(list_styles, deck_style.align(), std::nullopt, {});
-  reader.read_look({});
+  reader.read_text(list_styles, deck_style.align(), std::nullopt, std::nullopt);
+  reader.read_look(nullptr);
   return reader.finish();
 }
 
@@ -182,21 +199,14 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
 
   const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
   std::vector list_styles{&reader.own_style()};
-  std::vector<const DmlRunProperties*> outlined;
-  for (const PlaceholderTemplate* slot : candidates.templates) {
-    list_styles.push_back(&slot->list_style);
-    outlined.push_back(&slot->list_style.level(0));
-  }
-  if (master_style && !candidates.ambiguous) {
-    list_styles.push_back(master_style);
-    outlined.push_back(&master_style->level(0));
-  }
+  for (const PlaceholderTemplate* slot : candidates.templates) list_styles.push_back(&slot->list_style);
+  if (master_style && !candidates.ambiguous) list_styles.push_back(master_style);
   // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style; what
   // it inherits is what the model resolves.
   const ResolvedPlaceholder place =
       resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
   // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
-  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place, outlined);
+  const DmlRunProperties inherited = candidates.ambiguous ? DmlRunProperties{} : inherited_run_look(place);
   const DmlRunProperties* const style_sources[] = {&reader.font_reference(), &inherited};
 
   reader.read_style({.inherited = style_sources,
@@ -204,8 +214,8 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
                      .reports_defaults = true,
                      .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
-  reader.read_text(list_styles, place.align(), place.anchor(), candidates.templates);
-  reader.read_look(candidates.templates);
+  reader.read_text(list_styles, place.align(), place.anchor(), place.body());
+  reader.read_look(inherited_shape(place));
   return reader.finish();
 }
 

@@ -32,16 +32,16 @@ void BodySettings::inherit(const BodySettings& from) {
            &BodySettings::fitting, &BodySettings::anchor);
 }
 
-std::optional<TextBody> BodySettings::to_text_body() const {
+std::optional<TextBody> BodySettings::to_text_body(const BodyProperties& base) const {
   const BodyProperties usual;
-  const Fitting fit = fitting.value_or(Fitting{});
+  const Fitting fit = fitting.value_or(Fitting{base.autofit, base.font_scale, base.line_spacing_reduction});
   return TextBody::non_default({
-      .insets = {left_inset.value_or(usual.insets.left), top_inset.value_or(usual.insets.top),
-                 right_inset.value_or(usual.insets.right), bottom_inset.value_or(usual.insets.bottom)},
-      .columns = {column_count.value_or(usual.columns.count), column_spacing.value_or(usual.columns.spacing)},
-      .vertical = vertical.value_or(usual.vertical),
+      .insets = {left_inset.value_or(base.insets.left), top_inset.value_or(base.insets.top),
+                 right_inset.value_or(base.insets.right), bottom_inset.value_or(base.insets.bottom)},
+      .columns = {column_count.value_or(base.columns.count), column_spacing.value_or(base.columns.spacing)},
+      .vertical = vertical.value_or(base.vertical),
       .autofit = fit.autofit,
-      .wrap = wrap.value_or(usual.wrap),
+      .wrap = wrap.value_or(base.wrap),
       .font_scale = fit.font_scale.value_or(usual.font_scale),
       .line_spacing_reduction = fit.line_spacing_reduction.value_or(usual.line_spacing_reduction),
   });

@@ -20,8 +20,9 @@ struct BodySettings {
 
   void inherit(const BodySettings& from);
 
-  // None when everything is as by default. The anchor is no part of it.
-  std::optional<TextBody> to_text_body() const;
+  // These settings laid over `base`, which gives what they leave unstated; none when everything is as by default. A
+  // stated way of fitting brings its own factors. The anchor is no part of it.
+  std::optional<TextBody> to_text_body(const BodyProperties& base = {}) const;
 
   std::optional<Emu> left_inset;
   std::optional<Emu> top_inset;

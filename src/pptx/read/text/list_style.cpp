@@ -2,6 +2,7 @@
 
 #include "drawingml/list_levels.h"
 #include "pptx/read/text/paragraph_properties.h"
+#include "pptx/read/text/text_style.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "xml/names.h"
 
@@ -38,11 +39,12 @@ void inherit_level(LevelStyle& own, const LevelStyle& base) {
   using L = LevelStyle;
   if (!own.font) own.font_theme = base.font_theme;
   inherit(own, base, &L::bullet, &L::line_spacing, &L::space_before, &L::space_after, &L::align, &L::margin_left,
-          &L::indent, &L::bullet_color, &L::bullet_size, &L::size, &L::font, &L::bold, &L::italic, &L::caps);
+          &L::indent, &L::bullet_color, &L::bullet_size, &L::size, &L::font, &L::bold, &L::italic, &L::caps,
+          &L::outline);
   if (own.tabs.empty()) own.tabs = base.tabs;
 }
 
-LevelStyle read_level_style(xml::Node element) {
+LevelStyle read_level_style(const PartContext& context, xml::Node element) {
   LevelStyle style{read_paragraph_properties(element)};
   style.level = 0;
   style.margin_left = element.integer("marL");
@@ -56,6 +58,7 @@ LevelStyle read_level_style(xml::Node element) {
   style.bold = run.bold;
   style.italic = run.italic;
   if (run.cap) style.caps = run.cap == "all";
+  if (run.outline) style.outline = text_outline(context, *run.outline);
   return style;
 }
 
@@ -83,15 +86,15 @@ std::optional<ParagraphAlign> first_level_align(xml::Node list_style) {
   return read_paragraph_align(list_style.child(a::defPPr));
 }
 
-std::vector<LevelStyle> read_level_styles(xml::Node list_style) {
-  const LevelStyle base = read_level_style(list_style.child(a::defPPr));
+std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style) {
+  const LevelStyle base = read_level_style(context, list_style.child(a::defPPr));
   // Every level that the list leaves out is the same, and is read once.
-  LevelStyle unstated = read_level_style(xml::Node{});
+  LevelStyle unstated = read_level_style(context, xml::Node{});
   inherit_level(unstated, base);
   std::vector<LevelStyle> levels;
   for (std::uint8_t level = 0; level < std::size(list_level_elements); ++level) {
     const xml::Node element = list_style.child(list_level_elements[level]);
-    LevelStyle style = element ? read_level_style(element) : unstated;
+    LevelStyle style = element ? read_level_style(context, element) : unstated;
     if (element) inherit_level(style, base);
     if (style == LevelStyle{}) continue;
     style.level = level;

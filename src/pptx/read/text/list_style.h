@@ -7,6 +7,7 @@
 
 #include "drawingml/run_properties.h"
 #include "model/text/style.h"
+#include "pptx/read/part_context.h"
 #include "xml/node.h"
 
 namespace korvelin::pptx {
@@ -33,6 +34,6 @@ std::optional<ParagraphAlign> first_level_align(xml::Node list_style);
 
 // The model's form, with what each level inherits from `a:defPPr`: only the levels that say something, with theme font
 // codes as written.
-std::vector<LevelStyle> read_level_styles(xml::Node list_style);
+std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style);
 
 }  // namespace korvelin::pptx

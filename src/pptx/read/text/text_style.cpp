@@ -159,6 +159,26 @@ std::optional<Color> file_color(const StatedColor& stated, std::string_view valu
   return color;
 }
 
+TextOutline text_outline(const PartContext& context, const drawingml::DmlLine& line) {
+  TextOutline outline{.width = line.width};
+  if (line.dash) outline.dash = std::string(*line.dash);
+  if (line.fill && line.fill->kind == drawingml::FillKind::color) {
+    Color color = line.fill->color;
+    color.take_alpha();
+    outline.color = context.evaluate_or_none(color);
+    if (outline.color) outline.color_stated = stated_color(context, std::move(color));
+  }
+  return outline;
+}
+
+drawingml::DmlLine file_outline(const TextOutline& outline) {
+  drawingml::DmlLine line{.width = outline.width};
+  if (outline.dash) line.dash = *outline.dash;
+  const auto color = outline.color ? file_color(outline.color_stated, *outline.color) : std::nullopt;
+  if (color) line.fill = drawingml::FillColor{.kind = drawingml::FillKind::color, .color = *color};
+  return line;
+}
+
 TextStyle inherited_text_style(const PartContext& context, StyleSources sources) {
   return unreported_defaults(context, {.inherited = sources});
 }

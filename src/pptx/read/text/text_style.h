@@ -42,6 +42,11 @@ StatedColor stated_color(const PartContext& context, drawingml::Color color);
 // else the fixed `value`. None where nothing stated one.
 std::optional<drawingml::Color> file_color(const StatedColor& stated, std::string_view value);
 
+// An outline of text as the model keeps it, its colour resolved where the style is read, and in the file's form again,
+// for the page that shows the text to resolve anew.
+TextOutline text_outline(const PartContext& context, const drawingml::DmlLine& line);
+drawingml::DmlLine file_outline(const TextOutline& outline);
+
 // The style of body text that states nothing itself. No loss is recorded.
 TextStyle inherited_text_style(const PartContext& context, StyleSources sources);
 
