@@ -1,4 +1,5 @@
-// Sends each line of the input as a request to a small deck, opened anew for each input, then saves the deck.
+// Sends each line of the input as a request to a small deck, on a session of its own for each input, then saves the
+// deck.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,8 +31,7 @@ Lines lines_of(ByteView input) {
 }
 
 CheckedSession play(const Lines& lines) {
-  CheckedSession session;
-  session.open(starting_deck());
+  CheckedSession session = on_starting_deck();
   for (const std::string& line : lines) session.request_text(line);
   return session;
 }
@@ -48,8 +48,7 @@ TextMemo& built_decks() {
 // Inputs that did not run, such as the ones cut short, are played again without checks.
 json::Value deck_after(const Lines& lines) {
   if (const auto snapshot = built_decks().find(Digest(join(lines, "\n")))) return CheckedSession::deck_in(*snapshot);
-  CheckedSession session;
-  session.open(starting_deck());
+  CheckedSession session = on_starting_deck();
   for (const std::string& line : lines) session.replay(line);
   return session.deck();
 }

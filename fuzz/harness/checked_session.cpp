@@ -2,9 +2,11 @@
 
 #include <simdjson.h>
 
+#include "bindings/handle.h"
 #include "fuzz/harness/libfuzzer.h"
 #include "fuzz/harness/memo.h"
 #include "json/writer.h"
+#include "session/open.h"
 #include "support/base64.h"
 #include "support/limits.h"
 #include "support/text.h"
@@ -126,6 +128,12 @@ bool CheckedSession::open(ByteView package) {
   const bool opened = request_text(open_request(base64));
   if (opened) opened_packages().insert(Digest(base64));
   return opened;
+}
+
+void CheckedSession::open_as(const CheckedSession& opened) {
+  const auto answer = open_as_opened(session_->session, opened.session_->session);
+  require(answer.has_value(), "a deck opens again as it opened", answer ? "" : answer.error().message);
+  snapshot_.reset();
 }
 
 json::Value CheckedSession::deck() { return deck_in(snapshot()); }
