@@ -11,7 +11,6 @@
 #include "fuzz/harness/memo.h"
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/starting_deck.h"
-#include "json/reader.h"
 #include "json/writer.h"
 #include "operations/table.h"
 #include "support/text.h"
@@ -62,7 +61,7 @@ void mutate_request(json::Object& request, test::Dice& dice) {
 }
 
 void mutate_line(std::string& line, test::Dice& dice) {
-  auto request = json::parse(line);
+  auto request = read_json(line);
   if (!request || !request->is_object() || dice.one_in(30)) {
     line = mutate_bytes(line);
   } else {

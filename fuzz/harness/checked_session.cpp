@@ -67,6 +67,17 @@ json::Value value_of(simdjson::dom::element element) {
   return nullptr;
 }
 
+}  // namespace
+
+std::optional<json::Value> read_json(std::string_view text) {
+  static simdjson::dom::parser parser;
+  simdjson::dom::element element;
+  if (parser.parse(text.data(), text.size()).get(element)) return std::nullopt;
+  return value_of(element);
+}
+
+namespace {
+
 // Whether the request may have changed the deck: all but the queries of the operation table may. A query that changes
 // it all the same is found by the next refusal, which is compared with the deck from before the query.
 bool may_write(std::string_view request) {

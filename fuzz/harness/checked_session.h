@@ -13,6 +13,10 @@
 
 namespace korvelin::fuzz {
 
+// JSON read by a parser of the fuzzers' own, which adds no coverage of the engine's reader to that of the code under
+// test; none when the text is not JSON.
+std::optional<json::Value> read_json(std::string_view text);
+
 class CheckedSession {
  public:
   CheckedSession();
