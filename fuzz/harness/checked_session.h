@@ -32,7 +32,7 @@ class CheckedSession {
 
   bool open(ByteView package);
   // Starts on the deck that `opened` read from its package, as opening that package again would, at a fraction of the
-  // cost, since nothing is read again; `opened` must not have been edited.
+  // cost, since nothing is read again.
   void open_as(const CheckedSession& opened);
   json::Value deck();
   // The answer to "deck_snapshot" since the last accepted request, and the deck in such an answer.

@@ -30,8 +30,8 @@ json::Value open_request() {
                       {"params", json::Object{{"name", "a.pptx"}, {"data", base64_encode(deck.bytes())}}}};
 }
 
-// The copy shares what was read with the session that read it, so an edit of either must not reach the other.
-TEST(OpenAsOpened, StartsAsOpeningThePackageAgainAndEditsOnItsOwn) {
+// The session shares what was read with the one that read it, so an edit of either must not reach the other.
+TEST(OpenAsOpened, StartsAsOpeningThePackageAgainAndEditsApart) {
   Session opened;
   Session reopened;
   Session copied;
@@ -39,7 +39,8 @@ TEST(OpenAsOpened, StartsAsOpeningThePackageAgainAndEditsOnItsOwn) {
   ASSERT_EQ(answer_to(reopened, open_request())["ok"], true);
   ASSERT_TRUE(open_as_opened(copied, opened).has_value());
   const json::Value first = answer_to(opened, snapshot);
-  EXPECT_EQ(without_key(answer_to(copied, snapshot)), without_key(answer_to(reopened, snapshot)));
+  const json::Value as_read = without_key(answer_to(reopened, snapshot));
+  EXPECT_EQ(without_key(answer_to(copied, snapshot)), as_read);
   EXPECT_NE(*copied.document_key, *opened.document_key);
 
   const json::Value edits[] = {
@@ -54,6 +55,12 @@ TEST(OpenAsOpened, StartsAsOpeningThePackageAgainAndEditsOnItsOwn) {
   EXPECT_EQ(without_key(answer_to(copied, snapshot)), without_key(answer_to(reopened, snapshot)));
   EXPECT_EQ(answer_to(copied, save)["data"], answer_to(reopened, save)["data"]);
   EXPECT_EQ(answer_to(opened, snapshot), first);
+
+  // What the other session edited does not count either.
+  ASSERT_EQ(answer_to(opened, edits[0])["ok"], true);
+  Session later;
+  ASSERT_TRUE(open_as_opened(later, opened).has_value());
+  EXPECT_EQ(without_key(answer_to(later, snapshot)), as_read);
 }
 
 TEST(OpenAsOpened, RefusesASessionWithoutAPackage) {
