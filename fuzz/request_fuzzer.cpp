@@ -1,4 +1,5 @@
-// Sends each line of the input as a request to a small deck, opened anew for each input, then saves the deck.
+// Sends each line of the input as a request to a small deck, on a session of its own for each input, then saves the
+// deck.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,6 @@
 #include "fuzz/harness/memo.h"
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/starting_deck.h"
-#include "json/reader.h"
 #include "json/writer.h"
 #include "operations/table.h"
 #include "support/text.h"
@@ -30,8 +30,7 @@ Lines lines_of(ByteView input) {
 }
 
 CheckedSession play(const Lines& lines) {
-  CheckedSession session;
-  session.open(starting_deck());
+  CheckedSession session = on_starting_deck();
   for (const std::string& line : lines) session.request_text(line);
   return session;
 }
@@ -48,8 +47,7 @@ TextMemo& built_decks() {
 // Inputs that did not run, such as the ones cut short, are played again without checks.
 json::Value deck_after(const Lines& lines) {
   if (const auto snapshot = built_decks().find(Digest(join(lines, "\n")))) return CheckedSession::deck_in(*snapshot);
-  CheckedSession session;
-  session.open(starting_deck());
+  CheckedSession session = on_starting_deck();
   for (const std::string& line : lines) session.replay(line);
   return session.deck();
 }
@@ -63,7 +61,7 @@ void mutate_request(json::Object& request, test::Dice& dice) {
 }
 
 void mutate_line(std::string& line, test::Dice& dice) {
-  auto request = json::parse(line);
+  auto request = read_json(line);
   if (!request || !request->is_object() || dice.one_in(30)) {
     line = mutate_bytes(line);
   } else {

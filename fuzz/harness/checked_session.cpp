@@ -2,9 +2,12 @@
 
 #include <simdjson.h>
 
+#include "bindings/handle.h"
 #include "fuzz/harness/libfuzzer.h"
 #include "fuzz/harness/memo.h"
 #include "json/writer.h"
+#include "operations/table.h"
+#include "session/open.h"
 #include "support/base64.h"
 #include "support/limits.h"
 #include "support/text.h"
@@ -64,6 +67,27 @@ json::Value value_of(simdjson::dom::element element) {
   return nullptr;
 }
 
+}  // namespace
+
+std::optional<json::Value> read_json(std::string_view text) {
+  static simdjson::dom::parser parser;
+  simdjson::dom::element element;
+  if (parser.parse(text.data(), text.size()).get(element)) return std::nullopt;
+  return value_of(element);
+}
+
+namespace {
+
+// Whether the request may have changed the deck: all but the queries of the operation table may. A query that changes
+// it all the same is found by the next refusal, which is compared with the deck from before the query.
+bool may_write(std::string_view request) {
+  static simdjson::dom::parser parser;
+  std::string_view op;
+  if (parser.parse(request.data(), request.size())["op"].get(op)) return true;
+  const OperationEntry* operation = find_operation(op);
+  return !operation || operation->flags.writes;
+}
+
 // Base64 needs no escapes, which spares writing a whole package through the JSON writer.
 std::string open_request(std::string_view base64) {
   require(base64.find_first_of("\"\\") == std::string_view::npos, "a package is given as base64", base64);
@@ -101,7 +125,7 @@ CheckedSession::Answer CheckedSession::checked_answer(std::string_view text) {
   Answer answer{.text = call(text)};
   answer.ok = read_answer(answer.text, text)["ok"].get_bool().value_unsafe();
   if (answer.ok) {
-    snapshot_.reset();
+    if (may_write(text)) snapshot_.reset();
   } else {
     require(call(snapshot_request) == before, "a refusal changes nothing", text);
   }
@@ -126,6 +150,12 @@ bool CheckedSession::open(ByteView package) {
   const bool opened = request_text(open_request(base64));
   if (opened) opened_packages().insert(Digest(base64));
   return opened;
+}
+
+void CheckedSession::open_as(const CheckedSession& opened) {
+  const auto answer = open_as_opened(session_->session, opened.session_->session);
+  require(answer.has_value(), "a deck opens again as it opened", answer ? "" : answer.error().message);
+  snapshot_.reset();
 }
 
 json::Value CheckedSession::deck() { return deck_in(snapshot()); }

@@ -13,6 +13,10 @@
 
 namespace korvelin::fuzz {
 
+// JSON read by a parser of the fuzzers' own, which adds no coverage of the engine's reader to that of the code under
+// test; none when the text is not JSON.
+std::optional<json::Value> read_json(std::string_view text);
+
 class CheckedSession {
  public:
   CheckedSession();
@@ -27,6 +31,9 @@ class CheckedSession {
   void replay(std::string_view text);
 
   bool open(ByteView package);
+  // Starts on the deck that `opened` read from its package, as opening that package again would, at a fraction of the
+  // cost, since nothing is read again.
+  void open_as(const CheckedSession& opened);
   json::Value deck();
   // The answer to "deck_snapshot" since the last accepted request, and the deck in such an answer.
   const std::string& snapshot();

@@ -31,12 +31,13 @@ void DigestSet::insert(const Digest& digest) {
   slots_[free_slot(digest)] = digest;
 }
 
-TextMemo::TextMemo(std::size_t bytes, std::size_t entries) : bytes_(bytes), entries_(entries) {}
+TextMemo::TextMemo(std::size_t bytes, std::size_t entries)
+    : bytes_(std::make_unique_for_overwrite<char[]>(bytes)), capacity_(bytes), entries_(entries) {}
 
 void TextMemo::keep(const Digest& key, std::string_view text) {
-  if (text.size() > bytes_.size() || find(key)) return;
-  if (count_ == entries_.size() || end_ + text.size() > bytes_.size()) count_ = end_ = 0;
-  std::ranges::copy(text, bytes_.begin() + static_cast<std::ptrdiff_t>(end_));
+  if (text.size() > capacity_ || find(key)) return;
+  if (count_ == entries_.size() || end_ + text.size() > capacity_) count_ = end_ = 0;
+  std::ranges::copy(text, bytes_.get() + end_);
   entries_[count_++] = {.key = key, .offset = end_, .size = text.size()};
   end_ += text.size();
 }
@@ -45,7 +46,7 @@ std::optional<std::string_view> TextMemo::find(const Digest& key) const {
   const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(count_);
   const auto entry = std::find_if(entries_.begin(), last, [&](const Entry& kept) { return kept.key == key; });
   if (entry == last) return std::nullopt;
-  return std::string_view(bytes_.data() + entry->offset, entry->size);
+  return std::string_view(bytes_.get() + entry->offset, entry->size);
 }
 
 }  // namespace korvelin::fuzz

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,9 @@ class TextMemo {
     std::size_t size = 0;
   };
 
-  std::vector<char> bytes_;
+  // Not filled when it is taken: the pages of an array this large are given their memory as the texts reach them.
+  std::unique_ptr<char[]> bytes_;
+  std::size_t capacity_;
   std::vector<Entry> entries_;
   std::size_t count_ = 0;
   std::size_t end_ = 0;  // Of the texts in `bytes_`.

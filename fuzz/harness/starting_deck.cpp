@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fuzz/harness/libfuzzer.h"
 #include "harness/deck_builder.h"
 #include "json/value.h"
 
@@ -19,6 +20,17 @@ const Bytes& starting_deck() {
     return deck.bytes();
   }();
   return package;
+}
+
+CheckedSession on_starting_deck() {
+  static const CheckedSession opened = [] {
+    CheckedSession session;
+    require(session.open(starting_deck()), "the starting deck opens");
+    return session;
+  }();
+  CheckedSession session;
+  session.open_as(opened);
+  return session;
 }
 
 Result<Bytes, std::string> save_shortened(CheckedSession& session) {

@@ -14,6 +14,8 @@ namespace korvelin::fuzz {
 // which each run opens, and saves only where it changed. The built-in themes and layouts, which cost several times
 // that to read, stay a request away ("deck_new", which a quarter of the seeds start with).
 const Bytes& starting_deck();
+// A session on it, which reads it only the first time in each process.
+CheckedSession on_starting_deck();
 
 // Saves the session's deck with its first slide and its layout alone.
 Result<Bytes, std::string> save_shortened(CheckedSession& session);

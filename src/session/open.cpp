@@ -62,6 +62,15 @@ std::vector<std::string> render_warnings(const LossReport& report) {
   return lines;
 }
 
+Result<Answer> start_editing(Session& session, Deck deck, std::shared_ptr<const OpenedPackage> package,
+                             SourcePackage source) {
+  session.document = Document(std::move(deck), package, source_pictures_of(package->package));
+  session.adopt_new_deck(std::move(source));
+  Answer answer = TRY(opened_deck_answer(session.document));
+  answer.rev = session.document.deck().rev;
+  return answer;
+}
+
 }  // namespace
 
 Result<Answer> serve_deck_open(Session& session, const Params& params) {
@@ -78,13 +87,15 @@ Result<Answer> serve_deck_open(Session& session, const Params& params) {
   SourcePackage source{.vba = macro::discover_vba_project(opened->package)};
   auto package = std::make_shared<const OpenedPackage>(std::move(opened->package),
                                                        render_warnings(std::exchange(opened->report, {})));
-  session.document = Document(std::move(deck), package, source_pictures_of(package->package));
   source.read = std::move(*opened);
-  session.adopt_new_deck(std::move(source));
+  return start_editing(session, std::move(deck), std::move(package), std::move(source));
+}
 
-  Answer answer = TRY(opened_deck_answer(session.document));
-  answer.rev = session.document.deck().rev;
-  return answer;
+Result<Answer> open_as_opened(Session& session, const Session& opened) {
+  const OpenedPackage* package = opened.document.source();
+  if (!package || !opened.source) return refuse(Code::invalid_params, "the other session has no package open");
+  return start_editing(session, opened.source->read.deck, std::make_shared<const OpenedPackage>(*package),
+                       *opened.source);
 }
 
 }  // namespace korvelin
