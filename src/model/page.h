@@ -89,6 +89,15 @@ struct ReplacedTextStyles {
   bool operator==(const ReplacedTextStyles&) const = default;
 };
 
+// The colours that the built-in theme which built or last restyled a master gives its titles and its other text on the
+// master's background.
+struct BuiltTextColors {
+  std::string title;
+  std::string body;
+  const std::string& of(PlaceholderKind kind) const { return kind == PlaceholderKind::title ? title : body; }
+  bool operator==(const BuiltTextColors&) const = default;
+};
+
 struct Master : Page {
   std::string name;
   std::string theme_id;
@@ -99,6 +108,8 @@ struct Master : Page {
   // The master's own text styles while a built-in theme's stand in their place, since a file keeps its own where the
   // theme brings none. No JSON form.
   std::optional<ReplacedTextStyles> replaced_text_styles;
+  // None while the master's theme is not a built-in one. No JSON form.
+  std::optional<BuiltTextColors> theme_text_colors;
   bool preserve = false;
   bool operator==(const Master&) const = default;
 };

@@ -43,8 +43,9 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck);
 // the layout's title-slide look, its own mapping and its own background.
 void state_layout_text_colors(Deck& deck);
 
-// States on the placeholders of each master of a built-in theme the text colours that the theme gives them, as a file
-// of that master states them, where a placeholder states none that the package or an edit gave it.
+// States on each master of a built-in theme the text colours that the theme gives it on its background, and on its
+// placeholders as a file of that master states them, where a placeholder states none that the package or an edit gave
+// it. A master of any other theme records none.
 void state_built_master_colors(Deck& deck);
 
 // The colour of the text of the master's placeholder where a built-in theme gave it one: that of the master's text

@@ -17,8 +17,16 @@ class PlaceholderLook : public testing::Test {
   Master& master() { return deck.masters[0].edit(); }
   Layout& layout() { return deck.layouts[0].edit(); }
   ResolvedPlaceholder place(PlaceholderSlot slot) const { return {deck, "title", slot}; }
+  std::string color_of(PlaceholderSlot slot) const { return placeholder_text_look(place(slot)).color; }
 
-  Deck deck = default_deck();
+  // As a new deck has it, with what its theme gave the master.
+  static Deck new_deck() {
+    Deck deck = default_deck();
+    state_built_master_colors(deck);
+    return deck;
+  }
+
+  Deck deck = new_deck();
 };
 
 TEST_F(PlaceholderLook, EachValueIsInheritedByItself) {
@@ -66,6 +74,7 @@ TEST_F(PlaceholderLook, ThePackagesColourGoesByIndexWhateverTheKind) {
 
 TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
   master().background_style = 7;
+  state_built_master_colors(deck);
   EXPECT_EQ(placeholder_text_look(place({0, title})).color, "#FFFFFF");
   EXPECT_EQ(effective_color_map(deck, "title"), mapping_of(Tone::dark));
 
@@ -76,10 +85,32 @@ TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
   EXPECT_EQ(layout_color_map(deck, *deck.layouts[1]), ColorMapping{});
 }
 
+TEST_F(PlaceholderLook, AMastersTextShowsTheColoursThatItsThemeRecordedOnIt) {
+  // No placeholder of the master holds a colour, so its text shows what the theme recorded for its background.
+  master().placeholders.clear();
+  master().background_style = 7;
+  state_built_master_colors(deck);
+  ASSERT_TRUE(master().theme_text_colors);
+  EXPECT_EQ(*master().theme_text_colors, (BuiltTextColors{.title = "#FFFFFF", .body = "#FFFFFF"}));
+  EXPECT_EQ(color_of({0, title}), "#FFFFFF");
+  // The record travels with the master and says what it shows, whatever the theme's name.
+  master().theme_text_colors->title = "#123456";
+  EXPECT_EQ(color_of({0, title}), "#123456");
+  EXPECT_EQ(color_of({1, body}), "#FFFFFF");
+
+  // A theme that is not a built-in one records nothing, and the text takes the theme's first dark colour.
+  Theme own = *deck.theme;
+  own.id = "theme1";
+  deck.theme = std::move(own);
+  master().theme_id = "theme1";
+  state_built_master_colors(deck);
+  EXPECT_FALSE(master().theme_text_colors);
+  EXPECT_EQ(color_of({0, title}), "#000000");
+}
+
 TEST_F(PlaceholderLook, ALayoutShowsTheTextColoursThatItsThemeStatedOnIt) {
   layout().background = "dk2";
   layout().color_map = mapping_of(Tone::dark);
-  const auto color_of = [&](PlaceholderSlot slot) { return placeholder_text_look(place(slot)).color; };
   // Until the theme states what it gives the layout, its text shows the master's colours.
   EXPECT_EQ(color_of({0, title}), "#000000");
 
