@@ -58,6 +58,9 @@ struct KindTextColor {
 struct LayoutTextColors {
   bool title_look = false;
   std::vector<KindTextColor> kinds;  // Those that the theme gives one.
+  // The kinds whose text colour the theme states on the layout's placeholders, as a file of the layout states it, so
+  // that a slide's placeholder shows that colour rather than one that an edit gave the master's.
+  std::vector<PlaceholderKind> stated;
   bool operator==(const LayoutTextColors&) const = default;
 };
 

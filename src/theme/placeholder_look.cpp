@@ -1,10 +1,12 @@
 #include "theme/placeholder_look.h"
 
 #include <algorithm>
+#include <array>
 
 #include "drawingml/color/theme_reference.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
+#include "support/names.h"
 #include "support/result.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
@@ -96,17 +98,33 @@ std::string look_color(const ResolvedPlaceholder& place) {
   return on_layout ? on_layout->color.color : master_color(*master, *built, place.slot.kind);
 }
 
+constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtitle, PlaceholderKind::body,
+                               PlaceholderKind::picture, PlaceholderKind::date,     PlaceholderKind::footer,
+                               PlaceholderKind::number};
+
+// The kinds whose text colour the deck's built-in theme states on the placeholders of the layout, which are those of
+// its layout of that name and type, or of its title-slide look.
+std::vector<PlaceholderKind> theme_stated_kinds(const Deck& deck, const Layout& layout) {
+  std::vector<PlaceholderKind> kinds;
+  for (const PlaceholderKind kind : all_kinds) {
+    // The layout of the catalog has a placeholder of the kind whatever its index, or none.
+    if (catalog_layout_place_ink(*deck.theme, layout, {0, kind}) || title_slide_text_color(deck, layout, kind))
+      kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 // What the deck's built-in theme gives the text of each kind on the layout where the master's look does not show.
 LayoutTextColors theme_layout_text_colors(const Deck& deck, const Layout& layout) {
+  LayoutTextColors colors{.stated = theme_stated_kinds(deck, layout)};
   const Master* master = styling_master(deck, master_of(deck, &layout));
   const Theme& theme = *theme_of(deck, master);
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-  if (!variant) return {};
+  if (!variant) return colors;
   const TitleSlideLook* look = catalog_title_slide_colors(theme, &layout);
   const bool own_ground = layout.background && layout.color_map;
-  LayoutTextColors colors{.title_look = look != nullptr};
-  using enum PlaceholderKind;
-  for (const PlaceholderKind kind : {title, subtitle, body, picture, date, footer, number}) {
+  colors.title_look = look != nullptr;
+  for (const PlaceholderKind kind : all_kinds) {
     std::optional<ListColor> color;
     if (look) {
       color = ListColor{.color = look->text.of(kind)};
@@ -127,8 +145,7 @@ const Placeholder* master_coloring_placeholder(const ResolvedPlaceholder& place)
 }
 
 bool layout_states_color(const ResolvedPlaceholder& place) {
-  return catalog_layout_place_ink(*place.deck.theme, *place.layout, place.slot) ||
-         title_slide_text_color(place.deck, *place.layout, place.slot.kind);
+  return contains(place.layout->theme_text_colors.stated, place.slot.kind);
 }
 
 // The colour that the deck's built-in theme gives the text of the placeholder on its layout, by the slot it names where

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "model/lookup.h"
+#include "theme/apply_layouts.h"
+#include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/defaults.h"
+#include "theme/restyle.h"
 
 namespace korvelin::theme {
 namespace {
@@ -132,6 +137,36 @@ TEST_F(PlaceholderLook, ALayoutShowsTheTextColoursThatItsThemeStatedOnIt) {
   deck.layouts[1].edit().color_map.reset();
   state_layout_text_colors(deck);
   EXPECT_EQ(deck.layouts[1]->theme_text_colors, LayoutTextColors{});
+}
+
+TEST(ThemeStatedColors, StayWithTheLayoutThatTheThemeBuiltWhateverItsName) {
+  Deck deck = default_deck();
+  apply_theme_layouts(deck, "facet", {std::string(title_layout_id)});
+  const CatalogTheme& facet = *find_catalog_theme("facet");
+  restyle_for_theme(deck, *theme_from_catalog(facet, 1), MasterBackground{facet.variants[0].background});
+  const auto content = std::ranges::find(deck.layouts, "Title and Content", [](const auto& it) { return it->name; });
+  ASSERT_NE(content, deck.layouts.end());
+  // The theme inks the titles of its layouts, and leaves their bodies to the master.
+  EXPECT_EQ((*content)->theme_text_colors.stated, std::vector{PlaceholderKind::title});
+
+  // An edit gives the master's title and body a colour of their own, which a layout shows where it states none.
+  Master& master = deck.masters[0].edit();
+  for (Placeholder& placeholder : master.placeholders) {
+    placeholder.text_color = "#123456";
+    placeholder.text_color_built = false;
+  }
+  Layout& layout = content->edit();
+  for (Placeholder& placeholder : layout.placeholders) placeholder.text_color.reset();
+  const auto color_of = [&](PlaceholderKind kind) {
+    return placeholder_color({deck, layout.id, {kind == PlaceholderKind::title ? 0u : 1u, kind}});
+  };
+  const std::string title = color_of(PlaceholderKind::title);
+  EXPECT_EQ(title, "#90C226");
+  EXPECT_EQ(color_of(PlaceholderKind::body), "#123456");
+  // A renamed layout still states what its theme gave it.
+  layout.name = "Renamed";
+  EXPECT_EQ(color_of(PlaceholderKind::title), title);
+  EXPECT_EQ(color_of(PlaceholderKind::body), "#123456");
 }
 
 }  // namespace
