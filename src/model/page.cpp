@@ -25,6 +25,7 @@ Template as_written(Template page) {
   }
   if constexpr (std::same_as<Template, Master>) {
     page.replaced_text_styles.reset();
+    page.theme_text_colors.reset();
     page.text_styles.colors.reset();
   }
   return page;

@@ -58,6 +58,9 @@ struct KindTextColor {
 struct LayoutTextColors {
   bool title_look = false;
   std::vector<KindTextColor> kinds;  // Those that the theme gives one.
+  // The kinds whose text colour the theme states on the layout's placeholders, as a file of the layout states it, so
+  // that a slide's placeholder shows that colour rather than one that an edit gave the master's.
+  std::vector<PlaceholderKind> stated;
   bool operator==(const LayoutTextColors&) const = default;
 };
 
@@ -89,6 +92,15 @@ struct ReplacedTextStyles {
   bool operator==(const ReplacedTextStyles&) const = default;
 };
 
+// The colours that the built-in theme which built or last restyled a master gives its titles and its other text on the
+// master's background.
+struct BuiltTextColors {
+  std::string title;
+  std::string body;
+  const std::string& of(PlaceholderKind kind) const { return kind == PlaceholderKind::title ? title : body; }
+  bool operator==(const BuiltTextColors&) const = default;
+};
+
 struct Master : Page {
   std::string name;
   std::string theme_id;
@@ -99,6 +111,8 @@ struct Master : Page {
   // The master's own text styles while a built-in theme's stand in their place, since a file keeps its own where the
   // theme brings none. No JSON form.
   std::optional<ReplacedTextStyles> replaced_text_styles;
+  // None while the master's theme is not a built-in one. No JSON form.
+  std::optional<BuiltTextColors> theme_text_colors;
   bool preserve = false;
   bool operator==(const Master&) const = default;
 };

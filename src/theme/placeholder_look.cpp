@@ -1,10 +1,12 @@
 #include "theme/placeholder_look.h"
 
 #include <algorithm>
+#include <array>
 
 #include "drawingml/color/theme_reference.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
+#include "support/names.h"
 #include "support/result.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
@@ -53,25 +55,25 @@ std::optional<std::string> layout_stated_color(const ResolvedPlaceholder& place)
   return stated && stated->text_color_by_theme ? stated->text_color : std::nullopt;
 }
 
-// The colour that the theme gives the master's text of the kind on the master's background.
-std::string theme_master_color(const ThemeVariantData& variant, const Master* master, PlaceholderKind kind) {
-  const auto ground = master ? background_style_slot(master->background_style) : std::nullopt;
-  return (ground ? variant.text_on(*ground) : variant.text).of(kind);
+// The colours that the theme gives the master's text on the master's background.
+BuiltTextColors theme_master_colors(const ThemeVariantData& variant, const Master& master) {
+  const auto ground = background_style_slot(master.background_style);
+  const TextColors colors = ground ? variant.text_on(*ground) : variant.text;
+  return {.title = colors.title.text(), .body = colors.body.text()};
 }
 
 // The master's placeholder that holds the colour which its theme gave text of the kind: the title's, or that of a body
 // for all other text.
-const Placeholder* built_placeholder(const Master* master, PlaceholderKind kind) {
-  if (!master) return nullptr;
+const Placeholder* built_placeholder(const Master& master, PlaceholderKind kind) {
   const PlaceholderKind holder = kind == PlaceholderKind::title ? kind : PlaceholderKind::body;
-  const Placeholder* found = find_placeholder(master->placeholders, {any_placeholder_idx, holder});
+  const Placeholder* found = find_placeholder(master.placeholders, {any_placeholder_idx, holder});
   return found && found->text_color_built && found->text_color ? found : nullptr;
 }
 
-// The colour of the master's text of the kind, as the theme gave it when it built the master.
-std::string master_color(const ThemeVariantData& variant, const Master* master, PlaceholderKind kind) {
+// The colour of the master's text of the kind, as the theme gave it when it built or last restyled the master.
+std::string master_color(const Master& master, const BuiltTextColors& colors, PlaceholderKind kind) {
   const Placeholder* built = built_placeholder(master, kind);
-  return built ? *built->text_color : theme_master_color(variant, master, kind);
+  return built ? *built->text_color : colors.of(kind);
 }
 
 // The colour that the theme which built or restyled the layout gave text of the kind on it.
@@ -81,33 +83,48 @@ const KindTextColor* layout_theme_color(const Layout* layout, PlaceholderKind ki
 
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
-  const Theme& theme = *theme_of(place.deck, master);
-  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-  if (!variant) return text_style_color(place).value_or(theme.colors.dk1);
+  const BuiltTextColors* built = master && master->theme_text_colors ? &*master->theme_text_colors : nullptr;
+  if (!built) return text_style_color(place).value_or(theme_of(place.deck, master)->colors.dk1);
   const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
   if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color.color;
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
   if (const auto color = text_style_color(place)) return layout_stated_color(place).value_or(*color);
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
   const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
-  if (master && !own_ground && background_style_slot(master->background_style)) {
-    return master_color(*variant, master, place.slot.kind);
+  if (!own_ground && background_style_slot(master->background_style)) {
+    return master_color(*master, *built, place.slot.kind);
   }
   if (auto color = layout_stated_color(place)) return *color;
-  return on_layout ? on_layout->color.color : master_color(*variant, master, place.slot.kind);
+  return on_layout ? on_layout->color.color : master_color(*master, *built, place.slot.kind);
+}
+
+constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtitle, PlaceholderKind::body,
+                               PlaceholderKind::picture, PlaceholderKind::date,     PlaceholderKind::footer,
+                               PlaceholderKind::number};
+
+// The kinds whose text colour the deck's built-in theme states on the placeholders of the layout, which are those of
+// its layout of that name and type, or of its title-slide look.
+std::vector<PlaceholderKind> theme_stated_kinds(const Deck& deck, const Layout& layout) {
+  std::vector<PlaceholderKind> kinds;
+  for (const PlaceholderKind kind : all_kinds) {
+    // The layout of the catalog has a placeholder of the kind whatever its index, or none.
+    if (catalog_layout_place_ink(*deck.theme, layout, {0, kind}) || title_slide_text_color(deck, layout, kind))
+      kinds.push_back(kind);
+  }
+  return kinds;
 }
 
 // What the deck's built-in theme gives the text of each kind on the layout where the master's look does not show.
 LayoutTextColors theme_layout_text_colors(const Deck& deck, const Layout& layout) {
+  LayoutTextColors colors{.stated = theme_stated_kinds(deck, layout)};
   const Master* master = styling_master(deck, master_of(deck, &layout));
   const Theme& theme = *theme_of(deck, master);
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-  if (!variant) return {};
+  if (!variant) return colors;
   const TitleSlideLook* look = catalog_title_slide_colors(theme, &layout);
   const bool own_ground = layout.background && layout.color_map;
-  LayoutTextColors colors{.title_look = look != nullptr};
-  using enum PlaceholderKind;
-  for (const PlaceholderKind kind : {title, subtitle, body, picture, date, footer, number}) {
+  colors.title_look = look != nullptr;
+  for (const PlaceholderKind kind : all_kinds) {
     std::optional<ListColor> color;
     if (look) {
       color = ListColor{.color = look->text.of(kind)};
@@ -128,8 +145,7 @@ const Placeholder* master_coloring_placeholder(const ResolvedPlaceholder& place)
 }
 
 bool layout_states_color(const ResolvedPlaceholder& place) {
-  return catalog_layout_place_ink(*place.deck.theme, *place.layout, place.slot) ||
-         title_slide_text_color(place.deck, *place.layout, place.slot.kind);
+  return contains(place.layout->theme_text_colors.stated, place.slot.kind);
 }
 
 // The colour that the deck's built-in theme gives the text of the placeholder on its layout, by the slot it names where
@@ -288,13 +304,16 @@ void state_built_master_colors(Deck& deck) {
   for (auto& shared : deck.masters) {
     const Theme& theme = *theme_of(deck, shared.get());
     const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-    if (!variant) continue;
     Master master = *shared;
-    for (Placeholder& placeholder : master.placeholders) {
-      if (placeholder.text_color && !placeholder.text_color_built) continue;
-      placeholder.text_color = theme_master_color(*variant, shared.get(), placeholder.kind);
-      placeholder.text_color_theme.reset();
-      placeholder.text_color_built = true;
+    master.theme_text_colors.reset();
+    if (variant) {
+      const BuiltTextColors& colors = master.theme_text_colors.emplace(theme_master_colors(*variant, master));
+      for (Placeholder& placeholder : master.placeholders) {
+        if (placeholder.text_color && !placeholder.text_color_built) continue;
+        placeholder.text_color = colors.of(placeholder.kind);
+        placeholder.text_color_theme.reset();
+        placeholder.text_color_built = true;
+      }
     }
     replace_if_changed(shared, std::move(master));
   }

@@ -40,11 +40,13 @@ std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout
 void state_catalog_layout_colors(const Deck& before, Deck& deck);
 
 // States on each layout what the deck's built-in theme gives its text where the master's look does not show there, from
-// the layout's title-slide look, its own mapping and its own background.
+// the layout's title-slide look, its own mapping and its own background, and the kinds whose colour the theme states on
+// its placeholders. A copy of the layout keeps them, and so does a renamed one.
 void state_layout_text_colors(Deck& deck);
 
-// States on the placeholders of each master of a built-in theme the text colours that the theme gives them, as a file
-// of that master states them, where a placeholder states none that the package or an edit gave it.
+// States on each master of a built-in theme the text colours that the theme gives it on its background, and on its
+// placeholders as a file of that master states them, where a placeholder states none that the package or an edit gave
+// it. A master of any other theme records none.
 void state_built_master_colors(Deck& deck);
 
 // The colour of the text of the master's placeholder where a built-in theme gave it one: that of the master's text

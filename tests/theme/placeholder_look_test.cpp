@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "model/lookup.h"
+#include "theme/apply_layouts.h"
+#include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/defaults.h"
+#include "theme/restyle.h"
 
 namespace korvelin::theme {
 namespace {
@@ -17,8 +22,16 @@ class PlaceholderLook : public testing::Test {
   Master& master() { return deck.masters[0].edit(); }
   Layout& layout() { return deck.layouts[0].edit(); }
   ResolvedPlaceholder place(PlaceholderSlot slot) const { return {deck, "title", slot}; }
+  std::string color_of(PlaceholderSlot slot) const { return placeholder_text_look(place(slot)).color; }
 
-  Deck deck = default_deck();
+  // As a new deck has it, with what its theme gave the master.
+  static Deck new_deck() {
+    Deck deck = default_deck();
+    state_built_master_colors(deck);
+    return deck;
+  }
+
+  Deck deck = new_deck();
 };
 
 TEST_F(PlaceholderLook, EachValueIsInheritedByItself) {
@@ -66,6 +79,7 @@ TEST_F(PlaceholderLook, ThePackagesColourGoesByIndexWhateverTheKind) {
 
 TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
   master().background_style = 7;
+  state_built_master_colors(deck);
   EXPECT_EQ(placeholder_text_look(place({0, title})).color, "#FFFFFF");
   EXPECT_EQ(effective_color_map(deck, "title"), mapping_of(Tone::dark));
 
@@ -76,10 +90,32 @@ TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
   EXPECT_EQ(layout_color_map(deck, *deck.layouts[1]), ColorMapping{});
 }
 
+TEST_F(PlaceholderLook, AMastersTextShowsTheColoursThatItsThemeRecordedOnIt) {
+  // No placeholder of the master holds a colour, so its text shows what the theme recorded for its background.
+  master().placeholders.clear();
+  master().background_style = 7;
+  state_built_master_colors(deck);
+  ASSERT_TRUE(master().theme_text_colors);
+  EXPECT_EQ(*master().theme_text_colors, (BuiltTextColors{.title = "#FFFFFF", .body = "#FFFFFF"}));
+  EXPECT_EQ(color_of({0, title}), "#FFFFFF");
+  // The record travels with the master and says what it shows, whatever the theme's name.
+  master().theme_text_colors->title = "#123456";
+  EXPECT_EQ(color_of({0, title}), "#123456");
+  EXPECT_EQ(color_of({1, body}), "#FFFFFF");
+
+  // A theme that is not a built-in one records nothing, and the text takes the theme's first dark colour.
+  Theme own = *deck.theme;
+  own.id = "theme1";
+  deck.theme = std::move(own);
+  master().theme_id = "theme1";
+  state_built_master_colors(deck);
+  EXPECT_FALSE(master().theme_text_colors);
+  EXPECT_EQ(color_of({0, title}), "#000000");
+}
+
 TEST_F(PlaceholderLook, ALayoutShowsTheTextColoursThatItsThemeStatedOnIt) {
   layout().background = "dk2";
   layout().color_map = mapping_of(Tone::dark);
-  const auto color_of = [&](PlaceholderSlot slot) { return placeholder_text_look(place(slot)).color; };
   // Until the theme states what it gives the layout, its text shows the master's colours.
   EXPECT_EQ(color_of({0, title}), "#000000");
 
@@ -101,6 +137,36 @@ TEST_F(PlaceholderLook, ALayoutShowsTheTextColoursThatItsThemeStatedOnIt) {
   deck.layouts[1].edit().color_map.reset();
   state_layout_text_colors(deck);
   EXPECT_EQ(deck.layouts[1]->theme_text_colors, LayoutTextColors{});
+}
+
+TEST(ThemeStatedColors, StayWithTheLayoutThatTheThemeBuiltWhateverItsName) {
+  Deck deck = default_deck();
+  apply_theme_layouts(deck, "facet", {std::string(title_layout_id)});
+  const CatalogTheme& facet = *find_catalog_theme("facet");
+  restyle_for_theme(deck, *theme_from_catalog(facet, 1), MasterBackground{facet.variants[0].background});
+  const auto content = std::ranges::find(deck.layouts, "Title and Content", [](const auto& it) { return it->name; });
+  ASSERT_NE(content, deck.layouts.end());
+  // The theme inks the titles of its layouts, and leaves their bodies to the master.
+  EXPECT_EQ((*content)->theme_text_colors.stated, std::vector{PlaceholderKind::title});
+
+  // An edit gives the master's title and body a colour of their own, which a layout shows where it states none.
+  Master& master = deck.masters[0].edit();
+  for (Placeholder& placeholder : master.placeholders) {
+    placeholder.text_color = "#123456";
+    placeholder.text_color_built = false;
+  }
+  Layout& layout = content->edit();
+  for (Placeholder& placeholder : layout.placeholders) placeholder.text_color.reset();
+  const auto color_of = [&](PlaceholderKind kind) {
+    return placeholder_color({deck, layout.id, {kind == PlaceholderKind::title ? 0u : 1u, kind}});
+  };
+  const std::string title = color_of(PlaceholderKind::title);
+  EXPECT_EQ(title, "#90C226");
+  EXPECT_EQ(color_of(PlaceholderKind::body), "#123456");
+  // A renamed layout still states what its theme gave it.
+  layout.name = "Renamed";
+  EXPECT_EQ(color_of(PlaceholderKind::title), title);
+  EXPECT_EQ(color_of(PlaceholderKind::body), "#123456");
 }
 
 }  // namespace
