@@ -36,8 +36,8 @@ std::optional<std::string> PartContext::evaluate_or_none(const drawingml::Color&
 
 namespace {
 
-// "-ea" and "-cs" name the east-asian and the complex-script font of the major or minor set. A theme that leaves that
-// font unnamed has text in the script drawn in the set's Latin font.
+// "-ea" and "-cs" name the east-asian and the complex-script font of the major or minor set. Where the theme leaves
+// that font unnamed, the set's Latin font stands in.
 std::string_view script_font(std::string_view code, const std::string& latin, const ScriptFonts& scripts) {
   const std::optional<std::string>* font = code == "-ea"   ? &scripts.east_asian
                                            : code == "-cs" ? &scripts.complex
