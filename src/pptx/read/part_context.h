@@ -35,7 +35,8 @@ struct PartContext : drawingml::Context {
   drawingml::ColorResult evaluate(const drawingml::Color& color) const;
   std::optional<std::string> evaluate_or_none(const drawingml::Color& color) const;
 
-  // Puts the theme's Latin typefaces in for the codes that begin with "+mj" and "+mn".
+  // Puts the theme's typefaces in for the codes that begin with "+mj" and "+mn": "+mj-lt" the major Latin one, "+mn-ea"
+  // the minor east-asian one, and so on.
   std::string_view resolve_font(std::string_view typeface) const;
 
   ReadState* state;

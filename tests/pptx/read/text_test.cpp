@@ -94,6 +94,56 @@ TEST(ReadText, ARunThatNamesTheThemeFontsTypefaceKeepsIt) {
                   {"text":"c"}]})"_json));
 }
 
+// A deck of two masters. The second master's theme names an east-asian and a complex-script font in both sets, the
+// first's names none; its body style, and `shapes` on a slide of its own layout, name fonts by theme codes.
+Bytes deck_of_script_fonts(std::string_view shapes) {
+  DeckBuilder deck;
+  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
+  std::string theme = text_of(DeckBuilder::theme);
+  for (const auto& [latin, set] : {std::pair{"Heading", "Head"}, {"Body", "Body"}}) {
+    const std::size_t at = theme.find(fmt::format(R"(<a:latin typeface="{}"/>)", latin));
+    theme.replace(theme.find(R"(<a:ea typeface=""/><a:cs typeface=""/>)", at), 38,
+                  fmt::format(R"(<a:ea typeface="{0} EA"/><a:cs typeface="{0} CS"/>)", set));
+  }
+  theme.replace(theme.find(R"(typeface="Heading")"), 18, R"(typeface="Heading Two")");
+  theme.replace(theme.find(R"(typeface="Body")"), 15, R"(typeface="Body Two")");
+  std::string master = text_of(DeckBuilder::master);
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  master.replace(master.find(R"(typeface="+mn-lt")"), 17, R"(typeface="+mn-cs")");
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  deck.add_part(second, {layout, "slideLayout", Bytes(text_of(DeckBuilder::layout))});
+  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme", Bytes(theme)});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_slide(text_box("<a:p>" + run("f", "", R"(<a:latin typeface="+mn-ea"/>)") + "</a:p>"));
+  deck.add_slide(shapes, "", layout);
+  return deck.bytes();
+}
+
+// A Latin typeface given as "+mn-ea", "+mj-cs" and the like is the font of that script in the theme of the page's own
+// master, not the Latin one, nor the first master's; a run's own east-asian and complex-script codes stay codes. A
+// script font that the theme leaves unnamed is its set's Latin font. The saved file reopens as the same deck.
+TEST(ReadText, ThemeCodesOfOtherScriptsNameThatScriptsFontInThePagesOwnTheme) {
+  const std::string paragraph = "<a:p>" + run("a", "", R"(<a:latin typeface="+mn-ea"/>)") +
+                                run("b", "", R"(<a:ea typeface="+mn-ea"/><a:cs typeface="+mj-cs"/>)") + run("c") +
+                                "</a:p>";
+  const Bytes package =
+      deck_of_script_fonts(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body(paragraph)}) +
+                           text_box("<a:p>" + run("d", "", R"(<a:latin typeface="+mj-cs"/>)") + "</a:p>", 4));
+  Host host = Host::with_package(package);
+  const json::Value deck = host.deck();
+  EXPECT_THAT(deck["masters"][1]["textStyles"]["body"][0], Fits(R"({"font":"Body CS"})"_json));
+  EXPECT_THAT(deck["slides"][0]["elements"][0], Fits(R"({"style":{"fontFamily":"Body"},"runs":null})"_json));
+  EXPECT_THAT(deck["slides"][1]["elements"][0],
+              Fits(R"({"style":{"fontFamily":"Body CS"},"runs":[{"text":"a","font":"Body EA","fontTheme":null},
+                  {"text":"b","font":null,"eastAsianFont":"+mn-ea","complexFont":"+mj-cs"},{"text":"c","font":null}]})"_json));
+  EXPECT_THAT(deck["slides"][1]["elements"][1], Fits(R"({"style":{"fontFamily":"Head CS"}})"_json));
+  EXPECT_EQ(Host::with_package(host.save()).deck()["slides"], deck["slides"]);
+}
+
 // Masters have no subtitle: a layout's subtitle, and so the text of a slide's, take after the master's body.
 TEST(ReadText, ALayoutsSubtitleTakesTheColourOfTheMastersBody) {
   DeckBuilder builder;
