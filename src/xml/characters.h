@@ -39,8 +39,9 @@ inline constexpr auto character_classes = [] {
   return table;
 }();
 
+// Every byte has its entry, so the lookup checks no bounds: it is made for each byte that is read.
 constexpr bool is_of_class(char byte, CharacterClass wanted) {
-  return (character_classes[static_cast<unsigned char>(byte)] & wanted) != 0;
+  return (character_classes.data()[static_cast<unsigned char>(byte)] & wanted) != 0;
 }
 
 // Whether the eight bytes from `bytes` are all ASCII that stands for itself in text, or all such in a value: `wanted`
