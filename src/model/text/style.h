@@ -104,6 +104,11 @@ struct LevelStyle : ParagraphProperties {
   std::optional<bool> italic;
   std::optional<bool> caps;
   std::optional<TextOutline> outline;  // No JSON form.
+  // Where `caps` is false, whether the file states small capitals, which are not all capitals. No JSON form.
+  bool small_caps = false;
+  std::optional<bool> underline;  // No JSON form.
+  // Only a style that the model knows, and only under an underline. No JSON form.
+  std::optional<std::string> underline_style;
   bool operator==(const LevelStyle&) const = default;
 };
 

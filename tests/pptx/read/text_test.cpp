@@ -77,6 +77,29 @@ TEST(ReadText, EveryLevelOfAListStyleTakesWhatItLeavesUnstatedFromItsDefaults) {
   EXPECT_EQ(read.warnings, Lines{});
 }
 
+// A paragraph takes the bold, italic, underline and capitals of its level from the shape's own list style, then from
+// the layout's placeholder, then from the master's text styles, each where those before leave them unstated.
+TEST(ReadText, AParagraphTakesWhatItsLevelGivesFromEachPlaceStyledBehindIt) {
+  DeckBuilder builder;
+  builder.replace(builder.master, "</p:bodyStyle>",
+                  R"(<a:lvl3pPr><a:defRPr cap="small" u="dbl" i="1"/></a:lvl3pPr></p:bodyStyle>)");
+  builder.replace(
+      builder.layout,
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+      R"(<a:lstStyle><a:lvl3pPr><a:defRPr b="1" u="wavy"/></a:lvl3pPr></a:lstStyle>)");
+  const std::string own = R"(<a:lstStyle><a:lvl3pPr><a:defRPr i="0"/></a:lvl3pPr></a:lstStyle>)";
+  const std::string paragraphs = R"(<a:p><a:pPr lvl="2"/>)" + run("a") + "</a:p><a:p>" + run("b") + "</a:p>";
+  builder.add_slide(
+      shape({3, R"(<p:ph type="body" idx="1"/>)", "", "<p:txBody><a:bodyPr/>" + own + paragraphs + "</p:txBody>"}));
+  const Reading read(builder);
+  EXPECT_THAT(read.element()["runs"],
+              Fits(R"([{"text":"a\n","bold":true,"italic":null,"underline":true,"underlineStyle":"wavy","cap":"small"},
+                  {"text":"b","bold":null,"italic":null,"underline":null,"cap":null}])"_json));
+  // What the model keeps of the levels for the layout's placeholder shows as it did.
+  EXPECT_EQ(read.deck["layouts"][0]["placeholders"][1]["levels"], R"([{"level":2,"bold":true}])"_json);
+}
+
 // The master's text style names the theme's minor font, which the placeholder inherits; a run that names the same
 // typeface itself keeps it, under another theme too.
 TEST(ReadText, ARunThatNamesTheThemeFontsTypefaceKeepsIt) {

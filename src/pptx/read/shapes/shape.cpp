@@ -82,8 +82,8 @@ RichText read_shape_text(const ShapeSource& source, xml::Node text_body, const s
   RunFormat base = read_base_run(source, own_style.level(0));
 
   const ListStyle* const list_styles[] = {&own_style, &context.state->default_text_style};
-  record_paragraph_runs(context, text_body, list_styles, element_id);
-  RichText text = read_rich_text(context, RunSummary(text_body), {.list_styles = list_styles});
+  record_paragraph_runs(context, text_body, {.lists = list_styles}, element_id);
+  RichText text = read_rich_text(context, RunSummary(text_body), {.levels = {.lists = list_styles}});
   if ((base.font || base.color) && context.reserve((text.runs.size() + 1) * footprint(base))) {
     apply_base_run(base, text);
     context.state->result.inherited.base_runs.insert_or_assign(element_id, std::move(base));

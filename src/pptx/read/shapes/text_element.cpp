@@ -54,10 +54,10 @@ class TextElementReader {
     if (is_drawn_) read_outline(context_, look_, text_);
   }
 
-  void read_text(ListStyles list_styles, std::optional<ParagraphAlign> inherited_align,
+  void read_text(const LevelSources& levels, std::optional<ParagraphAlign> inherited_align,
                  std::optional<TextAnchor> inherited_anchor, const std::optional<TextBody>& inherited_body) {
-    record_paragraph_runs(context_, runs_.text_body(), list_styles, element_.id);
-    static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, list_styles});
+    record_paragraph_runs(context_, runs_.text_body(), levels, element_.id);
+    static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, levels});
     text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
     refit_paragraphs(text_);
 
@@ -129,6 +129,18 @@ const TextOutline* inherited_outline(const ResolvedPlaceholder& place) {
   return nullptr;
 }
 
+// The level styles that the placeholder's paragraphs inherit, behind its own list style: those of the layout's
+// placeholder, of the master's, then the master's text styles for the kind. Where the placeholder that it inherits from
+// cannot be told, none.
+std::vector<const std::vector<LevelStyle>*> inherited_levels(const ResolvedPlaceholder& place, bool ambiguous) {
+  std::vector<const std::vector<LevelStyle>*> levels;
+  if (ambiguous) return levels;
+  if (place.on_layout) levels.push_back(&place.on_layout->levels);
+  if (place.on_master) levels.push_back(&place.on_master->levels);
+  if (place.master) levels.push_back(&text_styles_for(*place.master, place.slot.kind));
+  return levels;
+}
+
 // What the placeholder inherits, as the model resolves it, in the form of the run properties that it stands in for. A
 // typeface that a theme font names is given by that name.
 DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
@@ -175,7 +187,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
 
   reader.read_border(frame);
   reader.read_style({.inherited = style_sources});
-  reader.read_text(list_styles, deck_style.align(), std::nullopt, std::nullopt);
+  reader.read_text({.lists = list_styles}, deck_style.align(), std::nullopt, std::nullopt);
   reader.read_look(nullptr);
   return reader.finish();
 }
@@ -197,12 +209,8 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
   reader.text().placeholder_idx = placeholder_index(mark).value_or(0);
   reader.text().inherited = !own_frame;
 
-  const ListStyle* master_style = source.context.master ? &source.context.master->text_style(type) : nullptr;
-  std::vector list_styles{&reader.own_style()};
-  for (const PlaceholderTemplate* slot : candidates.templates) list_styles.push_back(&slot->list_style);
-  if (master_style && !candidates.ambiguous) list_styles.push_back(master_style);
   // The element's style begins at the font reference, where the paragraphs begin at the shape's own list style; what
-  // it inherits is what the model resolves.
+  // either inherits is what the model resolves.
   const ResolvedPlaceholder place =
       resolve_placeholder(source.context, candidates, {reader.text().placeholder_idx.value_or(0), *kind});
   // Where the placeholder that it inherits from cannot be told, its text has only the theme's font.
@@ -214,7 +222,9 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
                      .reports_defaults = true,
                      .inherits_typefaces = true});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
-  reader.read_text(list_styles, place.align(), place.anchor(), place.body());
+  const ListStyle* const own_style[] = {&reader.own_style()};
+  const auto levels = inherited_levels(place, candidates.ambiguous);
+  reader.read_text({own_style, levels}, place.align(), place.anchor(), place.body());
   reader.read_look(inherited_shape(place));
   return reader.finish();
 }

@@ -1,6 +1,7 @@
 #include "pptx/read/text/list_style.h"
 
 #include "drawingml/list_levels.h"
+#include "drawingml/value_sets.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/read/text/text_style.h"
 #include "pptx/vocabulary/text_layout.h"
@@ -38,10 +39,15 @@ void inherit_run(DmlRunProperties& own, const DmlRunProperties& base) {
 void inherit_level(LevelStyle& own, const LevelStyle& base) {
   using L = LevelStyle;
   if (!own.font) own.font_theme = base.font_theme;
+  if (!own.caps) own.small_caps = base.small_caps;
   inherit(own, base, &L::bullet, &L::line_spacing, &L::space_before, &L::space_after, &L::align, &L::margin_left,
           &L::indent, &L::bullet_color, &L::bullet_size, &L::size, &L::font, &L::bold, &L::italic, &L::caps,
           &L::outline);
   if (own.tabs.empty()) own.tabs = base.tabs;
+  if (!own.underline) {
+    own.underline = base.underline;
+    own.underline_style = base.underline_style;
+  }
 }
 
 LevelStyle read_level_style(const PartContext& context, xml::Node element) {
@@ -57,7 +63,13 @@ LevelStyle read_level_style(const PartContext& context, xml::Node element) {
   style.font_theme.slot = from_stored_name<ThemeFontSlot>(run.latin);
   style.bold = run.bold;
   style.italic = run.italic;
-  if (run.cap) style.caps = run.cap == "all";
+  if (run.cap) {
+    style.caps = run.cap == "all";
+    style.small_caps = run.cap == "small";
+  }
+  style.underline = run.underline;
+  if (run.underline == true && contains(drawingml::underline_styles, run.underline_style))
+    style.underline_style = std::string(*run.underline_style);
   if (run.outline) style.outline = text_outline(context, *run.outline);
   return style;
 }

@@ -15,13 +15,13 @@ namespace {
 class RunReader {
  public:
   RunReader(const PartContext& context, const RunSummary& summary, const TextInheritance& inheritance)
-      : context_{context, inheritance.style, {}}, list_styles_(inheritance.list_styles), unread_(summary.runs()) {}
+      : context_{context, inheritance.style, {}}, levels_(inheritance.levels), unread_(summary.runs()) {}
 
   std::vector<TextRun> read(xml::Node text_body, std::string_view text) {
     xml::Node previous;
     for (const xml::Node paragraph : text_body.children(a::p)) {
       if (previous) add_break(previous.child(a::endParaRPr));
-      context_.base = ParagraphBase(list_styles_, paragraph);
+      context_.base = ParagraphBase(levels_, paragraph);
       for (const xml::Node child : paragraph.children()) read_child(child);
       previous = paragraph;
     }
@@ -71,7 +71,7 @@ class RunReader {
   }
 
   RunContext context_;
-  ListStyles list_styles_;
+  LevelSources levels_;
   std::span<const RunSummary::Run> unread_;
   std::vector<TextRun> runs_;
 };
@@ -104,13 +104,13 @@ RichText read_rich_text(const PartContext& context, const RunSummary& runs, cons
   return rich;
 }
 
-void record_paragraph_runs(const PartContext& context, xml::Node text_body, ListStyles list_styles,
+void record_paragraph_runs(const PartContext& context, xml::Node text_body, const LevelSources& levels,
                            std::string_view element_id) {
   const auto paragraphs = text_body.children(a::p);
-  const auto inherits = [&](xml::Node paragraph) { return ParagraphBase(list_styles, paragraph) != ParagraphBase{}; };
+  const auto inherits = [&](xml::Node paragraph) { return ParagraphBase(levels, paragraph) != ParagraphBase{}; };
   if (std::ranges::none_of(paragraphs, inherits) || !context.reserve(paragraphs.count() * sizeof(RunFormat))) return;
   std::vector<RunFormat> formats;
-  for (const xml::Node paragraph : paragraphs) formats.push_back(ParagraphBase(list_styles, paragraph).to_format());
+  for (const xml::Node paragraph : paragraphs) formats.push_back(ParagraphBase(levels, paragraph).to_format());
   context.state->result.inherited.paragraph_runs.insert_or_assign(std::string(element_id), std::move(formats));
 }
 

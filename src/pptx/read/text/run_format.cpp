@@ -92,19 +92,47 @@ void read_lines(const RunContext& context, xml::Node element, const DmlRunProper
   drop_default_line_styles(format);
 }
 
+// What one list style states for a level.
+ParagraphBase stated_base(const DmlRunProperties& stated) {
+  ParagraphBase base;
+  base.bold = stated.bold;
+  base.italic = stated.italic;
+  base.underline = stated.underline;
+  base.underline_style = stated_underline_style(stated);
+  base.cap = stated_cap(stated);
+  return base;
+}
+
+// What one of the model's level styles states.
+ParagraphBase stated_base(const LevelStyle& style) {
+  ParagraphBase base;
+  base.bold = style.bold;
+  base.italic = style.italic;
+  base.underline = style.underline;
+  if (style.underline_style) base.underline_style = *style.underline_style;
+  if (style.caps) base.cap = *style.caps ? TextCap::all : style.small_caps ? TextCap::small : TextCap::none;
+  return base;
+}
+
+// Each that `base` leaves unstated it takes from `stated`; an underline and its style go together.
+void take_unstated(ParagraphBase& base, const ParagraphBase& stated) {
+  if (!base.bold) base.bold = stated.bold;
+  if (!base.italic) base.italic = stated.italic;
+  if (!base.cap) base.cap = stated.cap;
+  if (base.underline) return;
+  base.underline = stated.underline;
+  base.underline_style = stated.underline_style;
+}
+
 }  // namespace
 
-ParagraphBase::ParagraphBase(ListStyles styles, xml::Node paragraph) {
+ParagraphBase::ParagraphBase(const LevelSources& sources, xml::Node paragraph) {
   const auto level =
       std::min<std::uint64_t>(unsigned_attribute(paragraph.child(a::pPr), "lvl").value_or(0), deepest_paragraph_level);
-  for (const ListStyle* style : styles) {
-    const DmlRunProperties& stated = style->level(level);
-    if (!bold) bold = stated.bold;
-    if (!italic) italic = stated.italic;
-    if (!cap) cap = stated_cap(stated);
-    if (underline) continue;
-    underline = stated.underline;
-    underline_style = stated_underline_style(stated);
+  for (const ListStyle* style : sources.lists) take_unstated(*this, stated_base(style->level(level)));
+  for (const std::vector<LevelStyle>* levels : sources.levels) {
+    const auto style = std::ranges::find(*levels, level, &LevelStyle::level);
+    if (style != levels->end()) take_unstated(*this, stated_base(*style));
   }
 }
 

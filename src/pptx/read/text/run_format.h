@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/text/run.h"
 #include "model/text/style.h"
@@ -15,11 +16,19 @@ namespace korvelin::pptx {
 
 // The most specific first.
 using ListStyles = std::span<const ListStyle* const>;
+using LevelStyleChain = std::span<const std::vector<LevelStyle>* const>;
+
+// Where the levels of a text's paragraphs take their defaults: the list styles of the file, then the level styles that
+// the model holds, as a placeholder has those of its layout and its master behind its own.
+struct LevelSources {
+  ListStyles lists;
+  LevelStyleChain levels;
+};
 
 // What the runs of a paragraph take from its level. Sizes, fonts and colours come through the element's style.
 struct ParagraphBase {
   ParagraphBase() = default;
-  ParagraphBase(ListStyles styles, xml::Node paragraph);
+  ParagraphBase(const LevelSources& sources, xml::Node paragraph);
 
   RunFormat to_format() const;
   bool operator==(const ParagraphBase&) const = default;
