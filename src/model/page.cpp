@@ -22,6 +22,7 @@ Template as_written(Template page) {
     page.other_placeholder_indexes.clear();
     page.background_style_color.reset();
     page.theme_text_colors = {};
+    page.theme_design.clear();
   }
   if constexpr (std::same_as<Template, Master>) {
     page.replaced_text_styles.reset();

@@ -82,6 +82,9 @@ struct Layout : Page {
   std::optional<std::string> text_color;
   // As the built-in theme that built or last restyled the layout gave them. No JSON form.
   LayoutTextColors theme_text_colors;
+  // The built-in theme whose design has the layout, as the theme that built or last restyled it found it, so that a
+  // layout which came with a new theme is written anew whatever it is called since. No JSON form.
+  std::string theme_design;
   bool operator==(const Layout&) const = default;
 };
 

@@ -194,6 +194,8 @@ std::optional<std::string> apply_theme_layouts(Deck& deck, std::string_view them
   for (auto& layout : layouts) {
     if (std::ranges::any_of(layout->placeholders, &Placeholder::text_color_inherited))
       forget_master_colors(layout.edit());
+    if (catalog_has_layout(theme_id, *layout) && layout->theme_design != theme_id)
+      layout.edit().theme_design = theme_id;
   }
   const auto position = deck.layouts.begin() + (deck.masters.size() > 1 ? 0 : first_replaced);
   deck.layouts.insert(position, layouts.begin(), layouts.end());

@@ -102,7 +102,13 @@ std::vector<Shared<Layout>> default_layouts() {
 }
 
 Deck default_deck() {
-  return {.theme = default_office_theme(), .masters = {default_office_master()}, .layouts = default_layouts()};
+  Deck deck{.theme = default_office_theme(), .masters = {default_office_master()}, .layouts = default_layouts()};
+  // What the default theme states on the pages that it builds.
+  for (auto& shared : deck.layouts) {
+    Layout& layout = shared.edit();
+    layout.theme_design = catalog_has_layout(deck.theme->id, layout) ? deck.theme->id : std::string();
+  }
+  return deck;
 }
 
 }  // namespace korvelin::theme

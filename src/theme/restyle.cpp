@@ -500,6 +500,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     layout.text_color.reset();
     const bool title = background && follows_title_look(layout, *before.theme, *theme);
     if (title) set_title_background(layout, *theme);
+    layout.theme_design = catalog_has_layout(theme->id, layout) ? theme->id : std::string();
     const Theme& old_theme = *theme_of(before, master_of(before, &layout));
     const Theme& next = *theme_of(deck, master_of(deck, &layout));
     const ThemeFollower follower(old_theme, next, layout.color_map.value_or(layout_master_color_map(deck, layout)));

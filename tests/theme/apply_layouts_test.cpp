@@ -31,8 +31,13 @@ TEST(ApplyThemeLayouts, NewLayoutsTakeTheOldIdsOrSlugs) {
   EXPECT_THAT(ids_of(new_deck("wisp").layouts),
               IsSupersetOf({"title", "picture-with-caption", "true-or-false", "vertical-title-and-text"}));
   EXPECT_EQ(find_by_id(new_deck("dune").layouts, "title")->name, "Title");
-  EXPECT_TRUE(new_deck("office-theme") == default_deck());
-  EXPECT_TRUE(new_deck("harbor") == default_deck());
+  // The default layouts again, each recording the theme whose design it came with.
+  const auto as_default = [](Deck deck) {
+    for (auto& layout : deck.layouts) layout.edit().theme_design = default_theme_id;
+    return deck;
+  };
+  EXPECT_TRUE(as_default(new_deck("office-theme")) == default_deck());
+  EXPECT_TRUE(as_default(new_deck("harbor")) == default_deck());
 
   const Deck archway = new_deck("archway");
   ASSERT_EQ(archway.layouts.size(), 28u);

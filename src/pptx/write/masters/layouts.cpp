@@ -18,7 +18,6 @@
 #include "support/hash.h"
 #include "support/names.h"
 #include "theme/color_maps.h"
-#include "theme/layout_catalog.h"
 #include "theme/restyle.h"
 
 namespace korvelin::pptx {
@@ -191,8 +190,7 @@ class LayoutWriter {
   }
 
   WriteResult<> update(const Layout& before, const Layout& layout) {
-    const bool from_new_theme =
-        deck_.theme->id != source_.theme->id && theme::catalog_has_layout(deck_.theme->id, layout);
+    const bool from_new_theme = deck_.theme->id != source_.theme->id && layout.theme_design == deck_.theme->id;
     if (from_new_theme || !same_structure(source_, deck_, before, layout)) {
       if (const std::string* part = part_of(layout)) {
         TRY(build(*part, layout));

@@ -182,6 +182,17 @@ TEST(Layouts, HoldTheTextColoursOfTheirThemeAsTheirFileStatesThem) {
   }
 }
 
+TEST(Layouts, ThoseOfAMasterThatANewThemeLeavesAloneKeepTheirMarkup) {
+  SKIP_WITHOUT_SAMPLES();
+  // The deck has several masters; the new theme takes the place of the first only, whose layouts share their names with
+  // the others'.
+  test::Host host = test::Host::with_package(test::read_deck("field-samples/themes.pptx"));
+  host.ok("theme_apply", json::Object{{"themeId", "circuit"}});
+  const auto saved = opc::Package::open(host.save()).value();
+  const std::string kept(saved.get("/ppt/slideLayouts/slideLayout12.xml")->view());
+  EXPECT_THAT(kept, AllOf(HasSubstr(R"(type="ctrTitle")"), HasSubstr("Click to edit Master title style")));
+}
+
 TEST(Layouts, AreCopiedFromTheSourceBuiltReusedAndDetached) {
   OpenedDeck opened = OpenedDeck::with_slides().patched(title_layout_xml, "<p:cSld", "<!-- original --><p:cSld");
   auto& layouts = opened.deck.layouts;
