@@ -59,9 +59,13 @@ OpcResult<std::optional<std::string>> Package::find_relationship_target(std::str
   const std::string name = rels_part_name(source);
   if (!contains(name)) return std::nullopt;
   const Listing* list = TRY(listing(name));
+  std::unordered_set<std::string_view> ids;
   for (const Listing::Entry& entry : list->entries()) {
     const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
-    if (entry.removed() || entry.name() != rels::Relationship || !text_of("Type").ends_with(suffix)) continue;
+    if (entry.removed() || entry.name() != rels::Relationship) continue;
+    // Out of reach as in `relationships`, whatever its type: the reader never takes it.
+    const std::string_view id = text_of("Id");
+    if ((!id.empty() && !ids.insert(id).second) || !text_of("Type").ends_with(suffix)) continue;
     RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
     if (target.kind == TargetKind::part) return std::move(target.text);
   }

@@ -250,6 +250,12 @@ TEST(Relationships, OneThatRepeatsAnIdIsPassedOver) {
   ASSERT_EQ(relationships.size(), 2u);
   EXPECT_THAT(relationships[0].target.text, EndsWith("/a"));
   EXPECT_THAT(relationships[1].target.text, EndsWith("/b"));
+
+  // Nor is it found by its type: a later master relationship that repeats a layout's id does not give its theme.
+  const Package master = with_relationships(
+      "<Relationship Id='rId1' Type='x/slideLayout' Target='layout'/><Relationship Id='rId1' Type='x/theme' "
+      "Target='layout'/><Relationship Id='rId2' Type='x/theme' Target='theme'/>");
+  EXPECT_THAT(master.find_relationship_target(slide, "/theme").value(), testing::Optional(EndsWith("/theme")));
 }
 
 TEST(Relationships, ReachOnlyExistingPartsAndSurviveCycles) {
