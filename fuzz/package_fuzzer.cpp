@@ -66,11 +66,17 @@ class RecentPackages {
 // Slides hold most of what can go wrong, and are offered that much more often than other parts.
 std::string any_part(const opc::Package& package, test::Dice& dice) {
   constexpr std::size_t slide_weight = 8;
-  std::vector<std::string_view> names;
-  for (const std::string_view name : package.part_names()) {
-    names.insert(names.end(), name.starts_with("/ppt/slides/slide") ? slide_weight : 1, name);
+  const auto weight = [](std::string_view name) { return name.starts_with("/ppt/slides/slide") ? slide_weight : 1; };
+  const std::vector<std::string_view> names = package.part_names();
+  std::size_t total = 0;
+  for (const std::string_view name : names) total += weight(name);
+  if (total == 0) return "/part";
+  // The draw falls on a part as it would on a list that held each name as many times as it weighs.
+  for (std::size_t draw = dice.below(total); const std::string_view name : names) {
+    if (draw < weight(name)) return std::string(name);
+    draw -= weight(name);
   }
-  return std::string(names.empty() ? "/part" : names[dice.below(names.size())]);
+  return "/part";
 }
 
 // Gives the name of the part that it changed.
