@@ -4,6 +4,7 @@
 #include <array>
 
 #include "drawingml/color/theme_reference.h"
+#include "drawingml/geometry/presets.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "support/names.h"
@@ -319,6 +320,25 @@ void state_built_master_colors(Deck& deck) {
   }
 }
 
+const SlotShape* inherited_shape(const ResolvedPlaceholder& place) {
+  const Placeholder* from = place.on_layout ? place.on_layout : place.on_master;
+  return from && from->shape ? &*from->shape : nullptr;
+}
+
+void take_inherited_shape(TextShape& shape, const SlotShape& inherited, const Transform& frame) {
+  shape.fill = inherited.fill;
+  shape.fill_alpha = inherited.fill_alpha;
+  shape.gradient = inherited.gradient;
+  shape.picture_fill = inherited.picture_fill;
+  shape.preset = inherited.preset;
+  shape.paths = inherited.paths;
+  // The slot's own adjustments are not inherited: the preset's text box is that of its defaults.
+  const drawingml::BoxSize box{frame.width, frame.height};
+  const bool evaluated = !shape.preset.empty() && shape.preset != drawingml::custom_preset &&
+                         drawingml::preset_needs_evaluation(shape.preset, {}, box);
+  shape.text_rect = evaluated ? drawingml::preset_text_rect(shape.preset, {}, box) : std::nullopt;
+}
+
 std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {
   const Transform frame = TRY_OPTIONAL(place.fitted_frame());
   TextElement text;
@@ -328,6 +348,9 @@ std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {
   text.style = placeholder_text_look(place);
   text.align = place.align();
   text.anchor = place.anchor();
+  text.body = place.body();
+  text.body_was_set.holds = true;
+  if (const SlotShape* shape = inherited_shape(place)) take_inherited_shape(text, *shape, frame);
   return Element{.transform = frame, .content = std::move(text)};
 }
 

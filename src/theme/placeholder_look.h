@@ -54,7 +54,15 @@ void state_built_master_colors(Deck& deck);
 std::optional<std::string> built_master_text_color(const Deck& deck, const Master& master,
                                                    const Placeholder& placeholder);
 
-// An empty element for the placeholder, still without an id. None when it has no frame.
+// The fill and geometry that a placeholder which states neither shows: those of its layout's slot, else of its
+// master's. Null where neither gives any.
+const SlotShape* inherited_shape(const ResolvedPlaceholder& place);
+
+// Gives a placeholder that states neither a fill nor a geometry those that it inherits, at its frame.
+void take_inherited_shape(TextShape& shape, const SlotShape& inherited, const Transform& frame);
+
+// An empty element for the placeholder, still without an id: with the body, fill and geometry that it inherits, which
+// the file then leaves to its layout and master. None when it has no frame.
 std::optional<Element> placeholder_element(const ResolvedPlaceholder& place);
 
 }  // namespace korvelin::theme

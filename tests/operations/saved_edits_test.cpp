@@ -227,6 +227,24 @@ TEST(SavedEdits, ATitleStatesTheAlignmentThatTheTextStyleOfANewThemeNoLongerGive
   }
 }
 
+// The layout gives the body's index to a chart, whose frame the body takes. A change of theme or colours leaves the
+// layout as it was, and the body where it was.
+TEST(SavedEdits, APlaceholderKeepsTheFrameThatItTakesFromAPlaceholderOfAnotherKind) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr>)",
+               concat({R"(<p:ph type="chart" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)", frame(100, 200, 3000, 4000),
+                       "</p:spPr>"}));
+  deck.add_slide(shape({3, R"(<p:ph idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  for (const json::Value& request :
+       {R"(["theme_apply",{"themeId":"midnight"}])"_json, R"(["theme_colors",{"colorsId":"green"}])"_json}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(*request[0].as_string(), request[1]);
+    const json::Value body = host.element("slide1-3");
+    ASSERT_EQ(body["transform"]["x"], 100) << request;
+    EXPECT_EQ(reopened(host).element("slide1-3")["transform"], body["transform"]) << request;
+  }
+}
+
 TEST(SavedEdits, APictureInAPlaceholderStaysWhereItWasWhenThePageGrows) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("feature-samples/ph-populated-placeholders.pptx"));

@@ -33,13 +33,16 @@ void take_body(TextElement& text, const ResolvedPlaceholder& place) {
   text.body_was_set.holds = true;
 }
 
-// What a rebuilt placeholder keeps of the paint that it was given.
+// What a rebuilt placeholder keeps of the paint that it was given. Without a fill of its own it shows the new slot's.
 void keep_paint(TextElement& text, const TextElement& old) {
-  const auto paint = [](auto& of) {
-    return std::tie(of.line, of.line_alpha, of.line_gradient, of.line_theme, of.effects, of.fill, of.fill_theme,
-                    of.fill_alpha, of.gradient, of.picture_fill);
+  const auto lines = [](auto& of) {
+    return std::tie(of.line, of.line_alpha, of.line_gradient, of.line_theme, of.effects);
   };
-  paint(text) = paint(old);
+  const auto fills = [](auto& of) {
+    return std::tie(of.fill, of.fill_theme, of.fill_alpha, of.gradient, of.picture_fill);
+  };
+  lines(text) = lines(old);
+  if (old.fill || old.gradient || old.picture_fill) fills(text) = fills(old);
 }
 
 // Carries the elements of one slide from one layout to another.

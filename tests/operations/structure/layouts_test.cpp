@@ -111,6 +111,53 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
   }
 }
 
+// The first layout draws its body as a red rounded box that does not inset its text on the left and shrinks it. A body
+// that a request builds on it, or moves onto it without a fill of its own, shows that in the snapshot and in the file.
+TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
+  DeckBuilder deck;
+  const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
+  deck.replace(DeckBuilder::layout,
+               R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)",
+               R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr><a:prstGeom prst="roundRect"><a:avLst/>)"
+               R"(</a:prstGeom><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></p:spPr><p:txBody>)"
+               R"(<a:bodyPr lIns="0"><a:normAutofit/></a:bodyPr>)");
+  deck.add_layout(plain);
+  const std::string body =
+      shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")});
+  deck.add_slide(body);
+  deck.add_slide(body, "", "/ppt/slideLayouts/slideLayout2.xml");
+  deck.add_slide("", "", "/ppt/slideLayouts/slideLayout2.xml");
+  // The body of the slide.
+  const auto body_of = [](Host& host, std::string_view slide) {
+    for (const json::Value& element : host.slide(slide)["elements"].items()) {
+      if (element["placeholder"] == "body") return element;
+    }
+    return json::Value();
+  };
+  struct Case {
+    json::Value request;
+    std::string_view slide;
+  };
+  for (const auto& [request, slide] : {
+           Case{R"(["slide_add",{"layoutId":"slideLayout1"}])"_json, "slide4"},
+           Case{R"(["slide_reset",{"slideIds":["slide1"]}])"_json, "slide1"},
+           Case{R"(["slide_apply_layout",{"slideId":"slide2","layoutId":"slideLayout1"}])"_json, "slide2"},
+           Case{R"(["slide_apply_layout",{"slideId":"slide3","layoutId":"slideLayout1"}])"_json, "slide3"},
+       }) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(*request[0].as_string(), request[1]);
+    const json::Value shown = body_of(host, slide);
+    EXPECT_EQ(shown["fill"], "#FF0000") << request;
+    EXPECT_EQ(shown["preset"], "roundRect") << request;
+    EXPECT_EQ(shown["body"],
+              R"({"autofit":"shrink","insets":{"bottom":45720,"left":0,"right":91440,"top":45720}})"_json)
+        << request;
+    Host reopened = Host::with_package(host.save());
+    const json::Value saved = body_of(reopened, slide);
+    for (const char* key : {"fill", "preset", "body", "textRect"}) EXPECT_EQ(saved[key], shown[key]) << request << key;
+  }
+}
+
 // The layout numbers its slide number 2 rather than the usual 12, and the file names the layout's.
 TEST(RebuiltPlaceholders, AResetNumberKeepsTheIndexOfItsLayout) {
   DeckBuilder deck;

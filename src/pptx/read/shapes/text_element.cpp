@@ -71,19 +71,16 @@ class TextElementReader {
     if (!is_drawn_) return;
     drawingml::FillResult fill = drawingml::read_fill_without_pattern(context_, look_);
     ShapeGeometry geometry = read_outline_geometry(look_.properties, element_.transform);
+    text_.effects = drawingml::read_shape_effects(context_, look_);
     if (inherited && !fill.color && !fill.gradient && !fill.picture_fill && geometry.preset.empty()) {
-      fill = {.alpha = inherited->fill_alpha,
-              .color = inherited->fill,
-              .gradient = inherited->gradient,
-              .picture_fill = inherited->picture_fill};
-      geometry = {inherited->preset, inherited->paths};
+      theme::take_inherited_shape(text_, *inherited, element_.transform);
+      return;
     }
     set_fill(context_, look_, std::move(fill), text_);
     text_.preset = std::move(geometry.preset);
     text_.paths = std::move(geometry.paths);
     text_.text_rect =
         text_rect_of(text_.preset, drawingml::read_preset_adjustments(look_.properties), element_.transform);
-    text_.effects = drawingml::read_shape_effects(context_, look_);
   }
 
   Element finish() { return std::move(element_); }
@@ -108,13 +105,6 @@ std::optional<drawingml::Color> inherited_color(const ResolvedPlaceholder& place
   }
   const ListColor* list = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
   return list ? file_color(list->stated, list->color) : std::nullopt;
-}
-
-// The fill and the geometry that the placeholder shows where it states neither: the layout's slot has its master's
-// behind it.
-const SlotShape* inherited_shape(const ResolvedPlaceholder& place) {
-  const Placeholder* from = place.on_layout ? place.on_layout : place.on_master;
-  return from && from->shape ? &*from->shape : nullptr;
 }
 
 // The outline that the first text level gives: that of the layout's placeholder, of the master's, else of the master's
@@ -225,7 +215,7 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
   const ListStyle* const own_style[] = {&reader.own_style()};
   const auto levels = inherited_levels(place, candidates.ambiguous);
   reader.read_text({own_style, levels}, place.align(), place.anchor(), place.body());
-  reader.read_look(inherited_shape(place));
+  reader.read_look(theme::inherited_shape(place));
   return reader.finish();
 }
 

@@ -59,9 +59,17 @@ bool is_taken(xml::Node layout, std::uint32_t idx) {
                              [&](xml::Node other) { return placeholder_index(other) == idx; });
 }
 
+xml::Node first_with_index(xml::Node layout, std::uint32_t idx) {
+  for (const xml::Node candidate : layout.descendants(p::ph)) {
+    if (placeholder_index(candidate) == idx) return candidate;
+  }
+  return xml::Node();
+}
+
 }  // namespace
 
-LayoutMarkup::LayoutMarkup(const SaveContext& context, std::string_view layout_id) : package_(context.output()) {
+LayoutMarkup::LayoutMarkup(const SaveContext& context, std::string_view layout_id)
+    : package_(context.output()), source_(context.source) {
   if (const std::string* part = find_value(context.layout_parts, layout_id)) layout_part_ = *part;
   // As for the reader, a layout belongs to the master that lists it, whether or not it has a relationship to one.
   const Layout* layout = find_by_id(context.deck.layouts, layout_id);
@@ -84,7 +92,17 @@ WriteResult<bool> LayoutMarkup::drops_index(xml::Node mark) {
   const std::optional<std::uint32_t> idx = placeholder_index(mark);
   if (!follows_kinds_ || !kind || !idx || *idx == 0) return false;
   const xml::Node layout = TRY(root_of(layout_part_));
-  return layout && !find_mark(layout, {*idx, *kind}) && is_taken(layout, *idx);
+  if (!layout || find_mark(layout, {*idx, *kind}) || !is_taken(layout, *idx)) return false;
+  return !keeps_layout_ || !TRY(held_before(*idx, first_with_index(layout, *idx)));
+}
+
+WriteResult<bool> LayoutMarkup::held_before(std::uint32_t idx, xml::Node holder) {
+  if (!source_layout_) {
+    if (!source_.contains(*layout_part_)) return false;
+    source_layout_ = TRY(parse_part_for_save(source_, *layout_part_));
+  }
+  const xml::Node before = first_with_index(source_layout_->root(), idx);
+  return before && placeholder_type(before) == placeholder_type(holder);
 }
 
 WriteResult<std::optional<std::uint32_t>> LayoutMarkup::index_behind(xml::Node mark) {

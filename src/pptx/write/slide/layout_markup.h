@@ -23,8 +23,12 @@ class LayoutMarkup {
 
   // Under another layout, the model takes what a placeholder inherits from the layout's placeholder of its kind. Where
   // the layout has none of the kind but gives the mark's index to one of another kind, the mark is written anew without
-  // the index, and read here as it will be written.
-  void follow_kinds() { follows_kinds_ = true; }
+  // the index, and read here as it will be written. A slide that keeps its layout keeps such an index where the layout
+  // gave it to a placeholder of that same type when the slide was read, since what it inherits from there is unchanged.
+  void follow_kinds(bool keeps_layout) {
+    follows_kinds_ = true;
+    keeps_layout_ = keeps_layout;
+  }
 
   // Whether the mark is one of those.
   WriteResult<bool> drops_index(xml::Node mark);
@@ -51,11 +55,18 @@ class LayoutMarkup {
   WriteResult<BodyProperties> inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx);
   WriteResult<std::optional<ParagraphAlign>> inherited_align(PlaceholderType type, std::optional<std::uint32_t> idx);
 
+  // Whether the layout's part, as the slide was read under it, gives the index to a placeholder of the type that the
+  // output's `holder` has.
+  WriteResult<bool> held_before(std::uint32_t idx, xml::Node holder);
+
   const opc::Package& package_;
+  const opc::Package& source_;
   std::optional<std::string> layout_part_;
   std::optional<std::string> master_part_;
   std::map<std::string, xml::Document> parsed_;
+  std::optional<xml::Document> source_layout_;
   bool follows_kinds_ = false;
+  bool keeps_layout_ = false;
 };
 
 }  // namespace korvelin::pptx

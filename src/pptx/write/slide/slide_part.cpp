@@ -158,7 +158,7 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
                                const Slide& source, const Slide& slide) {
   SlideSite site{context, part, slide};
   site.inherits_anew = inherits_anew(context, source, slide);
-  if (site.inherits_anew) site.layout.follow_kinds();
+  if (site.inherits_anew) site.layout.follow_kinds(slide.layout_id == source.layout_id);
   site.restyles_shapes = restyles_shapes(context, source, slide);
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
