@@ -24,7 +24,9 @@ constexpr std::size_t most_requests = 24;
 using Lines = std::vector<std::string>;
 
 Lines lines_of(ByteView input) {
-  const std::string text = utf8_lossy(input);
+  // Nearly every input is UTF-8 already, and checking that in vectors costs a fraction of decoding it character by
+  // character, with a comparison traced at each.
+  const std::string text = is_valid_utf8(input) ? std::string(input) : utf8_lossy(input);
   const auto lines = split(text, '\n');
   return {lines.begin(), lines.end()};
 }

@@ -29,7 +29,8 @@ simdjson::dom::element read_answer(std::string_view text, std::string_view reque
   simdjson::dom::element answer;
   bool ok = false;
   const bool readable = !parser.parse(text.data(), text.size()).get(answer) && !answer["ok"].get(ok);
-  require(readable, "the answer is JSON", concat({request.substr(0, 200), "\n", text}));
+  // The evidence is put together only when it is needed: it copies the whole answer.
+  if (!readable) require(false, "the answer is JSON", concat({request.substr(0, 200), "\n", text}));
   return answer;
 }
 
@@ -106,28 +107,31 @@ DigestSet& opened_packages() {
 
 CheckedSession::CheckedSession() : session_(korvelin_session_open(), korvelin_session_free) {}
 
-std::string CheckedSession::call(std::string_view text) {
+CheckedSession::Text& CheckedSession::Text::operator=(Text&& other) noexcept {
+  std::swap(buffer_, other.buffer_);
+  return *this;
+}
+
+CheckedSession::Text CheckedSession::call(std::string_view text) {
   const ResultBuffer buffer =
       korvelin_session_call(session_.get(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   require(buffer.pointer != nullptr, "every text is answered", text);
-  std::string answer(view_of(buffer.pointer, buffer.length));
-  korvelin_buffer_free(buffer.pointer, buffer.length);
-  return answer;
+  return Text(buffer);
 }
 
-const std::string& CheckedSession::snapshot() {
+std::string_view CheckedSession::snapshot() {
   if (!snapshot_) snapshot_ = call(snapshot_request);
-  return *snapshot_;
+  return snapshot_->view();
 }
 
 CheckedSession::Answer CheckedSession::checked_answer(std::string_view text) {
-  const std::string& before = snapshot();
+  const std::string_view before = snapshot();
   Answer answer{.text = call(text)};
-  answer.ok = read_answer(answer.text, text)["ok"].get_bool().value_unsafe();
+  answer.ok = read_answer(answer.text.view(), text)["ok"].get_bool().value_unsafe();
   if (answer.ok) {
     if (may_write(text)) snapshot_.reset();
   } else {
-    require(call(snapshot_request) == before, "a refusal changes nothing", text);
+    require(call(snapshot_request).view() == before, "a refusal changes nothing", text);
   }
   return answer;
 }
@@ -167,16 +171,18 @@ json::Value CheckedSession::deck_in(std::string_view snapshot) {
 Result<Bytes, std::string> CheckedSession::save() {
   const std::string request = json::to_text(json::Object{{"op", "deck_save"}, {"params", json::Object()}});
   const Answer answer = checked_answer(request);
-  if (!answer.ok) return fail(answer.text);
+  if (!answer.ok) return fail(std::string(answer.text.view()));
   std::string_view data;
-  require(!read_answer(answer.text, request)["data"].get(data), "a saved deck comes with its package", answer.text);
+  require(!read_answer(answer.text.view(), request)["data"].get(data), "a saved deck comes with its package",
+          answer.text.view());
   // The data lies in the parser's buffer, which the next answer that is read takes back.
   const Digest digest(data);
   auto package = base64_decode(data);
   if (!opened_packages().contains(digest)) {
     const std::string reopen = open_request(data);
-    const std::string reopened = CheckedSession().call(reopen);
-    require(read_answer(reopened, reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again", reopened);
+    const Text reopened = CheckedSession().call(reopen);
+    require(read_answer(reopened.view(), reopen)["ok"].get_bool().value_unsafe(), "what was saved opens again",
+            reopened.view());
     opened_packages().insert(digest);
   }
   return package;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "json/value.h"
 #include "korvelin.h"
@@ -36,7 +37,7 @@ class CheckedSession {
   void open_as(const CheckedSession& opened);
   json::Value deck();
   // The answer to "deck_snapshot" since the last accepted request, and the deck in such an answer.
-  const std::string& snapshot();
+  std::string_view snapshot();
   static json::Value deck_in(std::string_view snapshot);
 
   // The package or the reason why there is none. A package must open again; what opened once in this process does not
@@ -44,15 +45,29 @@ class CheckedSession {
   Result<Bytes, std::string> save();
 
  private:
-  std::string call(std::string_view text);
+  // An answer in the buffer that the engine handed over, which is kept as it is rather than copied.
+  class Text {
+   public:
+    explicit Text(ResultBuffer buffer) : buffer_(buffer) {}
+    Text(Text&& other) noexcept : buffer_(std::exchange(other.buffer_, {})) {}
+    Text& operator=(Text&& other) noexcept;
+    ~Text() { korvelin_buffer_free(buffer_.pointer, buffer_.length); }
+
+    std::string_view view() const { return {reinterpret_cast<const char*>(buffer_.pointer), buffer_.length}; }
+
+   private:
+    ResultBuffer buffer_;
+  };
+
+  Text call(std::string_view text);
   struct Answer {
-    std::string text;
+    Text text;
     bool ok = false;
   };
   Answer checked_answer(std::string_view text);
 
   std::unique_ptr<KorvelinSession, decltype(&korvelin_session_free)> session_;
-  std::optional<std::string> snapshot_;  // Since the last accepted request.
+  std::optional<Text> snapshot_;  // Since the last accepted request.
 };
 
 }  // namespace korvelin::fuzz

@@ -141,7 +141,11 @@ void collect_sites(Site site, Dice& dice, std::vector<Site>& sites) {
   if (Array* items = site.value->as_array()) {
     for (Value& item : *items) collect_sites({&item, site.key}, dice, sites);
   } else if (Object* members = site.value->as_object()) {
-    for (const json::Member& member : *members) collect_sites({members->find(member.key), member.key}, dice, sites);
+    // The object gives its members to be read only, lest a key change, but their values may change: that spares a
+    // search by key for each member.
+    for (const json::Member& member : *members) {
+      collect_sites({const_cast<Value*>(&member.value), member.key}, dice, sites);
+    }
   }
 }
 
