@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "opc/encoding.h"
 #include "pptx/read/presentation.h"
@@ -30,6 +32,18 @@ WriteResult<> check_source_parts(const opc::Package& source, const Directory& sa
     }
   }
   return {};
+}
+
+// The part whose relationships `part` holds, "/a/b.xml" for "/a/_rels/b.xml.rels"; nothing for any other part.
+std::optional<std::string> relationships_owner(std::string_view part) {
+  constexpr std::string_view folder = "/_rels/", extension = ".rels";
+  const auto slash = part.rfind('/');
+  if (!part.ends_with(extension) || slash == std::string_view::npos || slash + 1 < folder.size() ||
+      part.substr(slash + 1 - folder.size(), folder.size()) != folder) {
+    return std::nullopt;
+  }
+  const std::string_view file = part.substr(slash + 1, part.size() - slash - 1 - extension.size());
+  return std::string(part.substr(0, slash + 1 - folder.size())).append("/").append(file);
 }
 
 bool is_copy_of_source_part(const opc::Package& source, const opc::ZipEntry& entry) {
@@ -83,7 +97,10 @@ WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& 
 
 WriteResult<> verify_readable(const SaveContext& context, const opc::PartNames& changed) {
   const opc::Package& output = context.output();
-  const bool affects_every_slide = std::ranges::any_of(changed, [&](const std::string& part) {
+  const bool affects_every_slide = std::ranges::any_of(changed, [&](const std::string& name) {
+    // A page finds its layout, master and theme through the relationships of the parts above it, so a change to
+    // those relationships alone reaches every slide as well.
+    const std::string part = relationships_owner(name).value_or(name);
     const auto type = output.content_type(part).value_or(std::nullopt);
     return part == context.presentation_part || (type && contains(shared_content_types, *type));
   });

@@ -18,7 +18,8 @@ WriteResult<> verify_saved_package(const opc::Package& source, const opc::ZipPie
                                    const ExpectedChanges& changes);
 WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& saved, const ExpectedChanges& changes);
 
-// Reads the changed slides back, or the whole presentation when something changed that every slide depends on.
+// Reads the changed slides back, or the whole presentation when something that every slide depends on changed, or its
+// relationships.
 WriteResult<> verify_readable(const SaveContext& context, const opc::PartNames& changed);
 
 }  // namespace korvelin::pptx
