@@ -23,6 +23,15 @@ constexpr auto names(Tag<ThemeFontSlot>) {
   return name_rows<ThemeFontSlot>({{major, "major"}, {minor, "minor"}});
 }
 
+enum class FontScript : std::uint8_t { latin, east_asian, complex };
+
+// One of the theme's fonts: its set, and the script whose font of that set it is.
+struct ThemeFontCode {
+  ThemeFontSlot slot = ThemeFontSlot::minor;
+  FontScript script = FontScript::latin;
+  bool operator==(const ThemeFontCode&) const = default;
+};
+
 // An absent member is inherited; a present one is set, even to the inherited value.
 struct RunFormat {
   std::optional<bool> bold;
