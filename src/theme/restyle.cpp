@@ -13,6 +13,7 @@
 #include "model/paint/color_text.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
+#include "theme/fonts.h"
 #include "theme/format_schemes.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
@@ -218,6 +219,7 @@ template <class Follow>
 void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follow) {
   for_each_run(element, [&](TextRun& run) {
     if (run.font_theme) run.font = theme_font(fonts, *run.font_theme);
+    if (run.font_script.code) run.font = theme::theme_font(fonts, *run.font_script.code);
     follow(run.color, run.color_theme);
   });
   if (auto* figure = element.as<Figure>()) {

@@ -115,6 +115,7 @@ void replace_font(Element& element, std::string_view from, std::string_view to) 
     run.font = to;
     // Only the deck's theme takes the new font, so a run that showed a font of another theme now names its own.
     run.font_theme.reset();
+    run.font_script.code.reset();
   });
 }
 

@@ -114,5 +114,38 @@ TEST(ScriptFonts, PlaceholdersFollowANewThemeInTheSessionAndInTheFile) {
   }
 }
 
+// Runs that name such a code keep it: the session shows the new theme's font after each change, the reopened file the
+// same, and the saved markup still names the code, as it does when the text is edited.
+TEST(ScriptFonts, RunsFollowANewThemeAndKeepNamingIt) {
+  for (const Edit& edit : edits()) {
+    Host host = Host::with_package(deck_of_script_codes());
+    host.ok(edit.op, edit.params);
+    host.ok("text_format",
+            R"({"slideId":"slide2","elementId":"slide2-2","format":{"bold":true},"range":{"start":2,"end":3}})"_json);
+    const json::Value runs = host.element("slide2-2")["runs"];
+    EXPECT_EQ(runs[0]["font"], script_fonts(host, edit, "EA").first) << edit.op;
+    EXPECT_EQ(runs[1]["font"], script_fonts(host, edit, "CS").second) << edit.op;
+    EXPECT_TRUE(runs[0]["fontTheme"].is_null()) << edit.op;
+    const Bytes saved = host.save();
+    EXPECT_THAT(differences_on_reopening(host, saved), testing::IsEmpty()) << edit.op;
+    const std::string slide = part_markup(saved, "/ppt/slides/slide2.xml");
+    EXPECT_TRUE(slide.contains(R"(<a:latin typeface="+mn-ea"/>)")) << edit.op;
+    EXPECT_TRUE(slide.contains(R"(<a:latin typeface="+mj-cs"/>)")) << edit.op;
+  }
+}
+
+// A run given a typeface of its own no longer follows the theme.
+TEST(ScriptFonts, ARunGivenATypefaceNamesIt) {
+  Host host = Host::with_package(deck_of_script_codes());
+  host.ok(
+      "text_format",
+      R"({"slideId":"slide2","elementId":"slide2-2","format":{"font":"Georgia"},"range":{"start":0,"end":1}})"_json);
+  host.ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(host.element("slide2-2")["runs"][0]["font"], "Georgia");
+  const Bytes saved = host.save();
+  EXPECT_THAT(differences_on_reopening(host, saved), testing::IsEmpty());
+  EXPECT_TRUE(part_markup(saved, "/ppt/slides/slide2.xml").contains(R"(<a:latin typeface="Georgia"/>)"));
+}
+
 }  // namespace
 }  // namespace korvelin::test
