@@ -207,9 +207,11 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
 TextStyle free_text_look(const Deck& deck) {
   TextStyle look = placeholder_text_look(ResolvedPlaceholder(deck));
   const DefaultTextLook& stated = deck.default_text;
+  const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
   if (stated.font_theme.slot) {
-    const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
     look.font_family = *stated.font_theme.slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
+  } else if (const auto& code = stated.font_theme.script_code) {
+    look.font_family = theme_font(fonts, *code);
   } else if (stated.font) {
     look.font_family = *stated.font;
   }

@@ -24,8 +24,8 @@ std::string run(std::string_view text, std::string_view fonts) {
 
 // The theme names an east-asian and a complex-script font in both sets, each unlike the set's Latin one. The master's
 // body style names the minor east-asian font and its title style the major complex-script one; the layout's body names
-// the minor complex-script one. The first slide has a title and a body, the second a text box whose runs name the
-// theme's fonts of other scripts on a slide of its own.
+// the minor complex-script one. The first slide has a title and a body; the second a text box of three runs, two of
+// which name the theme's fonts of other scripts; the third a text box whose one run names one.
 Bytes deck_of_script_codes() {
   DeckBuilder deck;
   std::string theme(deck.package().get(DeckBuilder::theme).value().view());
@@ -50,6 +50,8 @@ Bytes deck_of_script_codes() {
   deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>t</a:t></a:r></a:p>")}) +
                  shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
   deck.add_slide(shape({2, "", frame(0, 0, 100, 100), box_text}));
+  deck.add_slide(shape(
+      {2, "", frame(0, 0, 100, 100), text_body("<a:p>" + run("d", R"(<a:latin typeface="+mj-cs"/>)") + "</a:p>")}));
   return deck.bytes();
 }
 
@@ -98,6 +100,7 @@ TEST(ScriptFonts, TheyAreTheFontsOfThatScriptInTheTheme) {
   EXPECT_EQ(runs[0]["font"], "Body EA");
   EXPECT_EQ(runs[1]["font"], "Head CS");
   EXPECT_TRUE(runs[2]["font"].is_null());
+  EXPECT_EQ(host.element("slide3-2")["style"]["fontFamily"], "Head CS");
 }
 
 // After each change of the theme or its fonts, placeholders whose layout or master names such a code show the new
@@ -126,6 +129,7 @@ TEST(ScriptFonts, RunsFollowANewThemeAndKeepNamingIt) {
     EXPECT_EQ(runs[0]["font"], script_fonts(host, edit, "EA").first) << edit.op;
     EXPECT_EQ(runs[1]["font"], script_fonts(host, edit, "CS").second) << edit.op;
     EXPECT_TRUE(runs[0]["fontTheme"].is_null()) << edit.op;
+    EXPECT_EQ(host.element("slide3-2")["style"]["fontFamily"], script_fonts(host, edit, "CS").second) << edit.op;
     const Bytes saved = host.save();
     EXPECT_THAT(differences_on_reopening(host, saved), testing::IsEmpty()) << edit.op;
     const std::string slide = part_markup(saved, "/ppt/slides/slide2.xml");
@@ -145,6 +149,29 @@ TEST(ScriptFonts, ARunGivenATypefaceNamesIt) {
   const Bytes saved = host.save();
   EXPECT_THAT(differences_on_reopening(host, saved), testing::IsEmpty());
   EXPECT_TRUE(part_markup(saved, "/ppt/slides/slide2.xml").contains(R"(<a:latin typeface="Georgia"/>)"));
+}
+
+// Text boxes whose font comes from the deck's default text style, which names the minor east-asian font.
+TEST(ScriptFonts, TextThatTakesItsFontFromTheDefaultTextStyleFollowsANewTheme) {
+  DeckBuilder deck;
+  std::string theme(deck.package().get(DeckBuilder::theme).value().view());
+  theme.replace(theme.find("<a:theme "), 9, R"(<a:theme name="Scripts" )");
+  constexpr std::string_view empty = R"(<a:ea typeface=""/><a:cs typeface=""/>)";
+  theme.replace(theme.find(empty, theme.find(R"(<a:latin typeface="Body"/>)")), empty.size(),
+                R"(<a:ea typeface="Body EA"/><a:cs typeface="Body CS"/>)");
+  deck.package().put(DeckBuilder::theme, Bytes(theme));
+  constexpr std::string_view notes = R"(<p:notesSz cx="6858000" cy="9144000"/>)";
+  deck.replace(DeckBuilder::presentation, notes,
+               std::string(notes) + R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="+mn-ea"/>)" +
+                   "</a:defRPr></a:lvl1pPr></p:defaultTextStyle>");
+  deck.add_slide(shape({2, "", frame(0, 0, 100, 100), text_body("<a:p><a:r><a:t>x</a:t></a:r></a:p>")}));
+  EXPECT_EQ(Host::with_package(deck.bytes()).element("slide1-2")["style"]["fontFamily"], "Body EA");
+  for (const Edit& edit : edits()) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(edit.op, edit.params);
+    EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], script_fonts(host, edit, "EA").first) << edit.op;
+    EXPECT_THAT(differences_on_reopening(host, host.save()), testing::IsEmpty()) << edit.op;
+  }
 }
 
 }  // namespace
