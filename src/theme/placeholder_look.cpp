@@ -11,6 +11,7 @@
 #include "support/result.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
+#include "theme/fonts.h"
 #include "theme/layout_catalog.h"
 
 namespace korvelin::theme {
@@ -206,9 +207,11 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
 TextStyle free_text_look(const Deck& deck) {
   TextStyle look = placeholder_text_look(ResolvedPlaceholder(deck));
   const DefaultTextLook& stated = deck.default_text;
+  const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
   if (stated.font_theme.slot) {
-    const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
     look.font_family = *stated.font_theme.slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
+  } else if (const auto& code = stated.font_theme.script_code) {
+    look.font_family = theme_font(fonts, *code);
   } else if (stated.font) {
     look.font_family = *stated.font;
   }
@@ -230,8 +233,10 @@ InheritedFont inherited_font(const ResolvedPlaceholder& place) {
     const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
     if (!style || !style->font) continue;
     const std::string& font = *style->font;
-    if (font.size() >= 3 && font.starts_with("+mj")) return {fonts.major, ThemeFontSlot::major};
-    if (font.size() >= 3 && font.starts_with("+mn")) return {fonts.minor, ThemeFontSlot::minor};
+    // A level that names a font of another script than Latin shows that font, which no Latin reference names.
+    if (const auto code = theme_font_code(font)) {
+      return {theme_font(fonts, *code), code->script == FontScript::latin ? std::optional(code->slot) : std::nullopt};
+    }
     return {font, style->font_theme.slot};
   }
   return place.slot.kind == PlaceholderKind::title ? InheritedFont{fonts.major, ThemeFontSlot::major}

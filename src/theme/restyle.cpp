@@ -13,6 +13,7 @@
 #include "model/paint/color_text.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
+#include "theme/fonts.h"
 #include "theme/format_schemes.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
@@ -218,6 +219,7 @@ template <class Follow>
 void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follow) {
   for_each_run(element, [&](TextRun& run) {
     if (run.font_theme) run.font = theme_font(fonts, *run.font_theme);
+    if (run.font_script.code) run.font = theme::theme_font(fonts, *run.font_script.code);
     follow(run.color, run.color_theme);
   });
   if (auto* figure = element.as<Figure>()) {
@@ -371,6 +373,10 @@ class PageRestyler {
     }
     // A typeface that a slide's text names itself stays, even where it has the old theme font's name.
     if (style.font_theme.own) return;
+    if (style.font_theme.script_code) {
+      follow_script_font(style);
+      return;
+    }
     if (style.font_family == was.font) {
       style.font_family = now.font;
     } else if (style.font_family == old_.fonts.major) {
@@ -404,9 +410,19 @@ class PageRestyler {
   // The own shapes of masters and layouts all come from the file, which says which of their fonts are the theme's: a
   // typeface of their own stays, whatever its name.
   void follow_font(TextStyle& style) const {
+    if (follow_script_font(style)) return;
     const auto slot = style.font_theme.slot;
     if (!slot || style.font_family != theme_font(old_.fonts, *slot)) return;
     style.font_family = theme_font(new_.fonts, *slot);
+  }
+
+  // Text whose typeface is the theme's font of another script than Latin takes that font of the new theme, unless it
+  // has been given another since.
+  bool follow_script_font(TextStyle& style) const {
+    const auto& code = style.font_theme.script_code;
+    if (!code || style.font_family != theme::theme_font(old_.fonts, *code)) return false;
+    style.font_family = theme::theme_font(new_.fonts, *code);
+    return true;
   }
 
   // The file's markup of the own shapes of masters and layouts selects the theme's line styles by number, so an outline

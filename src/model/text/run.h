@@ -23,6 +23,23 @@ constexpr auto names(Tag<ThemeFontSlot>) {
   return name_rows<ThemeFontSlot>({{major, "major"}, {minor, "minor"}});
 }
 
+enum class FontScript : std::uint8_t { latin, east_asian, complex };
+
+// One of the theme's fonts: its set, and the script whose font of that set it is.
+struct ThemeFontCode {
+  ThemeFontSlot slot = ThemeFontSlot::minor;
+  FontScript script = FontScript::latin;
+  bool operator==(const ThemeFontCode&) const = default;
+};
+
+// A theme font of another script than Latin that a run names for its Latin typeface, as "+mn-ea" names the minor
+// east-asian one, beside the font that it stands for, so that a new theme resolves it again. Equal whatever it holds,
+// as it does not change how the text looks and a run read back from its JSON form, which does not hold it, is the same.
+struct ScriptFontReference {
+  std::optional<ThemeFontCode> code;
+  bool operator==(const ScriptFontReference&) const { return true; }
+};
+
 // An absent member is inherited; a present one is set, even to the inherited value.
 struct RunFormat {
   std::optional<bool> bold;
@@ -32,6 +49,7 @@ struct RunFormat {
   std::optional<double> size;  // Points.
   std::optional<std::string> font;
   std::optional<ThemeFontSlot> font_theme;
+  ScriptFontReference font_script;  // No JSON form.
   std::optional<std::string> east_asian_font;
   std::optional<std::string> complex_font;
   std::optional<std::string> color;

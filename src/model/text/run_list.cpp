@@ -61,7 +61,10 @@ void retext_runs(std::vector<TextRun>& runs, std::string_view text) {
   for (TextRun& run : runs) run.text = take_units(text, utf16_length(run.text));
 }
 
-bool same_run_format(const RunFormat& a, const RunFormat& b) { return !a.field && a == b; }
+// Runs that name different theme fonts stay apart, even while those are one typeface, for a new theme may part them.
+bool same_run_format(const RunFormat& a, const RunFormat& b) {
+  return !a.field && a == b && a.font_script.code == b.font_script.code;
+}
 
 void drop_default_line_styles(RunFormat& format) {
   if (format.underline != true || format.underline_style == "sng") format.underline_style.reset();

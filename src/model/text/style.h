@@ -19,6 +19,8 @@ namespace korvelin {
 // from its JSON form, which does not hold it, is the same style.
 struct FontReference {
   std::optional<ThemeFontSlot> slot;
+  // A theme font of another script than Latin that the file names, as "+mn-ea" names the minor east-asian one.
+  std::optional<ThemeFontCode> script_code;
   // The text's own markup names the typeface itself, which then stays under another theme whatever its name. A
   // typeface that a layout or a master names is theirs, and follows them.
   bool own = false;

@@ -41,7 +41,10 @@ void apply_text_format(RunFormat& run, const RunPatch& patch, double base_size) 
   apply(patch.size, run.size);
   if (patch.size_step) run.size = step_font_size(run.size.value_or(base_size), *patch.size_step);
   apply(patch.font, run.font);
-  if (patch.font) run.font_theme.reset();
+  if (patch.font) {
+    run.font_theme.reset();
+    run.font_script.code.reset();
+  }
   apply(patch.color, run.color);
   if (patch.color) run.color_theme.reset();
   apply(patch.baseline, run.baseline);

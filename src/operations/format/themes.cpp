@@ -115,6 +115,7 @@ void replace_font(Element& element, std::string_view from, std::string_view to) 
     run.font = to;
     // Only the deck's theme takes the new font, so a run that showed a font of another theme now names its own.
     run.font_theme.reset();
+    run.font_script.code.reset();
   });
 }
 
@@ -240,7 +241,8 @@ Result<Answer> fonts_replace(Document& document, const Params& params) {
   edit_deck(document, [&](Deck& deck) {
     replace_theme_font(deck, from, to);
     std::ranges::replace(deck.default_text_fonts, from, to);
-    if (deck.default_text.font == from && !deck.default_text.font_theme.slot) deck.default_text.font = to;
+    const FontReference& named = deck.default_text.font_theme;
+    if (deck.default_text.font == from && !named.slot && !named.script_code) deck.default_text.font = to;
     for (auto& slide : deck.slides)
       edit_each_element(slide, [&](Element& element) { replace_font(element, from, to); });
   });

@@ -1,6 +1,7 @@
 #include "pptx/read/part_context.h"
 
 #include "pptx/read/read_state.h"
+#include "theme/fonts.h"
 
 namespace korvelin::pptx {
 
@@ -34,24 +35,9 @@ std::optional<std::string> PartContext::evaluate_or_none(const drawingml::Color&
   return TRY_OPTIONAL(evaluate(color));
 }
 
-namespace {
-
-// "-ea" and "-cs" name the east-asian and the complex-script font of the major or minor set. Where the theme leaves
-// that font unnamed, the set's Latin font stands in.
-std::string_view script_font(std::string_view code, const std::string& latin, const ScriptFonts& scripts) {
-  const std::optional<std::string>* font = code == "-ea"   ? &scripts.east_asian
-                                           : code == "-cs" ? &scripts.complex
-                                                           : nullptr;
-  return font && *font && !(*font)->empty() ? std::string_view(**font) : std::string_view(latin);
-}
-
-}  // namespace
-
 std::string_view PartContext::resolve_font(std::string_view typeface) const {
-  const ThemeFonts& fonts = theme->fonts;
-  if (typeface.starts_with("+mj")) return script_font(typeface.substr(3), fonts.major, fonts.major_scripts);
-  if (typeface.starts_with("+mn")) return script_font(typeface.substr(3), fonts.minor, fonts.minor_scripts);
-  return typeface;
+  const auto code = theme::theme_font_code(typeface);
+  return code ? std::string_view(theme::theme_font(theme->fonts, *code)) : typeface;
 }
 
 }  // namespace korvelin::pptx

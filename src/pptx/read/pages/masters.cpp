@@ -15,6 +15,7 @@
 #include "pptx/vocabulary/member_bindings.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "support/text.h"
+#include "theme/fonts.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -146,6 +147,8 @@ DefaultTextLook read_default_text_look(const PartContext& context, const drawing
   if (first_level.latin) {
     look.font = std::string(context.resolve_font(*first_level.latin));
     look.font_theme.slot = from_stored_name<ThemeFontSlot>(*first_level.latin);
+    if (const auto code = theme::theme_font_code(*first_level.latin); code && code->script != FontScript::latin)
+      look.font_theme.script_code = code;
   }
   if (const auto& color = first_level.color) {
     look.color = context.evaluate_or_none(*color);

@@ -13,6 +13,7 @@
 #include "pptx/read/text/text_style.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "support/text.h"
+#include "theme/fonts.h"
 #include "theme/placeholder_look.h"
 #include "xml/names.h"
 
@@ -153,6 +154,8 @@ DmlRunProperties default_run_look(const Deck& deck) {
   DmlRunProperties look;
   if (stated.font_theme.slot) {
     look.latin = stored_name(*stated.font_theme.slot);
+  } else if (stated.font_theme.script_code) {
+    look.latin = theme::stored_code(*stated.font_theme.script_code);
   } else {
     look.latin = stated.font;
   }

@@ -9,6 +9,7 @@
 #include "pptx/read/attributes.h"
 #include "pptx/read/hyperlinks.h"
 #include "pptx/vocabulary/text_layout.h"
+#include "theme/fonts.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -54,6 +55,8 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
   if (context.style && font == context.style->font_family && slot == context.style->font_theme.slot) return;
   format.font = font;
   format.font_theme = slot;
+  if (const auto code = theme::theme_font_code(*stated.latin); code && code->script != FontScript::latin)
+    format.font_script.code = code;
 }
 
 // A run takes the colour of its text where it names that colour as the text does: by the same theme colour, as the

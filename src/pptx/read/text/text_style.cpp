@@ -8,6 +8,7 @@
 #include "drawingml/lines.h"
 #include "model/inheritance.h"
 #include "pptx/vocabulary/text_layout.h"
+#include "theme/fonts.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -58,7 +59,10 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
                                                                   : "+mn-lt";
   style.font_family = context.resolve_font(latin);
   style.font_theme.slot = from_stored_name<ThemeFontSlot>(latin);
-  style.font_theme.own = !style.font_theme.slot && static_cast<std::size_t>(named - request.inherited.begin()) < own;
+  if (const auto code = theme::theme_font_code(latin); code && code->script != FontScript::latin)
+    style.font_theme.script_code = code;
+  style.font_theme.own = !style.font_theme.slot && !style.font_theme.script_code &&
+                         static_cast<std::size_t>(named - request.inherited.begin()) < own;
 
   const auto& size = first_stated(request.inherited, &DmlRunProperties::size);
   style.font_size = size.value_or(default_font_size);

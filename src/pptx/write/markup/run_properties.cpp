@@ -7,6 +7,7 @@
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/paint.h"
 #include "support/names.h"
+#include "theme/fonts.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -69,6 +70,7 @@ void set_fonts(xml::Element& properties, const RunFormat& run, const RunProperti
                const std::optional<CharacterFonts>& fonts) {
   std::optional<std::string> latin = run.font ? run.font : base.font;
   if (run.font_theme) latin = stored_name(*run.font_theme);
+  if (run.font_script.code) latin = std::string(theme::stored_code(*run.font_script.code));
   properties.remove_child(a::ea).remove_child(a::cs);
   properties.set_child(typeface_markup(a::latin, latin));
   properties.set_child(typeface_markup(a::ea, run.east_asian_font));

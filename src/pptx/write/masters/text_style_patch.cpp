@@ -7,6 +7,7 @@
 #include "drawingml/list_levels.h"
 #include "drawingml/paint_markup.h"
 #include "drawingml/units.h"
+#include "theme/fonts.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -28,11 +29,10 @@ bool same_paragraphs(const LevelStyle& one, const LevelStyle& other) {
 
 xml::Value toggle_value(std::optional<bool> on) { return xml::when(on.has_value(), on == true ? "1" : "0"); }
 
-// "+mj-lt" and the like name the theme's major or minor font.
+// "+mj-lt", "+mn-ea" and the like name one of the theme's fonts.
 std::optional<std::string_view> theme_typeface(std::optional<std::string_view> typeface, const ThemeFonts& fonts) {
-  if (typeface && typeface->starts_with("+mj")) return fonts.major;
-  if (typeface && typeface->starts_with("+mn")) return fonts.minor;
-  return std::nullopt;
+  const auto code = typeface.and_then(theme::theme_font_code);
+  return code ? std::optional<std::string_view>(theme::theme_font(fonts, *code)) : std::nullopt;
 }
 
 void patch_font(xml::Element& run, xml::Node stated, const std::optional<std::string>& font, const ThemeFonts& fonts) {

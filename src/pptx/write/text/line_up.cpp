@@ -11,6 +11,7 @@
 #include "pptx/vocabulary/text_layout.h"
 #include "support/hash.h"
 #include "support/utf.h"
+#include "theme/fonts.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -59,6 +60,7 @@ class FormattedCharacters {
   std::optional<std::string_view> latin_font(std::size_t position) const {
     const RunFormat& run = format(position);
     if (run.font_theme) return stored_name(*run.font_theme);
+    if (run.font_script.code) return theme::stored_code(*run.font_script.code);
     if (run.font) return *run.font;
     return style_ ? std::optional<std::string_view>(style_->font_family) : std::nullopt;
   }

@@ -65,6 +65,7 @@ void make_relative_to_base(RunFormat& run, const RunFormat& base) {
   }
   if (run.font == base.font) {
     run.font.reset();
+    run.font_script.code.reset();
     if (run.font_theme == base.font_theme) run.font_theme.reset();
   }
 }

@@ -8,6 +8,7 @@
 #include "model/lookup.h"
 #include "pptx/read/text/run_summary.h"
 #include "theme/color_maps.h"
+#include "theme/fonts.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -36,8 +37,7 @@ xml::Element with_fonts(const xml::Document& document, xml::Node properties, xml
 std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::optional<std::string_view> typeface,
                                                     std::string_view source_family) {
   const ThemeFonts& now = theme_of(site.context.deck, site.slide)->fonts;
-  if (typeface && typeface->starts_with("+mj")) return now.major;
-  if (typeface && typeface->starts_with("+mn")) return now.minor;
+  if (const auto code = typeface.and_then(theme::theme_font_code)) return theme::theme_font(now, *code);
   const Slide* source = find_by_id(site.context.source_deck.slides, site.slide.id);
   if (!source) return std::nullopt;
   const ThemeFonts& was = theme_of(site.context.source_deck, *source)->fonts;
