@@ -174,5 +174,25 @@ TEST(ScriptFonts, TextThatTakesItsFontFromTheDefaultTextStyleFollowsANewTheme) {
   }
 }
 
+// A drawn shape whose own list style names the minor east-asian font.
+TEST(ScriptFonts, ADrawnShapeFollowsANewTheme) {
+  DeckBuilder deck;
+  std::string theme(deck.package().get(DeckBuilder::theme).value().view());
+  theme.replace(theme.find("<a:theme "), 9, R"(<a:theme name="Scripts" )");
+  constexpr std::string_view empty = R"(<a:ea typeface=""/><a:cs typeface=""/>)";
+  theme.replace(theme.find(empty, theme.find(R"(<a:latin typeface="Body"/>)")), empty.size(),
+                R"(<a:ea typeface="Body EA"/><a:cs typeface="Body CS"/>)");
+  deck.package().put(DeckBuilder::theme, Bytes(theme));
+  const std::string geometry = frame(0, 0, 100, 100) + R"(<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom>)";
+  deck.add_slide(shape({2, "", geometry,
+                        "<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr><a:latin typeface=\"+mn-ea\"/>"
+                        "</a:defRPr></a:lvl1pPr></a:lstStyle><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody>"}));
+  for (const Edit& edit : edits()) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(edit.op, edit.params);
+    EXPECT_THAT(differences_on_reopening(host, host.save()), testing::IsEmpty()) << edit.op;
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -16,6 +16,7 @@
 #include "pptx/read/text/list_style.h"
 #include "pptx/read/text/rich_text.h"
 #include "pptx/vocabulary/text_layout.h"
+#include "theme/fonts.h"
 #include "xml/names.h"
 
 namespace korvelin::pptx {
@@ -46,6 +47,9 @@ RunFormat read_base_run(const ShapeSource& source, const DmlRunProperties& list_
   if (const auto font = list_level.latin ? list_level.latin : reference.latin) {
     base.font = context.resolve_font(*font);
     base.font_theme = from_stored_name<ThemeFontSlot>(font);
+    if (const auto code = theme::theme_font_code(*font); code && code->script != FontScript::latin) {
+      base.font_script.code = code;
+    }
   }
 
   auto color = list_level.color ? list_level.color : reference.color;
@@ -67,6 +71,7 @@ void apply_base_run(const RunFormat& base, RichText& text) {
     if (!run.font) {
       run.font = base.font;
       run.font_theme = base.font_theme;
+      run.font_script = base.font_script;
     }
     if (run.color || !base.color) continue;
     run.color = base.color;
