@@ -808,6 +808,59 @@ TEST(SavedEdits, ARunKeepsWhatItStatesWhenItsParagraphMovesToAnotherLevel) {
   EXPECT_EQ(reopened(host).element("slide1-2")["runs"], runs);
 }
 
+// The emphasis that each character of a text shows, an unstated one being off.
+std::string shown_emphasis(const json::Value& element) {
+  std::string shown;
+  const json::Value* runs = element.find("runs");
+  const json::Array plain{json::Object{{"text", element["text"]}}};
+  for (const json::Value& run : runs ? *runs->as_array() : plain) {
+    const auto on = [&](std::string_view key) { return run.find(key) && (*run.find(key) == true); };
+    const std::string look = fmt::format("{}{}{}{}", on("bold") ? "b" : "", on("italic") ? "i" : "",
+                                         on("underline") ? "u" : "", run.find("cap") && run["cap"] == "all" ? "C" : "");
+    const std::string_view text = run.find("text")->as_string().value_or("");
+    for (const char c : text) shown += fmt::format("{}:{} ", c == '\n' ? '/' : c, look);
+  }
+  return shown;
+}
+
+// The second level of the master's body text and of the presentation's default text style sets one emphasis that the
+// first does not. The first of two paragraphs moves between them and shows what it showed before, as the size, font and
+// colour of its level stay what they were; the reopened file shows the same.
+TEST(SavedEdits, AParagraphMovedToAnotherLevelKeepsTheEmphasisThatItShowed) {
+  const struct {
+    std::string_view markup;
+    std::string_view shown;
+  } emphases[] = {{R"(b="1")", "b"}, {R"(i="1")", "i"}, {R"(u="sng")", "u"}, {R"(cap="all")", "C"}};
+  for (const auto& [markup, on] : emphases) {
+    for (const bool placeholder : {true, false}) {
+      for (const int from : {0, 1}) {
+        DeckBuilder deck;
+        const std::string second = fmt::format(R"(<a:lvl2pPr><a:defRPr sz="2000" {}/></a:lvl2pPr>)", markup);
+        deck.replace(DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>", "</a:lvl1pPr>" + second + "</p:bodyStyle>");
+        deck.replace(DeckBuilder::presentation, "</p:presentation>",
+                     "<p:defaultTextStyle><a:lvl1pPr><a:defRPr/></a:lvl1pPr>" + second +
+                         "</p:defaultTextStyle></p:presentation>");
+        const std::string paragraph =
+            fmt::format(R"(<a:p><a:pPr lvl="{}"/><a:r><a:rPr lang="en-US"/><a:t>{{}}</a:t></a:r></a:p>)", from);
+        deck.add_slide(shape({2, placeholder ? R"(<p:ph type="body" idx="1"/>)" : "",
+                              placeholder ? "" : frame(0, 0, 900000, 900000),
+                              text_body(fmt::format(fmt::runtime(paragraph + paragraph), "a", "b"))}));
+        Host host = Host::with_package(deck.bytes());
+        const std::string before = shown_emphasis(host.element("slide1-2"));
+        const std::string context =
+            fmt::format("{} in a {} from level {}", on, placeholder ? "placeholder" : "box", from);
+        ASSERT_EQ(before, from == 1 ? fmt::format("a:{0} /:{0} b:{0} ", on) : "a: /: b: ") << context;
+        host.ok("paragraph_format", json::Object{{"slideId", "slide1"},
+                                                 {"elementId", "slide1-2"},
+                                                 {"level", 1 - from},
+                                                 {"range", json::Object{{"start", 0}, {"end", 0}}}});
+        EXPECT_EQ(shown_emphasis(host.element("slide1-2")), before) << context;
+        EXPECT_EQ(shown_emphasis(reopened(host).element("slide1-2")), before) << context;
+      }
+    }
+  }
+}
+
 // The characters of the runs that state a size.
 std::string sized_text(std::string_view slide) {
   std::string text;

@@ -1,8 +1,13 @@
 // The character, paragraph and frame formats of the text in shapes and text elements, and fields in that text.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "model/inheritance.h"
 #include "model/text/paragraph_list.h"
+#include "model/text/run_list.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/text_format.h"
 #include "operations/content/handlers.h"
@@ -52,6 +57,75 @@ void align_text(TextElement& text, std::optional<TextRange> range, ParagraphAlig
   edit_paragraphs(text, range, [&](ParagraphFormat& format) { format.align = align; });
 }
 
+std::vector<std::uint8_t> paragraph_levels(const RichText& rich) {
+  std::vector<std::uint8_t> levels;
+  for (const ParagraphFormat& format : paragraph_formats_for_text(rich.text, rich.paragraphs))
+    levels.push_back(format.level);
+  return levels;
+}
+
+// Which emphasis a level may give the runs of its paragraphs that state none; capitals are all or small ones.
+struct LevelEmphasis {
+  bool bold = true;
+  bool italic = true;
+  bool underline = true;
+  bool caps = true;
+};
+
+// A placeholder's levels are those of its layout's placeholder, its master's and the master's text styles, the first
+// that states each emphasis giving it. Of a text box's levels the model holds only what the first gives bold, italic
+// and capitals, which its style then shows; any other may give any emphasis.
+LevelEmphasis level_emphasis(const ResolvedPlaceholder& place, const TextElement& text, std::uint8_t level) {
+  if (!text.placeholder) return {.bold = level > 0, .italic = level > 0, .underline = true, .caps = level > 0};
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> underline;
+  std::optional<bool> caps;
+  const auto take = [&](const std::vector<LevelStyle>& levels) {
+    const auto style = std::ranges::find(levels, level, &LevelStyle::level);
+    if (style == levels.end()) return;
+    if (!bold) bold = style->bold;
+    if (!italic) italic = style->italic;
+    if (!underline) underline = style->underline;
+    if (!caps && style->caps) caps = *style->caps || style->small_caps;
+  };
+  if (place.on_layout) take(place.on_layout->levels);
+  if (place.on_master) take(place.on_master->levels);
+  if (place.master) take(text_styles_for(*place.master, *text.placeholder));
+  return {bold == true, italic == true, underline == true, caps == true};
+}
+
+// Off where the level would turn it on and neither the run nor the element's style does.
+void state_shown_emphasis(RunFormat& run, const TextStyle& style, LevelEmphasis given) {
+  if (given.bold && !run.bold && style.bold != true) run.bold = false;
+  if (given.italic && !run.italic && style.italic != true) run.italic = false;
+  if (given.caps && !run.cap && style.caps != true) run.cap = TextCap::none;
+  if (given.underline && !run.underline) run.underline = false;
+}
+
+// Runs hold the emphasis that their paragraph's level gave them when the text was read, and a saved run that states
+// none takes that of the level it is saved at. A paragraph at a new level keeps the size, font and colour that it
+// showed, and so its emphasis: each of its runs states what it shows where the new level would give another.
+void keep_emphasis_of_moved_paragraphs(TextElement& text, const ResolvedPlaceholder& place,
+                                       std::span<const std::uint8_t> levels_before) {
+  const std::vector<std::uint8_t> levels = paragraph_levels(text);
+  if (std::ranges::equal(levels, levels_before)) return;
+  std::vector<TextRun> pieces;
+  std::size_t paragraph = 0;
+  for (const TextRun& run : runs_or_plain_run(text)) {
+    std::string_view rest = run.text;
+    do {
+      const std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
+      TextRun& piece = pieces.emplace_back(TextRun{run.format(), std::string(line)});
+      if (paragraph < levels.size() && levels[paragraph] != levels_before[paragraph])
+        state_shown_emphasis(piece, text.style, level_emphasis(place, text, levels[paragraph]));
+      if (line.ends_with('\n')) ++paragraph;
+      rest.remove_prefix(line.size());
+    } while (!rest.empty());
+  }
+  text.runs = normalize_runs(text.text, std::move(pieces));
+}
+
 Result<std::uint64_t> read_caret(Param at, std::string_view text) {
   const json::Value range = json::Object{{"start", at.value()}, {"end", at.value()}};
   const auto caret = parse_text_range(range, text);
@@ -96,7 +170,9 @@ Result<Answer> paragraph_format(Document& document, const Params& params) {
   const auto patch = TRY(parse_paragraph_patch(params));
   const auto range = TRY(read_optional_range(params["range"], target->as<RichText>()->text));
   return edit_element<TextElement>(document, target, [&](TextElement& text) {
+    const std::vector<std::uint8_t> levels = paragraph_levels(text);
     edit_paragraphs(text, range, [&](ParagraphFormat& format) { apply_paragraph_patch(format, patch); });
+    keep_emphasis_of_moved_paragraphs(text, place, levels);
     if (align) align_text(text, range, *align);
     refit_paragraphs(text);
     text.anchor = anchor.value_or(text.anchor);
