@@ -129,7 +129,8 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
   deck.add_slide("", "", "/ppt/slideLayouts/slideLayout2.xml");
   // The body of the slide.
   const auto body_of = [](Host& host, std::string_view slide) {
-    for (const json::Value& element : host.slide(slide)["elements"].items()) {
+    const json::Value page = host.slide(slide);
+    for (const json::Value& element : page["elements"].items()) {
       if (element["placeholder"] == "body") return element;
     }
     return json::Value();
@@ -155,6 +156,28 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
     Host reopened = Host::with_package(host.save());
     const json::Value saved = body_of(reopened, slide);
     for (const char* key : {"fill", "preset", "body", "textRect"}) EXPECT_EQ(saved[key], shown[key]) << request << key;
+  }
+}
+
+// The layout fills its body with a colour of the theme. A body on the slide that states no fill of its own, read or
+// built, shows the new theme's colour after a change of colours, as the saved file does.
+TEST(BuiltPlaceholders, FollowTheThemeColourOfTheirSlotsFill) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr>)",
+               R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr><a:solidFill><a:schemeClr val="accent2"/>)"
+               R"(</a:solidFill></p:spPr>)");
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
+  for (const json::Value& request :
+       {R"(["theme_colors",{"colorsId":"green"}])"_json, R"(["theme_apply",{"themeId":"facet"}])"_json}) {
+    for (const bool built : {false, true}) {
+      Host host = Host::with_package(deck.bytes());
+      if (built) host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+      const json::Value before = host.element("slide1-3")["fill"];
+      host.ok(*request[0].as_string(), request[1]);
+      const json::Value shown = host.element("slide1-3")["fill"];
+      EXPECT_EQ(shown, host.deck()["theme"]["colors"]["accent2"]) << request << built << before;
+      EXPECT_EQ(Host::with_package(host.save()).element("slide1-3")["fill"], shown) << request << built;
+    }
   }
 }
 
