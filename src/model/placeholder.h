@@ -31,6 +31,7 @@ constexpr auto names(Tag<PlaceholderKind>) {
 // The fill and the geometry of a slot, which a placeholder in it shows where it states neither.
 struct SlotShape {
   std::optional<std::string> fill;
+  std::optional<ThemeColorRef> fill_theme;  // The theme colour that the fill names, where it names one.
   std::optional<std::int64_t> fill_alpha;
   std::optional<BackgroundGradient> gradient;
   std::optional<PictureFill> picture_fill;

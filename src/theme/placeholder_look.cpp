@@ -332,6 +332,7 @@ const SlotShape* inherited_shape(const ResolvedPlaceholder& place) {
 
 void take_inherited_shape(TextShape& shape, const SlotShape& inherited, const Transform& frame) {
   shape.fill = inherited.fill;
+  shape.fill_theme = inherited.fill_theme;
   shape.fill_alpha = inherited.fill_alpha;
   shape.gradient = inherited.gradient;
   shape.picture_fill = inherited.picture_fill;

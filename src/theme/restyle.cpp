@@ -34,6 +34,9 @@ const std::string& theme_font(const ThemeFonts& fonts, ThemeFontSlot slot) {
 void recolor(std::vector<Placeholder>& placeholders, const ThemeColors& old_colors, const ThemeColors& colors,
              const ColorMapping& mapping) {
   for (Placeholder& placeholder : placeholders) {
+    if (auto& shape = placeholder.shape; shape && shape->fill && shape->fill_theme) {
+      shape->fill = resolve_theme_color(remapped(*shape->fill_theme, mapping), colors);
+    }
     const auto& source = placeholder.text_color_theme;
     if (source && *source) placeholder.text_color = resolve_theme_color(remapped(**source, mapping), colors);
     if (source || placeholder.text_color != old_colors.dk1) continue;

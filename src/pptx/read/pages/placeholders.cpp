@@ -26,7 +26,11 @@ PlaceholderTemplate read_placeholder_template(const ShapeSource& shape, xml::Nod
   drawingml::FillResult fill = drawingml::read_fill_without_pattern(shape.context, look);
   ShapeGeometry geometry = read_outline_geometry(look.properties, slot.transform.value_or(Transform{}));
   if (fill.color || !geometry.preset.empty()) {
+    auto fill_theme = fill.color
+                          ? shape.context.theme_ref(drawingml::shape_fill_color(*shape.context.theme, look), fill.color)
+                          : std::nullopt;
     slot.shape = SlotShape{.fill = std::move(fill.color),
+                           .fill_theme = std::move(fill_theme),
                            .fill_alpha = fill.alpha,
                            .gradient = std::move(fill.gradient),
                            .picture_fill = std::move(fill.picture_fill),
