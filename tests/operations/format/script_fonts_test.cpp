@@ -151,8 +151,8 @@ TEST(ScriptFonts, ARunGivenATypefaceNamesIt) {
   EXPECT_TRUE(part_markup(saved, "/ppt/slides/slide2.xml").contains(R"(<a:latin typeface="Georgia"/>)"));
 }
 
-// Text boxes whose font comes from the deck's default text style, which names the minor east-asian font.
-TEST(ScriptFonts, TextThatTakesItsFontFromTheDefaultTextStyleFollowsANewTheme) {
+// A deck whose theme names an east-asian and a complex-script font for its minor set, each unlike its Latin one.
+DeckBuilder deck_of_minor_script_fonts() {
   DeckBuilder deck;
   std::string theme(deck.package().get(DeckBuilder::theme).value().view());
   theme.replace(theme.find("<a:theme "), 9, R"(<a:theme name="Scripts" )");
@@ -160,6 +160,12 @@ TEST(ScriptFonts, TextThatTakesItsFontFromTheDefaultTextStyleFollowsANewTheme) {
   theme.replace(theme.find(empty, theme.find(R"(<a:latin typeface="Body"/>)")), empty.size(),
                 R"(<a:ea typeface="Body EA"/><a:cs typeface="Body CS"/>)");
   deck.package().put(DeckBuilder::theme, Bytes(theme));
+  return deck;
+}
+
+// Text boxes whose font comes from the deck's default text style, which names the minor east-asian font.
+TEST(ScriptFonts, TextThatTakesItsFontFromTheDefaultTextStyleFollowsANewTheme) {
+  DeckBuilder deck = deck_of_minor_script_fonts();
   constexpr std::string_view notes = R"(<p:notesSz cx="6858000" cy="9144000"/>)";
   deck.replace(DeckBuilder::presentation, notes,
                std::string(notes) + R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="+mn-ea"/>)" +
@@ -176,13 +182,7 @@ TEST(ScriptFonts, TextThatTakesItsFontFromTheDefaultTextStyleFollowsANewTheme) {
 
 // A drawn shape whose own list style names the minor east-asian font.
 TEST(ScriptFonts, ADrawnShapeFollowsANewTheme) {
-  DeckBuilder deck;
-  std::string theme(deck.package().get(DeckBuilder::theme).value().view());
-  theme.replace(theme.find("<a:theme "), 9, R"(<a:theme name="Scripts" )");
-  constexpr std::string_view empty = R"(<a:ea typeface=""/><a:cs typeface=""/>)";
-  theme.replace(theme.find(empty, theme.find(R"(<a:latin typeface="Body"/>)")), empty.size(),
-                R"(<a:ea typeface="Body EA"/><a:cs typeface="Body CS"/>)");
-  deck.package().put(DeckBuilder::theme, Bytes(theme));
+  DeckBuilder deck = deck_of_minor_script_fonts();
   const std::string geometry = frame(0, 0, 100, 100) + R"(<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom>)";
   deck.add_slide(shape({2, "", geometry,
                         "<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr><a:latin typeface=\"+mn-ea\"/>"
