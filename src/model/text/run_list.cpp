@@ -40,6 +40,19 @@ std::vector<TextRun> runs_or_plain_run(const RichText& rich) {
   return rich.runs.empty() ? std::vector{TextRun{{}, rich.text}} : rich.runs;
 }
 
+std::vector<TextRun> runs_cut_at_line_feeds(const RichText& rich) {
+  std::vector<TextRun> pieces;
+  for (const TextRun& run : runs_or_plain_run(rich)) {
+    std::string_view rest = run.text;
+    do {
+      const std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
+      pieces.push_back(TextRun{run.format(), std::string(line)});
+      rest.remove_prefix(line.size());
+    } while (!rest.empty());
+  }
+  return pieces;
+}
+
 std::vector<TextRun> runs_for_unit_range(const std::vector<TextRun>& runs, TextRange range) {
   std::vector<TextRun> pieces;
   std::uint64_t offset = 0;

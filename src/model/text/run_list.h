@@ -12,6 +12,10 @@ namespace korvelin {
 // The runs, or one that sets nothing and holds the whole text.
 std::vector<TextRun> runs_or_plain_run(const RichText& rich);
 
+// Those runs cut after each line feed, so that no piece holds the text of two paragraphs. A piece of a field is
+// ordinary text.
+std::vector<TextRun> runs_cut_at_line_feeds(const RichText& rich);
+
 // The runs that cover the range, cut to it. A piece of a field is ordinary text.
 std::vector<TextRun> runs_for_unit_range(const std::vector<TextRun>& runs, TextRange range);
 

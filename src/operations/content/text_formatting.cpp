@@ -110,18 +110,12 @@ void keep_emphasis_of_moved_paragraphs(TextElement& text, const ResolvedPlacehol
                                        std::span<const std::uint8_t> levels_before) {
   const std::vector<std::uint8_t> levels = paragraph_levels(text);
   if (std::ranges::equal(levels, levels_before)) return;
-  std::vector<TextRun> pieces;
+  std::vector<TextRun> pieces = runs_cut_at_line_feeds(text);
   std::size_t paragraph = 0;
-  for (const TextRun& run : runs_or_plain_run(text)) {
-    std::string_view rest = run.text;
-    do {
-      const std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
-      TextRun& piece = pieces.emplace_back(TextRun{run.format(), std::string(line)});
-      if (paragraph < levels.size() && levels[paragraph] != levels_before[paragraph])
-        state_shown_emphasis(piece, text.style, level_emphasis(place, text, levels[paragraph]));
-      if (line.ends_with('\n')) ++paragraph;
-      rest.remove_prefix(line.size());
-    } while (!rest.empty());
+  for (TextRun& piece : pieces) {
+    if (paragraph < levels.size() && levels[paragraph] != levels_before[paragraph])
+      state_shown_emphasis(piece, text.style, level_emphasis(place, text, levels[paragraph]));
+    if (piece.text.ends_with('\n')) ++paragraph;
   }
   text.runs = normalize_runs(text.text, std::move(pieces));
 }

@@ -39,21 +39,15 @@ void pin_style(RunFormat& run, const TextStyle* style) {
 // The runs are cut after each line feed, since every paragraph may inherit something else.
 std::vector<TextRun> relative_to_paragraphs(const RichText& rich, std::span<const RunFormat> paragraphs,
                                             const TextStyle* style, std::span<const std::size_t> paragraph_of_line) {
-  std::vector<TextRun> pieces;
+  std::vector<TextRun> pieces = runs_cut_at_line_feeds(rich);
   std::size_t line = 0;
-  for (const TextRun& run : runs_or_plain_run(rich)) {
-    std::string_view rest = run.text;
-    do {
-      const std::string_view text = rest.substr(0, std::min(rest.find('\n'), rest.size()) + 1);
-      const std::size_t paragraph = line < paragraph_of_line.size() ? paragraph_of_line[line] : paragraphs.size();
-      TextRun& piece = pieces.emplace_back(TextRun{run.format(), std::string(text)});
-      // Of a paragraph that no source paragraph stands for, nothing tells what it inherits: what the run states stays,
-      // and one that moved keeps the emphasis that it shows.
-      if (paragraph < paragraphs.size()) make_relative(piece, paragraphs[paragraph], style);
-      if (paragraph == moved_paragraph) pin_style(piece, style);
-      if (text.ends_with('\n')) ++line;
-      rest.remove_prefix(text.size());
-    } while (!rest.empty());
+  for (TextRun& piece : pieces) {
+    const std::size_t paragraph = line < paragraph_of_line.size() ? paragraph_of_line[line] : paragraphs.size();
+    // Of a paragraph that no source paragraph stands for, nothing tells what it inherits: what the run states stays,
+    // and one that moved keeps the emphasis that it shows.
+    if (paragraph < paragraphs.size()) make_relative(piece, paragraphs[paragraph], style);
+    if (paragraph == moved_paragraph) pin_style(piece, style);
+    if (piece.text.ends_with('\n')) ++line;
   }
   return pieces;
 }
