@@ -16,6 +16,10 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr std::string_view xmlns_uri = "http://www.w3.org/2000/xmlns/";
 constexpr std::size_t usual_bytes_per_node = 32;
 constexpr std::size_t most_reserved_nodes = 1 << 16;
+// Enough for the namespaces that a part's root declares and for the depth of a slide's text, so that neither grows
+// from empty in every document.
+constexpr std::size_t usual_bindings = 16;
+constexpr std::size_t usual_depth = 32;
 
 struct QualifiedName {
   std::string_view prefix;
@@ -38,6 +42,8 @@ class Reader {
     const std::size_t expected_nodes = std::min(tree_.source.size() / usual_bytes_per_node, most_reserved_nodes);
     tree_.nodes.reserve(expected_nodes + 1);
     tree_.attributes.reserve(expected_nodes);
+    tree_.bindings.reserve(usual_bindings);
+    open_.reserve(usual_depth);
     tree_.bindings.push_back({{usual_prefix(Ns::xml), uri_of(Ns::xml)}, 0, 0, Ns::xml});
     take(byte_order_mark);
     if (!read_declaration() || !skip_misc()) return false;

@@ -155,20 +155,33 @@ std::optional<bool> Node::flag(AttributeName wanted) const {
 std::vector<Binding> Node::own_bindings() const {
   if (!record_) return {};
   const NodeRecord* above = parent().record_;
+  const std::uint32_t inherited = above ? above->scope : 0;
   std::vector<Binding> own;
-  for (auto at = record_->scope; at != (above ? above->scope : 0); at = tree_->bindings[at].outer) {
+  own.reserve(tree_->bindings[record_->scope].chain_length - tree_->bindings[inherited].chain_length);
+  for (auto at = record_->scope; at != inherited; at = tree_->bindings[at].outer) {
     own.push_back(tree_->bindings[at].binding);
   }
   std::ranges::reverse(own);
   return own;
 }
 
+// Walks the chain of bindings in place and takes its memory once: every render and copy of an element asks for it.
 std::vector<Binding> Node::bindings() const {
   std::vector<Binding> in_scope;
+  if (!record_) return in_scope;
+  in_scope.reserve(tree_->bindings[record_->scope].chain_length);
   for (Node node = *this; node; node = node.parent()) {
-    for (const Binding& binding : node.own_bindings()) {
-      if (std::ranges::count(in_scope, binding.prefix, &Binding::prefix) == 0) in_scope.push_back(binding);
+    const NodeRecord* above = node.parent().record_;
+    // Those of nearer elements, which hide the same prefix further out.
+    const auto nearer = static_cast<std::ptrdiff_t>(in_scope.size());
+    for (auto at = node.record_->scope; at != (above ? above->scope : 0); at = tree_->bindings[at].outer) {
+      const Binding& binding = tree_->bindings[at].binding;
+      if (std::ranges::count(in_scope.begin(), in_scope.begin() + nearer, binding.prefix, &Binding::prefix) == 0) {
+        in_scope.push_back(binding);
+      }
     }
+    // The chain gives an element's own bindings last first.
+    std::reverse(in_scope.begin() + nearer, in_scope.end());
   }
   return in_scope;
 }
@@ -197,6 +210,8 @@ std::size_t NodeRange::count() const { return static_cast<std::size_t>(std::rang
 
 std::vector<Node> NodeRange::to_vector() const {
   std::vector<Node> nodes;
+  // A second walk costs less than growing the vector step by step.
+  nodes.reserve(count());
   for (const Node node : *this) nodes.push_back(node);
   return nodes;
 }
