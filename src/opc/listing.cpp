@@ -35,6 +35,8 @@ std::optional<std::string_view> Listing::Entry::attribute(std::string_view name)
 }
 
 Listing::Listing(xml::Document document) : document_(std::move(document)) {
+  // The entries are the root's children, unless the part is malformed; counting them saves growing the list.
+  entries_.reserve(document_.root().children().count());
   for (const xml::Node node : document_.root().descendants()) {
     if (!kind_of(node.name())) continue;
     Entry entry;
@@ -72,6 +74,12 @@ const Listing::Entry* Listing::find(xml::Name kind, std::string_view text) const
   std::string folded;
   const Alike* alike = find_value(index_for(kind), key_for(kind, text, folded));
   return alike ? &entries_[alike->first] : nullptr;
+}
+
+bool Listing::is_first_with_id(const Entry& relationship) const {
+  // The index already orders the entries of each id, and asking it allocates nothing.
+  const std::string_view id = relationship.attribute("Id").value_or("");
+  return id.empty() || find(rels::Relationship, id) == &relationship;
 }
 
 void Listing::add(xml::Element element) {

@@ -40,6 +40,8 @@ class Listing {
   const std::vector<Entry>& entries() const { return entries_; }
   // The first entry of a kind by its part name or extension, ignoring ASCII case, or by its exact id.
   const Entry* find(xml::Name kind, std::string_view key) const;
+  // Of a relationship that is not removed: false when an earlier one has its id. One without an id is always first.
+  bool is_first_with_id(const Entry& relationship) const;
 
   void add(xml::Element entry);
   void remove(const Entry& entry);

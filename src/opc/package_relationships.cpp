@@ -1,5 +1,4 @@
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "opc/listing.h"
@@ -38,16 +37,15 @@ OpcResult<std::vector<Relationship>> Package::relationships(std::string_view sou
   std::vector<Relationship> found;
   const std::string name = rels_part_name(source);
   if (!contains(name)) return found;
-  const auto& entries = TRY(listing(name))->entries();
-  found.reserve(entries.size());
-  std::unordered_set<std::string_view> ids;
-  for (const Listing::Entry& entry : entries) {
+  const Listing* list = TRY(listing(name));
+  found.reserve(list->entries().size());
+  for (const Listing::Entry& entry : list->entries()) {
     if (entry.removed() || entry.name() != rels::Relationship) continue;
     const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
     // Every lookup and every edit by id takes the first relationship with that id, so a later one that repeats it
     // is out of reach: taken for a part of its own, its edits would fall on the first.
     const std::string_view id = text_of("Id");
-    if (!id.empty() && !ids.insert(id).second) continue;
+    if (!list->is_first_with_id(entry)) continue;
     found.push_back({resolve(source, text_of("Target"), text_of("TargetMode") == "External"), std::string(id),
                      std::string(text_of("Type"))});
   }
@@ -59,13 +57,11 @@ OpcResult<std::optional<std::string>> Package::find_relationship_target(std::str
   const std::string name = rels_part_name(source);
   if (!contains(name)) return std::nullopt;
   const Listing* list = TRY(listing(name));
-  std::unordered_set<std::string_view> ids;
   for (const Listing::Entry& entry : list->entries()) {
     const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
     if (entry.removed() || entry.name() != rels::Relationship) continue;
     // Out of reach as in `relationships`, whatever its type: the reader never takes it.
-    const std::string_view id = text_of("Id");
-    if ((!id.empty() && !ids.insert(id).second) || !text_of("Type").ends_with(suffix)) continue;
+    if (!list->is_first_with_id(entry) || !text_of("Type").ends_with(suffix)) continue;
     RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
     if (target.kind == TargetKind::part) return std::move(target.text);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/ascii.h"
+#include "support/text.h"
 #include "support/utf.h"
 #include "xml/namespaces.h"
 
@@ -99,7 +100,8 @@ std::string standard_relationship_type(std::string_view last_segment) {
 }
 
 std::string rels_part_name(std::string_view part) {
-  return std::string(folder_of(part)).append("/_rels/").append(part.substr(part.rfind('/') + 1)).append(".rels");
+  // Built at its final size: each read of a part's relationships asks for this name.
+  return concat({folder_of(part), "/_rels/", part.substr(part.rfind('/') + 1), ".rels"});
 }
 
 std::optional<std::string> decoded_part_name(std::string_view name) {
@@ -110,13 +112,23 @@ std::optional<std::string> decoded_part_name(std::string_view name) {
 }
 
 std::optional<std::string> resolve_target_path(std::string_view source, std::string_view target) {
-  std::string path(target);
-  std::ranges::replace(path, '\\', '/');
-  if (std::optional<std::string> decoded = decoded_part_name(path)) path = std::move(*decoded);
+  // Most targets have neither backslashes nor escapes, and are read where they lie.
+  std::string rewritten;
+  std::string_view path = target;
+  if (path.contains('\\')) {
+    rewritten = path;
+    std::ranges::replace(rewritten, '\\', '/');
+    path = rewritten;
+  }
+  if (std::optional<std::string> decoded = decoded_part_name(path)) {
+    rewritten = std::move(*decoded);
+    path = rewritten;
+  }
   std::string name;
   name.reserve(source.size() + path.size() + 1);
   if (!(path.starts_with('/') || descend(name, folder_of(source))) || !descend(name, path)) return std::nullopt;
-  return name.empty() ? "/" : name;
+  if (name.empty()) name = "/";
+  return name;
 }
 
 std::string relative_target(std::string_view source, std::string_view target) {
