@@ -2,18 +2,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "fuzz/harness/checked_session.h"
 #include "fuzz/harness/libfuzzer.h"
-#include "fuzz/harness/memo.h"
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/xml_mutator.h"
 #include "opc/encoding.h"
 #include "opc/package.h"
 #include "opc/strict.h"
+#include "xml/document.h"
 
 namespace korvelin::fuzz {
 namespace {
@@ -22,6 +25,16 @@ namespace {
 // sequences of edits far more cheaply.
 constexpr std::size_t edits_per_run = 4;
 
+// Tells archives apart by their CRC, size and hash, which are read a word or more at a time.
+struct ArchiveKey {
+  explicit ArchiveKey(ByteView archive)
+      : fingerprint(opc::fingerprint_of(archive)), hash(std::hash<std::string_view>{}(archive)) {}
+  bool operator==(const ArchiveKey&) const = default;
+
+  opc::Fingerprint fingerprint;
+  std::size_t hash;
+};
+
 // The packages that the mutator opened or made lately, by their archives. A mutation that finds nothing new is
 // mutated again at once, and one that does joins the corpus and is soon chosen again, so most archives that the mutator
 // is given are its own, which it need not inflate again.
@@ -29,13 +42,13 @@ class RecentPackages {
  public:
   // None when the archive does not open.
   opc::Package* open(ByteView archive) {
-    const Digest digest(archive);
+    const ArchiveKey key(archive);
     for (Entry& entry : entries_) {
-      if (entry.digest == digest) return &entry.package;
+      if (entry.key == key) return &entry.package;
     }
     auto package = opc::Package::open(Bytes(archive));
     if (!package) return nullptr;
-    return &keep(digest, std::move(*package));
+    return &keep(key, std::move(*package));
   }
 
   // A package that the mutator put parts in stands for its archive only if opening that would read those parts as
@@ -45,20 +58,50 @@ class RecentPackages {
       const auto bytes = made.get(name);
       if (bytes && (opc::decode_utf16_xml(bytes->view()) || opc::rewrite_strict(bytes->view()))) return;
     }
-    keep(Digest(archive), std::move(made));
+    keep(ArchiveKey(archive), std::move(made));
   }
 
  private:
   struct Entry {
-    Digest digest;
+    ArchiveKey key;
     opc::Package package;
   };
 
-  opc::Package& keep(const Digest& digest, opc::Package package) {
+  opc::Package& keep(const ArchiveKey& key, opc::Package package) {
     constexpr std::size_t most_entries = 512;
     if (entries_.size() == most_entries) entries_.pop_front();
-    return entries_.emplace_back(Entry{digest, std::move(package)}).package;
+    return entries_.emplace_back(Entry{key, std::move(package)}).package;
   }
+
+  std::deque<Entry> entries_;
+};
+
+// The parts that the mutator parsed lately, by their bytes. The part that a mutation changes is mostly one that it
+// parsed before, unchanged in the next mutation of the same package or of one made from it.
+class RecentDocuments {
+ public:
+  // None when the part is missing or is not XML.
+  std::optional<xml::Document> parse(const opc::Package& package, std::string_view name) {
+    const auto bytes = package.get(name);
+    if (!bytes) return std::nullopt;
+    const std::size_t hash = std::hash<std::string_view>{}(bytes->view());
+    for (const Entry& entry : entries_) {
+      if (entry.hash == hash && entry.bytes == *bytes) return entry.document;
+    }
+    auto parsed = xml::Document::parse(bytes->view(), bytes->owner());
+    std::optional<xml::Document> document = parsed ? std::optional(std::move(*parsed)) : std::nullopt;
+    constexpr std::size_t most_entries = 512;
+    if (entries_.size() == most_entries) entries_.pop_front();
+    entries_.push_back({hash, *bytes, document});
+    return document;
+  }
+
+ private:
+  struct Entry {
+    std::size_t hash;
+    opc::Blob bytes;
+    std::optional<xml::Document> document;
+  };
 
   std::deque<Entry> entries_;
 };
@@ -81,16 +124,22 @@ std::string any_part(const opc::Package& package, test::Dice& dice) {
 
 // Gives the name of the part that it changed.
 std::string mutate_part(opc::Package& package, const opc::Package& donor, test::Dice& dice) {
+  static RecentDocuments recent;
   const std::string name = any_part(package, dice);
-  const auto document = package.parse(name);
   if (dice.one_in(40)) {
     package.remove(name);
-  } else if (dice.one_in(40)) {
+    return name;
+  }
+  if (dice.one_in(40)) {
     package.put(name, donor.get(any_part(donor, dice)).value_or(""));
-  } else if (!document || dice.one_in(40)) {
+    return name;
+  }
+  // Parsed only for the changes that look at the markup.
+  const auto document = recent.parse(package, name);
+  if (!document || dice.one_in(40)) {
     package.put(name, mutate_bytes(package.get(name).value_or("").view()));
   } else {
-    const auto donated = donor.parse(donor.contains(name) && dice.flip() ? name : any_part(donor, dice));
+    const auto donated = recent.parse(donor, donor.contains(name) && dice.flip() ? name : any_part(donor, dice));
     package.put(name, mutate_xml(*document, donated.value_or(*document), dice));
   }
   return name;

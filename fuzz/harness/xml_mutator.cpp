@@ -114,19 +114,20 @@ class Mutation {
 
   void change_structure(Node node) {
     constexpr std::size_t most_repeats = 40;
-    const xml::Element copy = xml::Element::copy_of(node);
+    // Copied only by the changes that put the node elsewhere.
+    const auto copy = [node] { return xml::Element::copy_of(node); };
     switch (dice_.below(8)) {
       case 0:
         return editor_.remove(node);
       case 1:
         return editor_.replace_content(node, {});
       case 2:
-        return editor_.insert_after(node, std::vector(dice_.one_in(4) ? dice_.below(most_repeats) : 1, copy));
+        return editor_.insert_after(node, std::vector(dice_.one_in(4) ? dice_.below(most_repeats) : 1, copy()));
       case 3:
         editor_.remove(node);
-        return editor_.append_child(any_named(nodes_, node.parent().name()), copy);
+        return editor_.append_child(any_named(nodes_, node.parent().name()), copy());
       case 4:
-        return editor_.append_child(dice_.flip() ? node : any(nodes_), copy);
+        return editor_.append_child(dice_.flip() ? node : any(nodes_), copy());
       case 5:
         return editor_.replace(node, donation(any_named(donated_, node.name())));
       default:
