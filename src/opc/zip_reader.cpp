@@ -212,6 +212,12 @@ OpcResult<std::vector<ZipEntry>> read_zip_directory(const ZipPieces& archive) {
   const Body body{archive, directory.prefix_size};
   Fields headers(body.from(directory.offset));
   std::vector<ZipEntry> entries;
+  // The count is only the archive's word: no more headers are read than fit in what follows the directory's offset,
+  // and a deck rarely has more than a few thousand parts.
+  constexpr std::uint64_t least_central_header_size = 46;
+  constexpr std::uint64_t most_reserved_entries = 4096;
+  const std::uint64_t after_offset = body.size() - std::min(body.size(), directory.offset);
+  entries.reserve(std::min({directory.entry_count, after_offset / least_central_header_size, most_reserved_entries}));
   std::uint64_t data_size = 0;
   for (std::uint64_t i = 0; i < directory.entry_count; ++i) {
     entries.push_back(TRY(read_central_header(body, headers)));
