@@ -90,11 +90,13 @@ class Mutation {
     return items[dice_.below(std::size(items))];
   }
 
-  // Any other node when none has the name.
+  // Any other node when none has the name. The draw falls on the named ones as on a list of them, which is not made.
   Node any_named(const std::vector<Node>& nodes, xml::Name name) {
-    std::vector<Node> named;
-    std::ranges::copy_if(nodes, std::back_inserter(named), [&](Node node) { return node.is(name); });
-    return any(named.empty() ? nodes : named);
+    const auto is_named = [&](Node node) { return node.is(name); };
+    const auto named = static_cast<std::size_t>(std::ranges::count_if(nodes, is_named));
+    if (named == 0) return any(nodes);
+    std::size_t draw = dice_.below(named);
+    return *std::ranges::find_if(nodes, [&](Node node) { return is_named(node) && draw-- == 0; });
   }
 
   std::string other_value(std::string_view value) {
