@@ -90,8 +90,15 @@ class RecentDocuments {
     }
     auto parsed = xml::Document::parse(bytes->view(), bytes->owner());
     std::optional<xml::Document> document = parsed ? std::optional(std::move(*parsed)) : std::nullopt;
+    // The bytes bound the memory, since a small archive may hold a part of many megabytes.
     constexpr std::size_t most_entries = 512;
-    if (entries_.size() == most_entries) entries_.pop_front();
+    constexpr std::size_t most_bytes = std::size_t{32} << 20;
+    if (bytes->size() > most_bytes) return document;
+    while (!entries_.empty() && (entries_.size() == most_entries || kept_bytes_ + bytes->size() > most_bytes)) {
+      kept_bytes_ -= entries_.front().bytes.size();
+      entries_.pop_front();
+    }
+    kept_bytes_ += bytes->size();
     entries_.push_back({hash, *bytes, document});
     return document;
   }
@@ -104,6 +111,7 @@ class RecentDocuments {
   };
 
   std::deque<Entry> entries_;
+  std::size_t kept_bytes_ = 0;
 };
 
 // Slides hold most of what can go wrong, and are offered that much more often than other parts.
