@@ -7,6 +7,7 @@
 namespace korvelin::opc {
 
 RelationshipIndex::RelationshipIndex(std::vector<Relationship> relationships) : list_(std::move(relationships)) {
+  by_id_.reserve(list_.size());
   for (const Relationship& relationship : list_) by_id_.try_emplace(relationship.id, &relationship);
 }
 
