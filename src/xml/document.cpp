@@ -291,7 +291,9 @@ class Reader {
     if (!finish_value(at_[-1], value)) return false;
     if (name.prefix == "xmlns") return bind({name.local, value}, inherited_scope);
     if (name.prefix.empty() && name.local == "xmlns") return bind({name.local.substr(0, 0), value}, inherited_scope);
-    tree_.attributes.push_back({{Ns::none, name.local}, value, {from, offset()}, {value_from, offset() - 1}});
+    // Built in place, as the records of nodes are.
+    tree_.attributes.emplace_back(Name{Ns::none, name.local}, value, Span{from, offset()},
+                                  Span{value_from, offset() - 1});
     return true;
   }
 
@@ -323,19 +325,14 @@ class Reader {
 
   bool add_node(std::string_view text, Span span, std::size_t first_attribute, Ns ns, bool is_element) {
     if (tree_.nodes.size() == max_nodes) return refuse("too many nodes");
-    tree_.nodes.push_back({
-        .text = text.data(),
-        .text_size = static_cast<std::uint32_t>(text.size()),
-        .span = span,
-        .content = {span.end, span.end},
-        .subtree_size = 1,
-        .distance_to_parent = open_.empty() ? 0 : static_cast<std::uint32_t>(tree_.nodes.size() - open_.back()),
-        .first_attribute = static_cast<std::uint32_t>(first_attribute),
-        .scope = scope_,
-        .attribute_count = static_cast<std::uint16_t>(tree_.attributes.size() - first_attribute),
-        .ns = ns,
-        .is_element = is_element,
-    });
+    const auto text_size = static_cast<std::uint32_t>(text.size());
+    const auto distance_to_parent = open_.empty() ? 0 : static_cast<std::uint32_t>(tree_.nodes.size() - open_.back());
+    const auto attribute_count = static_cast<std::uint16_t>(tree_.attributes.size() - first_attribute);
+    // Built in place, field by field in their order: a record copied in would cost a call to the sanitizers' memcpy
+    // in the fuzzers, for each node of every document.
+    tree_.nodes.emplace_back(text.data(), text_size, span, /*content=*/Span{span.end, span.end}, /*subtree_size=*/1u,
+                             distance_to_parent, static_cast<std::uint32_t>(first_attribute), scope_, attribute_count,
+                             ns, is_element);
     return true;
   }
 
