@@ -116,9 +116,14 @@ class Reader {
   }
 
   // QName ::= (NCName ':')? NCName
+  // Field by field, since a whole name assigned is a call to the sanitizers' memcpy in the fuzzers.
   bool read_name(QualifiedName& name) {
-    name = {{}, take_name()};
-    if (!name.local.empty() && take(':')) name = {name.local, take_name()};
+    name.prefix = {};
+    name.local = take_name();
+    if (!name.local.empty() && take(':')) {
+      name.prefix = name.local;
+      name.local = take_name();
+    }
     return !name.local.empty() || refuse("a name is expected");
   }
 
