@@ -4,8 +4,10 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "support/ascii.h"
 #include "support/limits.h"
@@ -81,26 +83,69 @@ Parsed read_string(ondemand::value source, const Source& where) {
   return where.borrow ? Value::borrowing(where.original(text)) : Value(text);
 }
 
+// The members or items of the objects and arrays being read are gathered on a stack, and moved into a vector of their
+// exact size once each is whole: one allocation for each object and array, where growing a vector of its own took
+// several. The stacks are kept for the next text, unless a large one made them large.
+template <class T>
+class Gathering {
+ public:
+  explicit Gathering(std::vector<T>& stack) : stack_(stack), first_(stack.size()) {}
+  Gathering(const Gathering&) = delete;
+  Gathering& operator=(const Gathering&) = delete;
+  ~Gathering() {
+    constexpr std::size_t most_kept = 1024;
+    stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(first_), stack_.end());
+    if (first_ == 0 && stack_.capacity() > most_kept) stack_ = {};
+  }
+
+  template <class... Parts>
+  void add(Parts&&... parts) {
+    stack_.emplace_back(std::forward<Parts>(parts)...);
+  }
+  std::vector<T> take() {
+    const auto first = stack_.begin() + static_cast<std::ptrdiff_t>(first_);
+    return {std::make_move_iterator(first), std::make_move_iterator(stack_.end())};
+  }
+
+ private:
+  std::vector<T>& stack_;
+  std::size_t first_;
+};
+
+struct Stacks {
+  std::vector<Member> members;
+  std::vector<Value> items;
+};
+
+Stacks& stacks() {
+  thread_local Stacks kept;
+  return kept;
+}
+
 Parsed read_value(ondemand::value source, std::size_t depth, const Source& where);
 
+// Each value is moved from its result straight to its place on the stack.
 Parsed read_array(ondemand::array source, std::size_t depth, const Source& where) {
-  Array items;
+  Gathering<Value> items(stacks().items);
   for (auto item : source) {
-    const auto value = TRY(checked(std::move(item)));
-    items.push_back(TRY(read_value(value, depth, where)));
+    const auto element = TRY(checked(std::move(item)));
+    auto value = read_value(element, depth, where);
+    if (!value) return fail(value.error());
+    items.add(std::move(*value));
   }
-  return Value(std::move(items));
+  return Value(items.take());
 }
 
 Parsed read_object(ondemand::object source, std::size_t depth, const Source& where) {
-  std::vector<Member> members;
+  Gathering<Member> members(stacks().members);
   for (auto entry : source) {
     auto field = TRY(checked(std::move(entry)));
     const auto key = TRY(checked(field.unescaped_key()));
-    auto value = TRY(read_value(field.value(), depth, where));
-    members.push_back({.key = std::string(key), .value = std::move(value)});
+    auto value = read_value(field.value(), depth, where);
+    if (!value) return fail(value.error());
+    members.add(std::string(key), std::move(*value));
   }
-  return Value(Object(std::move(members)));
+  return Value(Object(members.take()));
 }
 
 // `depth` counts the arrays and objects around the value.
@@ -151,8 +196,9 @@ bool padding_is_readable(std::string_view text) {
 
 // Setting a parser up costs more than reading a short text, so each thread keeps one for the short texts, which are
 // nearly all requests, and its buffers stay small.
+constexpr std::size_t longest_kept = std::size_t{16} << 10;
+
 Result<Value, std::string> parse_padded(simdjson::padded_string_view padded, std::string_view text, bool borrow) {
-  constexpr std::size_t longest_kept = std::size_t{16} << 10;
   thread_local ondemand::parser kept;
   std::optional<ondemand::parser> own;
   ondemand::parser& parser = text.size() <= longest_kept ? kept : own.emplace();
@@ -166,9 +212,17 @@ Result<Value, std::string> parse_padded(simdjson::padded_string_view padded, std
   return fail(describe(value.error(), location ? text.substr(0, *location - padded.data()) : text));
 }
 
+// A short text is copied into a buffer that the thread keeps, which spares an allocation for each. Its padding is
+// zeroed, as in simdjson's own copy.
 Result<Value, std::string> parse_copy(std::string_view text, bool borrow) {
-  const simdjson::padded_string padded(text);
-  return parse_padded(padded, text, borrow);
+  if (text.size() > longest_kept) {
+    const simdjson::padded_string padded(text);
+    return parse_padded(padded, text, borrow);
+  }
+  thread_local std::vector<char> kept(longest_kept + simdjson::SIMDJSON_PADDING);
+  const auto padding = std::ranges::copy(text, kept.begin()).out;
+  std::fill_n(padding, simdjson::SIMDJSON_PADDING, '\0');
+  return parse_padded(simdjson::padded_string_view(kept.data(), text.size(), kept.size()), text, borrow);
 }
 
 }  // namespace
