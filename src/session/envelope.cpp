@@ -61,7 +61,7 @@ Result<Answer, std::size_t> respond(Session& session, std::string_view text) {
 
 // The parsed request, which may hold a whole package, is gone before the answer's text is made.
 Result<json::Writer, std::size_t> handle_any_request(Session& session, std::string_view request) {
-  json::Writer out;
+  json::Writer out(session.answer_storage);
   TRY(respond(session, request)).write(out);
   return out;
 }
@@ -69,7 +69,7 @@ Result<json::Writer, std::size_t> handle_any_request(Session& session, std::stri
 json::Writer handle_request(Session& session, std::string_view request) {
   auto answer = handle_any_request(session, request);
   if (answer) return std::move(*answer);
-  json::Writer out;
+  json::Writer out(session.answer_storage);
   refusal_response({.code = Code::invalid_request, .message = "строка запроса не UTF-8"}).write(out);
   return out;
 }

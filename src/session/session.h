@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "json/writer.h"
 #include "macro/macro_project.h"
 #include "opc/package.h"
 #include "pptx/read/presentation.h"
@@ -31,6 +32,7 @@ struct Session {
   TouchIndex touch_index;
   TextHistory text_history;
   const bool macros_enabled = macros_switched_on();
+  json::KeptStorage answer_storage;  // Each answer is written where the one before it was.
 
   // Forgets all about the previous deck, once `document` holds another.
   void adopt_new_deck(std::optional<SourcePackage> opened_from);
