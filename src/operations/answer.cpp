@@ -1,5 +1,7 @@
 #include "operations/answer.h"
 
+#include <algorithm>
+
 namespace korvelin {
 
 Answer Answer::with_deck(const Deck& snapshot) && {
@@ -12,25 +14,47 @@ Answer Answer::as_step() && {
   return std::move(*this);
 }
 
-void Answer::set_writer(std::string_view key, Write write) {
-  members_.insert_or_assign(std::string(key), std::move(write));
+namespace {
+
+auto position_of(auto& members, std::string_view key) {
+  return std::ranges::lower_bound(members, key, {}, [](const auto& member) { return std::string_view(member.key); });
 }
 
-void Answer::set_value(std::string_view key, json::Value value) {
-  set_writer(key, [value = std::move(value)](json::Writer& out) { out.value(value); });
+}  // namespace
+
+bool Answer::has(std::string_view key) const {
+  const auto member = position_of(members_, key);
+  return member != members_.end() && member->key == key;
+}
+
+void Answer::set_writer(std::string_view key, Write write) { set_content(key, std::move(write)); }
+
+void Answer::set_value(std::string_view key, json::Value value) { set_content(key, std::move(value)); }
+
+void Answer::set_content(std::string_view key, std::variant<json::Value, Write> content) {
+  const auto member = position_of(members_, key);
+  if (member != members_.end() && member->key == key) {
+    member->content = std::move(content);
+  } else {
+    members_.insert(member, {.key = std::string(key), .content = std::move(content)});
+  }
 }
 
 void Answer::write(json::Writer& out) const {
   auto member = members_.begin();
   const auto write_until = [&](auto end) {
     for (; member != end; ++member) {
-      out.key(member->first);
-      member->second(out);
+      out.key(member->key);
+      if (const auto* value = std::get_if<json::Value>(&member->content)) {
+        out.value(*value);
+      } else {
+        std::get<Write>(member->content)(out);
+      }
     }
   };
   const auto write_typed = [&](std::string_view key, const auto& value) {
     if (!value) return;
-    write_until(members_.lower_bound(key));
+    write_until(position_of(members_, key));
     out.plain_key(key);
     json::write(out, *value);
   };

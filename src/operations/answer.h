@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "document/deck_change.h"
 #include "document/history.h"
@@ -46,7 +48,7 @@ class Answer {
     return std::move(*this);
   }
 
-  bool has(std::string_view key) const { return members_.contains(key); }
+  bool has(std::string_view key) const;
 
   // The member "deck". The slide revisions are added to it when the request ends.
   Answer with_deck(const Deck& deck) &&;
@@ -63,10 +65,17 @@ class Answer {
   std::optional<DeckSnapshot> deck;
 
  private:
+  // A JSON value is held as it is, which spares a function and its allocation for each of the many small members.
+  struct Member {
+    std::string key;
+    std::variant<json::Value, Write> content;
+  };
+
   void set_writer(std::string_view key, Write write);
   void set_value(std::string_view key, json::Value value);
+  void set_content(std::string_view key, std::variant<json::Value, Write> content);
 
-  std::map<std::string, Write, std::less<>> members_;
+  std::vector<Member> members_;  // In the byte order of their keys.
 };
 
 template <>
