@@ -1,6 +1,7 @@
 #include "pptx/read/pages/placeholders.h"
 
 #include <algorithm>
+#include <span>
 
 #include "drawingml/fills.h"
 #include "model/lookup.h"
@@ -55,6 +56,7 @@ std::vector<LevelStyle> placeholder_levels(const PartContext& context, xml::Node
 Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
                            std::span<const PlaceholderTemplate* const> slots, const ListStyle& text_style) {
   std::vector<const drawingml::DmlRunProperties*> sources;
+  sources.reserve(2 * slots.size() + 1);
   for (const PlaceholderTemplate* it : slots)
     sources.insert(sources.end(), {&it->list_style.level(0), &it->style_color});
   sources.push_back(&text_style.level(0));
@@ -114,6 +116,11 @@ const PlaceholderTemplate* master_template(const PlaceholderList& master, Placeh
 
 PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node root) {
   PlaceholderList templates;
+  // Templates are large, and growing the list one by one moves each several times. Pages have a handful; room for more
+  // is only made as the budget admits them.
+  constexpr std::ptrdiff_t usual_count = 16;
+  templates.reserve(
+      static_cast<std::size_t>(std::min(usual_count, std::ranges::distance(shape_tree_node(root).children(p::sp)))));
   for (const xml::Node node : shape_tree_node(root).children(p::sp)) {
     const xml::Node mark = find_placeholder_mark(node);
     if (!mark || !context.reserve(sizeof(PlaceholderTemplate) + sizeof(Placeholder) + node.source().size())) continue;
@@ -124,6 +131,7 @@ PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node
 
 std::vector<Placeholder> master_placeholders(const PartContext& context, const MasterRecord& master) {
   std::vector<Placeholder> placeholders;
+  placeholders.reserve(master.placeholders.all().size());
   for (const PlaceholderTemplate& slot : master.placeholders.all()) {
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
@@ -138,11 +146,13 @@ std::vector<Placeholder> master_placeholders(const PartContext& context, const M
 
 std::vector<Placeholder> layout_placeholders(const PartContext& context, const LayoutRecord& layout) {
   std::vector<Placeholder> placeholders;
+  placeholders.reserve(layout.placeholders.all().size());
   for (const PlaceholderTemplate& slot : layout.placeholders.all()) {
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
-    std::vector<const PlaceholderTemplate*> slots{&slot};
-    if (const auto* inherited = master_template(layout.master.placeholders, slot.type)) slots.push_back(inherited);
+    const PlaceholderTemplate* const inherited = master_template(layout.master.placeholders, slot.type);
+    const PlaceholderTemplate* const chain[] = {&slot, inherited};
+    const std::span<const PlaceholderTemplate* const> slots(chain, inherited ? 2 : 1);
     Placeholder& placeholder =
         placeholders.emplace_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
     placeholder.text_color_inherited = !states_own_color(slots);

@@ -37,6 +37,7 @@ class PlaceholderList {
     bool ambiguous = false;
   };
 
+  void reserve(std::size_t count) { templates_.reserve(count); }
   void add(PlaceholderTemplate slot);
   std::span<const PlaceholderTemplate> all() const { return templates_; }
 
