@@ -83,11 +83,16 @@ ListStyle::ListStyle(xml::Node element) {
   align_ = first_level_align(element);
   const DmlRunProperties base = drawingml::read_run_properties(element.child(a::defPPr, a::defRPr));
   const bool base_says_nothing = base == DmlRunProperties{};
-  for (std::size_t index = 0; index < std::size(list_level_elements); ++index) {
-    const xml::Node defaults = element.child(list_level_elements[index], a::defRPr);
-    if (!defaults && base_says_nothing) continue;
-    levels_.resize(index);
-    inherit_run(levels_.emplace_back(drawingml::read_run_properties(defaults)), base);
+  std::array<xml::Node, std::size(list_level_elements)> defaults;
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < defaults.size(); ++index) {
+    defaults[index] = element.child(list_level_elements[index], a::defRPr);
+    if (defaults[index] || !base_says_nothing) count = index + 1;
+  }
+  // Room for all at once: masters state all nine levels.
+  levels_.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    inherit_run(levels_.emplace_back(drawingml::read_run_properties(defaults[index])), base);
   }
 }
 
