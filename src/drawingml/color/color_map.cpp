@@ -1,5 +1,7 @@
 #include "drawingml/color/color_map.h"
 
+#include <algorithm>
+
 namespace korvelin::drawingml {
 namespace {
 
@@ -11,18 +13,30 @@ ColorResult base_text(const ThemeColors& theme, const Color& color, const ColorM
   return *slot;
 }
 
+auto find_entry(auto& entries, std::string_view name) {
+  return std::ranges::lower_bound(entries, name, {}, [](const auto& entry) { return std::string_view(entry.first); });
+}
+
 }  // namespace
 
 std::string_view ColorMap::map_slot(std::string_view name) const {
-  const auto entry = entries.find(name);
-  return entry != entries.end() ? std::string_view(entry->second) : name;
+  const auto entry = find_entry(entries, name);
+  return entry != entries.end() && entry->first == name ? std::string_view(entry->second) : name;
+}
+
+void ColorMap::set(std::string_view name, std::string_view slot) {
+  const auto entry = find_entry(entries, name);
+  if (entry != entries.end() && entry->first == name) {
+    entry->second = slot;
+  } else {
+    entries.emplace(entry, name, slot);
+  }
 }
 
 ColorMap read_color_map(xml::Node element) {
   ColorMap map;
-  for (const xml::SourceAttribute& attribute : element.attributes()) {
-    map.entries.insert_or_assign(std::string(attribute.name.local), attribute.value);
-  }
+  map.entries.reserve(map.entries.size() + element.attributes().size());
+  for (const xml::SourceAttribute& attribute : element.attributes()) map.set(attribute.name.local, attribute.value);
   return map;
 }
 

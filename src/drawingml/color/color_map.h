@@ -1,10 +1,10 @@
 // Colour maps, and the resolution of a colour to "#RRGGBB" against a theme's colours.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "drawingml/color/color.h"
 #include "drawingml/color/color_transform.h"
@@ -15,11 +15,13 @@ namespace korvelin::drawingml {
 
 // From scheme colour name to theme slot; neither side is validated. A new map is the default one.
 struct ColorMap {
-  std::map<std::string, std::string, std::less<>> entries{
-      {"bg1", "lt1"}, {"tx1", "dk1"}, {"bg2", "lt2"}, {"tx2", "dk2"}};
+  // Sorted by name, one entry a name. A flat list, as every master, layout and slide copies or reads one.
+  std::vector<std::pair<std::string, std::string>> entries{
+      {"bg1", "lt1"}, {"bg2", "lt2"}, {"tx1", "dk1"}, {"tx2", "dk2"}};
 
   // The name itself when the map has no entry for it.
   std::string_view map_slot(std::string_view name) const;
+  void set(std::string_view name, std::string_view slot);
 
   bool operator==(const ColorMap&) const = default;
 };

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "drawingml/fills.h"
 #include "drawingml/theme/format_scheme.h"
 #include "drawingml/units.h"
@@ -9,6 +11,9 @@ namespace {
 constexpr auto style_modifiers = name_table("tint", "shade", "satMod", "lumMod", "lumOff", "hueMod");
 
 std::int64_t integer_or_zero(xml::Node element, const char* name) { return element.integer(name).value_or(0); }
+
+// Every read of a deck reads its themes' lists: room is made for them at once rather than as they grow.
+std::size_t child_count(xml::NodeRange children) { return static_cast<std::size_t>(std::ranges::distance(children)); }
 
 std::optional<std::string> read_style_color_base(xml::Node element) {
   const std::string_view name = element.local_name();
@@ -26,6 +31,7 @@ std::optional<StyleColor> read_style_color(xml::Node parent) {
   StyleColor color;
   color.color = TRY_OPTIONAL(read_style_color_base(element));
   if (color.color == placeholder_color_name) color.color.reset();
+  color.ops.reserve(child_count(element.children()));
   for (const xml::Node modifier : element.children()) {
     const std::int64_t value = TRY_OPTIONAL(modifier.percentage("val"));
     if (modifier.local_name() == "alpha") {
@@ -43,6 +49,7 @@ std::optional<ThemeFillStyle> read_gradient_style(xml::Node element) {
   if (!element.child(a::gsLst)) return std::nullopt;
   ThemeFillStyle style;
   style.kind = ThemeFillKind::gradient;
+  style.stops.reserve(child_count(element.child(a::gsLst).children(a::gs)));
   for (const xml::Node stop : element.child(a::gsLst).children(a::gs)) {
     StyleColor color = TRY_OPTIONAL(read_style_color(stop));
     style.stops.push_back({to_percent(stop.percentage("pos").value_or(0)), std::move(color)});
@@ -106,6 +113,9 @@ std::optional<ThemeFormats> read_format_scheme(xml::Node theme_root) {
   const xml::Node scheme = theme_root.find(a::fmtScheme);
   if (!scheme) return std::nullopt;
   ThemeFormats formats;
+  formats.fills.reserve(child_count(scheme.child(a::fillStyleLst).children()));
+  formats.lines.reserve(child_count(scheme.child(a::lnStyleLst).children()));
+  formats.effects.reserve(child_count(scheme.child(a::effectStyleLst).children()));
   for (const xml::Node fill : scheme.child(a::fillStyleLst).children()) formats.fills.push_back(read_fill_style(fill));
   for (const xml::Node line : scheme.child(a::lnStyleLst).children()) formats.lines.push_back(read_line_style(line));
   for (const xml::Node effects : scheme.child(a::effectStyleLst).children()) {

@@ -1,5 +1,7 @@
 #include "drawingml/theme/theme_part.h"
 
+#include <ranges>
+
 #include "drawingml/color/color_map.h"
 #include "support/text.h"
 
@@ -66,9 +68,11 @@ ScriptFonts read_script_fonts(xml::Node font) {
     return typeface == "" ? std::nullopt : typeface;
   };
   ScriptFonts fonts{named_typeface(a::ea), named_typeface(a::cs), {}};
+  // A theme names a typeface for each of some thirty scripts, and every read of a deck reads them.
+  fonts.scripts.reserve(static_cast<std::size_t>(std::ranges::distance(font.children(a::font))));
   for (const xml::Node entry : font.children(a::font)) {
-    const auto script = entry.string("script"), typeface = entry.string("typeface");
-    if (script && typeface) fonts.scripts.push_back({*script, *typeface});
+    auto script = entry.string("script"), typeface = entry.string("typeface");
+    if (script && typeface) fonts.scripts.push_back({std::move(*script), std::move(*typeface)});
   }
   return fonts;
 }

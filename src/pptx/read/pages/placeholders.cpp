@@ -1,6 +1,8 @@
 #include "pptx/read/pages/placeholders.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "drawingml/fills.h"
 #include "model/lookup.h"
@@ -50,18 +52,24 @@ std::vector<LevelStyle> placeholder_levels(const PartContext& context, xml::Node
   return levels;
 }
 
-// `slots` begins with the placeholder and goes on with those that it inherits from, whose text styles come before the
-// master's text style. Each one's list style gives its text a colour before its shape style does.
-Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
-                           std::span<const PlaceholderTemplate* const> slots, const ListStyle& text_style) {
-  std::vector<const drawingml::DmlRunProperties*> sources;
-  for (const PlaceholderTemplate* it : slots)
-    sources.insert(sources.end(), {&it->list_style.level(0), &it->style_color});
-  sources.push_back(&text_style.level(0));
-  const PlaceholderTemplate& slot = *slots.front();
+// `slot` inherits from the master's `inherited`, where there is one; the text styles of both come before the master's
+// text style. Each one's list style gives its text a colour before its shape style does.
+Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind, const PlaceholderTemplate& slot,
+                           const PlaceholderTemplate* inherited, const ListStyle& text_style) {
+  const PlaceholderTemplate* const chain[] = {&slot, inherited};
+  const std::span<const PlaceholderTemplate* const> slots(chain, inherited ? 2 : 1);
+  // Two of each of the chain and the master's text style, kept in place, as every read builds every placeholder.
+  std::array<const drawingml::DmlRunProperties*, 5> in_order{};
+  std::size_t count = 0;
+  for (const PlaceholderTemplate* it : slots) {
+    in_order[count++] = &it->list_style.level(0);
+    in_order[count++] = &it->style_color;
+  }
+  in_order[count++] = &text_style.level(0);
+  const StyleSources sources(in_order.data(), count);
   const TextStyle style = inherited_text_style(context, sources);
   BodySettings body = slot.body;
-  for (const PlaceholderTemplate* it : slots.subspan(1)) body.inherit(it->body);
+  if (inherited) body.inherit(inherited->body);
   Placeholder placeholder{
       .idx = slot.idx.value_or(0),
       .kind = kind,
@@ -85,9 +93,8 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind,
   return placeholder;
 }
 
-// Whether the first of `slots` states the colour of its text itself, in its list style or its shape style.
-bool states_own_color(std::span<const PlaceholderTemplate* const> slots) {
-  const PlaceholderTemplate& slot = *slots.front();
+// Whether `slot` states the colour of its text itself, in its list style or its shape style.
+bool states_own_color(const PlaceholderTemplate& slot) {
   return slot.list_style.level(0).color || slot.style_color.color;
 }
 
@@ -114,6 +121,11 @@ const PlaceholderTemplate* master_template(const PlaceholderList& master, Placeh
 
 PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node root) {
   PlaceholderList templates;
+  // Templates are large, and growing the list one by one moves each several times. Pages have a handful; room for more
+  // is only made as the budget admits them.
+  constexpr std::ptrdiff_t usual_count = 16;
+  templates.reserve(
+      static_cast<std::size_t>(std::min(usual_count, std::ranges::distance(shape_tree_node(root).children(p::sp)))));
   for (const xml::Node node : shape_tree_node(root).children(p::sp)) {
     const xml::Node mark = find_placeholder_mark(node);
     if (!mark || !context.reserve(sizeof(PlaceholderTemplate) + sizeof(Placeholder) + node.source().size())) continue;
@@ -124,12 +136,12 @@ PlaceholderList read_placeholder_templates(const PartContext& context, xml::Node
 
 std::vector<Placeholder> master_placeholders(const PartContext& context, const MasterRecord& master) {
   std::vector<Placeholder> placeholders;
+  placeholders.reserve(master.placeholders.all().size());
   for (const PlaceholderTemplate& slot : master.placeholders.all()) {
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
     const ListStyle& text_style = master.text_style(slot.type);
-    const PlaceholderTemplate* const slots[] = {&slot};
-    Placeholder& placeholder = placeholders.emplace_back(to_placeholder(context, *kind, slots, text_style));
+    Placeholder& placeholder = placeholders.emplace_back(to_placeholder(context, *kind, slot, nullptr, text_style));
     if (!placeholder.font_size) placeholder.font_size = text_style.level(0).size;
     if (!placeholder.align) placeholder.align = text_style.align();
   }
@@ -138,14 +150,14 @@ std::vector<Placeholder> master_placeholders(const PartContext& context, const M
 
 std::vector<Placeholder> layout_placeholders(const PartContext& context, const LayoutRecord& layout) {
   std::vector<Placeholder> placeholders;
+  placeholders.reserve(layout.placeholders.all().size());
   for (const PlaceholderTemplate& slot : layout.placeholders.all()) {
     const auto kind = placeholder_kind_of(slot.type);
     if (!kind) continue;
-    std::vector<const PlaceholderTemplate*> slots{&slot};
-    if (const auto* inherited = master_template(layout.master.placeholders, slot.type)) slots.push_back(inherited);
+    const PlaceholderTemplate* const inherited = master_template(layout.master.placeholders, slot.type);
     Placeholder& placeholder =
-        placeholders.emplace_back(to_placeholder(context, *kind, slots, layout.master.text_style(slot.type)));
-    placeholder.text_color_inherited = !states_own_color(slots);
+        placeholders.emplace_back(to_placeholder(context, *kind, slot, inherited, layout.master.text_style(slot.type)));
+    placeholder.text_color_inherited = !states_own_color(slot);
   }
   return placeholders;
 }

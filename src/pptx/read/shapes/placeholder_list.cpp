@@ -9,22 +9,22 @@ namespace korvelin::pptx {
 
 void PlaceholderList::add(PlaceholderTemplate slot) {
   const std::size_t position = templates_.size();
-  if (slot.idx) by_index_[*slot.idx].push_back(position);
-  by_type_[slot.type].push_back(position);
-  by_type_and_index_[{slot.type, slot.idx.value_or(0)}].push_back(position);
+  if (slot.idx) by_index_[*slot.idx].add(position);
+  by_type_[slot.type].add(position);
+  by_type_and_index_[{slot.type, slot.idx.value_or(0)}].add(position);
   templates_.push_back(std::move(slot));
 }
 
 PlaceholderList::Match PlaceholderList::find(PlaceholderType type, std::optional<std::uint32_t> idx) const {
   if (const Positions* shared = idx ? find_value(by_index_, *idx) : nullptr) {
-    const Positions* of_type = shared->size() > 1 ? find_value(by_type_and_index_, std::pair{type, *idx}) : nullptr;
-    return {&templates_[(of_type ? of_type : shared)->front()]};
+    const Positions* of_type = shared->count > 1 ? find_value(by_type_and_index_, std::pair{type, *idx}) : nullptr;
+    return {&templates_[(of_type ? of_type : shared)->first]};
   }
   const Positions* positions = find_value(by_type_, type);
   if (!positions) return {};
-  if (positions->size() > 1) positions = find_value(by_type_and_index_, std::pair{type, idx.value_or(0)});
-  if (!positions || positions->size() > 1) return {.ambiguous = true};
-  return {&templates_[positions->front()]};
+  if (positions->count > 1) positions = find_value(by_type_and_index_, std::pair{type, idx.value_or(0)});
+  if (!positions || positions->count > 1) return {.ambiguous = true};
+  return {&templates_[positions->first]};
 }
 
 std::optional<Transform> PlaceholderCandidates::transform() const {

@@ -37,6 +37,7 @@ class PlaceholderList {
     bool ambiguous = false;
   };
 
+  void reserve(std::size_t count) { templates_.reserve(count); }
   void add(PlaceholderTemplate slot);
   std::span<const PlaceholderTemplate> all() const { return templates_; }
 
@@ -45,7 +46,15 @@ class PlaceholderList {
   Match find(PlaceholderType type, std::optional<std::uint32_t> idx) const;
 
  private:
-  using Positions = std::vector<std::size_t>;
+  // The first template of a key, and how many have it: finding one needs no more, and every read builds these lists.
+  struct Positions {
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    void add(std::size_t position) {
+      if (count++ == 0) first = position;
+    }
+  };
 
   std::vector<PlaceholderTemplate> templates_;
   std::map<std::uint32_t, Positions> by_index_;

@@ -1,5 +1,7 @@
 #include "pptx/read/text/list_style.h"
 
+#include <array>
+
 #include "drawingml/list_levels.h"
 #include "drawingml/value_sets.h"
 #include "pptx/read/text/paragraph_properties.h"
@@ -80,11 +82,17 @@ ListStyle::ListStyle(xml::Node element) {
   if (!element.first_child()) return;
   align_ = first_level_align(element);
   const DmlRunProperties base = drawingml::read_run_properties(element.child(a::defPPr, a::defRPr));
-  for (std::size_t index = 0; index < std::size(list_level_elements); ++index) {
-    const xml::Node defaults = element.child(list_level_elements[index], a::defRPr);
-    if (!defaults && base == DmlRunProperties{}) continue;
-    levels_.resize(index);
-    inherit_run(levels_.emplace_back(drawingml::read_run_properties(defaults)), base);
+  const bool base_says_nothing = base == DmlRunProperties{};
+  std::array<xml::Node, std::size(list_level_elements)> defaults;
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < defaults.size(); ++index) {
+    defaults[index] = element.child(list_level_elements[index], a::defRPr);
+    if (defaults[index] || !base_says_nothing) count = index + 1;
+  }
+  // Room for all at once: masters state all nine levels.
+  levels_.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    inherit_run(levels_.emplace_back(drawingml::read_run_properties(defaults[index])), base);
   }
 }
 
@@ -99,16 +107,28 @@ std::optional<ParagraphAlign> first_level_align(xml::Node list_style) {
 }
 
 std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style) {
+  // An empty list, as most placeholders carry, says nothing at any level. Checked first, as reading it is not cheap.
+  if (!list_style.first_child()) return {};
   const LevelStyle base = read_level_style(context, list_style.child(a::defPPr));
   // Every level that the list leaves out is the same, and is read once.
   LevelStyle unstated = read_level_style(context, xml::Node{});
   inherit_level(unstated, base);
+  const LevelStyle nothing;
+  const bool unstated_says_nothing = unstated == nothing;
+  std::array<xml::Node, std::size(list_level_elements)> elements;
+  std::size_t stated = 0;
+  for (std::size_t level = 0; level < elements.size(); ++level) {
+    elements[level] = list_style.child(list_level_elements[level]);
+    if (elements[level]) ++stated;
+  }
   std::vector<LevelStyle> levels;
-  for (std::uint8_t level = 0; level < std::size(list_level_elements); ++level) {
-    const xml::Node element = list_style.child(list_level_elements[level]);
+  levels.reserve(unstated_says_nothing ? stated : elements.size());
+  for (std::uint8_t level = 0; level < elements.size(); ++level) {
+    const xml::Node element = elements[level];
+    if (!element && unstated_says_nothing) continue;
     LevelStyle style = element ? read_level_style(context, element) : unstated;
     if (element) inherit_level(style, base);
-    if (style == LevelStyle{}) continue;
+    if (style == nothing) continue;
     style.level = level;
     levels.push_back(std::move(style));
   }
