@@ -44,7 +44,7 @@ std::string Editor::bind_prefix(Node element, Ns ns) {
   if (!declaration.empty() && std::ranges::count(edits_of(element, Kind::tag), declaration, &Edit::text) == 0) {
     record({Kind::tag, {name_end(element), name_end(element)}, element, declaration});
   }
-  return *renderer.prefix_for(ns);
+  return std::string(*renderer.prefix_for(ns));
 }
 
 void Editor::set_attribute(Target element, AttributeName name, Value value) {

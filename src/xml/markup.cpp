@@ -1,6 +1,7 @@
 #include "xml/markup.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "xml/characters.h"
 #include "xml/child_order.h"
@@ -53,10 +54,11 @@ Markup& Markup::operator+=(Element more) {
 }
 
 Markup& Markup::operator+=(Markup more) {
-  if (elements_.empty()) {
+  if (elements_.empty() && elements_.capacity() < more.elements_.size()) {
     elements_ = std::move(more.elements_);
   } else {
-    std::ranges::move(more.elements_, std::back_inserter(elements_));
+    elements_.insert(elements_.end(), std::make_move_iterator(more.elements_.begin()),
+                     std::make_move_iterator(more.elements_.end()));
   }
   return *this;
 }
@@ -187,8 +189,18 @@ Name Element::ordering_name(Name parent) const {
   return name();
 }
 
+Element& Element::add(Element child) {
+  children_ += std::move(child);
+  return *this;
+}
+
 Element& Element::add(Markup children) {
   children_ += std::move(children);
+  return *this;
+}
+
+Element& Element::reserve_children(std::size_t count) {
+  children_.elements_.reserve(children_.elements_.size() + count);
   return *this;
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -97,7 +98,10 @@ class Element {
   std::optional<std::string_view> attribute(AttributeName name) const;
   bool has_attributes() const { return !attributes_.empty(); }
 
+  Element& add(Element child);
   Element& add(Markup children);
+  // Room for that many more children.
+  Element& reserve_children(std::size_t count);
   // Adds a child at its place in the schema's order, after those of the same place.
   Element& insert_child(Element child);
   // Puts a child in place of its namesake or of an alternative to it, such as another fill; else inserts it.
@@ -149,6 +153,8 @@ class Element {
 template <class... Children>
 Element element(Name name, std::initializer_list<Attribute> attributes, Children&&... children) {
   Element made(name, attributes);
+  // Built a great many times a save: the single elements among the children take one allocation between them.
+  made.reserve_children((std::size_t{0} + ... + std::is_same_v<std::remove_cvref_t<Children>, Element>));
   (made.add(std::forward<Children>(children)), ...);
   return made;
 }
@@ -156,6 +162,15 @@ Element element(Name name, std::initializer_list<Attribute> attributes, Children
 template <class... Children>
 Element element(Name name, Children&&... children) {
   return element(name, {}, std::forward<Children>(children)...);
+}
+
+// Siblings moved into place, where a braced list would copy each of them.
+template <class... Elements>
+Markup siblings(Elements&&... elements) {
+  std::vector<Element> made;
+  made.reserve(sizeof...(Elements));
+  (made.push_back(std::forward<Elements>(elements)), ...);
+  return Markup(std::move(made));
 }
 
 // The element around the children, or nothing when there are none.

@@ -12,16 +12,17 @@ constexpr std::uint32_t bit_of(Ns ns) { return std::uint32_t{1} << std::to_under
 static_assert(namespaces.size() <= 32);
 
 void append_declaration(std::string& out, std::string_view prefix, std::string_view uri) {
-  append_attribute(out, std::string(prefix.empty() ? "xmlns" : "xmlns:").append(prefix), uri);
+  out.append(prefix.empty() ? " xmlns" : " xmlns:").append(prefix).append("=\"");
+  append_escaped_attribute(out, uri);
+  out += '"';
 }
 
 }  // namespace
 
 Renderer::Renderer(const std::vector<Binding>& bindings, Ns unprefixed) : unprefixed_(unprefixed) {
-  scope_.push_back({std::string(usual_prefix(Ns::xml)), std::string(uri_of(Ns::xml))});
-  for (const Binding& binding : bindings | std::views::reverse) {
-    scope_.push_back({std::string(binding.prefix), std::string(binding.uri)});
-  }
+  scope_.reserve(bindings.size() + 8);
+  scope_.push_back({usual_prefix(Ns::xml), uri_of(Ns::xml)});
+  for (const Binding& binding : bindings | std::views::reverse) scope_.push_back(binding);
 }
 
 void Renderer::write(std::string& out, const Markup& markup) {
@@ -41,14 +42,14 @@ Renderer::NamespaceSet Renderer::undeclared_in(const Element& element, bool with
   return used & ~declared;
 }
 
-const std::string* Renderer::uri_for(std::string_view prefix) const {
+const std::string_view* Renderer::uri_for(std::string_view prefix) const {
   for (std::size_t i = scope_.size(); i-- > 0;) {
     if (scope_[i].prefix == prefix) return &scope_[i].uri;
   }
   return nullptr;
 }
 
-const std::string* Renderer::prefix_for(Ns ns) const {
+const std::string_view* Renderer::prefix_for(Ns ns) const {
   const bool may_be_default = usual_prefix(ns).empty() || ns == unprefixed_;
   for (std::size_t i = scope_.size(); i-- > 0;) {
     const auto& [prefix, uri] = scope_[i];
@@ -57,51 +58,56 @@ const std::string* Renderer::prefix_for(Ns ns) const {
   return nullptr;
 }
 
-void Renderer::declare(std::string& out, std::string prefix, std::string_view uri) {
+void Renderer::declare(std::string& out, std::string_view prefix, std::string_view uri) {
   append_declaration(out, prefix, uri);
-  scope_.push_back({std::move(prefix), std::string(uri)});
+  scope_.push_back({prefix, uri});
 }
 
 void Renderer::declare_if_missing(std::string& out, Ns ns) {
   if (ns == Ns::none || prefix_for(ns)) return;
-  const std::string usual(usual_prefix(ns));
-  std::string prefix = usual;
-  for (int number = 1; uri_for(prefix); ++number) prefix = (usual.empty() ? "ns" : usual) + std::to_string(number);
-  declare(out, std::move(prefix), uri_of(ns));
+  const std::string_view usual = usual_prefix(ns);
+  if (!uri_for(usual)) return declare(out, usual, uri_of(ns));
+  std::string prefix;
+  for (int number = 1; prefix.empty() || uri_for(prefix); ++number) {
+    prefix = std::string(usual.empty() ? "ns" : usual) + std::to_string(number);
+  }
+  declare(out, made_prefixes_.emplace_front(std::move(prefix)), uri_of(ns));
 }
 
 void Renderer::declare_required(std::string& out, const Element& element) {
   for (const auto& [prefix, uri] : element.required_) {
-    const std::string* bound = uri_for(prefix);
+    const std::string_view* bound = uri_for(prefix);
     if (bound ? *bound != uri : !uri.empty()) declare(out, prefix, uri);
   }
 }
 
 void Renderer::write_name(std::string& out, Name name) const {
-  const std::string* prefix = name.ns == Ns::none ? nullptr : prefix_for(name.ns);
+  const std::string_view* prefix = name.ns == Ns::none ? nullptr : prefix_for(name.ns);
   if (prefix && !prefix->empty()) out.append(*prefix).push_back(':');
   out += name.local;
 }
 
 void Renderer::write_start_tag(std::string& out, const Element& element, bool outermost) {
   for (const auto& attribute : element.attributes_) {
-    if (attribute.local.empty()) scope_.push_back({std::string(usual_prefix(attribute.ns)), attribute.value});
+    if (attribute.local.empty()) scope_.push_back({usual_prefix(attribute.ns), attribute.value});
   }
-  std::string declarations;
-  declare_required(declarations, element);
+  declarations_.clear();
+  declare_required(declarations_, element);
   for (NamespaceSet left = undeclared_in(element, outermost), ns = 0; left != 0; left >>= 1, ++ns) {
-    if (left & 1) declare_if_missing(declarations, static_cast<Ns>(ns));
+    if (left & 1) declare_if_missing(declarations_, static_cast<Ns>(ns));
   }
   out += '<';
   write_name(out, element.name());
-  out += declarations;
+  out += declarations_;
   for (const auto& attribute : element.attributes_) {
     if (attribute.local.empty()) {
       append_declaration(out, usual_prefix(attribute.ns), attribute.value);
     } else {
-      std::string name;
-      write_name(name, {attribute.ns, attribute.local});
-      append_attribute(out, name, attribute.value);
+      out += ' ';
+      write_name(out, {attribute.ns, attribute.local});
+      out += "=\"";
+      append_escaped_attribute(out, attribute.value);
+      out += '"';
     }
   }
 }

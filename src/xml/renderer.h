@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <forward_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,20 +24,24 @@ class Renderer {
   // Appends a declaration, unless the namespace already has a prefix.
   void declare_if_missing(std::string& out, Ns ns);
   // Null when the namespace is not bound.
-  const std::string* prefix_for(Ns ns) const;
+  const std::string_view* prefix_for(Ns ns) const;
 
  private:
   using NamespaceSet = std::uint32_t;
 
   static NamespaceSet undeclared_in(const Element& element, bool with_content);
   void write_name(std::string& out, Name name) const;
-  const std::string* uri_for(std::string_view prefix) const;
-  void declare(std::string& out, std::string prefix, std::string_view uri);
+  const std::string_view* uri_for(std::string_view prefix) const;
+  void declare(std::string& out, std::string_view prefix, std::string_view uri);
   void declare_required(std::string& out, const Element& element);
   void write_element(std::string& out, const Element& element, bool outermost);
   void write_start_tag(std::string& out, const Element& element, bool outermost);
 
-  std::vector<Element::OwnedBinding> scope_;  // Innermost last.
+  // Innermost last. Views of what outlives the writing: the bindings given, the markup's own text, the usual
+  // prefixes and the prefixes made up below; a save declares a great many, and copies would each allocate.
+  std::vector<Binding> scope_;
+  std::forward_list<std::string> made_prefixes_;
+  std::string declarations_;  // Of the start tag being written.
   Ns unprefixed_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <memory>
 #include <utility>
 
 #include "drawingml/geometry/presets.h"
@@ -188,14 +189,18 @@ std::string data_xml(const Elements& shapes, std::string_view drawing_relationsh
 }  // namespace
 
 WriteResult<xml::Element> add_diagram_parts(SaveContext& context, std::string_view slide_part, const Elements& shapes) {
-  const auto add = [&](const PartKind& kind, std::string text) {
-    return context.add_related_part(slide_part, kind, std::move(text));
+  const auto add = [&](const PartKind& kind, opc::Blob bytes) {
+    return context.add_related_part(slide_part, kind, std::move(bytes));
   };
   const std::string drawing = TRY(add(part_kind::diagram_drawing, drawing_xml(shapes)));
   const std::string data = TRY(add(part_kind::diagram_data, data_xml(shapes, drawing)));
-  const std::string layout = TRY(add(part_kind::diagram_layout, definition_xml(layout_definition)));
-  const std::string style = TRY(add(part_kind::diagram_style, definition_xml(style_definition)));
-  const std::string colors = TRY(add(part_kind::diagram_colors, definition_xml(color_definition)));
+  // The same for every diagram, so each is made once and shared.
+  static const auto layout_xml = std::make_shared<const Bytes>(definition_xml(layout_definition));
+  static const auto style_xml = std::make_shared<const Bytes>(definition_xml(style_definition));
+  static const auto color_xml = std::make_shared<const Bytes>(definition_xml(color_definition));
+  const std::string layout = TRY(add(part_kind::diagram_layout, layout_xml));
+  const std::string style = TRY(add(part_kind::diagram_style, style_xml));
+  const std::string colors = TRY(add(part_kind::diagram_colors, color_xml));
   return element(dgm::relIds, {xmlns(Ns::dgm), {r::dm, data}, {r::lo, layout}, {r::qs, style}, {r::cs, colors}});
 }
 

@@ -80,9 +80,9 @@ bool is_known_preset(std::string_view name) {
 }
 
 xml::Markup frame_markup(xml::Name offset, xml::Name extent, const Transform& frame) {
-  return {element(offset, {{"x", frame.x}, {"y", frame.y}}),
-          element(extent, {{"cx", drawingml::stored_coordinate(frame.width)},
-                           {"cy", drawingml::stored_coordinate(frame.height)}})};
+  return xml::siblings(element(offset, {{"x", frame.x}, {"y", frame.y}}),
+                       element(extent, {{"cx", drawingml::stored_coordinate(frame.width)},
+                                        {"cy", drawingml::stored_coordinate(frame.height)}}));
 }
 
 }  // namespace

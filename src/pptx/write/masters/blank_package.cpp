@@ -66,12 +66,13 @@ std::string master_part_xml(const Deck& deck, const Master& master, const ColorM
   }
   xml::Element root = page_root_markup(p::sldMaster);
   root.set("preserve", xml::when(master.preserve));
-  root.add({element(p::cSld, {{"name", master.name}},
-                    master_background_markup(mapping, master.background, master.background_theme.get(),
-                                             master.background_gradient),
-                    shape_tree_markup(std::move(shapes))),
-            color_map_markup(p::clrMap, mapping), with_end_tag(element(p::sldLayoutIdLst, std::move(layout_ids))),
-            text_styles_markup(deck, master)});
+  root.add(element(p::cSld, {{"name", master.name}},
+                   master_background_markup(mapping, master.background, master.background_theme.get(),
+                                            master.background_gradient),
+                   shape_tree_markup(std::move(shapes))))
+      .add(color_map_markup(p::clrMap, mapping))
+      .add(with_end_tag(element(p::sldLayoutIdLst, std::move(layout_ids))))
+      .add(text_styles_markup(deck, master));
   return xml::to_part(root);
 }
 
@@ -80,9 +81,11 @@ std::string presentation_part_xml(const Deck& deck, xml::Markup master_ids) {
     return element(name, {{"cx", size.width}, {"cy", size.height}});
   };
   return xml::to_part(page_root_markup(p::presentation)
-                          .add({with_end_tag(element(p::sldMasterIdLst, std::move(master_ids))), element(p::sldIdLst),
-                                size_markup(p::sldSz, storable_slide_size(deck.page_size)),
-                                size_markup(p::notesSz, notes_page_size(deck)), theme::default_text_style_xml()}));
+                          .add(with_end_tag(element(p::sldMasterIdLst, std::move(master_ids))))
+                          .add(element(p::sldIdLst))
+                          .add(size_markup(p::sldSz, storable_slide_size(deck.page_size)))
+                          .add(size_markup(p::notesSz, notes_page_size(deck)))
+                          .add(theme::default_text_style_xml()));
 }
 
 std::string core_properties_xml(std::string_view title) {

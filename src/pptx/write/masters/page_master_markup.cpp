@@ -60,9 +60,9 @@ std::string notes_master_part_xml(PrintedPage page, const NotesMaster& master) {
   for (std::uint32_t shape_id = 1; const NotesPlaceholder& placeholder : master.placeholders) {
     shapes += notes_master_placeholder_markup(page, ++shape_id, placeholder);
   }
-  return xml::to_part(
-      page_root_markup(page == PrintedPage::notes ? p::notesMaster : p::handoutMaster)
-          .add({element(p::cSld, shape_tree_markup(std::move(shapes))), color_map_markup(p::clrMap, {})}));
+  return xml::to_part(page_root_markup(page == PrintedPage::notes ? p::notesMaster : p::handoutMaster)
+                          .add(element(p::cSld, shape_tree_markup(std::move(shapes))))
+                          .add(color_map_markup(p::clrMap, {})));
 }
 
 }  // namespace korvelin::pptx
