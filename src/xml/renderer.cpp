@@ -50,17 +50,29 @@ const std::string_view* Renderer::uri_for(std::string_view prefix) const {
 }
 
 const std::string_view* Renderer::prefix_for(Ns ns) const {
+  const auto index = std::to_underlying(ns);
+  if (known_ & bit_of(ns)) return prefixes_[index];
   const bool may_be_default = usual_prefix(ns).empty() || ns == unprefixed_;
+  prefixes_[index] = nullptr;
   for (std::size_t i = scope_.size(); i-- > 0;) {
     const auto& [prefix, uri] = scope_[i];
-    if (uri == uri_of(ns) && (!prefix.empty() || may_be_default) && uri_for(prefix) == &uri) return &prefix;
+    if (uri == uri_of(ns) && (!prefix.empty() || may_be_default) && uri_for(prefix) == &uri) {
+      prefixes_[index] = &prefix;
+      break;
+    }
   }
-  return nullptr;
+  known_ |= bit_of(ns);
+  return prefixes_[index];
+}
+
+void Renderer::bind(Binding binding) {
+  scope_.push_back(binding);
+  known_ = 0;
 }
 
 void Renderer::declare(std::string& out, std::string_view prefix, std::string_view uri) {
   append_declaration(out, prefix, uri);
-  scope_.push_back({prefix, uri});
+  bind({prefix, uri});
 }
 
 void Renderer::declare_if_missing(std::string& out, Ns ns) {
@@ -89,7 +101,7 @@ void Renderer::write_name(std::string& out, Name name) const {
 
 void Renderer::write_start_tag(std::string& out, const Element& element, bool outermost) {
   for (const auto& attribute : element.attributes_) {
-    if (attribute.local.empty()) scope_.push_back({usual_prefix(attribute.ns), attribute.value});
+    if (attribute.local.empty()) bind({usual_prefix(attribute.ns), attribute.value});
   }
   declarations_.clear();
   declare_required(declarations_, element);
@@ -140,7 +152,10 @@ void Renderer::write_element(std::string& out, const Element& element, bool oute
       out += '>';
       break;
   }
-  scope_.resize(outer_scope);
+  if (scope_.size() != outer_scope) {
+    scope_.resize(outer_scope);
+    known_ = 0;
+  }
 }
 
 std::string to_string(const Markup& markup) {

@@ -1,6 +1,7 @@
 // Writes markup under the bindings in scope at one place; private to this folder.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <forward_list>
 #include <string>
@@ -32,6 +33,7 @@ class Renderer {
   static NamespaceSet undeclared_in(const Element& element, bool with_content);
   void write_name(std::string& out, Name name) const;
   const std::string_view* uri_for(std::string_view prefix) const;
+  void bind(Binding binding);
   void declare(std::string& out, std::string_view prefix, std::string_view uri);
   void declare_required(std::string& out, const Element& element);
   void write_element(std::string& out, const Element& element, bool outermost);
@@ -40,6 +42,10 @@ class Renderer {
   // Innermost last. Views of what outlives the writing: the bindings given, the markup's own text, the usual
   // prefixes and the prefixes made up below; a save declares a great many, and copies would each allocate.
   std::vector<Binding> scope_;
+  // The prefix of each namespace in `known_`, while the scope stays as it is: most names are written under a scope
+  // that their start tag leaves unchanged.
+  mutable std::array<const std::string_view*, 32> prefixes_{};
+  mutable NamespaceSet known_ = 0;
   std::forward_list<std::string> made_prefixes_;
   std::string declarations_;  // Of the start tag being written.
   Ns unprefixed_;
