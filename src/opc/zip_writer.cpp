@@ -1,6 +1,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -83,7 +84,11 @@ Blob ZipPieces::rest_of_piece(std::uint64_t offset) const {
   return {piece.view().substr(offset - start), piece.owner()};
 }
 
-ZipWriter::ZipWriter(std::size_t expected_size) { fresh_.reserve(expected_size); }
+ZipWriter::ZipWriter(std::size_t expected_size) {
+  fresh_.reserve(expected_size);
+  // Room for the central headers of a few dozen parts, which a deck seldom exceeds.
+  directory_.reserve(4096);
+}
 
 void ZipWriter::add(std::string_view name, std::string_view contents, Effort effort) {
   if (effort == Effort::compress && !compressor_) compressor_ = thread_compressor();
@@ -124,15 +129,17 @@ void ZipWriter::describe_entry(std::string_view name, std::size_t header_at, std
                   u32(deflated_size), u32(contents.size), u16(name.size()), u16(0));
   };
   append_fields(directory_, central_header, u16(made_on_unix | version_deflate));
+  const std::size_t description_at = directory_.size();
   append_description(directory_);
+  const std::size_t description_size = directory_.size() - description_at;
   append_fields(directory_, u16(0), u16(0), u16(0), regular_file_mode << 16, u32(header_offset));
   directory_ += name;
 
-  std::string header;
-  append_fields(header, local_header);
-  append_description(header);
-  header += name;
-  fresh_.replace(header_at, header.size(), header);
+  // The local header repeats the description; copied from the central one, it needs no buffer of its own.
+  char* header = fresh_.data() + header_at;
+  std::memcpy(header, &local_header, sizeof local_header);
+  std::memcpy(header + sizeof local_header, directory_.data() + description_at, description_size);
+  std::memcpy(header + sizeof local_header + description_size, name.data(), name.size());
   ++entry_count_;
 }
 

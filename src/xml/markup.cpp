@@ -123,8 +123,12 @@ Element Element::copy_with_text(Node source, std::string text) {
   made.kind_ = Kind::copy;
   made.text_ = std::move(text);
   const auto in_scope = source.bindings();
-  for (const Binding& binding : std::span(in_scope).subspan(source.own_bindings().size())) {
-    if (may_use_prefix(made.text_, binding.prefix)) made.require(binding);
+  const auto inherited = std::span(in_scope).subspan(source.own_bindings().size());
+  for (std::size_t i = 0; i < inherited.size(); ++i) {
+    if (!may_use_prefix(made.text_, inherited[i].prefix)) continue;
+    // Room for all that may follow, rather than a growing list.
+    if (made.required_.empty()) made.required_.reserve(inherited.size() - i);
+    made.require(inherited[i]);
   }
   return made;
 }

@@ -139,15 +139,15 @@ xml::Element number_paragraph_markup() {
 
 xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder& placeholder, xml::Element text_color) {
   const PlaceholderLook& look = placeholder_looks[std::to_underlying(placeholder.kind)];
-  const xml::Element slot = element(p::ph, {{"type", name_of(placeholder_type_of(placeholder.kind))},
-                                            {"sz", look.size},
-                                            {"idx", xml::when(placeholder.idx != 0, placeholder.idx)}});
-  const xml::Element frame = placeholder.transform ? xfrm_markup(a::xfrm, *placeholder.transform) : xml::Element();
+  xml::Element slot = element(p::ph, {{"type", name_of(placeholder_type_of(placeholder.kind))},
+                                      {"sz", look.size},
+                                      {"idx", xml::when(placeholder.idx != 0, placeholder.idx)}});
+  xml::Element frame = placeholder.transform ? xfrm_markup(a::xfrm, *placeholder.transform) : xml::Element();
   return element(
       p::sp,
       element(p::nvSpPr, cnvpr_markup(shape_id, numbered_name(concat({look.word, " Placeholder"}), shape_id - 1)),
-              non_visual_locks_markup(p::sp, {.grouping = true}), element(p::nvPr, slot)),
-      with_end_tag(element(p::spPr, frame)),
+              non_visual_locks_markup(p::sp, {.grouping = true}), element(p::nvPr, std::move(slot))),
+      with_end_tag(element(p::spPr, std::move(frame))),
       placeholder_body_markup(
           placeholder, std::move(text_color),
           placeholder.kind == PlaceholderKind::number ? number_paragraph_markup() : empty_paragraph_markup()));

@@ -35,17 +35,17 @@ xml::Element notes_master_placeholder_markup(PrintedPage page, std::uint32_t sha
   const bool is_image = kind == Kind::slide_image;
   const bool is_full_size = is_image || (kind == Kind::date && page == PrintedPage::notes);
   const std::size_t index = index_of(placeholder_kinds(page), kind).value_or(0);
-  const xml::Element slot = element(p::ph, {{"type", notes_placeholder_type(kind)},
-                                            {"sz", xml::when(!is_full_size, "quarter")},
-                                            {"idx", xml::when(index != 0, index)}});
-  const xml::Element locks =
+  xml::Element slot = element(p::ph, {{"type", notes_placeholder_type(kind)},
+                                      {"sz", xml::when(!is_full_size, "quarter")},
+                                      {"idx", xml::when(index != 0, index)}});
+  xml::Element locks =
       element(a::spLocks, {{"noGrp", true}, {"noRot", xml::when(is_image)}, {"noChangeAspect", xml::when(is_image)}});
   Transform frame = placeholder.transform;
   frame.rotation = 0;
   return element(
       p::sp,
       element(p::nvSpPr, cnvpr_markup(shape_id, numbered_name(shape_names[std::to_underlying(kind)], shape_id - 1)),
-              element(p::cNvSpPr, locks), element(p::nvPr, slot)),
+              element(p::cNvSpPr, std::move(locks)), element(p::nvPr, std::move(slot))),
       element(p::spPr, xfrm_markup(a::xfrm, frame), preset_geometry_markup("rect")),
       placeholder_text_markup(kind, std::move(paragraphs)));
 }
