@@ -87,7 +87,8 @@ Element Element::text(std::string_view characters) {
 }
 
 void Element::require(const Binding& binding) {
-  OwnedBinding owned{std::string(binding.prefix), std::string(binding.uri)};
+  const Ns ns = namespace_of(binding.uri);
+  OwnedBinding owned{std::string(binding.prefix), ns, ns == Ns::other ? std::string(binding.uri) : std::string()};
   if (std::ranges::count(required_, owned) == 0) required_.push_back(std::move(owned));
 }
 

@@ -129,7 +129,10 @@ class Element {
   };
   struct OwnedBinding {
     std::string prefix;
-    std::string uri;
+    // A usual namespace is kept by its `Ns`, since copied markup binds those often and their URIs are long.
+    Ns ns = Ns::other;
+    std::string other_uri;  // Of any other.
+    std::string_view uri() const { return ns == Ns::other ? std::string_view(other_uri) : uri_of(ns); }
     bool operator==(const OwnedBinding&) const = default;
   };
 

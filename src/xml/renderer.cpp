@@ -87,9 +87,10 @@ void Renderer::declare_if_missing(std::string& out, Ns ns) {
 }
 
 void Renderer::declare_required(std::string& out, const Element& element) {
-  for (const auto& [prefix, uri] : element.required_) {
-    const std::string_view* bound = uri_for(prefix);
-    if (bound ? *bound != uri : !uri.empty()) declare(out, prefix, uri);
+  for (const auto& binding : element.required_) {
+    const std::string_view uri = binding.uri();
+    const std::string_view* bound = uri_for(binding.prefix);
+    if (bound ? *bound != uri : !uri.empty()) declare(out, binding.prefix, uri);
   }
 }
 
