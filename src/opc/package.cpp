@@ -123,8 +123,8 @@ OpcResult<Package> Package::open(const Blob& archive) {
   }
   Package package;
   for (ZipEntry& entry : entries) {
-    const std::string name = std::string("/").append(without_leading_slashes(entry.name));
-    package.put_part(name, std::make_shared<Part>(TRY(read_part(std::move(entry)))));
+    std::string name = std::string("/").append(without_leading_slashes(entry.name));
+    package.put_part(std::move(name), std::make_shared<Part>(TRY(read_part(std::move(entry)))));
   }
   return package;
 }
@@ -214,8 +214,8 @@ PartNames Package::differences(const Package& other) const {
   return names;
 }
 
-void Package::put_part(std::string_view name, std::shared_ptr<Part> part) {
-  if (parts_.insert_or_assign(std::string(name), std::move(part)).second) folded_names_.reset();
+void Package::put_part(std::string name, std::shared_ptr<Part> part) {
+  if (parts_.insert_or_assign(std::move(name), std::move(part)).second) folded_names_.reset();
 }
 
 void Package::put(std::string_view name, Blob bytes) {
@@ -223,13 +223,13 @@ void Package::put(std::string_view name, Blob bytes) {
   if (const auto found = parts_.find(name);
       found != parts_.end() && found->second->decoded && found->second->bytes == bytes)
     return;
-  put_part(name, std::make_shared<Part>(Part{.bytes = std::move(bytes)}));
+  put_part(std::string(name), std::make_shared<Part>(Part{.bytes = std::move(bytes)}));
 }
 
 OpcResult<void> Package::put_copy(std::string_view name, const Package& from, std::string_view from_name) {
   const auto found = from.parts_.find(from_name);
   if (found == from.parts_.end()) return fail(OpcError::missing_part(std::string(from_name)));
-  put_part(name, found->second);
+  put_part(std::string(name), found->second);
   return {};
 }
 

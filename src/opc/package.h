@@ -95,7 +95,8 @@ class Package {
 
   OpcResult<const Listing*> listing(std::string_view name) const;
   OpcResult<Listing*> edit_listing(std::string_view name);
-  void put_part(std::string_view name, std::shared_ptr<Part> part);
+  // Takes the name, which an opened package has just built for each of its parts.
+  void put_part(std::string name, std::shared_ptr<Part> part);
   std::string match_part_name(std::string resolved) const;
   RelationshipTarget resolve(std::string_view source, std::string_view target, bool marked_external) const;
   OpcResult<std::string> insert_relationship(std::string_view source, std::string_view type,
