@@ -32,11 +32,10 @@ std::vector<std::string> list_macros(const std::vector<vba::CompiledModule>& mod
 
 // Only the first relationship of the type counts, even when it leads to no part.
 std::optional<std::string> first_target(const opc::Package& package, std::string_view source, std::string_view suffix) {
-  const auto relationships = TRY_OPTIONAL(package.relationships(source));
-  for (const opc::Relationship& relationship : relationships) {
-    if (relationship.rel_type.ends_with(suffix)) return std::string(TRY_OPTIONAL(relationship.part()));
-  }
-  return std::nullopt;
+  // A deck's presentation part relates every slide; only the first relationship of the type is resolved.
+  auto target = TRY_OPTIONAL(package.first_target(source, suffix).value_or(std::nullopt));
+  if (target.kind != opc::RelationshipTarget::Kind::part) return std::nullopt;
+  return std::move(target.text);
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ class Package {
   // The first part that is the target of a relationship whose type ends with the suffix, such as "/slideLayout".
   OpcResult<std::optional<std::string>> find_relationship_target(std::string_view source,
                                                                  std::string_view suffix) const;
+  // The target of the first relationship whose type ends with the suffix, whatever it is.
+  OpcResult<std::optional<RelationshipTarget>> first_target(std::string_view source, std::string_view suffix) const;
   // Every part that relationships lead to from the root.
   PartNames reachable_parts() const;
 
@@ -98,6 +100,11 @@ class Package {
   // Takes the name, which an opened package has just built for each of its parts.
   void put_part(std::string name, std::shared_ptr<Part> part);
   std::string match_part_name(std::string resolved) const;
+  // Null when the source has no relationships part.
+  OpcResult<const Listing*> relationships_listing(std::string_view source) const;
+  // Resolves only the relationships of the type, until one is found.
+  OpcResult<std::optional<RelationshipTarget>> first_target_of_type(std::string_view source, std::string_view suffix,
+                                                                    bool only_parts) const;
   RelationshipTarget resolve(std::string_view source, std::string_view target, bool marked_external) const;
   OpcResult<std::string> insert_relationship(std::string_view source, std::string_view type,
                                              const RelationshipTarget& target, std::string_view markup);

@@ -33,11 +33,16 @@ RelationshipTarget Package::resolve(std::string_view source, std::string_view ta
   return {TargetKind::part, match_part_name(std::move(*name))};
 }
 
+OpcResult<const Listing*> Package::relationships_listing(std::string_view source) const {
+  const std::string name = rels_part_name(source);
+  if (!contains(name)) return nullptr;
+  return listing(name);
+}
+
 OpcResult<std::vector<Relationship>> Package::relationships(std::string_view source) const {
   std::vector<Relationship> found;
-  const std::string name = rels_part_name(source);
-  if (!contains(name)) return found;
-  const Listing* list = TRY(listing(name));
+  const Listing* list = TRY(relationships_listing(source));
+  if (!list) return found;
   found.reserve(list->entries().size());
   for (const Listing::Entry& entry : list->entries()) {
     if (entry.removed() || entry.name() != rels::Relationship) continue;
@@ -52,20 +57,32 @@ OpcResult<std::vector<Relationship>> Package::relationships(std::string_view sou
   return found;
 }
 
-OpcResult<std::optional<std::string>> Package::find_relationship_target(std::string_view source,
-                                                                        std::string_view suffix) const {
-  const std::string name = rels_part_name(source);
-  if (!contains(name)) return std::nullopt;
-  const Listing* list = TRY(listing(name));
+OpcResult<std::optional<RelationshipTarget>> Package::first_target_of_type(std::string_view source,
+                                                                           std::string_view suffix,
+                                                                           bool only_parts) const {
+  const Listing* list = TRY(relationships_listing(source));
+  if (!list) return std::nullopt;
   for (const Listing::Entry& entry : list->entries()) {
     const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
     if (entry.removed() || entry.name() != rels::Relationship) continue;
     // Out of reach as in `relationships`, whatever its type: the reader never takes it.
     if (!list->is_first_with_id(entry) || !text_of("Type").ends_with(suffix)) continue;
     RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
-    if (target.kind == TargetKind::part) return std::move(target.text);
+    if (!only_parts || target.kind == TargetKind::part) return target;
   }
   return std::nullopt;
+}
+
+OpcResult<std::optional<std::string>> Package::find_relationship_target(std::string_view source,
+                                                                        std::string_view suffix) const {
+  auto found = TRY(first_target_of_type(source, suffix, true));
+  if (!found) return std::nullopt;
+  return std::move(found->text);
+}
+
+OpcResult<std::optional<RelationshipTarget>> Package::first_target(std::string_view source,
+                                                                   std::string_view suffix) const {
+  return first_target_of_type(source, suffix, false);
 }
 
 PartNames Package::reachable_parts() const {
