@@ -1,10 +1,9 @@
-// The relationships of one part, found by id in constant time.
+// The relationships of one part, found by id in logarithmic time.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "opc/relationship.h"
@@ -28,7 +27,8 @@ class RelationshipIndex {
 
  private:
   std::vector<Relationship> list_;
-  std::unordered_map<std::string_view, const Relationship*> by_id_;  // points into `list_`
+  // Into `list_`, by id and then in its order: one allocation for all, where a hashed map takes one for each.
+  std::vector<const Relationship*> by_id_;
 };
 
 }  // namespace korvelin::opc
