@@ -190,7 +190,8 @@ OpcResult<Blob> inflate(const ZipEntry& entry) {
   if (!decompressor) return damaged("no room to inflate " + entry.name);
   for (std::uint64_t room = std::min(size, std::max(trusted_size, usual_ratio * entry.data.size()));;
        room = std::min(size, 2 * room)) {
-    const std::shared_ptr<char[]> contents(new char[room]);
+    // One allocation for the bytes and their count of owners.
+    const auto contents = std::make_shared_for_overwrite<char[]>(room);
     std::size_t inflated = 0;
     const auto result = libdeflate_deflate_decompress(decompressor, entry.data.view().data(), entry.data.size(),
                                                       contents.get(), room, &inflated);
