@@ -116,9 +116,10 @@ ReadResult<MasterRecord*> add_master_record(ReadState& state, std::string_view n
   });
 }
 
-MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node styles) {
-  const auto read = [&](xml::Name style) {
-    std::vector<LevelStyle> levels = read_level_styles(context, styles.child(style));
+MasterTextStyles read_master_text_styles(const PartContext& context, const MasterRecord& record) {
+  const xml::Node styles = record.part.root().child(p::txStyles);
+  const auto read = [&](xml::Name style, const ListStyle& runs) {
+    std::vector<LevelStyle> levels = read_level_styles(context, styles.child(style), runs);
     for (LevelStyle& level : levels) {
       if (!level.font) continue;
       const std::string_view font = context.resolve_font(*level.font);
@@ -126,7 +127,8 @@ MasterTextStyles read_master_text_styles(const PartContext& context, xml::Node s
     }
     return levels;
   };
-  return {read(p::titleStyle), read(p::bodyStyle), read(p::otherStyle)};
+  return {read(p::titleStyle, record.title_style), read(p::bodyStyle, record.body_style),
+          read(p::otherStyle, record.other_style)};
 }
 
 // A list that states no colour leaves its text to the text colour, tx1.
@@ -180,7 +182,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   master.theme_id = part_stem(record.theme.part.name);
   master.color_map = drawingml::color_mapping_of(record.color_map);
   master.preserve = root.is_true("preserve");
-  master.text_styles = read_master_text_styles(context, root.child(p::txStyles));
+  master.text_styles = read_master_text_styles(context, record);
   master.text_styles.colors =
       MasterTextColors{read_style_color(context, record.title_style), read_style_color(context, record.body_style),
                        read_style_color(context, record.other_style)};

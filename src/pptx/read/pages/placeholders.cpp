@@ -43,8 +43,8 @@ PlaceholderTemplate read_placeholder_template(const ShapeSource& shape, xml::Nod
 }
 
 // The placeholder itself carries the size and the alignment of the first level.
-std::vector<LevelStyle> placeholder_levels(const PartContext& context, xml::Node list_style) {
-  std::vector<LevelStyle> levels = read_level_styles(context, list_style);
+std::vector<LevelStyle> placeholder_levels(const PartContext& context, const PlaceholderTemplate& slot) {
+  std::vector<LevelStyle> levels = read_level_styles(context, slot.text_body.child(a::lstStyle), slot.list_style);
   if (levels.empty() || levels.front().level != 0) return levels;
   levels.front().size.reset();
   levels.front().align.reset();
@@ -77,7 +77,7 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind, con
       .font_size = slot.list_style.level(0).size,
       .align = slot.list_style.align(),
       .anchor = slot.body.anchor,
-      .levels = placeholder_levels(context, slot.text_body.child(a::lstStyle)),
+      .levels = placeholder_levels(context, slot),
       .text_color = style.color,
       .body = body.to_text_body(),
   };

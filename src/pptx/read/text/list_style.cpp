@@ -38,28 +38,25 @@ void inherit_run(DmlRunProperties& own, const DmlRunProperties& base) {
   }
 }
 
-void inherit_level(LevelStyle& own, const LevelStyle& base) {
+void inherit_paragraphs(LevelStyle& own, const LevelStyle& base) {
   using L = LevelStyle;
-  if (!own.font) own.font_theme = base.font_theme;
-  if (!own.caps) own.small_caps = base.small_caps;
   inherit(own, base, &L::bullet, &L::line_spacing, &L::space_before, &L::space_after, &L::align, &L::margin_left,
-          &L::indent, &L::bullet_color, &L::bullet_size, &L::size, &L::font, &L::bold, &L::italic, &L::caps,
-          &L::outline);
+          &L::indent, &L::bullet_color, &L::bullet_size);
   if (own.tabs.empty()) own.tabs = base.tabs;
-  if (!own.underline) {
-    own.underline = base.underline;
-    own.underline_style = base.underline_style;
-  }
 }
 
-LevelStyle read_level_style(const PartContext& context, xml::Node element) {
+// What a level states of its paragraphs. Its runs are those of the list's `ListStyle`.
+LevelStyle read_level_paragraphs(xml::Node element) {
   LevelStyle style{read_paragraph_properties(element)};
   style.level = 0;
   style.margin_left = element.integer("marL");
   style.indent = element.integer("indent");
   style.align = read_paragraph_align(element);
+  return style;
+}
 
-  const DmlRunProperties run = drawingml::read_run_properties(element.child(a::defRPr));
+// The run properties of a level, with what they take from the list style's `a:defPPr`.
+void take_run_properties(const PartContext& context, const DmlRunProperties& run, LevelStyle& style) {
   style.size = run.size;
   style.font = run.latin;
   style.font_theme.slot = from_stored_name<ThemeFontSlot>(run.latin);
@@ -73,7 +70,6 @@ LevelStyle read_level_style(const PartContext& context, xml::Node element) {
   if (run.underline == true && contains(drawingml::underline_styles, run.underline_style))
     style.underline_style = std::string(*run.underline_style);
   if (run.outline) style.outline = text_outline(context, *run.outline);
-  return style;
 }
 
 }  // namespace
@@ -106,28 +102,37 @@ std::optional<ParagraphAlign> first_level_align(xml::Node list_style) {
   return read_paragraph_align(list_style.child(a::defPPr));
 }
 
-std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style) {
+std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style, const ListStyle& runs) {
   // An empty list, as most placeholders carry, says nothing at any level. Checked first, as reading it is not cheap.
   if (!list_style.first_child()) return {};
-  const LevelStyle base = read_level_style(context, list_style.child(a::defPPr));
-  // Every level that the list leaves out is the same, and is read once.
-  LevelStyle unstated = read_level_style(context, xml::Node{});
-  inherit_level(unstated, base);
-  const LevelStyle nothing;
-  const bool unstated_says_nothing = unstated == nothing;
+  const LevelStyle base = read_level_paragraphs(list_style.child(a::defPPr));
   std::array<xml::Node, std::size(list_level_elements)> elements;
   std::size_t stated = 0;
+  std::size_t left_out = elements.size();
   for (std::size_t level = 0; level < elements.size(); ++level) {
     elements[level] = list_style.child(list_level_elements[level]);
-    if (elements[level]) ++stated;
+    if (elements[level]) {
+      ++stated;
+    } else if (left_out == elements.size()) {
+      left_out = level;
+    }
   }
+  // Every level that the list leaves out is the same, and is read once.
+  LevelStyle unstated = read_level_paragraphs(xml::Node{});
+  inherit_paragraphs(unstated, base);
+  if (left_out < elements.size()) take_run_properties(context, runs.level(left_out), unstated);
+  const LevelStyle nothing;
+  const bool unstated_says_nothing = unstated == nothing;
   std::vector<LevelStyle> levels;
   levels.reserve(unstated_says_nothing ? stated : elements.size());
   for (std::uint8_t level = 0; level < elements.size(); ++level) {
     const xml::Node element = elements[level];
     if (!element && unstated_says_nothing) continue;
-    LevelStyle style = element ? read_level_style(context, element) : unstated;
-    if (element) inherit_level(style, base);
+    LevelStyle style = element ? read_level_paragraphs(element) : unstated;
+    if (element) {
+      inherit_paragraphs(style, base);
+      take_run_properties(context, runs.level(level), style);
+    }
     if (style == nothing) continue;
     style.level = level;
     levels.push_back(std::move(style));

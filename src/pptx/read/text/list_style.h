@@ -33,7 +33,7 @@ class ListStyle {
 std::optional<ParagraphAlign> first_level_align(xml::Node list_style);
 
 // The model's form, with what each level inherits from `a:defPPr`: only the levels that say something, with theme font
-// codes as written.
-std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style);
+// codes as written. `runs` is the same list's, whose levels have their run properties read already.
+std::vector<LevelStyle> read_level_styles(const PartContext& context, xml::Node list_style, const ListStyle& runs);
 
 }  // namespace korvelin::pptx
