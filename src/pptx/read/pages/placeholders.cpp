@@ -67,7 +67,8 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind, con
   }
   in_order[count++] = &text_style.level(0);
   const StyleSources sources(in_order.data(), count);
-  const TextStyle style = inherited_text_style(context, sources);
+  StatedColor stated;
+  const TextStyle style = inherited_text_style(context, sources, &stated);
   BodySettings body = slot.body;
   if (inherited) body.inherit(inherited->body);
   Placeholder placeholder{
@@ -84,7 +85,7 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind, con
   const auto shaped = std::ranges::find_if(slots, [](const PlaceholderTemplate* it) { return it->shape.has_value(); });
   if (shaped != slots.end()) placeholder.shape = (*shaped)->shape;
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
-  if (color) placeholder.text_color_stated = stated_color(context, *color);
+  placeholder.text_color_stated = std::move(stated);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))
     placeholder.text_color_theme.emplace(style.color_theme.to_optional());
   placeholder.text_color_by_style = color && std::ranges::any_of(slots, [&](const PlaceholderTemplate* it) {

@@ -21,15 +21,21 @@ std::string default_text_color(const PartContext& context) {
   return context.evaluate(Color::scheme("tx1")).value_or(context.theme->colors.dk1);
 }
 
-void set_color(const PartContext& context, Color color, std::string_view name, TextStyle& style) {
+// Where `stated` is given, it is also told how the file states the colour, from the same resolution.
+void set_color(const PartContext& context, Color color, std::string_view name, TextStyle& style,
+               StatedColor* stated) {
   color.take_alpha();
   auto resolved = context.evaluate(color);
-  if (!resolved) context.approximate(resolved.error(), name);
-  style.color = resolved ? std::move(*resolved) : default_text_color(context);
+  const bool resolves = resolved.has_value();
+  if (!resolves) context.approximate(resolved.error(), name);
+  style.color = resolves ? std::move(*resolved) : default_text_color(context);
   // Plain text follows the theme's dark colour without being told to.
   const bool is_plain_text = color == Color::scheme("tx1") && context.color_map->map_slot("tx1") == "dk1";
-  if (!is_plain_text) style.color_theme = context.theme_ref(std::move(color), style.color);
-  style.plain_color.holds = is_plain_text && resolved;
+  std::optional<ThemeColorRef> reference;
+  if (!is_plain_text || (stated && resolves)) reference = context.theme_ref(std::move(color), style.color);
+  if (stated) *stated = {.holds = true, .theme = resolves ? reference : std::nullopt};
+  if (!is_plain_text) style.color_theme = std::move(reference);
+  style.plain_color.holds = is_plain_text && resolves;
 }
 
 // A dash that the file format does not name is shown as solid, as on the outline of a shape.
@@ -50,7 +56,7 @@ ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line, std::s
 // The font, the size and the colour. A default is no loss when the end mark of an empty text states the same. The first
 // `own` sources are the text's own markup.
 TextStyle text_defaults(const PartContext& context, const StyleRequest& request, const DmlRunProperties& end_mark,
-                        std::size_t own) {
+                        std::size_t own, StatedColor* stated = nullptr) {
   TextStyle style;
   const auto named =
       std::ranges::find_if(request.inherited, [](const DmlRunProperties* it) { return it->latin.has_value(); });
@@ -70,7 +76,7 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
     context.approximate(LossKind::text_size_default, request.name);
 
   if (const auto& color = first_stated(request.inherited, &DmlRunProperties::color)) {
-    set_color(context, *color, request.name, style);
+    set_color(context, *color, request.name, style, stated);
     return style;
   }
   style.color = default_text_color(context);
@@ -86,9 +92,10 @@ std::size_t own_sources(const StyleRequest& request, std::size_t first_runs) {
   return request.inherits_typefaces ? first_runs : request.inherited.size();
 }
 
-TextStyle unreported_defaults(const PartContext& context, const StyleRequest& request) {
+TextStyle unreported_defaults(const PartContext& context, const StyleRequest& request,
+                              StatedColor* stated = nullptr) {
   LossReport ignored;
-  return text_defaults(context.reporting_to(ignored), request, {}, own_sources(request, 0));
+  return text_defaults(context.reporting_to(ignored), request, {}, own_sources(request, 0), stated);
 }
 
 // The model has one set of effects and one gradient for the whole text: those of the first run.
@@ -183,8 +190,8 @@ drawingml::DmlLine file_outline(const TextOutline& outline) {
   return line;
 }
 
-TextStyle inherited_text_style(const PartContext& context, StyleSources sources) {
-  return unreported_defaults(context, {.inherited = sources});
+TextStyle inherited_text_style(const PartContext& context, StyleSources sources, StatedColor* stated) {
+  return unreported_defaults(context, {.inherited = sources}, stated);
 }
 
 }  // namespace korvelin::pptx

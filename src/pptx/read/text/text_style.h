@@ -47,7 +47,8 @@ std::optional<drawingml::Color> file_color(const StatedColor& stated, std::strin
 TextOutline text_outline(const PartContext& context, const drawingml::DmlLine& line);
 drawingml::DmlLine file_outline(const TextOutline& outline);
 
-// The style of body text that states nothing itself. No loss is recorded.
-TextStyle inherited_text_style(const PartContext& context, StyleSources sources);
+// The style of body text that states nothing itself. No loss is recorded. Where `stated` is given and a source states a
+// colour, it is how the first one states it, as `stated_color` gives it.
+TextStyle inherited_text_style(const PartContext& context, StyleSources sources, StatedColor* stated = nullptr);
 
 }  // namespace korvelin::pptx
