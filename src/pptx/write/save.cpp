@@ -39,7 +39,7 @@ WriteResult<> run_writers(SaveContext& context, const Presentation& source_read,
   context.default_text_align =
       first_level_align(source_list->root().child(p::defaultTextStyle)).value_or(ParagraphAlign::left);
   const auto outcomes = TRY(write_slides(context, source_read.inherited, entries));
-  TRY(write_presentation_part(context, entries, outcomes));
+  TRY(write_presentation_part(context, source_list->document, entries, outcomes));
   TRY(write_document_title(context));
   TRY(write_show_settings(context));
   TRY(write_read_only_recommendation(context));

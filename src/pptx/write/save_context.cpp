@@ -37,6 +37,14 @@ WriteResult<xml::Editor> SaveContext::edit(std::string_view part) const {
   return xml::Editor(TRY(parse_part_for_save(output_, part)));
 }
 
+// Parts share their bytes between packages until one is put anew, so the same bytes are the same text.
+WriteResult<xml::Editor> SaveContext::edit(std::string_view part, const xml::Document& parsed) const {
+  const auto bytes = output_.get(part);
+  const bool is_same_text =
+      bytes && bytes->view().data() == parsed.source().data() && bytes->size() == parsed.source().size();
+  return is_same_text ? xml::Editor(parsed) : edit(part);
+}
+
 void SaveContext::store(std::string_view part, const xml::Editor& editor) {
   if (editor.empty()) return;
   if (std::string text = editor.render(); text != editor.document().source()) put(part, std::move(text));

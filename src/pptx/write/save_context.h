@@ -70,6 +70,8 @@ class SaveContext {
 
   // An editor over the part as the output has it now.
   WriteResult<xml::Editor> edit(std::string_view part) const;
+  // The same, but over `parsed` where that was parsed from the very bytes that the output has now.
+  WriteResult<xml::Editor> edit(std::string_view part, const xml::Document& parsed) const;
   // Stores the edited text, unless nothing was edited.
   void store(std::string_view part, const xml::Editor& editor);
   void put(std::string_view part, opc::Blob bytes);

@@ -117,11 +117,11 @@ PageSize storable_slide_size(PageSize size) {
   return {std::clamp(size.width, shortest, longest), std::clamp(size.height, shortest, longest)};
 }
 
-WriteResult<> write_presentation_part(SaveContext& context, std::span<const SlideEntry> entries,
-                                      std::span<const SlideOutcome> outcomes) {
+WriteResult<> write_presentation_part(SaveContext& context, const xml::Document& source_markup,
+                                      std::span<const SlideEntry> entries, std::span<const SlideOutcome> outcomes) {
   const Deck& deck = context.deck;
   const Deck& source = context.source_deck;
-  xml::Editor editor = TRY(context.edit(context.presentation_part));
+  xml::Editor editor = TRY(context.edit(context.presentation_part, source_markup));
   if (deck.first_slide_number != source.first_slide_number) {
     editor.set_attribute(editor.root(), "firstSlideNum", deck.first_slide_number);
   }
