@@ -1,20 +1,37 @@
 #include "pptx/write/verification.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "opc/encoding.h"
 #include "pptx/read/presentation.h"
-#include "support/hash.h"
 #include "support/names.h"
 
 namespace korvelin::pptx {
 namespace {
 
-// By entry name, which is the part name without its slash.
-using Directory = std::map<std::string_view, const opc::ZipEntry*>;
+// By entry name, which is the part name without its slash; of entries with one name, the first is the one found.
+class Directory {
+ public:
+  explicit Directory(const std::vector<opc::ZipEntry>& entries) {
+    entries_.reserve(entries.size());
+    for (const opc::ZipEntry& entry : entries) entries_.push_back(&entry);
+    std::ranges::stable_sort(entries_, {}, &opc::ZipEntry::name);
+  }
+
+  const opc::ZipEntry* find(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(entries_, name, {}, &opc::ZipEntry::name);
+    return found != entries_.end() && (*found)->name == name ? *found : nullptr;
+  }
+
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ private:
+  std::vector<const opc::ZipEntry*> entries_;
+};
 
 constexpr std::string_view shared_content_types[] = {part_kind::master.content_type, part_kind::layout.content_type,
                                                      part_kind::theme.content_type};
@@ -23,12 +40,12 @@ auto would_lose(std::string_view part, std::string_view detail) { return fail(Sa
 
 WriteResult<> check_source_parts(const opc::Package& source, const Directory& saved, const ExpectedChanges& changes) {
   for (const std::string_view name : source.part_names()) {
-    const auto* entry = find_value(saved, name.substr(1));
+    const opc::ZipEntry* entry = saved.find(name.substr(1));
     if (changes.removed.contains(name)) {
       if (entry) return would_lose(name, "названа удалённой, но осталась");
     } else if (!changes.declared.contains(name)) {
       if (!entry) return would_lose(name, "части нет");
-      if ((*entry)->declared != source.fingerprint(name)) return would_lose(name, "байты разошлись");
+      if (entry->declared != source.fingerprint(name)) return would_lose(name, "байты разошлись");
     }
   }
   return {};
@@ -77,16 +94,16 @@ WriteResult<> verify_saved_package(const opc::Package& source, const opc::ZipPie
                                    const ExpectedChanges& changes) {
   const auto entries = opc::read_zip_directory(saved);
   if (!entries) return would_lose("", entries.error().display());
-  Directory directory;
-  for (const opc::ZipEntry& entry : *entries) directory.emplace_hint(directory.end(), entry.name, &entry);
+  const Directory directory(*entries);
   TRY(check_source_parts(source, directory, changes));
-  for (const auto& [entry_name, entry] : directory) {
-    const std::string name = "/" + entry->name;
+  std::string name;  // One buffer for all the names.
+  for (const opc::ZipEntry* entry : directory) {
+    name.assign("/").append(entry->name);
     if (!source.contains(name) && !changes.declared.contains(name)) return would_lose(name, "новая часть не названа");
   }
-  for (const std::string& name : changes.declared) {
-    const auto* entry = find_value(directory, std::string_view(name).substr(1));
-    if (entry && (*entry)->declared != source.fingerprint(name)) TRY(check_well_formed(source, name, **entry));
+  for (const std::string& part : changes.declared) {
+    const opc::ZipEntry* entry = directory.find(std::string_view(part).substr(1));
+    if (entry && entry->declared != source.fingerprint(part)) TRY(check_well_formed(source, part, *entry));
   }
   return {};
 }
