@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "pptx/write/slide/layout_markup.h"
 #include "pptx/write/slide/relationships.h"
 #include "pptx/write/slide/slide_part.h"
 #include "support/hash.h"
@@ -68,9 +69,10 @@ WriteResult<std::vector<SlideOutcome>> write_slides(SaveContext& context, const 
   std::vector<SlideOutcome> outcomes = name_slide_parts(context, entries);
   const bool slides_gone = std::ranges::any_of(
       context.source_deck.slides, [&](const auto& slide) { return !context.slide_parts.contains(slide->id); });
+  LayoutDocuments layouts(context.output());
   for (SlideOutcome& outcome : outcomes) {
     if (!outcome.source) {
-      outcome.relationship_id = TRY(write_new_slide_part(context, inherited, *outcome.slide));
+      outcome.relationship_id = TRY(write_new_slide_part(context, inherited, layouts, *outcome.slide));
       continue;
     }
     // A slide that is gone takes the links to it along, even from slides that are not written anew, so that nothing
@@ -78,7 +80,7 @@ WriteResult<std::vector<SlideOutcome>> write_slides(SaveContext& context, const 
     const std::optional<Slide> kept =
         slides_gone ? without_links_to_gone_slides(context, *outcome.slide) : std::nullopt;
     // Even an unchanged slide may have to follow its layout to another part.
-    TRY(write_slide_part(context, inherited, outcome.part, *outcome.source, kept ? *kept : *outcome.slide));
+    TRY(write_slide_part(context, inherited, layouts, outcome.part, *outcome.source, kept ? *kept : *outcome.slide));
   }
   for (const SlideOutcome& outcome : outcomes) TRY(prune_picture_relationships(context, outcome.part));
   if (slides_gone) {

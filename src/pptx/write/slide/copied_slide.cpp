@@ -210,7 +210,7 @@ WriteResult<> remove_unrelated_copies(SaveContext& context, std::string_view par
 }  // namespace
 
 WriteResult<bool> write_copied_slide_part(SaveContext& context, const InheritedFormats& inherited,
-                                          std::string_view part, const Slide& slide) {
+                                          LayoutDocuments& layouts, std::string_view part, const Slide& slide) {
   const std::string* origin = find_value(context.copy_origins, slide.id);
   const std::string* original_part = origin ? find_value(context.source_slide_parts, *origin) : nullptr;
   const Slide* original = original_part ? find_by_id(context.source_deck.slides, *origin) : nullptr;
@@ -230,7 +230,7 @@ WriteResult<bool> write_copied_slide_part(SaveContext& context, const InheritedF
   names.renumber(editor);
   TRY(context.add_part(part, editor.render(), part_kind::slide.content_type));
   const std::optional<Slide> kept = without_links_to_gone_slides(context, slide);
-  TRY(write_slide_part(context, names.renamed_formats(inherited), part, names.renamed_original(),
+  TRY(write_slide_part(context, names.renamed_formats(inherited), layouts, part, names.renamed_original(),
                        kept ? *kept : slide));
   TRY(remove_unrelated_copies(context, part, copier));
   return true;

@@ -9,9 +9,10 @@
 namespace korvelin::pptx {
 
 struct InheritedFormats;
+class LayoutDocuments;
 
 // False, with nothing written, unless the slide was duplicated from a slide of the source whose part can be copied.
 WriteResult<bool> write_copied_slide_part(SaveContext& context, const InheritedFormats& inherited,
-                                          std::string_view part, const Slide& slide);
+                                          LayoutDocuments& layouts, std::string_view part, const Slide& slide);
 
 }  // namespace korvelin::pptx

@@ -68,8 +68,14 @@ xml::Node first_with_index(xml::Node layout, std::uint32_t idx) {
 
 }  // namespace
 
-LayoutMarkup::LayoutMarkup(const SaveContext& context, std::string_view layout_id)
-    : package_(context.output()), source_(context.source) {
+WriteResult<xml::Node> LayoutDocuments::root_of(const std::string& part) {
+  if (const xml::Document* known = find_value(parsed_, part)) return known->root();
+  xml::Document document = TRY(parse_part_for_save(output_, part));
+  return parsed_.emplace(part, std::move(document)).first->second.root();
+}
+
+LayoutMarkup::LayoutMarkup(const SaveContext& context, LayoutDocuments& documents, std::string_view layout_id)
+    : documents_(documents), source_(context.source) {
   if (const std::string* part = find_value(context.layout_parts, layout_id)) layout_part_ = *part;
   // As for the reader, a layout belongs to the master that lists it, whether or not it has a relationship to one.
   const Layout* layout = find_by_id(context.deck.layouts, layout_id);
@@ -157,9 +163,7 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
 
 WriteResult<xml::Node> LayoutMarkup::root_of(const std::optional<std::string>& part) {
   if (!part) return xml::Node();
-  if (const xml::Document* known = find_value(parsed_, *part)) return known->root();
-  xml::Document document = TRY(parse_part_for_save(package_, *part));
-  return parsed_.emplace(*part, std::move(document)).first->second.root();
+  return documents_.root_of(*part);
 }
 
 }  // namespace korvelin::pptx

@@ -1,6 +1,7 @@
 // What the markup of a slide's layout and master says about placeholders beyond what the model holds of them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,10 +13,23 @@
 
 namespace korvelin::pptx {
 
-// Parses each of the two parts of the output when it is first needed.
+// The layouts and masters of the output, each parsed when a slide first needs it and kept for the other slides that
+// follow it. The slides' writers change none of them.
+class LayoutDocuments {
+ public:
+  explicit LayoutDocuments(const opc::Package& output) : output_(output) {}
+
+  WriteResult<xml::Node> root_of(const std::string& part);
+
+ private:
+  const opc::Package& output_;
+  std::map<std::string, xml::Document, std::less<>> parsed_;
+};
+
+// What it asks of the layout's part and the master's, it asks of `documents`.
 class LayoutMarkup {
  public:
-  LayoutMarkup(const SaveContext& context, std::string_view layout_id);
+  LayoutMarkup(const SaveContext& context, LayoutDocuments& documents, std::string_view layout_id);
 
   // The `p:ph` of a new placeholder. It takes the layout's own type and index, since the model folds several types
   // into one kind.
@@ -59,11 +73,10 @@ class LayoutMarkup {
   // output's `holder` has.
   WriteResult<bool> held_before(std::uint32_t idx, xml::Node holder);
 
-  const opc::Package& package_;
+  LayoutDocuments& documents_;
   const opc::Package& source_;
   std::optional<std::string> layout_part_;
   std::optional<std::string> master_part_;
-  std::map<std::string, xml::Document> parsed_;
   std::optional<xml::Document> source_layout_;
   bool follows_kinds_ = false;
   bool keeps_layout_ = false;

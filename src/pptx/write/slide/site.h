@@ -19,8 +19,9 @@ struct SlideSite {
   SaveContext& context;
   std::string_view part;
   const Slide& slide;
+  LayoutDocuments& layouts;
   HyperlinkIds links = {};
-  LayoutMarkup layout{context, slide.layout_id};
+  LayoutMarkup layout{context, layouts, slide.layout_id};
   // The source slides that frames are copied from, by part name.
   std::map<std::string_view, std::shared_ptr<const OriginSlide>> origin_slides = {};
   ShapeIdAllocator* shape_ids = nullptr;  // While elements are being placed.

@@ -154,9 +154,9 @@ WriteResult<std::string> new_slide_xml(SlideSite& site) {
 
 }  // namespace
 
-WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, std::string_view part,
-                               const Slide& source, const Slide& slide) {
-  SlideSite site{context, part, slide};
+WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inherited, LayoutDocuments& layouts,
+                               std::string_view part, const Slide& source, const Slide& slide) {
+  SlideSite site{context, part, slide, layouts};
   site.inherits_anew = inherits_anew(context, source, slide);
   if (site.inherits_anew) site.layout.follow_kinds(slide.layout_id == source.layout_id);
   site.restyles_shapes = restyles_shapes(context, source, slide);
@@ -167,14 +167,14 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
 }
 
 WriteResult<std::string> write_new_slide_part(SaveContext& context, const InheritedFormats& inherited,
-                                              const Slide& slide) {
-  SlideSite site{context, *find_value(context.slide_parts, slide.id), slide};
+                                              LayoutDocuments& layouts, const Slide& slide) {
+  SlideSite site{context, *find_value(context.slide_parts, slide.id), slide, layouts};
   if (const std::string* layout_part = find_value(context.layout_parts, slide.layout_id)) {
     TRY(context.relate(site.part, part_kind::layout.relationship, *layout_part));
   } else {
     site.record_loss(LossKind::layout, slide.layout_id);
   }
-  if (!TRY(write_copied_slide_part(context, inherited, site.part, slide))) {
+  if (!TRY(write_copied_slide_part(context, inherited, layouts, site.part, slide))) {
     std::string text = TRY(new_slide_xml(site));
     TRY(context.add_part(site.part, std::move(text), part_kind::slide.content_type));
     if (!slide.notes.empty()) TRY(write_notes_slide(site, ""));
