@@ -207,7 +207,9 @@ xml::Element labels_markup(const ChartView& view, const ChartPlot& plot) {
   return element(c::dLbls, std::move(labels));
 }
 
-xml::Markup axis_ids(AxisIds ids) { return {val_element(c::axId, ids.category), val_element(c::axId, ids.value)}; }
+xml::Markup axis_ids(AxisIds ids) {
+  return xml::siblings(val_element(c::axId, ids.category), val_element(c::axId, ids.value));
+}
 
 xml::Element bar_chart_markup(const ChartView& view, const ChartPlot& plot, bool vary_colors, Sheet& sheet,
                               AxisIds ids) {
@@ -236,14 +238,15 @@ xml::Markup chart_types_markup(const ChartView& view) {
 }
 
 xml::Markup axis_head(std::int64_t id, std::string_view position, bool deleted, xml::Markup limits = {}) {
-  return {val_element(c::axId, id), element(c::scaling, val_element(c::orientation, "minMax"), std::move(limits)),
-          val_element(c::delete_, deleted), val_element(c::axPos, position)};
+  return xml::siblings(val_element(c::axId, id),
+                       element(c::scaling, val_element(c::orientation, "minMax"), std::move(limits)),
+                       val_element(c::delete_, deleted), val_element(c::axPos, position));
 }
 
 xml::Markup ticks_markup(const ChartView& view, bool labelled = true) {
   const xml::Value marks = xml::when(view.axis_color.has_value(), "none");
-  return {val_element(c::majorTickMark, marks), val_element(c::minorTickMark, marks),
-          val_element(c::tickLblPos, labelled ? "nextTo" : "none")};
+  return xml::siblings(val_element(c::majorTickMark, marks), val_element(c::minorTickMark, marks),
+                       val_element(c::tickLblPos, labelled ? "nextTo" : "none"));
 }
 
 xml::Element category_axis_markup(const ChartView& view) {
@@ -268,7 +271,7 @@ xml::Element value_axis_markup(const ChartView& view, const ChartAxis& scale, Ax
     return val_element(name, xml::when(scaled, decimal_text(value)));
   };
   xml::Element axis = element(c::valAx, axis_head(ids.value, own ? "l" : "r", scale.deleted,
-                                                  {limit(c::max, scale.max), limit(c::min, scale.min)}));
+                                                  xml::siblings(limit(c::max, scale.max), limit(c::min, scale.min))));
   if (own && view.gridlines) {
     axis.add(
         with_end_tag(element(c::majorGridlines, line_properties(view.grid_width, view.grid_color, view.grid_theme))));
@@ -278,8 +281,8 @@ xml::Element value_axis_markup(const ChartView& view, const ChartAxis& scale, Ax
   axis.add(ticks_markup(view, !scale.ticks.empty()));
   if (scale.no_line) axis.add(no_line());
   if (own) axis.add(text_properties(view, "valAx"));
-  axis.add({val_element(c::crossAx, ids.category), val_element(c::crosses, xml::when(!own, "max")),
-            limit(c::majorUnit, scale.unit)});
+  axis.add(xml::siblings(val_element(c::crossAx, ids.category), val_element(c::crosses, xml::when(!own, "max")),
+                         limit(c::majorUnit, scale.unit)));
   return axis;
 }
 
@@ -291,7 +294,7 @@ xml::Element hidden_category_axis_markup(const ChartView& view, AxisIds ids) {
 }
 
 xml::Markup axes_markup(const ChartView& view) {
-  xml::Markup all = {category_axis_markup(view), value_axis_markup(view, view.axis, {})};
+  xml::Markup all = xml::siblings(category_axis_markup(view), value_axis_markup(view, view.axis, {}));
   for (const auto& [layer, ids] : drawn_layers(view)) {
     if (!layer->axis) continue;
     all += hidden_category_axis_markup(view, ids);

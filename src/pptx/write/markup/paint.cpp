@@ -211,7 +211,8 @@ xml::Element outline_markup(const Element& figure) {
   if (!look.line) return {};
   xml::Element line = line_markup(a::ln, *look.line, outline_fill_markup(figure));
   if (const auto* shape = figure.as<ShapeElement>()) {
-    line.add({line_end_markup(a::headEnd, shape->line_head), line_end_markup(a::tailEnd, shape->line_tail)});
+    line.add(
+        xml::siblings(line_end_markup(a::headEnd, shape->line_head), line_end_markup(a::tailEnd, shape->line_tail)));
   }
   return line;
 }
