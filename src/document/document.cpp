@@ -4,22 +4,17 @@
 
 namespace korvelin {
 
-namespace {
-
-std::vector<std::string> part_names(const opc::Package& package) {
-  const auto names = package.part_names();
-  return {names.begin(), names.end()};
-}
-
-}  // namespace
-
 Document::Document(Deck deck, const std::vector<std::string>& source_parts, SourcePictures source_pictures)
-    : open_(std::move(deck)), ids_(*open_->deck), media_(source_parts, std::move(source_pictures)) {}
+    : open_(std::move(deck)),
+      ids_(*open_->deck),
+      media_(std::vector<std::string_view>(source_parts.begin(), source_parts.end()), std::move(source_pictures)) {}
 
+// The store copies the names, which the package lends until then.
 Document::Document(Deck deck, std::shared_ptr<const OpenedPackage> source, SourcePictures source_pictures)
-    : Document(std::move(deck), part_names(source->package), std::move(source_pictures)) {
-  source_ = std::move(source);
-}
+    : open_(std::move(deck)),
+      ids_(*open_->deck),
+      media_(source->package.part_names(), std::move(source_pictures)),
+      source_(std::move(source)) {}
 
 void Document::start(Deck deck) {
   journal_.assign(open_, OpenDeck(std::move(deck)));

@@ -41,6 +41,8 @@ class Document {
 
   // Null unless the deck was opened from a package.
   const OpenedPackage* source() const { return source_.get(); }
+  // For another document of the same package, which reads nothing of it again.
+  std::shared_ptr<const OpenedPackage> shared_source() const { return source_; }
 
   // The author of the changes that follow.
   void set_origin(Origin origin) { origin_ = std::move(origin); }

@@ -38,11 +38,15 @@ std::unordered_set<std::string_view> referenced_ids(const Deck& deck) {
 
 }  // namespace
 
-MediaStore::MediaStore(const std::vector<std::string>& source_parts, SourcePictures source_pictures)
-    : source_pictures_(std::move(source_pictures)), source_parts_(source_parts.begin(), source_parts.end()) {
+MediaStore::MediaStore(const std::vector<std::string_view>& source_parts, SourcePictures source_pictures)
+    : source_pictures_(std::move(source_pictures)) {
+  source_parts_.reserve(source_parts.size());
+  // Few parts lie in the media folder, and the folder's length in lower case is a string without an allocation.
   for (const std::string_view name : source_parts) {
-    std::string stem = ascii_lowercase(name.substr(0, name.find('.') + 1));
-    if (stem.starts_with(media_folder)) source_stems_.insert(std::move(stem));
+    source_parts_.emplace(name);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || ascii_lowercase(name.substr(0, media_folder.size())) != media_folder) continue;
+    source_stems_.insert(ascii_lowercase(name.substr(0, dot + 1)));
   }
 }
 

@@ -38,7 +38,7 @@ class MediaStore {
  public:
   MediaStore() = default;
   // New entries avoid the names of the parts of the source package.
-  explicit MediaStore(const std::vector<std::string>& source_parts, SourcePictures source_pictures = {});
+  explicit MediaStore(const std::vector<std::string_view>& source_parts, SourcePictures source_pictures = {});
 
   const MediaEntry* find(std::string_view media_id) const;
   bool is_source_part(std::string_view name) const { return source_parts_.contains(name); }

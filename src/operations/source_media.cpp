@@ -43,9 +43,10 @@ Result<MediaPart, std::string> read_media_part(const opc::Package& package, std:
   return MediaPart{.content_type = std::move(type), .data = std::move(*data)};
 }
 
-SourcePictures source_pictures_of(opc::Package package) {
-  return [package = std::move(package)](std::string_view name, std::size_t count,
-                                        FunctionRef<void(ByteView, std::size_t)> use) {
+SourcePictures source_pictures_of(std::shared_ptr<const OpenedPackage> source) {
+  return [source = std::move(source)](std::string_view name, std::size_t count,
+                                      FunctionRef<void(ByteView, std::size_t)> use) {
+    const opc::Package& package = source->package;
     const auto type = media_part_type(package, name);
     const auto size = package.fingerprint(name).value_or(opc::Fingerprint{}).size;
     if (!type || !type->starts_with("image/") || size > max_payload_bytes) return;

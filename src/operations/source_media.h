@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ struct MediaPart {
 // The error says why the part is missing or is no picture, sound or video.
 Result<MediaPart, std::string> read_media_part(const opc::Package& package, std::string_view name);
 
-// For the document, which reads a picture of the package only when it is asked to compress it.
-SourcePictures source_pictures_of(opc::Package package);
+// For the document, which reads a picture of the package only when it is asked to compress it. The package is shared
+// with the document rather than copied, which would copy its list of parts.
+SourcePictures source_pictures_of(std::shared_ptr<const OpenedPackage> source);
 
 // Tells the document how long the clip of the element that "slideId" and "elementId" name lasts, when the clip is a
 // part of the package whose length it does not know yet.

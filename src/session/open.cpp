@@ -64,7 +64,7 @@ std::vector<std::string> render_warnings(const LossReport& report) {
 
 Result<Answer> start_editing(Session& session, Deck deck, std::shared_ptr<const OpenedPackage> package,
                              SourcePackage source) {
-  session.document = Document(std::move(deck), package, source_pictures_of(package->package));
+  session.document = Document(std::move(deck), package, source_pictures_of(package));
   session.adopt_new_deck(std::move(source));
   Answer answer = TRY(opened_deck_answer(session.document));
   answer.rev = session.document.deck().rev;
@@ -92,10 +92,9 @@ Result<Answer> serve_deck_open(Session& session, const Params& params) {
 }
 
 Result<Answer> open_as_opened(Session& session, const Session& opened) {
-  const OpenedPackage* package = opened.document.source();
+  std::shared_ptr<const OpenedPackage> package = opened.document.shared_source();
   if (!package || !opened.source) return refuse(Code::invalid_params, "the other session has no package open");
-  return start_editing(session, opened.source->read.deck, std::make_shared<const OpenedPackage>(*package),
-                       *opened.source);
+  return start_editing(session, opened.source->read.deck, std::move(package), *opened.source);
 }
 
 }  // namespace korvelin
