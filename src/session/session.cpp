@@ -9,9 +9,9 @@
 namespace korvelin {
 namespace {
 
-// 128 unpredictable bits.
+// 128 unpredictable bits. Each thread keeps its device, since setting one up opens it again.
 std::string random_hex_id() {
-  std::random_device random;
+  thread_local std::random_device random;
   return fmt::format("doc-{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
