@@ -95,6 +95,8 @@ RaisedRevisions RevisionTracker::advance(const DeckEdits& edits, const std::vect
       if (!layout->second) raised.push_back(slide->id);
     }
   }
+  // A request that raises no slide, such as a query, has nothing to take back either.
+  if (raised.empty()) return {};
 
   // A slide that both loops raised rises once.
   const std::vector<std::size_t> in_id_order = sorted_places(raised);

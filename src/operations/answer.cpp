@@ -32,6 +32,10 @@ void Answer::set_writer(std::string_view key, Write write) { set_content(key, st
 void Answer::set_value(std::string_view key, json::Value value) { set_content(key, std::move(value)); }
 
 void Answer::set_content(std::string_view key, std::variant<json::Value, Write> content) {
+  // An operation's few members and the envelope's four fit at once, where growing one by one took an allocation for
+  // each.
+  constexpr std::size_t usual_members = 8;
+  if (members_.empty()) members_.reserve(usual_members);
   const auto member = position_of(members_, key);
   if (member != members_.end() && member->key == key) {
     member->content = std::move(content);
