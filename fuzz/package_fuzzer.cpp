@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::Dice dice(opc::fingerprint_of(archive).crc);
   edit_at_random(session, dice, edits_per_run);
   // A damaged package may be beyond saving; what is saved has to open.
-  static_cast<void>(session.save());
+  static_cast<void>(session.save_unread());
   return 0;
 }
 

@@ -168,7 +168,7 @@ json::Value CheckedSession::deck_in(std::string_view snapshot) {
   return value_of(read_answer(snapshot, snapshot_request)["deck"]);
 }
 
-Result<Bytes, std::string> CheckedSession::save() {
+Result<void, std::string> CheckedSession::save_then(FunctionRef<void(std::string_view base64)> take) {
   const std::string request = json::to_text(json::Object{{"op", "deck_save"}, {"params", json::Object()}});
   const Answer answer = checked_answer(request);
   if (!answer.ok) return fail(std::string(answer.text.view()));
@@ -177,7 +177,7 @@ Result<Bytes, std::string> CheckedSession::save() {
           answer.text.view());
   // The data lies in the parser's buffer, which the next answer that is read takes back.
   const Digest digest(data);
-  auto package = base64_decode(data);
+  take(data);
   if (!opened_packages().contains(digest)) {
     const std::string reopen = open_request(data);
     const Text reopened = CheckedSession().call(reopen);
@@ -185,7 +185,18 @@ Result<Bytes, std::string> CheckedSession::save() {
             reopened.view());
     opened_packages().insert(digest);
   }
+  return {};
+}
+
+Result<Bytes, std::string> CheckedSession::save() {
+  Result<Bytes, std::string> package;
+  TRY(save_then([&](std::string_view base64) { package = base64_decode(base64); }));
   return package;
+}
+
+// What opened before, byte for byte, was decoded then, and what did not is decoded by opening it.
+Result<void, std::string> CheckedSession::save_unread() {
+  return save_then([](std::string_view) {});
 }
 
 }  // namespace korvelin::fuzz

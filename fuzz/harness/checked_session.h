@@ -10,6 +10,7 @@
 #include "json/value.h"
 #include "korvelin.h"
 #include "support/bytes.h"
+#include "support/function_ref.h"
 #include "support/result.h"
 
 namespace korvelin::fuzz {
@@ -43,6 +44,8 @@ class CheckedSession {
   // The package or the reason why there is none. A package must open again; what opened once in this process does not
   // need to be opened again, since opening depends on nothing else.
   Result<Bytes, std::string> save();
+  // Saves and checks as `save` does, for a caller that does not read the package, which is then not decoded.
+  Result<void, std::string> save_unread();
 
  private:
   // An answer in the buffer that the engine handed over, which is kept as it is rather than copied.
@@ -65,6 +68,8 @@ class CheckedSession {
     bool ok = false;
   };
   Answer checked_answer(std::string_view text);
+  // Hands `take` the package in base64, before it is checked.
+  Result<void, std::string> save_then(FunctionRef<void(std::string_view base64)> take);
 
   std::unique_ptr<KorvelinSession, decltype(&korvelin_session_free)> session_;
   std::optional<Text> snapshot_;  // Since the last accepted request.
