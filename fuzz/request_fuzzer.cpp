@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/harness/checked_session.h"
@@ -23,18 +24,27 @@ constexpr std::size_t most_requests = 24;
 
 using Lines = std::vector<std::string>;
 
-Lines lines_of(ByteView input) {
-  // Nearly every input is UTF-8 already, and checking that in vectors costs a fraction of decoding it character by
-  // character, with a comparison traced at each.
-  const std::string text = is_valid_utf8(input) ? std::string(input) : utf8_lossy(input);
-  const auto lines = split(text, '\n');
-  return {lines.begin(), lines.end()};
-}
+// An input as text, which is the input itself unless it had to be made UTF-8. Nearly every input is UTF-8 already, and
+// checking that in vectors costs a fraction of decoding it character by character, with a comparison traced at each.
+class InputText {
+ public:
+  explicit InputText(ByteView input) : text_(input) {
+    if (!is_valid_utf8(input)) text_ = repaired_ = utf8_lossy(input);
+  }
+  InputText(const InputText&) = delete;
+  InputText& operator=(const InputText&) = delete;
 
-CheckedSession play(const Lines& lines) {
-  CheckedSession session = on_starting_deck();
-  for (const std::string& line : lines) session.request_text(line);
-  return session;
+  std::string_view view() const { return text_; }
+
+ private:
+  std::string repaired_;
+  std::string_view text_;
+};
+
+Lines lines_of(ByteView input) {
+  const InputText text(input);
+  const auto lines = split(text.view(), '\n');
+  return {lines.begin(), lines.end()};
 }
 
 // The snapshots of the decks that the latest inputs built, by their lines, for the mutator, which takes inputs that
@@ -101,13 +111,16 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   return hand_back(join(lines, "\n"), data, max_size);
 }
 
+// The lines stay in the text, which is also what the lines join to, for the mutator's memo.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Lines lines = lines_of(view_of(data, size));
+  const InputText text(view_of(data, size));
+  const auto lines = split(text.view(), '\n');
   if (lines.size() > most_requests) return rejected;
-  CheckedSession session = play(lines);
+  CheckedSession session = on_starting_deck();
+  for (const std::string_view line : lines) session.request_text(line);
   // The save takes this snapshot in any case, to compare with after a refusal.
-  built_decks().keep(Digest(join(lines, "\n")), session.snapshot());
-  const auto saved = session.save();
+  built_decks().keep(Digest(text.view()), session.snapshot());
+  const auto saved = session.save_unread();
   require(saved.has_value(), "a deck built from accepted requests can be saved", saved ? "" : saved.error());
   return 0;
 }
