@@ -30,6 +30,7 @@ class Examples {
     }
     learn("", full_deck());
     for (const Value& element : values_["elements"]) learn("element", element);
+    for (const auto& [key, values] : values_) in_key_order_.push_back(&values);
   }
 
   // Null when there is none.
@@ -38,7 +39,7 @@ class Examples {
     return found == values_.end() ? Value() : dice.one_of(found->second);
   }
 
-  Value any(Dice& dice) const { return under(std::next(values_.begin(), dice.below(values_.size()))->first, dice); }
+  Value any(Dice& dice) const { return dice.one_of(*in_key_order_[dice.below(in_key_order_.size())]); }
 
  private:
   void learn(const std::string& key, const Value& value) {
@@ -49,6 +50,7 @@ class Examples {
   }
 
   std::map<std::string, Array, std::less<>> values_;
+  std::vector<const Array*> in_key_order_;  // The values of each key, to be drawn without walking the map.
 };
 
 const Examples& examples() {
