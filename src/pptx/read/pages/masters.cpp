@@ -136,7 +136,7 @@ ListColor read_style_color(const PartContext& context, const ListStyle& list) {
   drawingml::Color color = list.level(0).color.value_or(drawingml::Color::scheme("tx1"));
   color.take_alpha();
   auto resolved = context.evaluate(color);
-  ListColor style{.color = resolved ? std::move(*resolved) : context.theme->colors.dk1};
+  ListColor style{.color = resolved.value_or(context.theme->colors.dk1)};
   style.theme = context.theme_ref(std::move(color), style.color);
   // As `stated_color` gives it: the same reference, as it is taken against the same resolved colour.
   if (list.level(0).color) style.stated = {.holds = true, .theme = resolved ? style.theme : std::nullopt};

@@ -22,8 +22,7 @@ std::string default_text_color(const PartContext& context) {
 }
 
 // Where `stated` is given, it is also told how the file states the colour, from the same resolution.
-void set_color(const PartContext& context, Color color, std::string_view name, TextStyle& style,
-               StatedColor* stated) {
+void set_color(const PartContext& context, Color color, std::string_view name, TextStyle& style, StatedColor* stated) {
   color.take_alpha();
   auto resolved = context.evaluate(color);
   const bool resolves = resolved.has_value();
@@ -92,8 +91,7 @@ std::size_t own_sources(const StyleRequest& request, std::size_t first_runs) {
   return request.inherits_typefaces ? first_runs : request.inherited.size();
 }
 
-TextStyle unreported_defaults(const PartContext& context, const StyleRequest& request,
-                              StatedColor* stated = nullptr) {
+TextStyle unreported_defaults(const PartContext& context, const StyleRequest& request, StatedColor* stated = nullptr) {
   LossReport ignored;
   return text_defaults(context.reporting_to(ignored), request, {}, own_sources(request, 0), stated);
 }
