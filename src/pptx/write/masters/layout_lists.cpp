@@ -1,6 +1,7 @@
 #include "pptx/write/masters/layout_lists.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "drawingml/paint_markup.h"
@@ -11,14 +12,16 @@
 namespace korvelin::pptx {
 namespace {
 
-WriteResult<> note_list_ids(const SaveContext& context, std::string_view part, RisingIds& ids) {
-  const xml::Document document = TRY(parse_part_for_save(context.output(), part));
+WriteResult<xml::Document> note_list_ids(const SaveContext& context, std::string_view part, RisingIds& ids) {
+  xml::Document document = TRY(parse_part_for_save(context.output(), part));
   ids.note(document.root(), p::sldMasterId, "id").note(document.root(), p::sldLayoutId, "id");
-  return {};
+  return document;
 }
 
-WriteResult<> rewrite_layout_id_list(SaveContext& context, std::string_view master_part, RisingIds& ids) {
-  xml::Editor editor = TRY(context.edit(master_part));
+// From the document that the ids were noted from, where there is one.
+WriteResult<> rewrite_layout_id_list(SaveContext& context, std::string_view master_part, const xml::Document* noted,
+                                     RisingIds& ids) {
+  xml::Editor editor = TRY(noted ? context.edit(master_part, *noted) : context.edit(master_part));
   const xml::Node current = editor.root().child(p::sldLayoutIdLst);
   const auto relationships = TRY(context.output().relationships(master_part));
   xml::Element list = drawingml::with_end_tag(xml::Element(p::sldLayoutIdLst));
@@ -48,8 +51,14 @@ WriteResult<> rewrite_layout_id_lists(SaveContext& context, const NameMap& maste
   if (changed_master_parts.empty()) return {};
   RisingIds ids(first_list_id);
   TRY(note_list_ids(context, context.presentation_part, ids));
-  for (const auto& [id, part] : master_parts) TRY(note_list_ids(context, part, ids));
-  for (const std::string& part : changed_master_parts) TRY(rewrite_layout_id_list(context, part, ids));
+  std::map<std::string_view, xml::Document> noted;
+  for (const auto& [id, part] : master_parts) {
+    xml::Document document = TRY(note_list_ids(context, part, ids));
+    if (contains(changed_master_parts, part)) noted.emplace(part, std::move(document));
+  }
+  for (const std::string& part : changed_master_parts) {
+    TRY(rewrite_layout_id_list(context, part, find_value(noted, part), ids));
+  }
   return {};
 }
 
