@@ -85,6 +85,10 @@ bool can_be_patched_copy_of(const Layout& layout, const Layout& original) {
          });
 }
 
+xml::Element background_of(const Layout& layout) {
+  return background_markup(*layout.background, layout.background_theme.get(), layout.background_gradient, {});
+}
+
 bool has_bulleted_body(xml::Node master) {
   const xml::Node level = master.child(p::txStyles, p::bodyStyle, a::lvl1pPr);
   return level.child(a::buChar) || level.child(a::buAutoNum) || level.child(a::buBlip);
@@ -158,8 +162,7 @@ class LayoutWriter {
     if (!common || (layout.background && !common.first_child())) {
       lose(layout, "background");
     } else if (layout.background) {
-      editor.set_child(
-          common, background_markup(*layout.background, layout.background_theme.get(), layout.background_gradient, {}));
+      editor.set_child(common, background_of(layout));
     } else {
       editor.remove_child(common, p::bg);
     }
@@ -180,10 +183,15 @@ class LayoutWriter {
     return {};
   }
 
-  // A part written from the model carries placeholders only.
+  // A part written from the model carries placeholders only, and its background unless that is a picture.
   WriteResult<> build(std::string_view part, const Layout& layout) {
-    context_.put(part, new_layout_part_xml(deck_, layout, {}));
-    if (layout.background) TRY(write_background(part, layout));
+    xml::Element background;
+    if (layout.background && layout.background_picture) {
+      lose(layout, "background-picture");
+    } else if (layout.background) {
+      background = background_of(layout);
+    }
+    context_.put(part, new_layout_part_xml(deck_, layout, std::move(background)));
     const std::string* master = find_value(parts_.masters, layout.master_id);
     const bool has_subtitle = find_row(layout.placeholders, &Placeholder::kind, PlaceholderKind::subtitle) != nullptr;
     return master && has_subtitle ? drop_subtitle_bullets(context_, part, *master) : WriteResult<>();
