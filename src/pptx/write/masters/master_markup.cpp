@@ -17,7 +17,6 @@
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/markup/paragraph_properties.h"
-#include "support/text.h"
 #include "theme/color_maps.h"
 
 namespace korvelin::pptx {
@@ -27,19 +26,19 @@ using drawingml::with_end_tag;
 using xml::element;
 
 struct PlaceholderLook {
-  std::string_view word;
+  std::string_view shape_name;  // Numbered in each part.
   std::optional<std::string_view> size = {};
 };
 
 // Indexed by `PlaceholderKind`.
 constexpr PlaceholderLook placeholder_looks[] = {
-    {"Title"},
-    {"Subtitle"},
-    {"Text"},
-    {"Picture"},
-    {"Date", "half"},
-    {"Footer", "quarter"},
-    {"Slide Number", "quarter"},
+    {"Title Placeholder"},
+    {"Subtitle Placeholder"},
+    {"Text Placeholder"},
+    {"Picture Placeholder"},
+    {"Date Placeholder", "half"},
+    {"Footer Placeholder", "quarter"},
+    {"Slide Number Placeholder", "quarter"},
 };
 
 // The colour that the layout states for the placeholder's text, by its theme slot where it names one.
@@ -123,7 +122,13 @@ xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Elemen
                  std::move(paragraph));
 }
 
-xml::Element empty_paragraph_markup() { return element(a::p, element(a::endParaRPr, {{"lang", "en-US"}})); }
+namespace {
+
+xml::Element paragraph_end_markup() { return element(a::endParaRPr, {{"lang", "en-US"}}); }
+
+}  // namespace
+
+xml::Element empty_paragraph_markup() { return element(a::p, paragraph_end_markup()); }
 
 xml::Element field_markup(std::string_view id, std::string_view type, std::string_view text) {
   return element(a::fld, {{"id", id}, {"type", type}}, element(a::rPr, {{"lang", "en-US"}}),
@@ -132,9 +137,7 @@ xml::Element field_markup(std::string_view id, std::string_view type, std::strin
 
 xml::Element number_paragraph_markup() {
   constexpr std::string_view number_field_id = "{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}";
-  xml::Element paragraph = empty_paragraph_markup();
-  paragraph.insert_child(field_markup(number_field_id, "slidenum", "‹#›"));
-  return paragraph;
+  return element(a::p, field_markup(number_field_id, "slidenum", "‹#›"), paragraph_end_markup());
 }
 
 xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder& placeholder, xml::Element text_color) {
@@ -143,14 +146,13 @@ xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder&
                                       {"sz", look.size},
                                       {"idx", xml::when(placeholder.idx != 0, placeholder.idx)}});
   xml::Element frame = placeholder.transform ? xfrm_markup(a::xfrm, *placeholder.transform) : xml::Element();
-  return element(
-      p::sp,
-      element(p::nvSpPr, cnvpr_markup(shape_id, numbered_name(concat({look.word, " Placeholder"}), shape_id - 1)),
-              non_visual_locks_markup(p::sp, {.grouping = true}), element(p::nvPr, std::move(slot))),
-      with_end_tag(element(p::spPr, std::move(frame))),
-      placeholder_body_markup(
-          placeholder, std::move(text_color),
-          placeholder.kind == PlaceholderKind::number ? number_paragraph_markup() : empty_paragraph_markup()));
+  return element(p::sp,
+                 element(p::nvSpPr, cnvpr_markup(shape_id, numbered_name(look.shape_name, shape_id - 1)),
+                         non_visual_locks_markup(p::sp, {.grouping = true}), element(p::nvPr, std::move(slot))),
+                 with_end_tag(element(p::spPr, std::move(frame))),
+                 placeholder_body_markup(placeholder, std::move(text_color),
+                                         placeholder.kind == PlaceholderKind::number ? number_paragraph_markup()
+                                                                                     : empty_paragraph_markup()));
 }
 
 std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background) {
