@@ -150,6 +150,14 @@ xml::Node insertion_point(xml::Node tree, std::span<const PlaceholderShape> shap
   return xml::Node();
 }
 
+// Under an index of its own, since slides find their placeholder by it.
+xml::Element new_shape_markup(std::uint32_t shape_id, const Placeholder& wanted, RisingIds& indexes) {
+  if (wanted.idx == 0 || indexes.take(wanted.idx)) return placeholder_shape_markup(shape_id, wanted);
+  Placeholder renumbered = wanted;
+  renumbered.idx = indexes.next();
+  return placeholder_shape_markup(shape_id, renumbered);
+}
+
 void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const PlaceholderShape> shapes,
                   const PlaceholderChange& change) {
   const auto continued = predecessors(change);
@@ -157,7 +165,7 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
   RisingIds shape_ids = RisingIds::of_shapes(tree);
   RisingIds indexes = RisingIds(1).note(tree, p::ph, "idx");
   for (std::size_t next = 0; next < change.after.size(); ++next) {
-    Placeholder wanted = change.after[next];
+    const Placeholder& wanted = change.after[next];
     xml::Element shape;
     if (const auto old = continued[next]) {
       const xml::Node node = shapes[*old].node;
@@ -168,8 +176,7 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
       shape = editor.copy(node);
       editor.remove(node);
     } else {
-      if (wanted.idx != 0 && !indexes.take(wanted.idx)) wanted.idx = indexes.next();
-      shape = placeholder_shape_markup(shape_ids.next(), wanted);
+      shape = new_shape_markup(shape_ids.next(), wanted, indexes);
     }
     if (const xml::Node after = insertion_point(tree, shapes, staying, next)) {
       editor.insert_after(after, std::move(shape));
