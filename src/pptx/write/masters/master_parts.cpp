@@ -21,11 +21,11 @@ WriteResult<std::vector<std::string>> related_parts(const SaveContext& context, 
 
 WriteResult<MasterParts> find_master_parts(const SaveContext& context) {
   MasterParts found;
-  const auto masters = TRY(related_parts(context, context.presentation_part, part_kind::master));
-  for (const std::string& master : masters) {
-    found.masters[std::string(part_stem(master))] = master;
-    const auto layouts = TRY(related_parts(context, master, part_kind::layout));
-    for (const std::string& layout : layouts) found.layouts[std::string(part_stem(layout))] = layout;
+  auto masters = TRY(related_parts(context, context.presentation_part, part_kind::master));
+  for (std::string& master : masters) {
+    auto layouts = TRY(related_parts(context, master, part_kind::layout));
+    for (std::string& layout : layouts) found.layouts[std::string(part_stem(layout))] = std::move(layout);
+    found.masters[std::string(part_stem(master))] = std::move(master);
   }
   return found;
 }
