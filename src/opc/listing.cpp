@@ -87,6 +87,7 @@ void Listing::add(xml::Element element) {
   entry.changes_ = std::move(element);
   if (highest_id_) note_id(entry);
   append(std::move(entry));
+  resolved_.reset();
 }
 
 void Listing::remove(const Entry& entry) {
@@ -106,10 +107,20 @@ void Listing::remove(const Entry& entry) {
   }
   entries_[position].removed_ = true;
   highest_id_.reset();
+  resolved_.reset();
 }
 
 void Listing::set_value(const Entry& entry, std::string_view value) {
   entries_[&entry - entries_.data()].changes_.set(kind_of(entry.name())->value, value);
+  resolved_.reset();
+}
+
+const RelationshipIndex* Listing::resolved_for(std::string_view source) const {
+  return resolved_ && resolved_->source == source ? &resolved_->index : nullptr;
+}
+
+void Listing::keep_resolved(std::string_view source, RelationshipIndex index) const {
+  resolved_ = Resolved{std::string(source), std::move(index)};
 }
 
 void Listing::note_id(const Entry& entry) {

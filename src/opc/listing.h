@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "opc/relationship_index.h"
 #include "support/hash.h"
 #include "xml/document.h"
 #include "xml/markup.h"
@@ -53,7 +54,17 @@ class Listing {
 
   std::string render() const;
 
+  // What a package resolved of a relationships list, kept until the list changes. A relationships part that is copied
+  // may serve another source, whose targets resolve from another folder, so the source is kept with it.
+  const RelationshipIndex* resolved_for(std::string_view source) const;
+  void keep_resolved(std::string_view source, RelationshipIndex index) const;
+
  private:
+  struct Resolved {
+    std::string source;
+    RelationshipIndex index;
+  };
+
   // The first and the last entry of one kind and key.
   struct Alike {
     std::size_t first;
@@ -76,6 +87,7 @@ class Listing {
   // first.
   std::array<Index, kind_count> indexes_;
   std::optional<std::uint64_t> highest_id_;  // Worked out when first needed, and again after a removal.
+  mutable std::optional<Resolved> resolved_;
 };
 
 }  // namespace korvelin::opc

@@ -13,6 +13,7 @@
 #include "opc/blob.h"
 #include "opc/error.h"
 #include "opc/relationship.h"
+#include "opc/relationship_index.h"
 #include "opc/zip.h"
 #include "xml/document.h"
 
@@ -76,6 +77,9 @@ class Package {
 
   // In document order; none when the source, a part or the root "/", has no relationships part.
   OpcResult<std::vector<Relationship>> relationships(std::string_view source) const;
+  // The same, indexed. The relationships part keeps it until it changes, for the reads of this package and of the
+  // copies that share the part.
+  OpcResult<RelationshipIndex> relationship_index(std::string_view source) const;
   // The first part that is the target of a relationship whose type ends with the suffix, such as "/slideLayout".
   OpcResult<std::optional<std::string>> find_relationship_target(std::string_view source,
                                                                  std::string_view suffix) const;
@@ -95,6 +99,11 @@ class Package {
  private:
   using FoldedNames = std::map<std::string, std::string>;
 
+  struct Resolution {
+    std::vector<Relationship> relationships;
+    bool names_parts_as_written = true;  // Every target that is a part is one of this package without matching.
+  };
+
   OpcResult<const Listing*> listing(std::string_view name) const;
   OpcResult<Listing*> edit_listing(std::string_view name);
   // Takes the name, which an opened package has just built for each of its parts.
@@ -105,7 +114,10 @@ class Package {
   // Resolves only the relationships of the type, until one is found.
   OpcResult<std::optional<RelationshipTarget>> first_target_of_type(std::string_view source, std::string_view suffix,
                                                                     bool only_parts) const;
-  RelationshipTarget resolve(std::string_view source, std::string_view target, bool marked_external) const;
+  Resolution resolve_all(const Listing& list, std::string_view source) const;
+  // What the list keeps for the source, while each of its part targets is a part of this package.
+  const RelationshipIndex* kept_index(const Listing& list, std::string_view source) const;
+  bool names_parts(const RelationshipIndex& index) const;
   OpcResult<std::string> insert_relationship(std::string_view source, std::string_view type,
                                              const RelationshipTarget& target, std::string_view markup);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -6,8 +7,21 @@
 #include "support/ascii.h"
 
 namespace korvelin::opc {
+namespace {
 
 using TargetKind = RelationshipTarget::Kind;
+
+// A part is named as the target writes it, which need not be a part of the package.
+RelationshipTarget resolve(std::string_view source, std::string_view target, bool marked_external) {
+  if (marked_external || target.contains("://") || target.starts_with('#')) {
+    return {TargetKind::external, std::string(target)};
+  }
+  auto name = resolve_target_path(source, target);
+  if (!name) return {TargetKind::unresolved, std::string(target)};
+  return {TargetKind::part, std::move(*name)};
+}
+
+}  // namespace
 
 std::string Package::match_part_name(std::string resolved) const {
   if (contains(resolved)) return resolved;
@@ -24,37 +38,63 @@ std::string Package::match_part_name(std::string resolved) const {
   return found == folded_names_->end() ? resolved : found->second;
 }
 
-RelationshipTarget Package::resolve(std::string_view source, std::string_view target, bool marked_external) const {
-  if (marked_external || target.contains("://") || target.starts_with('#')) {
-    return {TargetKind::external, std::string(target)};
-  }
-  auto name = resolve_target_path(source, target);
-  if (!name) return {TargetKind::unresolved, std::string(target)};
-  return {TargetKind::part, match_part_name(std::move(*name))};
-}
-
 OpcResult<const Listing*> Package::relationships_listing(std::string_view source) const {
   const std::string name = rels_part_name(source);
   if (!contains(name)) return nullptr;
   return listing(name);
 }
 
-OpcResult<std::vector<Relationship>> Package::relationships(std::string_view source) const {
-  std::vector<Relationship> found;
-  const Listing* list = TRY(relationships_listing(source));
-  if (!list) return found;
-  found.reserve(list->entries().size());
-  for (const Listing::Entry& entry : list->entries()) {
+bool Package::names_parts(const RelationshipIndex& index) const {
+  return std::ranges::all_of(index.all(), [&](const Relationship& relationship) {
+    return !relationship.part() || contains(*relationship.part());
+  });
+}
+
+const RelationshipIndex* Package::kept_index(const Listing& list, std::string_view source) const {
+  const RelationshipIndex* kept = list.resolved_for(source);
+  return kept && names_parts(*kept) ? kept : nullptr;
+}
+
+Package::Resolution Package::resolve_all(const Listing& list, std::string_view source) const {
+  Resolution resolution;
+  std::vector<Relationship>& found = resolution.relationships;
+  found.reserve(list.entries().size());
+  for (const Listing::Entry& entry : list.entries()) {
     if (entry.removed() || entry.name() != rels::Relationship) continue;
     const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
     // Every lookup and every edit by id takes the first relationship with that id, so a later one that repeats it
     // is out of reach: taken for a part of its own, its edits would fall on the first.
     const std::string_view id = text_of("Id");
-    if (!list->is_first_with_id(entry)) continue;
-    found.push_back({resolve(source, text_of("Target"), text_of("TargetMode") == "External"), std::string(id),
-                     std::string(text_of("Type"))});
+    if (!list.is_first_with_id(entry)) continue;
+    RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
+    if (target.kind == TargetKind::part && !contains(target.text)) {
+      resolution.names_parts_as_written = false;
+      target.text = match_part_name(std::move(target.text));
+    }
+    found.push_back({std::move(target), std::string(id), std::string(text_of("Type"))});
   }
-  return found;
+  return resolution;
+}
+
+OpcResult<RelationshipIndex> Package::relationship_index(std::string_view source) const {
+  const Listing* list = TRY(relationships_listing(source));
+  if (!list) return RelationshipIndex();
+  if (const RelationshipIndex* kept = kept_index(*list, source)) return *kept;
+  Resolution resolution = resolve_all(*list, source);
+  RelationshipIndex index(std::move(resolution.relationships));
+  // A target that is a part of this package as written is the same part in any package that has it, while one that
+  // is not may be matched to a part by its letter case, which depends on the parts there are.
+  if (resolution.names_parts_as_written) list->keep_resolved(source, index);
+  return index;
+}
+
+OpcResult<std::vector<Relationship>> Package::relationships(std::string_view source) const {
+  const Listing* list = TRY(relationships_listing(source));
+  if (!list) return std::vector<Relationship>();
+  if (const RelationshipIndex* kept = kept_index(*list, source)) {
+    return std::vector<Relationship>(kept->all().begin(), kept->all().end());
+  }
+  return std::move(resolve_all(*list, source).relationships);
 }
 
 OpcResult<std::optional<RelationshipTarget>> Package::first_target_of_type(std::string_view source,
@@ -68,6 +108,7 @@ OpcResult<std::optional<RelationshipTarget>> Package::first_target_of_type(std::
     // Out of reach as in `relationships`, whatever its type: the reader never takes it.
     if (!list->is_first_with_id(entry) || !text_of("Type").ends_with(suffix)) continue;
     RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
+    if (target.kind == TargetKind::part) target.text = match_part_name(std::move(target.text));
     if (!only_parts || target.kind == TargetKind::part) return target;
   }
   return std::nullopt;
@@ -89,13 +130,12 @@ PartNames Package::reachable_parts() const {
   PartNames reached;
   std::vector<std::string_view> pending{"/"};
   while (!pending.empty()) {
-    auto outgoing = relationships(pending.back());
+    const auto outgoing = relationship_index(pending.back());
     pending.pop_back();
     if (!outgoing) continue;
-    for (Relationship& relationship : *outgoing) {
-      if (!relationship.part() || !contains(relationship.target.text)) continue;
-      const auto [name, is_new] = reached.insert(std::move(relationship.target.text));
-      if (is_new) pending.push_back(*name);
+    for (const Relationship& relationship : outgoing->all()) {
+      const auto part = relationship.part();
+      if (part && contains(*part) && !reached.contains(*part)) pending.push_back(*reached.emplace(*part).first);
     }
   }
   return reached;

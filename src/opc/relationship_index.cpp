@@ -10,21 +10,29 @@ std::string_view id_of(const Relationship* relationship) { return relationship->
 
 }  // namespace
 
-RelationshipIndex::RelationshipIndex(std::vector<Relationship> relationships) : list_(std::move(relationships)) {
-  by_id_.reserve(list_.size());
-  for (const Relationship& relationship : list_) by_id_.push_back(&relationship);
+RelationshipIndex::RelationshipIndex(std::vector<Relationship> relationships) {
+  if (relationships.empty()) return;
+  Lists lists{.all = std::move(relationships)};
+  lists.by_id.reserve(lists.all.size());
+  for (const Relationship& relationship : lists.all) lists.by_id.push_back(&relationship);
   // Ties go by place in the list, so that the first of several with one id is found; a stable sort would take a
   // buffer of its own.
-  std::ranges::sort(by_id_, [](const Relationship* left, const Relationship* right) {
+  std::ranges::sort(lists.by_id, [](const Relationship* left, const Relationship* right) {
     const auto order = id_of(left) <=> id_of(right);
     return order < 0 || (order == 0 && left < right);
   });
+  lists_ = std::make_shared<const Lists>(std::move(lists));
+}
+
+std::span<const Relationship> RelationshipIndex::all() const {
+  return lists_ ? std::span<const Relationship>(lists_->all) : std::span<const Relationship>();
 }
 
 const Relationship* RelationshipIndex::find(std::optional<std::string_view> id) const {
-  if (!id) return nullptr;
-  const auto found = std::ranges::lower_bound(by_id_, *id, {}, id_of);
-  return found != by_id_.end() && (*found)->id == *id ? *found : nullptr;
+  if (!id || !lists_) return nullptr;
+  const auto& by_id = lists_->by_id;
+  const auto found = std::ranges::lower_bound(by_id, *id, {}, id_of);
+  return found != by_id.end() && (*found)->id == *id ? *found : nullptr;
 }
 
 std::optional<std::string_view> RelationshipIndex::target_part(std::optional<std::string_view> id) const {
@@ -33,7 +41,7 @@ std::optional<std::string_view> RelationshipIndex::target_part(std::optional<std
 }
 
 std::optional<std::string_view> RelationshipIndex::first_part_of_type(std::string_view suffix) const {
-  const Relationship* relationship = find_relationship_to_part(list_, suffix);
+  const Relationship* relationship = find_relationship_to_part(all(), suffix);
   return relationship ? relationship->part() : std::nullopt;
 }
 

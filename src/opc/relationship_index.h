@@ -1,6 +1,7 @@
 // The relationships of one part, found by id in logarithmic time.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,14 +11,13 @@
 
 namespace korvelin::opc {
 
+// Copies share the lists, which never change, so that a package can hand out the index it keeps for a part.
 class RelationshipIndex {
  public:
   RelationshipIndex() = default;
   explicit RelationshipIndex(std::vector<Relationship> relationships);
-  RelationshipIndex(RelationshipIndex&&) = default;
-  RelationshipIndex& operator=(RelationshipIndex&&) = default;
 
-  std::span<const Relationship> all() const { return list_; }
+  std::span<const Relationship> all() const;
   // The first with that id, or null.
   const Relationship* find(std::optional<std::string_view> id) const;
 
@@ -26,9 +26,13 @@ class RelationshipIndex {
   std::optional<std::string_view> first_part_of_type(std::string_view suffix) const;
 
  private:
-  std::vector<Relationship> list_;
-  // Into `list_`, by id and then in its order: one allocation for all, where a hashed map takes one for each.
-  std::vector<const Relationship*> by_id_;
+  struct Lists {
+    std::vector<Relationship> all;
+    // Into `all`, by id and then in its order: one allocation for all, where a hashed map takes one for each.
+    std::vector<const Relationship*> by_id;
+  };
+
+  std::shared_ptr<const Lists> lists_;  // Null when there are none.
 };
 
 }  // namespace korvelin::opc

@@ -139,6 +139,37 @@ TEST(Relationships, ResolveTargets) {
   }
 }
 
+TEST(Relationships, ResolveAgainAfterAnEditAndInEachPackageThatSharesThePart) {
+  const auto target_of = [](const Package& package, std::string_view source = slide) {
+    const auto index = package.relationship_index(source).value();
+    EXPECT_EQ(std::vector(index.all().begin(), index.all().end()), package.relationships(source).value());
+    return index.all().empty() ? std::string() : index.all()[0].target.text;
+  };
+  Package package = with_relationships("<Relationship Id='rId1' Target='../media/a.png'/>");
+  package.put("/ppt/media/a.png", "");
+  EXPECT_EQ(target_of(package), "/ppt/media/a.png");
+  ASSERT_TRUE(package.set_relationship_target(slide, "rId1", "/ppt/media/b.png"));
+  EXPECT_EQ(target_of(package), "/ppt/media/b.png");
+
+  // A copy that lacks the part matches the target to another by its letter case; one that gains it takes it.
+  Package copy = package;
+  copy.put("/ppt/media/B.png", "");
+  EXPECT_EQ(target_of(copy), "/ppt/media/B.png");
+  package.put("/ppt/media/b.png", "");
+  EXPECT_EQ(target_of(package), "/ppt/media/b.png");
+  EXPECT_TRUE(copy.remove("/ppt/media/B.png"));
+  copy.put("/ppt/media/b.png", "");
+  EXPECT_EQ(target_of(copy), "/ppt/media/b.png");
+  EXPECT_TRUE(copy.remove("/ppt/media/b.png"));
+  copy.put("/ppt/media/B.png", "");
+  EXPECT_EQ(target_of(copy), "/ppt/media/B.png");
+
+  // The part copied to a source in another folder resolves from there.
+  ASSERT_TRUE(package.put_copy(rels_part_name("/ppt/notes.xml"), package, rels_part_name(slide)));
+  EXPECT_EQ(target_of(package, "/ppt/notes.xml"), "/media/b.png");
+  EXPECT_EQ(target_of(package), "/ppt/media/b.png");
+}
+
 TEST(Relationships, WriteRelativeEncodedTargets) {
   EXPECT_EQ(relative_target(slide, "/docProps/core.xml"), "../../docProps/core.xml");
   EXPECT_EQ(relative_target(slide, "/ppt/media/é #&.png"), "../media/%C3%A9%20%23&.png");

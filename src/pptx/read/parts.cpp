@@ -35,7 +35,7 @@ ReadResult<xml::Document> parse_part_xml(const opc::Package& package, std::strin
 ReadResult<opc::RelationshipIndex> read_relationships(const opc::Package& package, std::string_view part,
                                                       Allowance& allowance) {
   if (!charge(package, opc::rels_part_name(part), allowance)) return fail(too_large(part));
-  return opc::RelationshipIndex(TRY(package.relationships(part)));
+  return TRY(package.relationship_index(part));
 }
 
 ReadResult<SourcePart> SourcePart::read(const opc::Package& package, std::string_view part, Allowance& allowance) {
