@@ -7,13 +7,15 @@ namespace korvelin {
 Document::Document(Deck deck, const std::vector<std::string>& source_parts, SourcePictures source_pictures)
     : open_(std::move(deck)),
       ids_(*open_->deck),
-      media_(std::vector<std::string_view>(source_parts.begin(), source_parts.end()), std::move(source_pictures)) {}
+      media_(std::make_shared<const SourcePartNames>(
+                 std::vector<std::string_view>(source_parts.begin(), source_parts.end())),
+             std::move(source_pictures)) {}
 
-// The store copies the names, which the package lends until then.
+// The store shares the names that the package read once, for as long as the package lives.
 Document::Document(Deck deck, std::shared_ptr<const OpenedPackage> source, SourcePictures source_pictures)
     : open_(std::move(deck)),
       ids_(*open_->deck),
-      media_(source->package.part_names(), std::move(source_pictures)),
+      media_(std::shared_ptr<const SourcePartNames>(source, &source->part_names), std::move(source_pictures)),
       source_(std::move(source)) {}
 
 void Document::start(Deck deck) {

@@ -38,17 +38,19 @@ std::unordered_set<std::string_view> referenced_ids(const Deck& deck) {
 
 }  // namespace
 
-MediaStore::MediaStore(const std::vector<std::string_view>& source_parts, SourcePictures source_pictures)
-    : source_pictures_(std::move(source_pictures)) {
-  source_parts_.reserve(source_parts.size());
+SourcePartNames::SourcePartNames(const std::vector<std::string_view>& names) {
+  parts.reserve(names.size());
   // Few parts lie in the media folder, and the folder's length in lower case is a string without an allocation.
-  for (const std::string_view name : source_parts) {
-    source_parts_.emplace(name);
+  for (const std::string_view name : names) {
+    parts.emplace(name);
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || ascii_lowercase(name.substr(0, media_folder.size())) != media_folder) continue;
-    source_stems_.insert(ascii_lowercase(name.substr(0, dot + 1)));
+    stems.insert(ascii_lowercase(name.substr(0, dot + 1)));
   }
 }
+
+MediaStore::MediaStore(std::shared_ptr<const SourcePartNames> source_parts, SourcePictures source_pictures)
+    : source_pictures_(std::move(source_pictures)), source_parts_(std::move(source_parts)) {}
 
 const MediaEntry* MediaStore::find(std::string_view media_id) const {
   const std::size_t* index = find_value(by_id_, media_id);
@@ -98,7 +100,7 @@ std::string MediaStore::next_media_part_name(MediaRole role, std::string_view ex
   std::string stem;
   do {
     stem = concat({media_folder, name_of(role), std::to_string(++number), "."});
-  } while (source_stems_.contains(stem));
+  } while (source_parts_ && source_parts_->stems.contains(stem));
   journal.assign(last_number_, number);
   return stem.append(extension);
 }

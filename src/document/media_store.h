@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,14 +35,22 @@ constexpr auto names(Tag<MediaRole>) {
 using SourcePictures = std::function<void(std::string_view part, std::size_t count,
                                           FunctionRef<void(ByteView bytes, std::size_t size)> use)>;
 
+// The names of the parts of a source package, as a store looks them up. Every document of the package shares them.
+struct SourcePartNames {
+  explicit SourcePartNames(const std::vector<std::string_view>& names);
+
+  StringSet parts;
+  StringSet stems;  // Of the media folder's parts, in lower case, up to and including the first dot.
+};
+
 class MediaStore {
  public:
   MediaStore() = default;
   // New entries avoid the names of the parts of the source package.
-  explicit MediaStore(const std::vector<std::string_view>& source_parts, SourcePictures source_pictures = {});
+  explicit MediaStore(std::shared_ptr<const SourcePartNames> source_parts, SourcePictures source_pictures = {});
 
   const MediaEntry* find(std::string_view media_id) const;
-  bool is_source_part(std::string_view name) const { return source_parts_.contains(name); }
+  bool is_source_part(std::string_view name) const { return source_parts_ && source_parts_->parts.contains(name); }
   // Whether the id names an entry or a part of the source package.
   bool knows(std::string_view media_id) const { return find(media_id) || is_source_part(media_id); }
 
@@ -74,8 +83,7 @@ class MediaStore {
   StringMap<std::size_t> by_id_;
   std::multimap<ContentKey, std::size_t> by_content_;  // Equal keys stay in the order of insertion.
   SourcePictures source_pictures_;
-  StringSet source_parts_;
-  StringSet source_stems_;  // In lower case, up to and including the first dot.
+  std::shared_ptr<const SourcePartNames> source_parts_;  // None without a source package.
   StringMap<std::uint32_t> source_lengths_;
   std::uint64_t last_number_ = 0;
 };
