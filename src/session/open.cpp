@@ -62,13 +62,9 @@ std::vector<std::string> render_warnings(const LossReport& report) {
   return lines;
 }
 
-Result<Answer> start_editing(Session& session, Deck deck, std::shared_ptr<const OpenedPackage> package,
-                             SourcePackage source) {
+void start_editing(Session& session, Deck deck, std::shared_ptr<const OpenedPackage> package, SourcePackage source) {
   session.document = Document(std::move(deck), package, source_pictures_of(package));
   session.adopt_new_deck(std::move(source));
-  Answer answer = TRY(opened_deck_answer(session.document));
-  answer.rev = session.document.deck().rev;
-  return answer;
 }
 
 }  // namespace
@@ -88,13 +84,17 @@ Result<Answer> serve_deck_open(Session& session, const Params& params) {
   auto package = std::make_shared<const OpenedPackage>(std::move(opened->package),
                                                        render_warnings(std::exchange(opened->report, {})));
   source.read = std::move(*opened);
-  return start_editing(session, std::move(deck), std::move(package), std::move(source));
+  start_editing(session, std::move(deck), std::move(package), std::move(source));
+  Answer answer = TRY(opened_deck_answer(session.document));
+  answer.rev = session.document.deck().rev;
+  return answer;
 }
 
-Result<Answer> open_as_opened(Session& session, const Session& opened) {
+Result<> open_as_opened(Session& session, const Session& opened) {
   std::shared_ptr<const OpenedPackage> package = opened.document.shared_source();
   if (!package || !opened.source) return refuse(Code::invalid_params, "the other session has no package open");
-  return start_editing(session, opened.source->read.deck, std::move(package), *opened.source);
+  start_editing(session, opened.source->read.deck, std::move(package), *opened.source);
+  return {};
 }
 
 }  // namespace korvelin
