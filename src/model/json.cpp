@@ -36,7 +36,6 @@ template struct json::RecordCodec<CommentReply>;
 template struct json::RecordCodec<Crop>;
 template struct json::RecordCodec<CustomShow>;
 template struct json::RecordCodec<Deck>;
-template struct json::RecordCodec<DeckSnapshot>;
 template struct json::RecordCodec<Element>;
 template struct json::RecordCodec<FillOverlay>;
 template struct json::RecordCodec<FooterDate>;
@@ -111,6 +110,8 @@ template struct json::RecordCodec<ThemeShadow>;
 template struct json::RecordCodec<ThemeStop>;
 template struct json::RecordCodec<Transform>;
 template struct json::RecordCodec<Transition>;
+// A snapshot is only ever written: what it borrows cannot be read into.
+template void json::RecordCodec<DeckSnapshot>::write(json::Writer& out, const DeckSnapshot& value);
 
 void write_form(json::Writer& out, const OpaqueReason& reason) {
   out.begin_object();

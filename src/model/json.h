@@ -22,9 +22,17 @@ inline constexpr bool json::readable_by_index<PlaceholderKind> = true;
 template <>
 inline constexpr bool json::readable_by_index<ThemeFontSlot> = true;
 
-// A deck as a snapshot shows it: with the revision of each slide among its members.
-struct DeckSnapshot : Deck {
+// A deck as a snapshot shows it: with the revision of each slide among its members. The deck is borrowed rather than
+// copied for each answer, and must stay as it is until the snapshot has been written.
+struct DeckSnapshot {
+  const Deck* deck = nullptr;
   std::map<std::string, std::uint64_t> slide_revisions;
+
+  // The field table finds the deck's members here.
+  template <class Owner>
+  const Owner* as() const {
+    return deck;
+  }
 };
 
 // Reads a list of shapes as the drawing of an opaque element holds them: whatever their "kind" says.

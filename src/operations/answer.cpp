@@ -5,12 +5,18 @@
 namespace korvelin {
 
 Answer Answer::with_deck(const Deck& snapshot) && {
-  deck = DeckSnapshot{snapshot};
+  deck = DeckSnapshot{.deck = &snapshot};
   return std::move(*this);
 }
 
+void Answer::keep_deck() {
+  if (!deck || deck->deck == kept_deck_.get()) return;
+  kept_deck_ = std::make_shared<const Deck>(*deck->deck);
+  deck->deck = kept_deck_.get();
+}
+
 Answer Answer::as_step() && {
-  if (deck) set("deck", Deck(*std::exchange(deck, std::nullopt)));
+  if (deck) set("deck", Deck(*std::exchange(deck, std::nullopt)->deck));
   return std::move(*this);
 }
 

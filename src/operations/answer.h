@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,8 +51,11 @@ class Answer {
 
   bool has(std::string_view key) const;
 
-  // The member "deck". The slide revisions are added to it when the request ends.
+  // The member "deck", which borrows the document's deck: the answer is written before the deck changes again. The
+  // slide revisions are added to it when the request ends.
   Answer with_deck(const Deck& deck) &&;
+  // Makes the deck the answer's own, for an answer that outlives the deck as it is now.
+  void keep_deck();
 
   // As a step of a batch, whose deck belongs to no revision and so has no slide revisions.
   Answer as_step() &&;
@@ -75,7 +79,8 @@ class Answer {
   void set_value(std::string_view key, json::Value value);
   void set_content(std::string_view key, std::variant<json::Value, Write> content);
 
-  std::vector<Member> members_;  // In the byte order of their keys.
+  std::vector<Member> members_;            // In the byte order of their keys.
+  std::shared_ptr<const Deck> kept_deck_;  // What `deck` borrows once it has been kept.
 };
 
 template <>

@@ -52,6 +52,7 @@ Result<Answer> call(Document& document, const OperationEntry* operation, std::st
   if (answer.deck) answer.deck->slide_revisions = document.slide_revisions();
   if (options.check) answer.set("quality", quality_report(document.deck(), answer.changed));
   if (options.preview) {
+    answer.keep_deck();
     transaction.roll_back();
     answer.set("preview", true);
     if (operation->flags.proposes) mark_as_proposal(answer, document);
