@@ -26,10 +26,12 @@ Result<Answer> run_envelope(Session& session, Param request) {
   return run_request(session, name, request["params"].present() ? request["params"] : no_params, expected);
 }
 
+// The members go in in the order of their keys, so that none moves another of them aside. The key is borrowed from the
+// session, which keeps it as it is until the answer has been written.
 Answer success_response(Answer answer, const Session& session) {
+  answer.set("backendUsed", json::Value::borrowing(engine_identifier));
+  if (session.document_key) answer.set("documentKey", json::Value::borrowing(*session.document_key));
   answer.set("ok", true);
-  answer.set("backendUsed", engine_identifier);
-  if (session.document_key) answer.set("documentKey", *session.document_key);
   if (!answer.has("warnings")) answer.set("warnings", json::Array());
   return answer;
 }
