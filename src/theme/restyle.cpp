@@ -470,7 +470,8 @@ Elements follow_master_shapes(const Deck& before, const Deck& after, const Maste
   const Master* was = find_by_id(before.masters, master.id);
   const Master* now = find_by_id(after.masters, master.id);
   Elements elements = master.elements;
-  if (!was || !now) return elements;
+  // Most pages have no shapes of their own, and a restyler composes the formats of both themes as it starts.
+  if (!was || !now || elements.empty()) return elements;
   edit_each_element(elements, PageRestyler(before, after, "", *theme_of(before, was), master_color_map(before, was),
                                            *theme_of(after, now), master_color_map(after, now), true));
   return elements;
@@ -480,7 +481,7 @@ Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layou
   const Layout* was = find_by_id(before.layouts, layout.id);
   const Layout* now = find_by_id(after.layouts, layout.id);
   Elements elements = layout.elements;
-  if (!was || !now) return elements;
+  if (!was || !now || elements.empty()) return elements;
   edit_each_element(elements, PageRestyler(before, after, layout.id, *theme_of(before, master_of(before, was)),
                                            layout_map_in_force(before, *was), *theme_of(after, master_of(after, now)),
                                            layout_map_in_force(after, *now), true));
