@@ -34,8 +34,8 @@ std::optional<TranslucentColor> resolve_with_alpha(const Context& context, Color
   return TranslucentColor{std::move(*resolved), alpha, std::move(reference)};
 }
 
-std::optional<PatternFill> read_pattern(const Context& context, xml::Node properties, FillResult& fill) {
-  const DmlPatternFill pattern = TRY_OPTIONAL(find_pattern_fill(properties));
+std::optional<PatternFill> read_pattern(const Context& context, xml::Node element, FillResult& fill) {
+  const DmlPatternFill pattern = TRY_OPTIONAL(read_pattern_fill(element));
   const auto alpha = shared_fill_alpha(std::array{pattern.foreground, pattern.background});
   const TranslucentColor foreground = TRY_OPTIONAL(resolve_with_alpha(context, pattern.foreground, alpha.has_value()));
   const TranslucentColor background = TRY_OPTIONAL(resolve_with_alpha(context, pattern.background, alpha.has_value()));
@@ -68,35 +68,39 @@ Result<std::string, std::string_view> find_media_part(const Context& context, co
   return relationship->target.text;
 }
 
-// The properties element that holds the fill: the given one, or for `a:grpFill` that of an enclosing group.
-xml::Node resolve_group_fill(xml::Node properties) {
+// The fill element in force, from which each kind of fill is read: the first of the properties, or for `a:grpFill`
+// that of an enclosing group. A null node where the properties state no fill; none without properties, and where a
+// group fill finds no group that states one.
+std::optional<xml::Node> fill_in_force(xml::Node properties) {
   constexpr std::string_view group_fill = "grpFill";
-  if (first_fill_child(properties).local_name() != group_fill) return properties;
+  if (!properties) return std::nullopt;
+  const xml::Node own = first_fill_child(properties);
+  if (own.local_name() != group_fill) return own;
   for (xml::Node group = properties.ancestor(p::grpSp); group; group = group.ancestor(p::grpSp)) {
     const xml::Node fill = first_fill_child(group.child(p::grpSpPr));
-    if (fill && fill.local_name() != group_fill) return fill.parent();
+    if (fill && fill.local_name() != group_fill) return fill;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
 
 FillResult read_fill(const Context& context, const ShapeLook& look) {
   FillResult fill;
-  const xml::Node source = resolve_group_fill(look.properties);
-  if (!source) return fill;
-  if ((fill.pattern_fill = read_pattern(context, source, fill))) return fill;
-  if (const auto gradient = find_gradient_fill(source)) {
+  const auto element = fill_in_force(look.properties);
+  if (!element) return fill;
+  if ((fill.pattern_fill = read_pattern(context, *element, fill))) return fill;
+  if (const auto gradient = parse_grad_fill(*element)) {
     if ((fill.gradient = read_gradient_fill(context, *gradient, "fill", look.name)))
       fill.alpha = gradient_fill_alpha(*gradient);
     return fill;
   }
-  if (const auto blip = find_picture_fill(source)) {
+  if (const auto blip = read_picture_fill(*element)) {
     if ((fill.picture_fill = read_picture(context, *blip, look.name))) fill.alpha = picture_fill_alpha(*blip);
     return fill;
   }
 
-  std::optional<FillColor> own = find_fill(source);
+  std::optional<FillColor> own = read_fill_element(*element);
   const auto reference = own ? std::nullopt : read_style_ref(look.style.child(a::fillRef));
   if (own) fill.alpha = own->color.take_alpha();
   if (const auto gradient = reference ? style_gradient(*context.theme, *reference) : std::nullopt) {
@@ -118,9 +122,9 @@ FillResult read_fill_without_pattern(const Context& context, const ShapeLook& lo
 }
 
 std::optional<Color> shape_fill_color(const ThemePart& theme, const ShapeLook& look) {
-  const xml::Node source = resolve_group_fill(look.properties);
-  if (!source) return std::nullopt;
-  std::optional<FillColor> own = find_fill(source);
+  const auto element = fill_in_force(look.properties);
+  if (!element) return std::nullopt;
+  std::optional<FillColor> own = read_fill_element(*element);
   if (own) own->color.strip_alpha();
   return style_fill_color(theme, own, own ? std::nullopt : read_style_ref(look.style.child(a::fillRef)));
 }

@@ -114,8 +114,7 @@ std::optional<DmlGradientFill> find_gradient_fill(xml::Node parent) {
   return parse_grad_fill(first_fill_child(parent));
 }
 
-std::optional<DmlPatternFill> find_pattern_fill(xml::Node parent) {
-  const xml::Node element = first_fill_child(parent);
+std::optional<DmlPatternFill> read_pattern_fill(xml::Node element) {
   if (!element.is(a::pattFill)) return std::nullopt;
   const std::string_view preset = element.attribute("prst").value_or("");
   if (!contains(pattern_presets, preset)) return std::nullopt;

@@ -108,7 +108,7 @@ std::optional<FillColor> read_fill_element(xml::Node element);
 std::optional<FillColor> find_fill(xml::Node parent);
 std::optional<DmlGradientFill> parse_grad_fill(xml::Node element);
 std::optional<DmlGradientFill> find_gradient_fill(xml::Node parent);
-std::optional<DmlPatternFill> find_pattern_fill(xml::Node parent);
+std::optional<DmlPatternFill> read_pattern_fill(xml::Node element);
 std::optional<DmlPictureFill> read_picture_fill(xml::Node element);
 std::optional<DmlPictureFill> find_picture_fill(xml::Node parent);
 
