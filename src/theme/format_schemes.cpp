@@ -96,16 +96,29 @@ std::pair<ThemeEffectStyle, ThemeEffectStyle> effects(Depth depth) {
   return {soft, soft};
 }
 
-}  // namespace
-
-std::optional<ThemeFormats> catalog_format_scheme(std::string_view theme_id, std::uint32_t variant) {
-  const ThemeVariantData* data = find_catalog_theme_variant(theme_id, variant);
-  if (!data) return std::nullopt;
-  const SchemeRow& row = scheme_rows[data->format_scheme];
+ThemeFormats compose(const SchemeRow& row) {
   const auto [moderate, intense] = effects(row.depth);
   ThemeFormats formats{.fills = {{}, subtle_fill(row), intense_fill(row)}, .effects = {{}, moderate, intense}};
   for (const Emu width : row.line_widths) formats.lines.push_back({.width = width, .color = StyleColor{}});
   return formats;
+}
+
+}  // namespace
+
+const ThemeFormats* find_catalog_format_scheme(std::string_view theme_id, std::uint32_t variant) {
+  // Composed once, as they never change and every read of a deck in a built-in theme compares its formats with one.
+  static const auto schemes = [] {
+    std::array<ThemeFormats, scheme_rows.size()> all;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = compose(scheme_rows[i]);
+    return all;
+  }();
+  const ThemeVariantData* data = find_catalog_theme_variant(theme_id, variant);
+  return data ? &schemes[data->format_scheme] : nullptr;
+}
+
+std::optional<ThemeFormats> catalog_format_scheme(std::string_view theme_id, std::uint32_t variant) {
+  const ThemeFormats* formats = find_catalog_format_scheme(theme_id, variant);
+  return formats ? std::optional(*formats) : std::nullopt;
 }
 
 std::optional<ThemeFormats> format_scheme(const Theme& theme) {

@@ -10,6 +10,7 @@
 namespace korvelin::theme {
 
 // None when the catalog has no such theme or variant.
+const ThemeFormats* find_catalog_format_scheme(std::string_view theme_id, std::uint32_t variant);
 std::optional<ThemeFormats> catalog_format_scheme(std::string_view theme_id, std::uint32_t variant);
 
 // The theme's own format scheme, else that of the built-in theme whose id it bears.

@@ -19,7 +19,8 @@ Theme to_model(const ThemeRecord& record) {
               .colors_id = id,
               .fonts_id = id};
   model.formats = drawingml::read_format_scheme(record.part.root());
-  if (model.formats == theme::catalog_format_scheme(id, model.variant)) model.formats.reset();
+  const ThemeFormats* catalog = theme::find_catalog_format_scheme(id, model.variant);
+  if (catalog && model.formats == *catalog) model.formats.reset();
   return model;
 }
 
