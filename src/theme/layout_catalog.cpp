@@ -72,6 +72,12 @@ std::optional<ThemeColorRef> variant_ink(const Theme& theme, PlaceholderKind kin
   return slot == "hlink" ? std::nullopt : std::optional(ThemeColorRef{.slot = std::string(slot)});
 }
 
+// The ink of a placeholder of the kind on the entry's layout, where the layout has one.
+std::optional<ThemeColorRef> layout_ink(const Theme& theme, const Design& design, const Entry& entry,
+                                        const Layout& layout, PlaceholderKind kind) {
+  return layout.background ? feature_ink(design, entry, *layout.background) : variant_ink(theme, kind);
+}
+
 Layout make_layout(const Design& design, const Entry& entry) {
   Layout layout;
   layout.name = entry.name;
@@ -108,8 +114,23 @@ bool catalog_has_layout(std::string_view theme_id, const Layout& layout) {
 std::optional<ThemeColorRef> catalog_layout_place_ink(const Theme& theme, const Layout& layout, PlaceholderSlot slot) {
   const Design* design = find_design(theme.id);
   const Entry entry = TRY_OPTIONAL(find_entry(design, layout));
-  const auto ink = layout.background ? feature_ink(*design, entry, *layout.background) : variant_ink(theme, slot.kind);
+  const auto ink = layout_ink(theme, *design, entry, layout, slot.kind);
   return ink && find_placeholder(compose_layout(*design, *entry.recipe), slot) ? ink : std::nullopt;
+}
+
+std::vector<PlaceholderKind> catalog_layout_inked_kinds(const Theme& theme, const Layout& layout,
+                                                        std::span<const PlaceholderKind> kinds) {
+  std::vector<PlaceholderKind> inked;
+  const Design* design = find_design(theme.id);
+  const auto entry = find_entry(design, layout);
+  if (!entry) return inked;
+  std::optional<std::vector<Placeholder>> places;  // Composed at the first kind that has an ink.
+  for (const PlaceholderKind kind : kinds) {
+    if (!layout_ink(theme, *design, *entry, layout, kind)) continue;
+    if (!places) places = compose_layout(*design, *entry->recipe);
+    if (find_placeholder(*places, {0, kind})) inked.push_back(kind);
+  }
+  return inked;
 }
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ bool catalog_has_layout(std::string_view theme_id, const Layout& layout);
 
 // The text colour of a placeholder in the theme's layout of that name and type. None where the master's will do.
 std::optional<ThemeColorRef> catalog_layout_place_ink(const Theme& theme, const Layout& layout, PlaceholderSlot slot);
+// Those of `kinds` whose placeholder at index 0 has such a colour, the theme's layout being found once for all of them.
+std::vector<PlaceholderKind> catalog_layout_inked_kinds(const Theme& theme, const Layout& layout,
+                                                        std::span<const PlaceholderKind> kinds);
 
 std::optional<ThemeColorRef> catalog_master_place_ink(std::string_view theme_id, PlaceholderKind kind);
 

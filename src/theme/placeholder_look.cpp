@@ -107,11 +107,11 @@ constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtit
 // The kinds whose text colour the deck's built-in theme states on the placeholders of the layout, which are those of
 // its layout of that name and type, or of its title-slide look.
 std::vector<PlaceholderKind> theme_stated_kinds(const Deck& deck, const Layout& layout) {
+  // The layout of the catalog has a placeholder of the kind whatever its index, or none.
+  const std::vector<PlaceholderKind> inked = catalog_layout_inked_kinds(*deck.theme, layout, all_kinds);
   std::vector<PlaceholderKind> kinds;
   for (const PlaceholderKind kind : all_kinds) {
-    // The layout of the catalog has a placeholder of the kind whatever its index, or none.
-    if (catalog_layout_place_ink(*deck.theme, layout, {0, kind}) || title_slide_text_color(deck, layout, kind))
-      kinds.push_back(kind);
+    if (contains(inked, kind) || title_slide_text_color(deck, layout, kind)) kinds.push_back(kind);
   }
   return kinds;
 }
