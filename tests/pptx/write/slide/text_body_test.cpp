@@ -425,5 +425,14 @@ TEST_F(TextBodyRewrite, AStatedFontNamedLikeTheThemesStaysStated) {
   EXPECT_EQ(host_.element("slide1-2")["runs"][0]["font"], "Body");
 }
 
+// An empty text keeps its link in its end mark, for the text typed into it.
+TEST_F(TextBodyRewrite, AnEmptyTextKeepsItsLink) {
+  open(shape({2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)")}));
+  edit("text_format", 2, R"("format":{"link":{"kind":"jump","jump":"next"}})");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/>)"));
+  expect_reopens_as_shown(2, "text_splice", R"("at":0,"remove":0,"insert":"x")");
+  EXPECT_TRUE(host_.element("slide1-2")["runs"][0].find("link"));
+}
+
 }  // namespace
 }  // namespace korvelin::test
