@@ -76,8 +76,9 @@ TEST_F(TextBodyRewrite, InheritedBoldIsNeitherPinnedNorSwitchedOff) {
   open(body_placeholder(concat({"<p:txBody><a:bodyPr/>", bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
                                 "</a:p><a:p>", run("on"), "</a:p></p:txBody>"})));
   edit("text_splice", 2, R"("at":6,"remove":0,"insert":"!")");
-  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
-                                        R"(<a:endParaRPr b="0"/></a:p><a:p>)", run("on"), run("!"), "</a:p>"})));
+  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"), "</a:p><a:p>", run("on"),
+                                        run("!"), "</a:p>"})));
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), host_.element("slide1-2"));
 }
 
 // The second level of this list is not bold, and a paragraph demoted to it keeps the bold that its element shows.
@@ -410,6 +411,29 @@ TEST_F(TextBodyRewrite, TypingKeepsARunsOutlineDashThatTheModelShowsAsSolid) {
   open(rectangle(2, text_body("<a:p>" + outlined + "</a:p>")));
   edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
   EXPECT_THAT(save(), HasSubstr(R"(<a:ln w="12700"><a:prstDash val="bogus"/></a:ln></a:rPr><a:t>one!</a:t>)"));
+}
+
+// A paragraph that ends without an end mark ends as its last run looks, and a rewrite keeps it so.
+TEST_F(TextBodyRewrite, AParagraphEndsInTheFontsOfItsRun) {
+  const std::string hebrew = R"(<a:rPr lang="he-IL"><a:cs typeface="Arial"/></a:rPr>)";
+  const std::string first = concat({"<a:p>", run("one", hebrew), "</a:p>"});
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    bool keeps_first = true;  // The first paragraph is written as it was.
+  } cases[] = {
+      {"text_splice", R"("at":7,"remove":0,"insert":"!")"},
+      {"paragraph_format", R"("align":"right","range":{"start":5,"end":5})"},
+      {"text_format", R"("format":{"bold":true},"range":{"start":0,"end":3})", false},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(text_box("2", concat({first, "<a:p>", run("two", hebrew), "</a:p>"})));
+    edit(item.op, 2, item.members);
+    EXPECT_EQ(save().contains(first), item.keeps_first);
+    expect_reopens_as_shown(2, "text_splice", R"("at":3,"remove":0,"insert":"x")");
+  }
 }
 
 // The shape's style refers to the theme's body font, which the font stated on its run is named like; the run keeps it
