@@ -23,8 +23,11 @@ class TextBodyRewrite : public SlideTest {
     }
     const json::Value shown = host_.element(element_id);
     EXPECT_EQ(reopened.element(element_id), shown);
-    save();
-    EXPECT_EQ(Host::with_package(saved_.save().value()).element(element_id), shown);
+    for (int round = 0; round < 2; ++round) {
+      std::swap(host_, reopened);
+      save();
+      EXPECT_EQ(Host::with_package(saved_.save().value()).element(element_id), shown);
+    }
   }
 };
 
