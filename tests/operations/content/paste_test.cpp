@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drawingml/geometry/presets.h"
 #include "harness/samples.h"
 #include "opc/package.h"
 #include "operations/checks/value_domains.h"
@@ -331,6 +332,18 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
   EXPECT_EQ(package_faults(host.save()), "");
 }
 
+// A file may hold a shape under a preset that no request may name, or text on a preset drawn as a stroke alone; a
+// paste refuses those as an insert does. Every other element of a file pastes.
+std::string refusal_of_pasting(const Value& element) {
+  const std::string preset(element["preset"].as_string().value_or("custGeom"));
+  if (element["kind"] != "shape" || preset == "custGeom") return "";
+  const auto found = drawingml::find_shape_preset(preset);
+  if (!found) return "preset-not-found";
+  if (!found->stroke_only) return "";
+  if (!element["fill"].is_null()) return "fill-not-applicable";
+  return element["text"].as_string().value_or("").empty() ? "" : "text-not-applicable";
+}
+
 TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
   SKIP_WITHOUT_SAMPLES();
   for (const auto& name : sample_decks()) {
@@ -339,7 +352,9 @@ TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
     for (const auto& slide : opened["deck"]["slides"].items()) {
       for (const auto& element : slide["elements"].items()) {
         const auto answer = host.send("element_paste", Object{{"slideId", slide["id"]}, {"elements", Array{element}}});
-        EXPECT_EQ(answer["ok"], true) << name << ' ' << element["id"] << ' ' << answer["reason"];
+        const std::string refusal = refusal_of_pasting(element);
+        EXPECT_EQ(answer["ok"], refusal.empty()) << name << ' ' << element["id"] << ' ' << answer["reason"];
+        if (!refusal.empty()) EXPECT_EQ(answer["code"], refusal) << name << ' ' << element["id"];
       }
       host.ok("slide_paste", Object{{"slides", Array{slide}}});
     }

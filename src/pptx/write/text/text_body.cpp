@@ -51,7 +51,9 @@ class ParagraphPlan {
         starts.push_back(
             {{}, line.break_is_reformatted ? xml::element(a::br) : xml::Element::copy_of(line.line_break)});
       } else {
-        starts.push_back({paragraph_properties(number, source_paragraphs[number], line.paragraph.has_value())});
+        starts.push_back({paragraph_properties(number, source_paragraphs[number], line.paragraph.has_value()),
+                          {},
+                          line.follows_unmarked_end});
       }
     }
     return starts;

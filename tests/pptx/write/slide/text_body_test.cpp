@@ -7,6 +7,23 @@ namespace {
 class TextBodyRewrite : public SlideTest {
  protected:
   static std::string body_placeholder(std::string_view body) { return shape({2, R"(<p:ph idx="1"/>)", "", body}); }
+
+  // The saved file reopens with the element as the session shows it, and the two stay alike after `then` is sent to
+  // each and saved again.
+  void expect_reopens_as_shown(int id, std::string_view then_op, std::string_view then_members) {
+    const std::string element_id = "slide1-" + std::to_string(id);
+    save();
+    Host reopened = Host::with_package(saved_.save().value());
+    EXPECT_EQ(reopened.element(element_id), host_.element(element_id));
+    for (int round = 0; round < 2; ++round) {
+      std::swap(host_, reopened);
+      edit(then_op, id, then_members);
+    }
+    const json::Value shown = host_.element(element_id);
+    EXPECT_EQ(reopened.element(element_id), shown);
+    save();
+    EXPECT_EQ(Host::with_package(saved_.save().value()).element(element_id), shown);
+  }
 };
 
 std::string run(std::string_view text, std::string_view properties = "") {
@@ -32,15 +49,15 @@ TEST_F(TextBodyRewrite, ALineThatIsFormattedApartBecomesAParagraph) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("one"), R"(</a:p><a:p><a:pPr algn="r"/>)", run("two")})));
 }
 
+std::string text_box(std::string_view id, std::string_view paragraphs) {
+  return concat({R"(<p:sp><p:nvSpPr><p:cNvPr id=")", id, R"(" name="Box"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>)",
+                 "<p:spPr>", frame(100, 200, 300, 400), "</p:spPr>", text_body(paragraphs), "</p:sp>"});
+}
+
 // The model has no distributed alignment and reads it as the inherited one; aligning other lines must not drop it.
 TEST_F(TextBodyRewrite, AnAlignmentTheModelHasNoNameForOutlivesChangesToOtherLines) {
   const auto paragraph = [](std::string_view align, std::string_view text) {
     return concat({"<a:p>", align.empty() ? "" : concat({R"(<a:pPr algn=")", align, R"("/>)"}), run(text), "</a:p>"});
-  };
-  const auto text_box = [](std::string_view id, std::string_view paragraphs) {
-    return concat({R"(<p:sp><p:nvSpPr><p:cNvPr id=")", id,
-                   R"(" name="Box"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>)", "<p:spPr>", frame(100, 200, 300, 400),
-                   "</p:spPr>", text_body(paragraphs), "</p:sp>"});
   };
   const std::string spread = paragraph("dist", "spread");
   open(text_box("2", spread + paragraph("", "two")) + text_box("3", paragraph("ctr", "one") + spread) +
@@ -59,8 +76,9 @@ TEST_F(TextBodyRewrite, InheritedBoldIsNeitherPinnedNorSwitchedOff) {
   open(body_placeholder(concat({"<p:txBody><a:bodyPr/>", bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
                                 "</a:p><a:p>", run("on"), "</a:p></p:txBody>"})));
   edit("text_splice", 2, R"("at":6,"remove":0,"insert":"!")");
-  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
-                                        R"(<a:endParaRPr b="0"/></a:p><a:p>)", run("on"), run("!"), "</a:p>"})));
+  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"), "</a:p><a:p>", run("on"),
+                                        run("!"), "</a:p>"})));
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), host_.element("slide1-2"));
 }
 
 // The second level of this list is not bold, and a paragraph demoted to it keeps the bold that its element shows.
@@ -396,6 +414,51 @@ TEST_F(TextBodyRewrite, TypingKeepsARunsOutlineDashThatTheModelShowsAsSolid) {
   open(rectangle(2, text_body("<a:p>" + outlined + "</a:p>")));
   edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
   EXPECT_THAT(save(), HasSubstr(R"(<a:ln w="12700"><a:prstDash val="bogus"/></a:ln></a:rPr><a:t>one!</a:t>)"));
+}
+
+// A paragraph that ends without an end mark ends as its last run looks, and a rewrite keeps it so.
+TEST_F(TextBodyRewrite, AParagraphEndsInTheFontsOfItsRun) {
+  const std::string hebrew = R"(<a:rPr lang="he-IL"><a:cs typeface="Arial"/></a:rPr>)";
+  const std::string first = concat({"<a:p>", run("one", hebrew), "</a:p>"});
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    bool keeps_first = true;  // The first paragraph is written as it was.
+  } cases[] = {
+      {"text_splice", R"("at":7,"remove":0,"insert":"!")"},
+      {"paragraph_format", R"("align":"right","range":{"start":5,"end":5})"},
+      {"text_format", R"("format":{"bold":true},"range":{"start":0,"end":3})", false},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(text_box("2", concat({first, "<a:p>", run("two", hebrew), "</a:p>"})));
+    edit(item.op, 2, item.members);
+    EXPECT_EQ(save().contains(first), item.keeps_first);
+    expect_reopens_as_shown(2, "text_splice", R"("at":3,"remove":0,"insert":"x")");
+  }
+}
+
+// The shape's style refers to the theme's body font, which the font stated on its run is named like; the run keeps it
+// through a change of the theme's fonts.
+TEST_F(TextBodyRewrite, AStatedFontNamedLikeTheThemesStaysStated) {
+  const std::string_view style =
+      R"(<p:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0"/>)"
+      R"(<a:effectRef idx="0"/><a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+  open(rectangle(2, concat({style, text_body(concat({"<a:p>", run("one"), "</a:p>"}))})));
+  edit("text_format", 2, R"("format":{"font":"Body"})");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:latin typeface="Body"/>)"));
+  expect_reopens_as_shown(2, "theme_fonts", R"("fontsId":"garamond")");
+  EXPECT_EQ(host_.element("slide1-2")["runs"][0]["font"], "Body");
+}
+
+// An empty text keeps its link in its end mark, for the text typed into it.
+TEST_F(TextBodyRewrite, AnEmptyTextKeepsItsLink) {
+  open(shape({2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)")}));
+  edit("text_format", 2, R"("format":{"link":{"kind":"jump","jump":"next"}})");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/>)"));
+  expect_reopens_as_shown(2, "text_splice", R"("at":0,"remove":0,"insert":"x")");
+  EXPECT_TRUE(host_.element("slide1-2")["runs"][0].find("link"));
 }
 
 }  // namespace
