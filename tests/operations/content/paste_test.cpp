@@ -354,7 +354,9 @@ TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
         const auto answer = host.send("element_paste", Object{{"slideId", slide["id"]}, {"elements", Array{element}}});
         const std::string refusal = refusal_of_pasting(element);
         EXPECT_EQ(answer["ok"], refusal.empty()) << name << ' ' << element["id"] << ' ' << answer["reason"];
-        if (!refusal.empty()) EXPECT_EQ(answer["code"], refusal) << name << ' ' << element["id"];
+        if (!refusal.empty()) {
+          EXPECT_EQ(answer["code"], refusal) << name << ' ' << element["id"];
+        }
       }
       host.ok("slide_paste", Object{{"slides", Array{slide}}});
     }
