@@ -86,8 +86,9 @@ class RunWriter {
         if (paragraphs.breaks_next()) {
           paragraphs.end_line(properties(a::rPr, run));
         } else {
-          // A paragraph without an end mark ends as the text before its end looks, which is this run.
-          paragraphs.end_line(continues_run && paragraphs.ends_unmarked() ? xml::Element() : end_properties(run));
+          // A paragraph without an end mark ends as the text before its end looks, which is this run. A field's is not.
+          const bool is_unmarked = continues_run && !run.field && paragraphs.ends_unmarked();
+          paragraphs.end_line(is_unmarked ? xml::Element() : end_properties(run));
         }
         ++position_;
         continues_run = true;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "harness/sample_media.h"
 #include "pptx/write/slide/slide_fixture.h"
 
@@ -414,6 +416,74 @@ TEST_F(TextBodyRewrite, TypingKeepsARunsOutlineDashThatTheModelShowsAsSolid) {
   open(rectangle(2, text_body("<a:p>" + outlined + "</a:p>")));
   edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
   EXPECT_THAT(save(), HasSubstr(R"(<a:ln w="12700"><a:prstDash val="bogus"/></a:ln></a:rPr><a:t>one!</a:t>)"));
+}
+
+// An emptied text is written with the end of paragraph that the model holds, not with the one its source had.
+TEST_F(TextBodyRewrite, AnEmptiedTextEndsAsTheModelHoldsIt) {
+  const std::string_view red = R"(<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>)";
+  const std::string bold_red_end = concat({R"(<a:endParaRPr lang="en-US" b="1">)", red, "</a:endParaRPr>"});
+  const std::string typed_before = run("ab") + bold_red_end;
+  const struct {
+    std::string_view paragraph;
+    std::string_view op;
+    std::string_view members;
+  } cases[] = {
+      {bold_red_end, "text_format", R"("format":{"color":null,"bold":null})"},
+      {typed_before, "element_update", R"("text":"")"},
+      {bold_red_end, "slide_reset", R"("slideIds":["slide1"])"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(body_placeholder(text_body(concat({"<a:p>", item.paragraph, "</a:p>"}))));
+    edit(item.op, 2, item.members);
+    expect_reopens_as_shown(2, "text_splice", R"("at":0,"remove":0,"insert":"x")");
+  }
+}
+
+// A table of two rows and two columns, each cell of one paragraph `cells[i]`, in row order.
+std::string table(int id, const std::array<std::string, 4>& cells) {
+  std::string rows;
+  for (std::size_t row = 0; row < 2; ++row) {
+    rows += R"(<a:tr h="100">)";
+    for (std::size_t column = 0; column < 2; ++column) {
+      rows += concat({"<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p>", cells[(row * 2) + column],
+                      "</a:p></a:txBody><a:tcPr/></a:tc>"});
+    }
+    rows += "</a:tr>";
+  }
+  return concat({R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=")", std::to_string(id),
+                 R"(" name="Table"/><p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr>)",
+                 R"(<p:xfrm><a:off x="1" y="2"/><a:ext cx="2000000" cy="200"/></p:xfrm><a:graphic>)",
+                 R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>)",
+                 R"(<a:tblGrid><a:gridCol w="1000000"/><a:gridCol w="1000000"/></a:tblGrid>)", rows,
+                 "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>"});
+}
+
+// Cells that change their text in a merge, a split or a new column end as the model holds them, whatever the markup
+// that they are written into ended with.
+TEST_F(TextBodyRewrite, AChangedCellEndsAsTheModelHoldsIt) {
+  const std::string small = R"(<a:endParaRPr sz="900"/>)";
+  const std::string courier = R"(<a:endParaRPr sz="2400"><a:latin typeface="Courier New"/></a:endParaRPr>)";
+  const std::array<std::string, 4> some_text{run("a", R"(<a:rPr sz="900"/>)") + small, small, courier, ""};
+  // Empty columns are told apart only by their ends.
+  const std::array<std::string, 4> no_text{small, "", courier, ""};
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    const std::array<std::string, 4>& cells;
+  } cases[] = {
+      {"table_cells_merge", R"("from":{"row":0,"column":0},"to":{"row":0,"column":1})", some_text},
+      {"table_cell_split", R"("cell":{"row":1,"column":0},"rows":1,"columns":2)", some_text},
+      {"table_column_insert", R"("index":0)", no_text},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(table(3, item.cells));
+    edit(item.op, 3, item.members);
+    expect_reopens_as_shown(3, "table_cell_format", R"("cell":{"row":0,"column":0},"anchor":"middle")");
+  }
 }
 
 // A paragraph that ends without an end mark ends as its last run looks, and a rewrite keeps it so.
