@@ -388,7 +388,7 @@ TEST(Slots, EveryPlaceholderOnEachLayoutOfASampleIsSaved) {
     if (deck["slides"].items().empty()) continue;
     for (const json::Value& layout : deck["layouts"].items()) {
       const json::Value copy = host.ok("slide_duplicate", Object{{"slideId", deck["slides"][0]["id"]}})["slide"];
-      host.ok("slide_apply_layout", Object{{"slideId", copy}, {"layoutId", layout["id"]}});
+      host.ok("slide_apply_layout", Object{{"slideId", copy["id"]}, {"layoutId", layout["id"]}});
     }
     EXPECT_EQ(placeholder_kinds(Host::with_package(host.save()).deck()), placeholder_kinds(host.deck())) << name;
   }
