@@ -223,6 +223,55 @@ TEST(FollowedColors, TableStylesTakeTheNewThemesInTheSessionAndTheFile) {
   }
 }
 
+// A theme whose third fill style is a gradient and whose third effect style a shadow, both in the colour that the
+// reference lends.
+void shade_third_styles(DeckBuilder& builder) {
+  builder.replace(
+      DeckBuilder::theme, R"(<a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst>)",
+      R"(<a:gradFill rotWithShape="1"><a:gsLst><a:gs pos="0"><a:schemeClr val="phClr"><a:tint val="50000"/>)"
+      R"(</a:schemeClr></a:gs><a:gs pos="100000"><a:schemeClr val="phClr"/></a:gs></a:gsLst>)"
+      R"(<a:lin ang="16200000" scaled="1"/></a:gradFill></a:fillStyleLst>)");
+  builder.replace(DeckBuilder::theme, R"(<a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst>)",
+                  R"(<a:effectStyle><a:effectLst><a:outerShdw blurRad="40000" dist="23000" dir="5400000" )"
+                  R"(rotWithShape="0"><a:srgbClr val="000000"><a:alpha val="35000"/></a:srgbClr></a:outerShdw>)"
+                  R"(</a:effectLst></a:effectStyle></a:effectStyleLst>)");
+}
+
+// A table style's background that takes the theme's third fill and effect styles takes those of the new theme, which
+// may be a solid fill and no effects at all, in the session as in the file.
+TEST(FollowedColors, ATableStylesBackgroundTakesTheNewThemesStyles) {
+  DeckBuilder builder;
+  shade_third_styles(builder);
+  builder.add_slide("");
+  builder.add_part(DeckBuilder::presentation,
+                   {"/ppt/tableStyles.xml", "tableStyles",
+                    concat({R"(<a:tblStyleLst xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )",
+                            R"(def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"><a:tblStyle )",
+                            R"(styleId="{2D5ABB26-0587-4C30-8999-92F81FD0307C}" styleName="Shaded"><a:tblBg>)",
+                            R"(<a:fillRef idx="3"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3">)",
+                            R"(<a:schemeClr val="accent1"/></a:effectRef></a:tblBg></a:tblStyle></a:tblStyleLst>)"}),
+                    "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml"});
+  const Bytes deck = builder.bytes();
+  const auto background = [](Host& host) {
+    const json::Value deck = host.deck();
+    const json::Value& style = deck["tableStyles"][0];
+    return json::Array{style["background"], style["backgroundGradient"], style["backgroundEffects"]};
+  };
+  Host first = Host::with_package(deck);
+  const json::Array opened = background(first);
+  ASSERT_EQ(opened[1]["stops"].items().size(), 2u);
+  ASSERT_EQ(opened[2]["shadow"]["alpha"], 35);
+  for (const char* theme : {"madison", "vapor-trail", "circuit"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_package(deck);
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Array now = background(host);
+    EXPECT_NE(now, opened);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(background(reopened), now);
+  }
+}
+
 // A picture's outline and duotone, and a text box whose runs differ in size but share one colour by slot: each follows
 // the mapping of the slide under the new theme, and the file shows the same.
 TEST(FollowedColors, PictureColoursAndTheSharedColourOfRunsTakeTheNewThemes) {
