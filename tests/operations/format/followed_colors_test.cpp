@@ -237,6 +237,53 @@ void shade_third_styles(DeckBuilder& builder) {
                   R"(</a:effectLst></a:effectStyle></a:effectStyleLst>)");
 }
 
+// A shape on the master and one on the slide that take their fill, outline and effects from the theme's styles take
+// those of the new theme, which may be a solid fill and no effects at all; the saved slide leaves them to the styles,
+// so the two still look alike when the file is read again.
+TEST(FollowedColors, ShapesThatTakeTheThemesStylesTakeTheNewThemes) {
+  const auto styled = [](int id) {
+    return test::shape(
+        {id, "", concat({test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+         R"(<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr>)"
+         R"(</a:lnRef><a:fillRef idx="3"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3">)"
+         R"(<a:schemeClr val="accent1"/></a:effectRef><a:fontRef idx="minor"/></p:style>)"});
+  };
+  DeckBuilder builder;
+  shade_third_styles(builder);
+  builder.replace(DeckBuilder::master, "<p:grpSpPr/>", concat({"<p:grpSpPr/>", styled(9)}));
+  const std::string slide = builder.add_slide(styled(2));
+  const Bytes deck = builder.bytes();
+  const auto looks = [](Host& host) {
+    const json::Value deck = host.deck();
+    json::Array found;
+    for (const json::Value* element : {&deck["masters"][0]["elements"][0], &deck["slides"][0]["elements"][0]}) {
+      found.push_back(
+          json::Array{(*element)["fill"], (*element)["gradient"], (*element)["line"], (*element)["effects"]});
+    }
+    return found;
+  };
+  Host first = Host::with_package(deck);
+  const json::Array opened = looks(first);
+  ASSERT_EQ(opened[0], opened[1]);
+  ASSERT_FALSE(opened[0][1].is_null());
+  ASSERT_FALSE(opened[0][3].is_null());
+  for (const char* theme : {"madison", "vapor-trail", "circuit"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_package(deck);
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Array now = looks(host);
+    EXPECT_NE(now[0], opened[0]);
+    EXPECT_EQ(now[1], now[0]);
+    const Bytes saved = host.save();
+    Host reopened = Host::with_package(saved);
+    EXPECT_EQ(looks(reopened), now);
+    const std::string markup(opc::Package::open(saved)->get(slide)->view());
+    for (const char* own : {"<a:solidFill>", "<a:gradFill", "<a:effectLst", "<a:ln "}) {
+      EXPECT_FALSE(markup.contains(own)) << own;
+    }
+  }
+}
+
 // A table style's background that takes the theme's third fill and effect styles takes those of the new theme, which
 // may be a solid fill and no effects at all, in the session as in the file.
 TEST(FollowedColors, ATableStylesBackgroundTakesTheNewThemesStyles) {
