@@ -309,14 +309,17 @@ TEST_F(TextBodyRewrite, EditedNotesKeepTheFormatsOfTheirRuns) {
               HasSubstr(concat({bold, run(" plain"), "</a:p><a:p>", run("Bigger", R"(<a:rPr sz="2400"/>)")})));
 }
 
-TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) {
-  const std::string_view white = R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)";
-  const std::string end =
-      concat({"<a:endParaRPr>", white, R"(<a:effectLst><a:softEdge rad="8"/></a:effectLst>)", "</a:endParaRPr>"});
+// An empty text shows the effects of its end, and the text typed into it keeps them.
+TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesTheEffectsOfItsEnd) {
+  const std::string effects = concat({R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)",
+                                      R"(<a:effectLst><a:softEdge rad="8"/></a:effectLst>)"});
+  const std::string end = concat({"<a:endParaRPr>", effects, "</a:endParaRPr>"});
   open(body_placeholder(concat({"<p:txBody><a:bodyPr/><a:p>", end, "</a:p></p:txBody>"})));
   edit("text_splice", 2, R"("at":0,"remove":0,"insert":"typed")");
   EXPECT_THAT(save(),
-              HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", white, "</a:rPr>"})), end, "</a:p>"})));
+              HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", effects, "</a:rPr>"})), end, "</a:p>"})));
+  EXPECT_EQ(Host::with_package(host_.save()).element("slide1-2")["style"]["effects"],
+            host_.element("slide1-2")["style"]["effects"]);
 }
 
 // The gradient of a text is read from its first run, so it goes ahead of a run that has a colour of its own.
