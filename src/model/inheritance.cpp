@@ -88,7 +88,7 @@ const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, P
   return find_row(placeholders, &Placeholder::kind, slot.kind);
 }
 
-FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot) {
+FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot, bool as_read) {
   const std::span<const Placeholder> placeholders = layout.placeholders;
   if (slot.idx == any_placeholder_idx || slot.nth != 0) {
     std::size_t seen = 0;
@@ -105,9 +105,11 @@ FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot) {
   FoundSlot found = find_slot(all, SlotType(slot.kind), idx);
   // An index that the layout gives only to a placeholder of another kind is not written, so that the placeholder
   // inherits from the layout's own of its kind, as the model has it.
-  if (found.position && names[*found.position].type != SlotType(slot.kind)) {
+  if (!as_read && found.position && names[*found.position].type != SlotType(slot.kind)) {
     found = find_slot(all, SlotType(slot.kind), std::nullopt);
   }
+  // One of a type that the model does not hold.
+  if (found.position >= placeholders.size()) found.position.reset();
   return found;
 }
 
@@ -130,9 +132,10 @@ const ListColor* text_color_for(const Master& master, PlaceholderKind kind) {
   return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? &colors.body : &colors.other;
 }
 
-ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot)
+ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot,
+                                         bool as_read)
     : deck(deck), slot(slot), layout(find_by_id(deck.layouts, layout_id)), master(master_of(deck, layout)) {
-  const FoundSlot found = layout ? find_layout_slot(*layout, slot) : FoundSlot{};
+  const FoundSlot found = layout ? find_layout_slot(*layout, slot, as_read) : FoundSlot{};
   // Where the layout cannot tell which slot is meant, a file's placeholder inherits from neither page.
   if (found.ambiguous) return;
   if (found.position) on_layout = &layout->placeholders[*found.position];

@@ -43,8 +43,9 @@ const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, P
 
 // The layout's placeholder that a placeholder of the slot's index and kind inherits from, by the rule of `find_slot`
 // that its file is read by; index 0 stands for none. An index that only placeholders of other kinds have counts as
-// none, since the file does not name it. With `any_placeholder_idx`, the first of the kind; with `nth`, that one.
-FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot);
+// none, since the file does not name it; `as_read`, it counts as a file read as it stands names it. With
+// `any_placeholder_idx`, the first of the kind; with `nth`, that one.
+FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot, bool as_read = false);
 
 const LevelStyle* top_level_style(std::span<const LevelStyle> levels);
 
@@ -56,7 +57,8 @@ const ListColor* text_color_for(const Master& master, PlaceholderKind kind);
 
 // One slot of one layout, looked up in a deck that must outlive it. Any of the pointers may be null.
 struct ResolvedPlaceholder {
-  ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot);
+  // `as_read` as for `find_layout_slot`.
+  ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot, bool as_read = false);
   // A body on no layout, which inherits only from the theme.
   explicit ResolvedPlaceholder(const Deck& deck) : deck(deck) {}
 

@@ -367,6 +367,35 @@ TEST(Slots, FootersTakeIndexesThatNoSlotHas) {
   expect_file_shows_session(host);
 }
 
+// A body that inherits its centring from a subtitle that has its index, which then leaves the layout; a title that
+// states the centring that its layout gives, moved to a layout that aligns titles left.
+TEST(Slots, APlaceholderStatesTheAlignmentThatItNoLongerInherits) {
+  {
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::layout,
+        R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+        R"(<p:ph type="subTitle" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+        R"(<a:lstStyle><a:lvl1pPr algn="ctr"/></a:lstStyle>)");
+    deck.add_slide(placeholder(3, R"(<p:ph idx="1"/>)", "", "Body"));
+    Host host = Host::with_package(deck.bytes());
+    ASSERT_EQ(host.element("slide1-3")["align"], "center");
+    host.ok("placeholder_remove", R"({"layoutId":"slideLayout1","kind":"subtitle"})"_json);
+    SCOPED_TRACE("subtitle removed");
+    expect_file_shows_session(host);
+  }
+  DeckBuilder deck;
+  add_layout_with(deck, "");
+  deck.replace("/ppt/slideLayouts/slideLayout2.xml", "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr algn="l"/></a:lstStyle>)");
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:pPr algn="ctr"/><a:r><a:t>Title</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  SCOPED_TRACE("another layout");
+  expect_file_shows_session(host);
+}
+
 // The kinds of the placeholders of each slide, in order.
 std::vector<std::vector<json::Value>> placeholder_kinds(const json::Value& deck) {
   std::vector<std::vector<json::Value>> kinds;

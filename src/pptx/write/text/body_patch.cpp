@@ -40,7 +40,8 @@ ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& 
   if (!site.inherits_anew || !source.placeholder) return now;
   const Slide* slide = find_by_id(site.context.source_deck.slides, site.slide.id);
   if (!slide) return now;
-  return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx)).align();
+  return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx), true)
+      .align();
 }
 
 // Whether the shape's mark is written anew, for another slot or kind, as the text shape's patch does.
@@ -129,7 +130,12 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
   const ParagraphAlign source_align =
       list_style_alignment(site, source_inherited_align(site.slide, source, inherited.align));
   patch.model_alignments = stated_alignments(model, align);
-  if (patch.model_alignments != stated_alignments(source, source_align)) patch.alignments = patch.model_alignments;
+  // The source may state an alignment that its placeholder also inherited, which then does not show in what it states
+  // beyond that, and which must go where the placeholder now inherits another.
+  const bool inherits_other_align = site.slide.inherits_anew && model.placeholder && source_align != align;
+  if (inherits_other_align || patch.model_alignments != stated_alignments(source, source_align)) {
+    patch.alignments = patch.model_alignments;
+  }
   return patch;
 }
 
