@@ -216,6 +216,15 @@ void follow_stops_under(SharedOptional<Gradient>& gradient, Color& color, const 
   if (color == first) color = gradient->stops.front().color;
 }
 
+// The outline of a text, where its colour names a slot.
+template <class Follow>
+void follow_outline(TextStyle& style, const Follow& follow) {
+  if (!style.outline || !style.outline->color || !style.outline_color.theme) return;
+  std::optional<std::string> color = style.outline->color;
+  follow(color, style.outline_color.theme);
+  if (color != style.outline->color) style.outline.edit().color = std::move(color);
+}
+
 // Moves every colour of the element that has a reference, and every font that names one of the theme's, except the
 // solid colour of a text's own style. SmartArt shapes are followed as elements of their own.
 template <class Follow>
@@ -241,6 +250,7 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
   if (auto* text = element.as<TextElement>()) {
     follow_stops_under(text->style.gradient, text->style.color, follow);
     follow_effects(text->style.effects, follow);
+    follow_outline(text->style, follow);
   }
   if (auto* shape = element.as<ShapeElement>();
       shape && shape->pattern_fill &&
