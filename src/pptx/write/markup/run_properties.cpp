@@ -84,9 +84,11 @@ void set_fonts(xml::Element& properties, const RunFormat& run, const RunProperti
   }
 }
 
-xml::Element text_outline_markup(const SharedOptional<ShapeLine>& outline) {
+xml::Element text_outline_markup(const TextStyle& style) {
+  const SharedOptional<ShapeLine>& outline = style.outline;
   if (!outline) return {};
-  return element(a::ln, {{"w", outline->width}}, solid_fill_markup(outline->color),
+  const auto& reference = style.outline_color.theme;
+  return element(a::ln, {{"w", outline->width}}, solid_fill_markup(outline->color, reference ? &*reference : nullptr),
                  xml::val_element(a::prstDash, xml::when(outline->dash != LineDash::solid, name_of(outline->dash))));
 }
 
@@ -131,7 +133,7 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
 
 void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style) {
   xml::Element& properties = base.properties;
-  properties.remove_child(a::ln).set_child(text_outline_markup(style.outline));
+  properties.remove_child(a::ln).set_child(text_outline_markup(style));
   properties.remove_child(a::effectLst).set_child(effect_list_markup(style.effects));
   if (style.gradient) {
     properties.set_child(gradient_fill_markup(*style.gradient));
