@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/deck.h"
+#include "model/slot_rule.h"
 
 namespace korvelin {
 
@@ -19,6 +20,9 @@ inline constexpr std::uint32_t any_placeholder_idx = std::numeric_limits<std::ui
 struct PlaceholderSlot {
   std::uint32_t idx = 0;
   PlaceholderKind kind = PlaceholderKind::body;
+  // Where several placeholders of a layout share the index and kind, which of them, counting from 1. No placeholder of
+  // a slide can name one of them, so this only serves those that build a slide's placeholders from the layout's.
+  std::uint8_t nth = 0;
   auto operator<=>(const PlaceholderSlot&) const = default;
 };
 
@@ -36,6 +40,11 @@ constexpr bool is_content_kind(PlaceholderKind kind) { return kind <= Placeholde
 
 // The first with the slot's index and kind, else the first of its kind, else null.
 const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, PlaceholderSlot slot);
+
+// The layout's placeholder that a placeholder of the slot's index and kind inherits from, by the rule of `find_slot`
+// that its file is read by; index 0 stands for none. An index that only placeholders of other kinds have counts as
+// none, since the file does not name it. With `any_placeholder_idx`, the first of the kind; with `nth`, that one.
+FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot);
 
 const LevelStyle* top_level_style(std::span<const LevelStyle> levels);
 
@@ -80,14 +89,17 @@ class SlotMatcher {
  public:
   explicit SlotMatcher(const Layout* layout);
 
-  // The slot of that very index and kind, even when it is taken; else the first free one of the kind.
+  // The slot of that very index and kind, a free one where several have both, even when it is taken; else the first
+  // free one of the kind.
   std::optional<PlaceholderSlot> match_layout_placeholder(PlaceholderKind kind, std::optional<std::uint32_t> idx);
 
   std::vector<PlaceholderSlot> free_slots() const;
 
  private:
   std::vector<PlaceholderSlot> slots_;
-  std::vector<PlaceholderSlot> taken_;  // A title and a body may share an index, which then does not tell them apart.
+  // A title and a body may share an index, which then does not tell them apart; `nth` tells apart those that share
+  // both.
+  std::vector<PlaceholderSlot> taken_;
 };
 
 // Pins the font that an element without runs shows, when its placeholder would now give `inherited_font` instead.

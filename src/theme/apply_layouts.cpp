@@ -25,14 +25,15 @@ void fit(std::vector<Placeholder>& placeholders, PageSize page) {
   }
 }
 
-// The catalog's layouts are drawn for the default page and stretched to the deck's. The default ones are fixed.
+// The layouts of every theme, the default ones included, are drawn for the default page and stretched to the deck's.
 std::optional<ThemeLayoutSet> layout_set_for(std::string_view theme_id, PageSize page) {
+  ThemeLayoutSet set;
   if (theme_id == default_theme_id || theme_id == reference_theme_id) {
-    ThemeLayoutSet set{.master = default_office_master().placeholders};
+    set.master = default_office_master().placeholders;
     for (const auto& layout : default_layouts()) set.layouts.push_back(*layout);
-    return set;
+  } else {
+    set = TRY_OPTIONAL(catalog_layout_set(theme_id));
   }
-  ThemeLayoutSet set = TRY_OPTIONAL(catalog_layout_set(theme_id));
   fit(set.master, page);
   for (Layout& layout : set.layouts) fit(layout.placeholders, page);
   return set;

@@ -17,6 +17,7 @@
 #include "theme/format_schemes.h"
 #include "theme/layout_catalog.h"
 #include "theme/placeholder_look.h"
+#include "theme/styled_parts.h"
 #include "theme/table_styles.h"
 
 namespace korvelin::theme {
@@ -344,12 +345,8 @@ class PageRestyler {
         old_(old_theme),
         new_(new_theme),
         old_text_slot_(was.tx1),
-        follower_(old_, new_, std::move(mapping)) {
-    if (own_shapes) {
-      old_formats_ = format_scheme(old_theme);
-      new_formats_ = format_scheme(new_theme);
-    }
-  }
+        was_(was),
+        follower_(old_, new_, std::move(mapping)) {}
 
   PageRestyler(const Deck& before, const Deck& after, const Slide& slide)
       : PageRestyler(before, after, slide.layout_id, *theme_of(before, slide),
@@ -357,9 +354,14 @@ class PageRestyler {
                      effective_color_map(after, slide.layout_id, slide.color_map)) {}
 
   void operator()(Element& element) const {
+    const Styles* styles = styles_for(element);
+    // Whether a part shows what the old theme's style gives is settled before anything follows the new theme.
+    const StyledParts::Shown styled = styles ? styles->was.shown(element) : StyledParts::Shown{};
     if (auto* text = element.as<TextElement>()) restyle(*text);
     follower_.follow_parts(element);
-    if (own_shapes_) follow_line_style(element);
+    if (!styles) return;
+    follow_line_style(element, *styles);
+    styles->now.paint(element, styled);
   }
 
   const ThemeFollower& follower() const { return follower_; }
@@ -428,14 +430,31 @@ class PageRestyler {
     return true;
   }
 
-  // The file's markup of the own shapes of masters and layouts selects the theme's line styles by number, so an outline
-  // that still has the width or the dash of its old style takes those of the new style of that number.
-  void follow_line_style(Element& element) const {
+  // Both themes' styles under the page's mappings before and after. Most pages have none of the shapes that take their
+  // look from them, so they are composed for the first that does.
+  struct Styles {
+    StyledParts was;
+    StyledParts now;
+  };
+
+  const Styles* styles_for(const Element& element) const {
+    const auto* figure = element.as<Figure>();
+    if (!figure) return nullptr;
+    const ShapeStyleRefs& refs = figure->style_refs;
+    if (!refs.fill && !refs.line && !refs.effects && figure->line_style.index == 0) return nullptr;
+    if (!styles_) styles_.emplace(StyledParts(old_, was_), StyledParts(new_, follower_.mapping()));
+    return &*styles_;
+  }
+
+  // The file's markup selects the theme's line styles by number, so an outline that still has the width or the dash of
+  // its old style takes those of the new style of that number.
+  void follow_line_style(Element& element, const Styles& styles) const {
     auto* figure = element.as<Figure>();
-    if (!figure || !figure->line || figure->line_style.index == 0 || old_formats_ == new_formats_) return;
+    if (!figure || !figure->line || figure->line_style.index == 0) return;
+    if (styles.was.formats() == styles.now.formats()) return;
     const LineStyleRef& style = figure->line_style;
-    const ThemeLineStyle* was = numbered_line_style(old_formats_, style.index);
-    const ThemeLineStyle* now = numbered_line_style(new_formats_, style.index);
+    const ThemeLineStyle* was = numbered_line_style(styles.was.formats(), style.index);
+    const ThemeLineStyle* now = numbered_line_style(styles.now.formats(), style.index);
     if (!was || !now) return;
     ShapeLine& line = *figure->line;
     if (style.width && line.width == drawingml::line_width_or_default(was->width))
@@ -450,9 +469,9 @@ class PageRestyler {
   const Theme& old_;
   const Theme& new_;
   std::string old_text_slot_;
+  ColorMapping was_;
   ThemeFollower follower_;
-  std::optional<ThemeFormats> old_formats_;  // Only for the own shapes of masters and layouts.
-  std::optional<ThemeFormats> new_formats_;
+  mutable std::optional<Styles> styles_;
 };
 
 }  // namespace
@@ -470,7 +489,7 @@ Elements follow_master_shapes(const Deck& before, const Deck& after, const Maste
   const Master* was = find_by_id(before.masters, master.id);
   const Master* now = find_by_id(after.masters, master.id);
   Elements elements = master.elements;
-  // Most pages have no shapes of their own, and a restyler composes the formats of both themes as it starts.
+  // Most masters and layouts have no shapes of their own.
   if (!was || !now || elements.empty()) return elements;
   edit_each_element(elements, PageRestyler(before, after, "", *theme_of(before, was), master_color_map(before, was),
                                            *theme_of(after, now), master_color_map(after, now), true));

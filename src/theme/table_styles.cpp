@@ -9,6 +9,7 @@
 #include "model/paint/color_text.h"
 #include "theme/color_maps.h"
 #include "theme/format_schemes.h"
+#include "theme/style_paint.h"
 
 namespace korvelin::theme {
 namespace {
@@ -18,29 +19,20 @@ using drawingml::resolve_theme_color;
 class StyleFollower {
  public:
   StyleFollower(const Theme& theme, ColorMapping mapping, std::optional<ThemeFormats> formats)
-      : colors_(theme.colors), mapping_(std::move(mapping)), formats_(std::move(formats)) {}
+      : colors_(theme.colors), painter_(theme.colors, std::move(mapping)), formats_(std::move(formats)) {}
 
   void operator()(TableStyle& style) const {
-    follow_fill(style.background, style.background_style);
-    if (style.background_gradient) {
-      for (GradientStop& stop : style.background_gradient.edit().stops) follow(stop.color, stop.color_theme);
-    }
-    if (style.background_effects) follow_effects(style.background_effects.edit());
+    follow_background(style);
     for (const TableRegion& region : table_regions) {
       if (auto& part = style.parts.*region.part) follow_part(*part);
     }
   }
 
  private:
-  struct Painted {
-    std::optional<std::string> color;
-    std::optional<ThemeColorRef> theme;
-  };
-
   template <class Color, class Reference>
   void follow(Color& color, Reference& reference) const {
     if (!reference) return;
-    ThemeColorRef mapped = remapped(*reference, mapping_);
+    ThemeColorRef mapped = remapped(*reference, painter_.mapping());
     if (auto resolved = resolve_theme_color(mapped, colors_)) {
       color = std::move(*resolved);
       reference = std::move(mapped);
@@ -49,29 +41,40 @@ class StyleFollower {
 
   void follow_lent_color(ThemeStyleRef& style) const { follow(style.color, style.color_theme); }
 
-  // The colour of a theme style, whose placeholder the reference fills in; none where the reference lends no colour.
-  std::optional<Painted> paint(const StyleColor& style, const ThemeStyleRef& reference) const {
-    ThemeColorRef source;
-    if (!style.color) {
-      if (!reference.color) return std::nullopt;
-      if (!reference.color_theme) {
-        return Painted{drawingml::apply_color_modifiers(*reference.color, style.ops).value_or(*reference.color), {}};
-      }
-      source = *reference.color_theme;
-    } else if (!is_theme_slot(map_slot(mapping_, *style.color))) {
-      return Painted{drawingml::apply_color_modifiers(*style.color, style.ops).value_or(*style.color), {}};
+  template <class Style>
+  const Style* chosen(const std::vector<Style> ThemeFormats::* list, const SharedOptional<ThemeStyleRef>& style) const {
+    return style && formats_ ? numbered((*formats_).*list, style->index) : nullptr;
+  }
+
+  // The background takes the new theme's fill and effect styles of the numbers that it took of the old one's.
+  void follow_background(TableStyle& style) const {
+    const ThemeFillStyle* fill = chosen(&ThemeFormats::fills, style.background_style);
+    if (fill && fill->kind == ThemeFillKind::gradient) {
+      follow_lent_color(style.background_style.edit());
+      style.background.reset();
+      auto gradient = painter_.gradient(*fill, *style.background_style);
+      style.background_gradient = gradient ? std::optional<ShapeGradient>(std::move(*gradient)) : std::nullopt;
     } else {
-      source = remapped({.slot = *style.color}, mapping_);
+      follow_fill(style.background, style.background_style);
+      if (fill) {
+        style.background_gradient.reset();
+      } else if (style.background_gradient) {
+        for (GradientStop& stop : style.background_gradient.edit().stops) follow(stop.color, stop.color_theme);
+      }
     }
-    source.ops.insert(source.ops.end(), style.ops.begin(), style.ops.end());
-    auto color = resolve_theme_color(source, colors_);
-    return Painted{std::move(color), std::move(source)};
+    if (formats_ && style.background_effects_style) {
+      follow_lent_color(style.background_effects_style.edit());
+      const ThemeEffectStyle* effects = chosen(&ThemeFormats::effects, style.background_effects_style);
+      style.background_effects = effects ? painter_.effects(*effects, *style.background_effects_style) : std::nullopt;
+    } else if (style.background_effects) {
+      follow_effects(style.background_effects.edit());
+    }
   }
 
   // A fill that takes a gradient style, which the model does not carry here, is left out as a file read again does.
   void follow_fill(std::optional<StyleFill>& fill, SharedOptional<ThemeStyleRef>& style) const {
     if (style) follow_lent_color(style.edit());
-    const ThemeFillStyle* chosen = style && formats_ ? numbered(formats_->fills, style->index) : nullptr;
+    const ThemeFillStyle* chosen = this->chosen(&ThemeFormats::fills, style);
     if (!chosen) {
       if (fill) follow(fill->color, fill->color_theme);
       return;
@@ -80,20 +83,21 @@ class StyleFollower {
     if (chosen->kind == ThemeFillKind::none) fill.emplace();
     if (chosen->kind != ThemeFillKind::solid && chosen->kind != ThemeFillKind::other) return;
     const StyleColor color = chosen->kind == ThemeFillKind::solid ? chosen->color : StyleColor{};
-    if (auto painted = paint(color, *style)) fill = StyleFill{std::move(painted->color), {}, std::move(painted->theme)};
+    if (auto painted = painter_.color(color, *style))
+      fill = StyleFill{std::move(painted->color), {}, std::move(painted->theme)};
   }
 
   void follow_border(StyleBorders& borders, const StyleBorderSide& side) const {
     auto& style = borders.*side.style;
     auto& line = borders.*side.line;
     if (style) follow_lent_color(style.edit());
-    const ThemeLineStyle* chosen = style && formats_ ? numbered(formats_->lines, style->index) : nullptr;
+    const ThemeLineStyle* chosen = this->chosen(&ThemeFormats::lines, style);
     if (!chosen) {
       if (line && borders.*side.theme) follow(line.edit().color, borders.*side.theme);
       return;
     }
     // A style without a solid fill gives a line that is not drawn.
-    std::optional<Painted> painted = chosen->color ? paint(*chosen->color, *style) : std::optional(Painted{});
+    std::optional<Painted> painted = chosen->color ? painter_.color(*chosen->color, *style) : std::optional(Painted{});
     if (!painted) {
       line.reset();
       borders.*side.theme = std::nullopt;
@@ -119,15 +123,8 @@ class StyleFollower {
     }
   }
 
-  // A style reference counts from 1.
-  template <class Style>
-  static const Style* numbered(const std::vector<Style>& styles, std::int64_t index) {
-    return index >= 1 && std::cmp_less_equal(index, styles.size()) ? &styles[static_cast<std::size_t>(index - 1)]
-                                                                   : nullptr;
-  }
-
   const ThemeColors& colors_;
-  ColorMapping mapping_;
+  StylePainter painter_;
   std::optional<ThemeFormats> formats_;  // Only when they differ from those that the styles were read under.
 };
 

@@ -100,6 +100,17 @@ std::optional<DmlPictureFill> background_picture_ref(const ThemePart& theme, con
   return picture;
 }
 
+std::optional<ThemeStyleRef> lent_style(const Context& context, const std::optional<StyleRef>& reference) {
+  if (!reference || reference->idx == 0) return std::nullopt;
+  ThemeStyleRef chosen{.index = reference->idx};
+  if (reference->color) {
+    const ColorResult color = context.resolve(*reference->color);
+    chosen.color = color ? std::optional(*color) : std::nullopt;
+    chosen.color_theme = context.theme_ref(reference->color, chosen.color);
+  }
+  return chosen;
+}
+
 xml::Node effect_style(const ThemePart& theme, const StyleRef& reference) {
   return numbered_entry(theme.effect_styles, reference.idx);
 }

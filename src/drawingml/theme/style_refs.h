@@ -6,6 +6,7 @@
 
 #include "drawingml/context.h"
 #include "drawingml/paint.h"
+#include "model/theme/table_style.h"
 
 namespace korvelin::drawingml {
 
@@ -31,6 +32,10 @@ std::optional<Color> line_style_color(const ThemePart& theme, const StyleRef& re
 std::optional<DmlGradientFill> style_gradient(const ThemePart& theme, const StyleRef& reference);
 std::optional<DmlGradientFill> background_gradient_ref(const ThemePart& theme, const StyleRef& reference);
 std::optional<DmlPictureFill> background_picture_ref(const ThemePart& theme, const StyleRef& reference);
+
+// The theme style that a reference selects, and the colour that the reference lends it. Index 0 selects none in any
+// theme.
+std::optional<ThemeStyleRef> lent_style(const Context& context, const std::optional<StyleRef>& reference);
 
 // The `a:effectStyle` that the reference selects; nothing when its index is out of range.
 xml::Node effect_style(const ThemePart& theme, const StyleRef& reference);

@@ -63,19 +63,6 @@ std::optional<T> or_report(const Context& context, Result<T, LossCode> result) {
   return std::nullopt;
 }
 
-// The theme style that a reference selects, and the colour that the reference lends it. Index 0 selects none in any
-// theme.
-std::optional<ThemeStyleRef> chosen_style(const Context& context, const std::optional<StyleRef>& reference) {
-  if (!reference || reference->idx == 0) return std::nullopt;
-  ThemeStyleRef chosen{.index = reference->idx};
-  if (reference->color) {
-    const ColorResult color = context.resolve(*reference->color);
-    chosen.color = color ? std::optional(*color) : std::nullopt;
-    chosen.color_theme = context.theme_ref(reference->color, chosen.color);
-  }
-  return chosen;
-}
-
 std::optional<StyleFill> read_style_fill(const Context& context, xml::Node parent,
                                          SharedOptional<ThemeStyleRef>& style) {
   const auto reference = read_style_ref(parent.child(a::fillRef));
@@ -85,7 +72,7 @@ std::optional<StyleFill> read_style_fill(const Context& context, xml::Node paren
     context.approximate(unmodelled);
     return std::nullopt;
   }
-  style = chosen_style(context, reference);
+  style = lent_style(context, reference);
   const auto alpha = own ? own->color.take_alpha() : std::nullopt;
   StyleFill fill{TRY_OPTIONAL(or_report(context, resolve_fill_color(context, own, reference))), alpha};
   fill.color_theme = context.theme_ref(style_fill_color(*context.theme, own, reference), fill.color);
@@ -104,7 +91,7 @@ Result<Border, LossCode> read_border(const Context& context, xml::Node side) {
     const auto dash = from_name<LineDash>(style.dash.value_or("solid")).value_or(LineDash::solid);
     return Border{{style.color, line_width_or_default(style.width), dash},
                   context.theme_ref(line_style_color(*context.theme, *reference), style.color),
-                  chosen_style(context, reference)};
+                  lent_style(context, reference)};
   }
   if (!line_is_modelled(side.child(a::ln))) return fail(LossCode(unmodelled));
   const DmlLine line = read_line_element(side.child(a::ln));
@@ -147,25 +134,30 @@ TableStylePart read_region(const Context& context, xml::Node element) {
   return part;
 }
 
+// A gradient that the background takes from the theme's fill styles keeps the reference, which another theme's style of
+// that number replaces.
 void read_background_fill(const Context& context, xml::Node background, TableStyle& style) {
   const auto own = find_gradient_fill(background.child(a::fill));
-  const auto source =
-      own ? own : style_gradient(*context.theme, read_style_ref(background.child(a::fillRef)).value_or(StyleRef{}));
+  const auto reference = read_style_ref(background.child(a::fillRef));
+  const auto source = own ? own : style_gradient(*context.theme, reference.value_or(StyleRef{}));
   if (!source) {
     style.background =
         read_style_fill(context.with_resolver(resolve_color_direct_slot), background, style.background_style);
   } else if (const auto gradient = read_gradient_fill(context, *source, own ? "fill" : "fill-style", {})) {
     if (gradient->path) context.approximate({LossKind::gradient_path_family, "fill"});
     style.background_gradient = ShapeGradient(*gradient);
+    if (!own) style.background_style = lent_style(context, reference);
   }
 }
 
-std::optional<ShapeEffects> read_background_effects(const Context& context, xml::Node background) {
-  const StyleRef reference = read_style_ref(background.child(a::effectRef)).value_or(StyleRef{});
+void read_background_effects(const Context& context, xml::Node background, TableStyle& style) {
+  const auto chosen = read_style_ref(background.child(a::effectRef));
+  const StyleRef reference = chosen.value_or(StyleRef{});
   const bool is_referenced = reference.idx > 0;
   const xml::Node effects = is_referenced ? effect_style(*context.theme, reference) : background.child(a::effect);
   if ((is_referenced && !effects) || has_3d_properties(effects)) context.approximate(LossKind::table_background_effect);
-  return read_effects(context, effects, EffectSource::style, reference.color, {});
+  style.background_effects = read_effects(context, effects, EffectSource::style, reference.color, {});
+  if (is_referenced) style.background_effects_style = lent_style(context, chosen);
 }
 
 void read_style(Context context, xml::Node element, TableStyles& into) {
@@ -177,7 +169,7 @@ void read_style(Context context, xml::Node element, TableStyles& into) {
 
   context.location = whole_table;
   read_background_fill(context, element.child(a::tblBg), style);
-  style.background_effects = read_background_effects(context, element.child(a::tblBg));
+  read_background_effects(context, element.child(a::tblBg), style);
   context.resolver = resolve_color_direct_slot;
   for (const auto& [name, part] : table_regions) {
     context.location = name;

@@ -31,6 +31,7 @@
 #include "model/text/body.h"
 #include "model/text/rich_text.h"
 #include "model/text/style.h"
+#include "model/theme/table_style.h"
 #include "support/names.h"
 #include "support/shared.h"
 
@@ -47,6 +48,16 @@ struct Flips {
   bool operator==(const Flips&) const = default;
 };
 
+// The theme's fill and effect styles, and the line style whose paint, that a shape shows where its own properties
+// state none, each with the colour that the shape's style lends it. A theme of other formats gives its own styles of
+// those numbers. Equal whatever it holds, as the line style is. No JSON form.
+struct ShapeStyleRefs {
+  SharedOptional<ThemeStyleRef> fill;
+  SharedOptional<ThemeStyleRef> line;
+  SharedOptional<ThemeStyleRef> effects;
+  bool operator==(const ShapeStyleRefs&) const { return true; }
+};
+
 struct Figure {
   // A DrawingML preset, or "custGeom" for the outline in `paths`. Empty for a plain text box or picture.
   std::string preset;
@@ -57,6 +68,7 @@ struct Figure {
   SharedOptional<ShapeGradient> line_gradient;
   LineStyleRef line_style;
   SharedOptional<ShapeEffects> effects;
+  ShapeStyleRefs style_refs;
   std::optional<Hyperlink> link;
   bool lock_aspect = false;
   bool operator==(const Figure&) const = default;

@@ -127,9 +127,10 @@ struct TableStyle {
   std::string id;
   std::string name;
   std::optional<StyleFill> background;
-  SharedOptional<ThemeStyleRef> background_style;
+  SharedOptional<ThemeStyleRef> background_style;  // The theme's fill style that the background takes, solid or not.
   SharedOptional<ShapeGradient> background_gradient;
   SharedOptional<ShapeEffects> background_effects;
+  SharedOptional<ThemeStyleRef> background_effects_style;
   TableStyleParts parts;
   bool operator==(const TableStyle&) const = default;
 };

@@ -133,6 +133,8 @@ class LayoutChange {
     } else {
       text.inherited = false;
     }
+    // The file ties it to the slot by the slot's index, which one of another kind may have under its own.
+    if (text.placeholder_idx.value_or(0) != place.slot.idx) text.placeholder_idx = place.slot.idx;
     take_body(text, place);
     text.style = place.look;
     text.style.color = old_text.style.color;

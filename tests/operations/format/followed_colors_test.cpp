@@ -223,6 +223,102 @@ TEST(FollowedColors, TableStylesTakeTheNewThemesInTheSessionAndTheFile) {
   }
 }
 
+// A theme whose third fill style is a gradient and whose third effect style a shadow, both in the colour that the
+// reference lends.
+void shade_third_styles(DeckBuilder& builder) {
+  builder.replace(
+      DeckBuilder::theme, R"(<a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst>)",
+      R"(<a:gradFill rotWithShape="1"><a:gsLst><a:gs pos="0"><a:schemeClr val="phClr"><a:tint val="50000"/>)"
+      R"(</a:schemeClr></a:gs><a:gs pos="100000"><a:schemeClr val="phClr"/></a:gs></a:gsLst>)"
+      R"(<a:lin ang="16200000" scaled="1"/></a:gradFill></a:fillStyleLst>)");
+  builder.replace(DeckBuilder::theme, R"(<a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst>)",
+                  R"(<a:effectStyle><a:effectLst><a:outerShdw blurRad="40000" dist="23000" dir="5400000" )"
+                  R"(rotWithShape="0"><a:srgbClr val="000000"><a:alpha val="35000"/></a:srgbClr></a:outerShdw>)"
+                  R"(</a:effectLst></a:effectStyle></a:effectStyleLst>)");
+}
+
+// A shape on the master and one on the slide that take their fill, outline and effects from the theme's styles take
+// those of the new theme, which may be a solid fill and no effects at all; the saved slide leaves them to the styles,
+// so the two still look alike when the file is read again.
+TEST(FollowedColors, ShapesThatTakeTheThemesStylesTakeTheNewThemes) {
+  const auto styled = [](int id) {
+    return test::shape(
+        {id, "", concat({test::frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+         R"(<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr>)"
+         R"(</a:lnRef><a:fillRef idx="3"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3">)"
+         R"(<a:schemeClr val="accent1"/></a:effectRef><a:fontRef idx="minor"/></p:style>)"});
+  };
+  DeckBuilder builder;
+  shade_third_styles(builder);
+  builder.replace(DeckBuilder::master, "<p:grpSpPr/>", concat({"<p:grpSpPr/>", styled(9)}));
+  const std::string slide = builder.add_slide(styled(2));
+  const Bytes deck = builder.bytes();
+  const auto looks = [](Host& host) {
+    const json::Value deck = host.deck();
+    json::Array found;
+    for (const json::Value* element : {&deck["masters"][0]["elements"][0], &deck["slides"][0]["elements"][0]}) {
+      found.push_back(
+          json::Array{(*element)["fill"], (*element)["gradient"], (*element)["line"], (*element)["effects"]});
+    }
+    return found;
+  };
+  Host first = Host::with_package(deck);
+  const json::Array opened = looks(first);
+  ASSERT_EQ(opened[0], opened[1]);
+  ASSERT_FALSE(opened[0][1].is_null());
+  ASSERT_FALSE(opened[0][3].is_null());
+  for (const char* theme : {"madison", "vapor-trail", "circuit"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_package(deck);
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Array now = looks(host);
+    EXPECT_NE(now[0], opened[0]);
+    EXPECT_EQ(now[1], now[0]);
+    const Bytes saved = host.save();
+    Host reopened = Host::with_package(saved);
+    EXPECT_EQ(looks(reopened), now);
+    const std::string markup(opc::Package::open(saved)->get(slide)->view());
+    for (const char* own : {"<a:solidFill>", "<a:gradFill", "<a:effectLst", "<a:ln "}) {
+      EXPECT_FALSE(markup.contains(own)) << own;
+    }
+  }
+}
+
+// A table style's background that takes the theme's third fill and effect styles takes those of the new theme, which
+// may be a solid fill and no effects at all, in the session as in the file.
+TEST(FollowedColors, ATableStylesBackgroundTakesTheNewThemesStyles) {
+  DeckBuilder builder;
+  shade_third_styles(builder);
+  builder.add_slide("");
+  builder.add_part(DeckBuilder::presentation,
+                   {"/ppt/tableStyles.xml", "tableStyles",
+                    concat({R"(<a:tblStyleLst xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )",
+                            R"(def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"><a:tblStyle )",
+                            R"(styleId="{2D5ABB26-0587-4C30-8999-92F81FD0307C}" styleName="Shaded"><a:tblBg>)",
+                            R"(<a:fillRef idx="3"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="3">)",
+                            R"(<a:schemeClr val="accent1"/></a:effectRef></a:tblBg></a:tblStyle></a:tblStyleLst>)"}),
+                    "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml"});
+  const Bytes deck = builder.bytes();
+  const auto background = [](Host& host) {
+    const json::Value deck = host.deck();
+    const json::Value& style = deck["tableStyles"][0];
+    return json::Array{style["background"], style["backgroundGradient"], style["backgroundEffects"]};
+  };
+  Host first = Host::with_package(deck);
+  const json::Array opened = background(first);
+  ASSERT_EQ(opened[1]["stops"].items().size(), 2u);
+  ASSERT_EQ(opened[2]["shadow"]["alpha"], 35);
+  for (const char* theme : {"madison", "vapor-trail", "circuit"}) {
+    SCOPED_TRACE(theme);
+    Host host = Host::with_package(deck);
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Array now = background(host);
+    EXPECT_NE(now, opened);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(background(reopened), now);
+  }
+}
+
 // A picture's outline and duotone, and a text box whose runs differ in size but share one colour by slot: each follows
 // the mapping of the slide under the new theme, and the file shows the same.
 TEST(FollowedColors, PictureColoursAndTheSharedColourOfRunsTakeTheNewThemes) {

@@ -1,9 +1,10 @@
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
@@ -76,6 +77,35 @@ TEST(Themes, AMastersPlaceholdersShowTheAlignmentOfTheTextStylesThatAThemeBrings
       Host reopened = Host::with_package(host.save());
       EXPECT_EQ(aligns(reopened.deck()), shown);
     }
+  }
+}
+
+// The frames that a theme brings are drawn for a wide page; a deck of another shape takes them fitted to its own.
+TEST(Themes, EveryThemeFitsItsFramesToThePageOfTheDeck) {
+  const auto off_page = [](const json::Value& deck) {
+    const auto number = [](const json::Value& value) { return value.as_i64().value_or(-1); };
+    const std::int64_t width = number(deck["pageSize"]["width"]), height = number(deck["pageSize"]["height"]);
+    std::vector<std::string> found;
+    for (const char* pages : {"masters", "layouts"}) {
+      for (const json::Value& page : deck[pages].items()) {
+        for (const json::Value& placeholder : page["placeholders"].items()) {
+          const json::Value& box = placeholder["transform"];
+          if (box.is_null()) continue;
+          const std::int64_t x = number(box["x"]), y = number(box["y"]);
+          if (x < 0 || y < 0 || x + number(box["width"]) > width || y + number(box["height"]) > height)
+            found.push_back(fmt::format("{} {}", *page["id"].as_string(), *placeholder["kind"].as_string()));
+        }
+      }
+    }
+    return found;
+  };
+  Host host = Host::with_new_deck();
+  host.ok("page_size_set", R"({"width":9144000,"height":6858000})"_json);
+  for (const json::Value& theme : host.ok("theme_list")["themes"].items()) {
+    SCOPED_TRACE(*theme["id"].as_string());
+    host.ok("theme_apply", json::Object{{"themeId", theme["id"]}});
+    EXPECT_THAT(off_page(host.deck()), testing::IsEmpty());
+    EXPECT_THAT(off_page(Host::with_package(host.save()).deck()), testing::IsEmpty());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawingml/lines.h"
+#include "drawingml/shape_style_refs.h"
 #include "pptx/read/element_index.h"
 #include "pptx/read/hyperlinks.h"
 #include "pptx/read/shapes/nodes.h"
@@ -103,6 +104,7 @@ void read_outline(const PartContext& context, const drawingml::ShapeLook& look, 
   figure.line_alpha = outline.alpha;
   figure.line_gradient = std::move(outline.gradient);
   figure.line_style = outline.style;
+  figure.style_refs = drawingml::read_shape_style_refs(context, look);
   if (figure.line)
     figure.line_theme = context.theme_ref(drawingml::shape_line_color(*context.theme, look), figure.line->color);
 }

@@ -5,9 +5,11 @@
 
 #include "drawingml/geometry/presets.h"
 #include "drawingml/geometry/shape_geometry.h"
+#include "drawingml/paint.h"
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
+#include "pptx/write/text/body_patch.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -50,6 +52,25 @@ constexpr std::initializer_list<xml::Name> fills = {a::noFill,   a::solidFill, a
 // A shape that takes its group's fill shows another, or none, once it is written out of that group.
 bool leaves_group_fill(const ElementSite& site) { return site.regroup && site.node.child(p::spPr, a::grpFill); }
 
+// A placeholder that states no fill shows that of the slot that the file finds for it. Under another layout, or once
+// its slot is gone, that slot may give another fill than the one that the placeholder shows, or none.
+bool leaves_slot_fill(const ElementSite& site, const Element& model) {
+  const auto* text = model.as<TextElement>();
+  if (!site.slide.inherits_anew || !text || !text->placeholder) return false;
+  const xml::Node properties = site.node.child(p::spPr);
+  if (std::ranges::any_of(fills, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); })) {
+    return false;
+  }
+  const ResolvedPlaceholder place = resolve_placeholder(site.slide, *text);
+  const Placeholder* slot = place.on_layout && place.on_layout->shape ? place.on_layout : place.on_master;
+  const SlotShape given = slot && slot->shape ? *slot->shape : SlotShape();
+  const auto same = [](const auto& shown, const auto& slot_gives) {
+    return shown ? slot_gives && *shown == *slot_gives : !slot_gives;
+  };
+  return text->fill != given.fill || !same(text->gradient, given.gradient) ||
+         !same(text->picture_fill, given.picture_fill);
+}
+
 // States in the shape's own outline what its style would now give otherwise: the width, the paint and the dash.
 void restate_outline(const ElementSite& site, const Element& model) {
   const Figure& figure = *model.as<Figure>();
@@ -75,6 +96,34 @@ bool outline_follows_box(const ElementSite& site, const Element& source, const E
   return drawingml::custom_geometry_path(site.node.child(p::spPr), {to.width, to.height}) != figure.paths;
 }
 
+// What the slide theme's styles give a part that the shape leaves to them is what a file read again shows, so that
+// part stays with the styles.
+theme::StyledParts::Shown shown_by_styles(const ElementSite& site, const Element& model) {
+  return site.slide.styles ? site.slide.styles->shown(model) : theme::StyledParts::Shown{};
+}
+
+bool keeps_style_fill(const ElementSite& site, const Element& source, const Element& model) {
+  return shown_by_styles(site, model).fill &&
+         !differ(source, model, &TextShape::fill_alpha, &TextShape::picture_fill) &&
+         !differ(source, model, &ShapeElement::pattern_fill) && !drawingml::first_fill_child(site.node.child(p::spPr));
+}
+
+// The width and the dash that the outline states itself stay as they were.
+bool keeps_style_outline(const ElementSite& site, const Element& source, const Element& model) {
+  const Figure *was = source.as<Figure>(), *now = model.as<Figure>();
+  if (!was || !was->line || !site.slide.styles || !site.slide.styles->shows_line(model)) return false;
+  const LineStyleRef& style = now->line_style;
+  return (style.width || was->line->width == now->line->width) && (style.dash || was->line->dash == now->line->dash) &&
+         !differ(source, model, &Figure::line_alpha, &Figure::line_gradient) &&
+         !differ(source, model, &ShapeElement::line_head, &ShapeElement::line_tail) &&
+         !drawingml::find_fill(site.node.child(p::spPr, a::ln));
+}
+
+bool keeps_style_effects(const ElementSite& site, const Element& model) {
+  const xml::Node properties = site.node.child(p::spPr);
+  return shown_by_styles(site, model).effects && !properties.child(a::effectLst) && !properties.child(a::effectDag);
+}
+
 }  // namespace
 
 void patch_geometry(const ElementSite& site, const Element& source, const Element& model) {
@@ -89,10 +138,11 @@ void patch_geometry(const ElementSite& site, const Element& source, const Elemen
 }
 
 WriteResult<> patch_fill(const ElementSite& site, const Element& source, const Element& model) {
+  if (keeps_style_fill(site, source, model)) return {};
   if (!differ(source, model, &TextShape::fill, &TextShape::fill_theme, &TextShape::fill_alpha, &TextShape::gradient,
               &TextShape::picture_fill) &&
       !differ(source, model, &ShapeElement::pattern_fill) && !restates(site, a::fillRef, fills) &&
-      !leaves_group_fill(site)) {
+      !leaves_group_fill(site) && !leaves_slot_fill(site, model)) {
     return {};
   }
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
@@ -109,6 +159,7 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
 }
 
 void patch_outline(const ElementSite& site, const Element& source, const Element& model) {
+  if (keeps_style_outline(site, source, model)) return;
   if (!differ(source, model, &Figure::line, &Figure::line_alpha, &Figure::line_gradient, &Figure::line_theme) &&
       !differ(source, model, &ShapeElement::line_head, &ShapeElement::line_tail)) {
     if (restates(site, a::lnRef, {})) restate_outline(site, model);
@@ -121,6 +172,7 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
 }
 
 void patch_effects(const ElementSite& site, const Element& source, const Element& model) {
+  if (keeps_style_effects(site, model)) return;
   if (!differ(source, model, &Figure::effects) && !restates(site, a::effectRef, {a::effectLst, a::effectDag})) return;
   xml::Element list = effect_list_markup(model.as<Figure>()->effects);
   if (!list && style_supplies(site, a::effectRef)) list = xml::element(a::effectLst);

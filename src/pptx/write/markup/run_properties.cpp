@@ -122,11 +122,10 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
   properties.set_child(fill_markup(run, base));
   if (run.highlight) properties.set_child(element(a::highlight, text_color_markup(*run.highlight)));
   set_fonts(properties, run, base, fonts);
-  if (name == a::rPr) {
-    xml::Element click = hyperlink_click_markup(run.link, links);
-    if (click && fonts && fonts->click_sound) click.set_child(xml::Element::copy_of(fonts->click_sound));
-    properties.set_child(std::move(click));
-  }
+  // An end mark holds the link of an empty paragraph too, for the text typed into it.
+  xml::Element click = hyperlink_click_markup(run.link, links);
+  if (click && fonts && fonts->click_sound) click.set_child(xml::Element::copy_of(fonts->click_sound));
+  properties.set_child(std::move(click));
   return properties.has_attributes() || !properties.children().empty() ? properties : xml::Element();
 }
 

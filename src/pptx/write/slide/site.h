@@ -3,12 +3,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "pptx/write/markup/hyperlink.h"
 #include "pptx/write/markup/picture_fill.h"
 #include "pptx/write/save_context.h"
 #include "pptx/write/slide/layout_markup.h"
+#include "theme/styled_parts.h"
 
 namespace korvelin::pptx {
 
@@ -29,6 +31,9 @@ struct SlideSite {
   bool inherits_anew = false;
   // The slide's theme has other fill, line and effect styles than the source's, which shape styles select from.
   bool restyles_shapes = false;
+  // The styles of the slide's theme, where it is not the source's: a part of a shape that shows what they give is left
+  // to them.
+  std::optional<theme::StyledParts> styles = {};
 
   void record_loss(const LossCode& code, std::string_view name = "") const {
     context.record_loss(slide.id, code, name);

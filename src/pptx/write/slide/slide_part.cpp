@@ -160,6 +160,8 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
   site.inherits_anew = inherits_anew(context, source, slide);
   if (site.inherits_anew) site.layout.follow_kinds(slide.layout_id == source.layout_id);
   site.restyles_shapes = restyles_shapes(context, source, slide);
+  if (const Theme& theme = *theme_of(context.deck, slide); theme != *theme_of(context.source_deck, source))
+    site.styles.emplace(theme, theme::effective_color_map(context.deck, slide.layout_id, slide.color_map));
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
   const bool unchanged = content_of(slide) == content_of(source) && !site.inherits_anew && !site.restyles_shapes;
