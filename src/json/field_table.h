@@ -4,7 +4,9 @@
 //     return record("TabStop", required("position", &TabStop::position), omit_default("align", &TabStop::align));
 //   }
 //
-// The fields stand in the order of the array form. A type with an odd form adds `read_form` or `write_form` overloads.
+// The fields stand in the order of the array form. A field marked `object_only()` is one that the object form alone
+// carries: the array form, in which stored data may hold a record, neither takes nor counts it. A type with an odd form
+// adds `read_form` or `write_form` overloads.
 // Members that several records share are declared once, as a pack of fields that each of them takes. A field may
 // carry a note, in words that its owner gives, of how other code reads or changes the member; the codec ignores it.
 //
@@ -44,16 +46,19 @@ struct Field {
   std::string_view key;
   Member Owner::* member;
   Note note{};
+  bool in_array_form = true;
 
   template <class OtherForm>
   constexpr Field<P, Owner, Member, OtherForm, Note> through() const {
-    return {key, member, note};
+    return {key, member, note, in_array_form};
   }
 
   template <class OtherNote>
   constexpr Field<P, Owner, Member, Form, OtherNote> noted(OtherNote other) const {
-    return {key, member, other};
+    return {key, member, other, in_array_form};
   }
+
+  constexpr Field object_only() const { return {key, member, note, false}; }
 
   // A record that holds its members' owner rather than deriving from it hands it out through `as`.
   template <class T>

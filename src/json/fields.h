@@ -100,6 +100,24 @@ Status read_member(const Value& json, T& value, Nesting nesting) {
   return std::remove_cvref_t<decltype(field)>::MemberForm::read(json, field.of(value), nesting);
 }
 
+// The indexes of the fields that the array form holds, in its order.
+template <const auto& Table>
+constexpr auto array_fields() {
+  constexpr std::size_t count = [] {
+    std::size_t count = 0;
+    for_each_field(Table, [&](const auto& field) { count += field.in_array_form ? 1 : 0; });
+    return count;
+  }();
+  std::array<std::size_t, count> fields{};
+  std::size_t index = 0;
+  std::size_t position = 0;
+  for_each_field(Table, [&](const auto& field) {
+    if (field.in_array_form) fields[position++] = index;
+    ++index;
+  });
+  return fields;
+}
+
 template <class T>
 using Reader = Status (*)(const Value&, T&, Nesting);
 
@@ -114,7 +132,8 @@ constexpr std::array<Reader<T>, sizeof...(Is)> member_readers(std::index_sequenc
 template <const auto& Table, class T>
 Status read_record(const Value& json, T& value, Nesting nesting, std::string_view tag = {}) {
   static constexpr auto readers = detail::member_readers<Table, T>(std::make_index_sequence<Table.size>{});
-  const RecordShape shape{Table.name, Table.keys, Table.presences, Table.unknown_keys, tag};
+  static constexpr auto array_fields = detail::array_fields<Table>();
+  const RecordShape shape{Table.name, Table.keys, Table.presences, array_fields, Table.unknown_keys, tag};
   return read_fields(json, shape, nesting,
                      [&](std::size_t field, const Value& member) { return readers[field](member, value, nesting); });
 }

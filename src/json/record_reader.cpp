@@ -28,12 +28,13 @@ Status read_object_form(const Object& object, const RecordShape& shape, FieldRea
 
 Status read_array_form(std::span<const Value> items, const RecordShape& shape, Nesting nesting,
                        FieldReader read_field) {
-  const std::size_t count = shape.keys.size();
-  for (std::size_t field = 0; field < count; ++field) {
-    if (field < items.size()) {
-      TRY(read_field(field, items[field]));
+  const std::size_t count = shape.array_fields.size();
+  for (std::size_t position = 0; position < count; ++position) {
+    const std::size_t field = shape.array_fields[position];
+    if (position < items.size()) {
+      TRY(read_field(field, items[position]));
     } else if (shape.presences[field] == Presence::required || shape.presences[field] == Presence::nullable) {
-      return invalid_length(field, fmt::format("struct {} with {}", shape.name, element_count(count)));
+      return invalid_length(position, fmt::format("struct {} with {}", shape.name, element_count(count)));
     }
   }
   return items.size() > count ? too_many_items(items.size(), count, nesting) : Status();

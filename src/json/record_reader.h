@@ -30,6 +30,7 @@ struct RecordShape {
   std::string_view name;
   Names keys;
   std::span<const Presence> presences;
+  std::span<const std::size_t> array_fields;  // The fields that the array form holds, in its order.
   UnknownKeys unknown_keys = UnknownKeys::skip;
   std::string_view tag;  // For a variant of a tagged type: the key, or first item, that is no member.
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/lookup.h"
+#include "model/slot_rule.h"
 #include "support/result.h"
 #include "support/saturating.h"
 
@@ -49,25 +50,33 @@ void scale_into_page(Transform& frame, Axis axis, PageSize size, std::span<const
   frame.*axis.start = std::clamp<Emu>(mul_div(frame.*axis.start, page, made_for), 0, page - frame.*axis.extent);
 }
 
-// The one body of the master, else the one of its bodies without an index; null where that is not one either.
-const Placeholder* single_body(std::span<const Placeholder> placeholders) {
-  const Placeholder* found = nullptr;
-  for (const bool only_unnumbered : {false, true}) {
-    std::size_t count = 0;
-    for (const Placeholder& placeholder : placeholders) {
-      if (placeholder.kind != PlaceholderKind::body || (only_unnumbered && placeholder.idx != 0)) continue;
-      found = &placeholder;
-      ++count;
-    }
-    if (count == 1) return found;
+// Other types, such as charts, have no kind; no placeholder of the model asks for them.
+using SlotType = std::optional<PlaceholderKind>;
+
+std::vector<SlotName<SlotType>> slot_names(std::span<const Placeholder> placeholders,
+                                           std::span<const std::uint32_t> other_indexes = {}) {
+  std::vector<SlotName<SlotType>> names;
+  names.reserve(placeholders.size() + other_indexes.size());
+  for (const Placeholder& placeholder : placeholders) {
+    names.push_back({placeholder.kind, placeholder.idx == 0 ? std::nullopt : std::optional(placeholder.idx)});
   }
-  return nullptr;
+  for (const std::uint32_t idx : other_indexes) names.push_back({std::nullopt, idx});
+  return names;
 }
 
-// Masters have no subtitle: a subtitle takes after the master's body, as it takes the body's text styles.
+const Placeholder* found_in(std::span<const Placeholder> placeholders, FoundSlot found) {
+  return found.position && *found.position < placeholders.size() ? &placeholders[*found.position] : nullptr;
+}
+
+// A master is searched by kind alone. Masters have no subtitle: a subtitle takes after the master's body, as it takes
+// the body's text styles.
 const Placeholder* master_placeholder(const Master& master, PlaceholderSlot slot) {
-  const Placeholder* own = find_placeholder(master.placeholders, slot);
-  return own || slot.kind != PlaceholderKind::subtitle ? own : single_body(master.placeholders);
+  const auto names = slot_names(master.placeholders);
+  const FoundSlot own = find_slot(std::span<const SlotName<SlotType>>(names), SlotType(slot.kind), std::nullopt);
+  if (own.position || own.ambiguous || slot.kind != PlaceholderKind::subtitle)
+    return found_in(master.placeholders, own);
+  return found_in(master.placeholders,
+                  find_slot(std::span<const SlotName<SlotType>>(names), SlotType(PlaceholderKind::body), std::nullopt));
 }
 
 }  // namespace
@@ -77,6 +86,31 @@ const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, P
     if (placeholder.idx == slot.idx && placeholder.kind == slot.kind) return &placeholder;
   }
   return find_row(placeholders, &Placeholder::kind, slot.kind);
+}
+
+FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot, bool as_read) {
+  const std::span<const Placeholder> placeholders = layout.placeholders;
+  if (slot.idx == any_placeholder_idx || slot.nth != 0) {
+    std::size_t seen = 0;
+    for (std::size_t position = 0; position < placeholders.size(); ++position) {
+      const Placeholder& it = placeholders[position];
+      if (it.kind != slot.kind || (slot.idx != any_placeholder_idx && it.idx != slot.idx)) continue;
+      if (++seen >= slot.nth) return {position};
+    }
+    return {};
+  }
+  const auto names = slot_names(placeholders, layout.other_placeholder_indexes);
+  const std::optional<std::uint32_t> idx = slot.idx == 0 ? std::nullopt : std::optional(slot.idx);
+  const std::span<const SlotName<SlotType>> all(names);
+  FoundSlot found = find_slot(all, SlotType(slot.kind), idx);
+  // An index that the layout gives only to a placeholder of another kind is not written, so that the placeholder
+  // inherits from the layout's own of its kind, as the model has it.
+  if (!as_read && found.position && names[*found.position].type != SlotType(slot.kind)) {
+    found = find_slot(all, SlotType(slot.kind), std::nullopt);
+  }
+  // One of a type that the model does not hold.
+  if (found.position >= placeholders.size()) found.position.reset();
+  return found;
 }
 
 const LevelStyle* top_level_style(std::span<const LevelStyle> levels) {
@@ -98,13 +132,15 @@ const ListColor* text_color_for(const Master& master, PlaceholderKind kind) {
   return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? &colors.body : &colors.other;
 }
 
-ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot)
-    : deck(deck),
-      slot(slot),
-      layout(find_by_id(deck.layouts, layout_id)),
-      master(master_of(deck, layout)),
-      on_layout(layout ? find_placeholder(layout->placeholders, slot) : nullptr),
-      on_master(master ? master_placeholder(*master, slot) : nullptr) {}
+ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot,
+                                         bool as_read)
+    : deck(deck), slot(slot), layout(find_by_id(deck.layouts, layout_id)), master(master_of(deck, layout)) {
+  const FoundSlot found = layout ? find_layout_slot(*layout, slot, as_read) : FoundSlot{};
+  // Where the layout cannot tell which slot is meant, a file's placeholder inherits from neither page.
+  if (found.ambiguous) return;
+  if (found.position) on_layout = &layout->placeholders[*found.position];
+  if (master) on_master = master_placeholder(*master, slot);
+}
 
 std::optional<Transform> ResolvedPlaceholder::frame() const { return inherited(*this, &Placeholder::transform); }
 
@@ -159,13 +195,24 @@ SlotMatcher::SlotMatcher(const Layout* layout) {
   for (const Placeholder& placeholder : layout->placeholders) {
     if (is_content_kind(placeholder.kind)) slots_.push_back({placeholder.idx, placeholder.kind});
   }
+  // Those that share an index and a kind are told apart by which of them they are.
+  for (auto slot = slots_.begin(); slot != slots_.end(); ++slot) {
+    const auto same = [&](PlaceholderSlot it) { return it.idx == slot->idx && it.kind == slot->kind; };
+    if (std::ranges::count_if(slots_, same) < 2) continue;
+    const std::ptrdiff_t before = std::count_if(slots_.begin(), slot, same);
+    slot->nth =
+        static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(before + 1, std::numeric_limits<std::uint8_t>::max()));
+  }
 }
 
 std::optional<PlaceholderSlot> SlotMatcher::match_layout_placeholder(PlaceholderKind kind,
                                                                      std::optional<std::uint32_t> idx) {
-  auto slot = idx ? std::ranges::find(slots_, PlaceholderSlot{*idx, kind}) : slots_.end();
+  const auto is_free = [&](PlaceholderSlot it) { return !contains(taken_, it); };
+  const auto has_index = [&](PlaceholderSlot it) { return idx && it.idx == *idx && it.kind == kind; };
+  auto slot = std::ranges::find_if(slots_, [&](PlaceholderSlot it) { return has_index(it) && is_free(it); });
+  if (slot == slots_.end()) slot = std::ranges::find_if(slots_, has_index);
   if (slot == slots_.end()) {
-    slot = std::ranges::find_if(slots_, [&](PlaceholderSlot it) { return it.kind == kind && !contains(taken_, it); });
+    slot = std::ranges::find_if(slots_, [&](PlaceholderSlot it) { return it.kind == kind && is_free(it); });
   }
   if (slot == slots_.end()) return std::nullopt;
   taken_.push_back(*slot);

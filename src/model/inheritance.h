@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/deck.h"
+#include "model/slot_rule.h"
 
 namespace korvelin {
 
@@ -19,6 +20,9 @@ inline constexpr std::uint32_t any_placeholder_idx = std::numeric_limits<std::ui
 struct PlaceholderSlot {
   std::uint32_t idx = 0;
   PlaceholderKind kind = PlaceholderKind::body;
+  // Where several placeholders of a layout share the index and kind, which of them, counting from 1. No placeholder of
+  // a slide can name one of them, so this only serves those that build a slide's placeholders from the layout's.
+  std::uint8_t nth = 0;
   auto operator<=>(const PlaceholderSlot&) const = default;
 };
 
@@ -37,6 +41,12 @@ constexpr bool is_content_kind(PlaceholderKind kind) { return kind <= Placeholde
 // The first with the slot's index and kind, else the first of its kind, else null.
 const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, PlaceholderSlot slot);
 
+// The layout's placeholder that a placeholder of the slot's index and kind inherits from, by the rule of `find_slot`
+// that its file is read by; index 0 stands for none. An index that only placeholders of other kinds have counts as
+// none, since the file does not name it; `as_read`, it counts as a file read as it stands names it. With
+// `any_placeholder_idx`, the first of the kind; with `nth`, that one.
+FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot, bool as_read = false);
+
 const LevelStyle* top_level_style(std::span<const LevelStyle> levels);
 
 // The master's styles for the text of a kind of placeholder.
@@ -47,7 +57,8 @@ const ListColor* text_color_for(const Master& master, PlaceholderKind kind);
 
 // One slot of one layout, looked up in a deck that must outlive it. Any of the pointers may be null.
 struct ResolvedPlaceholder {
-  ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot);
+  // `as_read` as for `find_layout_slot`.
+  ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot, bool as_read = false);
   // A body on no layout, which inherits only from the theme.
   explicit ResolvedPlaceholder(const Deck& deck) : deck(deck) {}
 
@@ -80,14 +91,17 @@ class SlotMatcher {
  public:
   explicit SlotMatcher(const Layout* layout);
 
-  // The slot of that very index and kind, even when it is taken; else the first free one of the kind.
+  // The slot of that very index and kind, a free one where several have both, even when it is taken; else the first
+  // free one of the kind.
   std::optional<PlaceholderSlot> match_layout_placeholder(PlaceholderKind kind, std::optional<std::uint32_t> idx);
 
   std::vector<PlaceholderSlot> free_slots() const;
 
  private:
   std::vector<PlaceholderSlot> slots_;
-  std::vector<PlaceholderSlot> taken_;  // A title and a body may share an index, which then does not tell them apart.
+  // A title and a body may share an index, which then does not tell them apart; `nth` tells apart those that share
+  // both.
+  std::vector<PlaceholderSlot> taken_;
 };
 
 // Pins the font that an element without runs shows, when its placeholder would now give `inherited_font` instead.

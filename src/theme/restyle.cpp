@@ -136,17 +136,29 @@ struct InheritedLook {
   std::string font;
   std::string color;
   std::optional<ThemeColorRef> color_theme;  // Where the layout states the colour by a theme slot.
+  std::optional<ThemeFontSlot> font_slot;    // The theme font that names the font, where one does.
 };
 
 InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text) {
   if (text.placeholder) {
     const ResolvedPlaceholder place(deck, layout_id, {text.placeholder_idx.value_or(0), *text.placeholder});
-    return {placeholder_font(place), placeholder_color(place), placeholder_color_reference(place)};
+    const InheritedFont font = inherited_font(place);
+    return {font.family, placeholder_color(place), placeholder_color_reference(place), font.slot};
   }
   TextStyle look = free_text_look(deck);
   const Layout* layout = find_by_id(deck.layouts, layout_id);
-  return {std::move(look.font_family),
-          layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color)};
+  return {.font = std::move(look.font_family),
+          .color = layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color),
+          .font_slot = deck.default_text.font_theme.slot};
+}
+
+// A text that names one of the theme's fonts, as the shape style of a text box does, takes that font of the new theme,
+// unless it has been given another typeface since.
+bool follow_font_slot(TextStyle& style, const Theme& from, const Theme& to) {
+  const auto slot = style.font_theme.slot;
+  if (!slot || style.font_theme.own || style.font_family != theme_font(from.fonts, *slot)) return false;
+  style.font_family = theme_font(to.fonts, *slot);
+  return true;
 }
 
 // A colour given by an alias such as tx1 takes the slot that the slide maps the alias to.
@@ -217,6 +229,15 @@ void follow_stops_under(SharedOptional<Gradient>& gradient, Color& color, const 
   if (color == first) color = gradient->stops.front().color;
 }
 
+// The outline of a text, where its colour names a slot.
+template <class Follow>
+void follow_outline(TextStyle& style, const Follow& follow) {
+  if (!style.outline || !style.outline->color || !style.outline_color.theme) return;
+  std::optional<std::string> color = style.outline->color;
+  follow(color, style.outline_color.theme);
+  if (color != style.outline->color) style.outline.edit().color = std::move(color);
+}
+
 // Moves every colour of the element that has a reference, and every font that names one of the theme's, except the
 // solid colour of a text's own style. SmartArt shapes are followed as elements of their own.
 template <class Follow>
@@ -242,6 +263,7 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
   if (auto* text = element.as<TextElement>()) {
     follow_stops_under(text->style.gradient, text->style.color, follow);
     follow_effects(text->style.effects, follow);
+    follow_outline(text->style, follow);
   }
   if (auto* shape = element.as<ShapeElement>();
       shape && shape->pattern_fill &&
@@ -302,9 +324,11 @@ ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping ma
     : from_(from), to_(to), mapping_(std::move(mapping)) {}
 
 void ThemeFollower::operator()(Element& element) const {
-  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
-  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
-    follow(text->style.color, text->style.color_theme);
+  if (auto* text = element.as<TextElement>()) {
+    // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
+    if (!text->style.gradient) follow(text->style.color, text->style.color_theme);
+    // What a placeholder inherits, its new layout gives it.
+    if (!text->placeholder) follow_font_slot(text->style, from_, to_);
   }
   follow_parts(element);
 }
@@ -382,6 +406,8 @@ class PageRestyler {
       follow_script_font(style);
       return;
     }
+    // A theme font that the text names over the one that it inherits is its own.
+    if (style.font_theme.slot != was.font_slot && follow_font_slot(style, old_, new_)) return;
     if (style.font_family == was.font) {
       style.font_family = now.font;
     } else if (style.font_family == old_.fonts.major) {

@@ -164,7 +164,7 @@ TEST(ModelJson, ErrorsNameWhatWasFoundAndWhatWasExpected) {
 
 TEST(ModelJson, ShortArraysReportTheFirstPositionWithoutADefault) {
   check({
-      {reread<Slide>, "[]", "invalid length 1, expected struct Slide with 15 elements"},
+      {reread<Slide>, "[]", "invalid length 1, expected struct Slide with 14 elements"},
       {reread<Deck>, R"(["d","t",[1,2]])", "invalid length 5, expected struct Deck with 19 elements"},
       {reread<Placeholder>, R"([0,"title",null])", "invalid length 3, expected struct Placeholder with 7 elements"},
       {reread<Element>, R"(["shape","e","rect",[0,0,1,1,0],null])",
@@ -172,10 +172,66 @@ TEST(ModelJson, ShortArraysReportTheFirstPositionWithoutADefault) {
       {reread<Element>, R"(["text","e",[0,0,1,1,0],null,""])",
        "invalid length 7, expected struct TextElement with 32 elements"},
       {reread<Element>, R"(["picture","e",[0,0,1,1,0],"m"])",
-       "invalid length 5, expected struct PictureElement with 23 elements"},
-      {reread<ChartView>, R"(["pie",[],[]])", "invalid length 8, expected struct ChartView with 30 elements"},
+       "invalid length 5, expected struct PictureElement with 22 elements"},
+      {reread<ChartView>, R"(["pie",[],[]])", "invalid length 8, expected struct ChartView with 29 elements"},
       {reread<Hyperlink>, R"(["url"])", "invalid length 0, expected struct variant Hyperlink::Url with 1 element"},
       {reread<PictureRecolor>, R"({"duotone":["a"]})", "invalid length 1, expected an array of length 2"},
+  });
+}
+
+// The theme references that a colour keeps beside it are members of the object form alone: an array holds the members
+// that stored data have always held there, and is counted by them.
+TEST(ModelJson, ArraysHoldNoThemeReferences) {
+  const std::string transition = R"({"kind":"fade","duration":1,"soundLoop":false,"advanceOnClick":true})";
+  check({
+      {reread<PictureRecolor>, "[false,null,null,20.0]", R"({"contrast":20.0})"},
+      {reread<PictureRecolor>, R"([true,["#000000","#FFFFFF"],10])",
+       R"({"brightness":10.0,"duotone":["#000000","#FFFFFF"],"grayscale":true})"},
+      {reread<PictureRecolor>, "[false,null,null,null,null,null]",
+       "invalid length 6, expected fewer elements in array"},
+      {reread<PictureFill>, R"(["m",null,null,null,null,["#000000","#FFFFFF"]])",
+       R"({"duotone":["#000000","#FFFFFF"],"mediaId":"m"})"},
+      {reread<PictureFill>, R"(["m",null,null,null,null,null,null])",
+       "invalid length 7, expected fewer elements in array"},
+      {reread<PictureFill>, "[]", "invalid length 0, expected struct PictureFill with 6 elements"},
+      {reread<ShapeShadow>, R"(["outer"])", "invalid length 2, expected struct ShapeShadow with 9 elements"},
+      {reread<ShapeShadow>, R"(["outer",null,"#000000",40,5,3,90,null,null,null])",
+       "invalid length 10, expected fewer elements in array"},
+      {reread<ShapeGlow>, R"(["#FF0000",50,6,null])", "invalid length 4, expected fewer elements in array"},
+      {reread<FillOverlay>, R"(["over",null,null,null,null])", "invalid length 5, expected fewer elements in array"},
+      {reread<FillOverlay>, "[]", "invalid length 0, expected struct FillOverlay with 4 elements"},
+      {reread<GradientStop>, R"([0.5,"#000000",40])", R"({"alpha":40,"color":"#000000","position":0.5})"},
+      {reread<GradientStop>, "[0]", "invalid length 1, expected struct GradientStop with 3 elements"},
+      {reread<PatternFill>, R"(["pct5","#000000","#FFFFFF",40,null,null])",
+       "invalid length 6, expected fewer elements in array"},
+      {reread<PatternFill>, R"(["pct5","#000000"])", "invalid length 2, expected struct PatternFill with 5 elements"},
+      {reread<ChartSeries>, R"(["S",null,[1,2]])", R"({"name":"S","values":[1.0,2.0]})"},
+      {reread<ChartSeries>, R"([null,null,[1],[],[],true])", R"({"noLine":true,"values":[1.0]})"},
+      {reread<ChartSeries>, "[null,null]", "invalid length 2, expected struct ChartSeries with 11 elements"},
+      {reread<ChartView>, R"(["bar",[],[],null,[],null,false,false,[0,10,2],150,null,null,false,0,null,null,[],9525])",
+       R"({"axis":{"max":10.0,"min":0.0,"unit":2.0},"gap":150,"gridWidth":9525,"kind":"bar","series":[]})"},
+      {reread<CellBorders>, "[null,null,null,null,null,null,null]",
+       "invalid length 7, expected fewer elements in array"},
+      {reread<TableCell>, R"(["x",[],null,[{"color":"#000000","width":12700,"dash":"solid"}]])",
+       R"({"borders":{"left":{"color":"#000000","dash":"solid","width":12700}},"fill":null,"text":"x"})"},
+      {reread<TableCell>, "[]", "invalid length 0, expected struct TableCell with 12 elements"},
+      {reread<Slide>, R"([null,"s","l",[],"",false,)" + transition + R"(,null,null,40])",
+       R"({"backgroundAlpha":40,"elements":[],"hidden":false,"id":"s","layoutId":"l","notes":"",)"
+       R"("transition":{"advanceAfter":null,"advanceOnClick":true,"duration":1,"kind":"fade","option":null,"sound":null,)"
+       R"("soundLoop":false}})"},
+      {reread<Layout>, R"([null,"l","L","m",null])", "invalid length 5, expected struct Layout with 11 elements"},
+      {reread<Master>, R"([null,"m","M","t"])", "invalid length 4, expected struct Master with 12 elements"},
+      {reread<Element>,
+       R"(["picture","e",[0,0,1,1,0],"m",null,null,null,null,null,null,null,null,"",[],null,)"
+       R"(false,false,false,null,40])",
+       R"({"groupId":null,"id":"e","kind":"picture","lineAlpha":40,"mediaId":"m",)"
+       R"("transform":{"height":1,"rotation":0.0,"width":1,"x":0,"y":0}})"},
+      {reread<TableStylePart>, R"([null,"#000000",true])", R"({"bold":true,"ink":"#000000"})"},
+      {reread<TableStylePart>, "[null,null,null,null,{},null]", "invalid length 6, expected fewer elements in array"},
+      {reread<StyleFill>, "[]", "invalid length 0, expected struct StyleFill with 2 elements"},
+      {reread<StyleFill>, R"(["#000000",50,null])", "invalid length 3, expected fewer elements in array"},
+      {reread<StyleBorders>, "[null,null,null,null,null,null,null]",
+       "invalid length 7, expected fewer elements in array"},
   });
 }
 
@@ -184,8 +240,7 @@ TEST(ModelJson, TaggedValuesAreReadByTheirOwnRules) {
       {reread<Transform>, "[0,0,1,1,0,0]", "invalid length 6, expected fewer elements in array"},
       {reread<Element>, R"(["ink","e",[0,0,1,1,0,0]])", "invalid length 6, expected 5 elements in sequence"},
       {reread<PathCommand>, R"(["close",1])", "invalid length 1, expected 0 elements in sequence"},
-      {reread<BackgroundGradient>, R"({"stops":[[0,"dk1",1,null,1]]})",
-       "invalid length 5, expected 4 elements in sequence"},
+      {reread<BackgroundGradient>, R"({"stops":[[0,"dk1",1,1]]})", "invalid length 4, expected 3 elements in sequence"},
       {reread<PlaceholderKind>, "0", "invalid type: integer `0`, expected string or map"},
       {reread<Element>, R"({"kind":"text","placeholder":6})", "missing field `id`"},
       {reread<Element>, R"({"kind":"text","placeholder":7})",

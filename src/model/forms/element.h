@@ -16,12 +16,12 @@ constexpr auto describe(Tag<CellBorders>) {
                 omit_default("bottom", &T::bottom),
                 omit_default("diagonalDown", &T::diagonal_down),
                 omit_default("diagonalUp", &T::diagonal_up),
-                omit_default("leftTheme", &T::left_theme),
-                omit_default("rightTheme", &T::right_theme),
-                omit_default("topTheme", &T::top_theme),
-                omit_default("bottomTheme", &T::bottom_theme),
-                omit_default("diagonalDownTheme", &T::diagonal_down_theme),
-                omit_default("diagonalUpTheme", &T::diagonal_up_theme));
+                omit_default("leftTheme", &T::left_theme).object_only(),
+                omit_default("rightTheme", &T::right_theme).object_only(),
+                omit_default("topTheme", &T::top_theme).object_only(),
+                omit_default("bottomTheme", &T::bottom_theme).object_only(),
+                omit_default("diagonalDownTheme", &T::diagonal_down_theme).object_only(),
+                omit_default("diagonalUpTheme", &T::diagonal_up_theme).object_only());
 }
 
 constexpr auto describe(Tag<TableRow>) {
@@ -130,7 +130,7 @@ constexpr auto describe(Tag<TableCell>) {
   return record("TableCell",
                 text_and_runs(),
                 omit_default("fill", &T::fill).noted(lenient),
-                omit_default("fillTheme", &T::fill_theme).noted(lenient),
+                omit_default("fillTheme", &T::fill_theme).noted(lenient).object_only(),
                 omit_default("borders", &T::borders).noted(lenient),
                 omit_default("gridSpan", &T::grid_span).noted(lenient),
                 omit_default("rowSpan", &T::row_span).noted(lenient),
@@ -232,7 +232,7 @@ constexpr auto picture_fields() {
                 flips(),
                 lock_aspect,
                 line,
-                line_theme,
+                line_theme.object_only(),
                 line_paint(),
                 effects,
                 omit_default("recolor", &T::recolor).noted(lenient));

@@ -40,7 +40,7 @@ constexpr auto describe(Tag<GradientStop>) {
                 required("position", &T::position),
                 required("color", &T::color),
                 omit_default("alpha", &T::alpha),
-                omit_default("colorTheme", &T::color_theme));
+                omit_default("colorTheme", &T::color_theme).object_only());
 }
 
 constexpr auto describe(Tag<ShapeGradient>) {
@@ -78,8 +78,8 @@ constexpr auto describe(Tag<PatternFill>) {
                 required("background", &T::background),
                 omit_default("foregroundAlpha", &T::foreground_alpha),
                 omit_default("backgroundAlpha", &T::background_alpha),
-                omit_default("foregroundTheme", &T::foreground_theme),
-                omit_default("backgroundTheme", &T::background_theme))
+                omit_default("foregroundTheme", &T::foreground_theme).object_only(),
+                omit_default("backgroundTheme", &T::background_theme).object_only())
       .deny_unknown();
 }
 
@@ -120,7 +120,7 @@ constexpr auto describe(Tag<PictureFill>) {
                 omit_default("tile", &T::tile),
                 omit_default("alpha", &T::alpha),
                 omit_default("duotone", &T::duotone),
-                omit_default("duotoneTheme", &T::duotone_theme));
+                omit_default("duotoneTheme", &T::duotone_theme).object_only());
 }
 
 constexpr auto describe(Tag<ColorChange>) {
@@ -137,7 +137,7 @@ constexpr auto describe(Tag<PictureRecolor>) {
   return record("PictureRecolor",
                 omit_default("grayscale", &T::grayscale),
                 omit_default("duotone", &T::duotone),
-                omit_default("duotoneTheme", &T::duotone_theme),
+                omit_default("duotoneTheme", &T::duotone_theme).object_only(),
                 omit_default("brightness", &T::brightness),
                 omit_default("contrast", &T::contrast),
                 omit_default("colorChange", &T::color_change));
@@ -155,7 +155,7 @@ constexpr auto describe(Tag<ShapeShadow>) {
                 required("direction", &T::direction),
                 omit_default("scaleX", &T::scale_x),
                 omit_default("scaleY", &T::scale_y),
-                omit_default("colorTheme", &T::color_theme));
+                omit_default("colorTheme", &T::color_theme).object_only());
 }
 
 constexpr auto describe(Tag<ShapeGlow>) {
@@ -164,7 +164,7 @@ constexpr auto describe(Tag<ShapeGlow>) {
                 required("color", &T::color),
                 required("alpha", &T::alpha),
                 required("radius", &T::radius),
-                omit_default("colorTheme", &T::color_theme));
+                omit_default("colorTheme", &T::color_theme).object_only());
 }
 
 constexpr auto describe(Tag<ShapeSoftEdges>) {
@@ -189,7 +189,7 @@ constexpr auto describe(Tag<FillOverlay>) {
                 omit_default("color", &T::color),
                 omit_default("alpha", &T::alpha),
                 omit_default("gradient", &T::gradient),
-                omit_default("colorTheme", &T::color_theme));
+                omit_default("colorTheme", &T::color_theme).object_only());
 }
 
 constexpr auto describe(Tag<ShapeEffects>) {

@@ -130,7 +130,7 @@ constexpr auto describe(Tag<StyleFill>) {
   return record("StyleFill",
                 nullable("color", &T::color),
                 omit_default("alpha", &T::alpha),
-                omit_default("colorTheme", &T::color_theme));
+                omit_default("colorTheme", &T::color_theme).object_only());
 }
 
 constexpr auto describe(Tag<StyleBorders>) {
@@ -142,12 +142,12 @@ constexpr auto describe(Tag<StyleBorders>) {
                 omit_default("bottom", &T::bottom),
                 omit_default("insideH", &T::inside_h),
                 omit_default("insideV", &T::inside_v),
-                omit_default("leftTheme", &T::left_theme),
-                omit_default("rightTheme", &T::right_theme),
-                omit_default("topTheme", &T::top_theme),
-                omit_default("bottomTheme", &T::bottom_theme),
-                omit_default("insideHTheme", &T::inside_h_theme),
-                omit_default("insideVTheme", &T::inside_v_theme));
+                omit_default("leftTheme", &T::left_theme).object_only(),
+                omit_default("rightTheme", &T::right_theme).object_only(),
+                omit_default("topTheme", &T::top_theme).object_only(),
+                omit_default("bottomTheme", &T::bottom_theme).object_only(),
+                omit_default("insideHTheme", &T::inside_h_theme).object_only(),
+                omit_default("insideVTheme", &T::inside_v_theme).object_only());
 }
 
 constexpr auto describe(Tag<TableStylePart>) {
@@ -155,7 +155,7 @@ constexpr auto describe(Tag<TableStylePart>) {
   return record("TableStylePart",
                 omit_default("fill", &T::fill),
                 omit_default("ink", &T::ink),
-                omit_default("inkTheme", &T::ink_theme),
+                omit_default("inkTheme", &T::ink_theme).object_only(),
                 omit_default("bold", &T::bold),
                 omit_default("italic", &T::italic),
                 omit_default("borders", &T::borders));

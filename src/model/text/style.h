@@ -53,6 +53,7 @@ struct TextStyle {
   std::optional<bool> italic;
   std::optional<bool> caps;
   SharedOptional<ShapeLine> outline;
+  StatedColor outline_color;  // As the file states the outline's colour, which a new theme resolves anew.
   SharedOptional<BackgroundGradient> gradient;
   SharedOptional<ShapeEffects> effects;
   // The theme font that the file names for the font family, as "+mj-lt" names the major one, or that the family is

@@ -26,9 +26,10 @@ std::string pattern_fault() {
        "from ST_PresetPatternVal, colours as fill takes them and whole percents 0…100"});
 }
 
+// Read first, since a stop may be given as the array of its members.
 bool is_gradient_stop(const Value& stop) {
-  return is_percentage(stop["position"]) && is_color(stop["color"]) && absent_or(stop, "alpha", is_whole_percent) &&
-         absent_or(stop, "colorTheme", is_theme_color_ref);
+  const auto read = json::read_leniently<GradientStop>(&stop);
+  return read && in_domain(*read);
 }
 
 bool is_gradient_path(const Value& path) {
@@ -42,13 +43,6 @@ bool is_gradient(const Value& gradient, GradientForm form) {
   return gradient["angle"].is_number() && drawingml::is_storable_angle(*gradient["angle"].as_f64()) &&
          gradient["scaled"].is_bool() && is_non_empty_list_of(gradient["stops"], is_gradient_stop) &&
          (!path || (form == GradientForm::linear_or_path && is_gradient_path(*path)));
-}
-
-bool is_pattern(const Value& pattern) {
-  return is_one_of(pattern["preset"], drawingml::pattern_presets) &&
-         all_members(pattern, {"foreground", "background"}, is_color) &&
-         all_absent_or(pattern, {"foregroundAlpha", "backgroundAlpha"}, is_whole_percent) &&
-         all_absent_or(pattern, {"foregroundTheme", "backgroundTheme"}, is_theme_color_ref);
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ Checked<std::optional<BackgroundGradient>> parse_gradient_param(const Value* val
 Checked<std::optional<PatternFill>> read_pattern_fill(const Value& value) {
   if (value.is_null()) return std::nullopt;
   auto pattern = json::read_leniently<PatternFill>(&value);
-  TRY(require(pattern && is_pattern(value), pattern_fault()));
+  TRY(require(pattern && in_domain(*pattern), pattern_fault()));
   pattern->foreground_theme.reset();
   pattern->background_theme.reset();
   return pattern;

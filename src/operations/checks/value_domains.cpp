@@ -62,11 +62,6 @@ bool in_domain(const ColorMapping& mapping) {
 
 bool absent_or_in_domain(const auto& optional) { return !optional || in_domain(*optional); }
 
-bool in_domain(const GradientStop& stop) {
-  return stop.position >= 0 && stop.position <= 100 && is_color_text(stop.color) && is_alpha(stop.alpha) &&
-         absent_or_in_domain(stop.color_theme);
-}
-
 bool all_in_domain(const auto& items) {
   return std::ranges::all_of(items, [](const auto& item) { return in_domain(item); });
 }
@@ -206,6 +201,11 @@ const json::Value& with_readable(const json::Value& value, std::optional<json::V
 
 }  // namespace
 
+bool in_domain(const GradientStop& stop) {
+  return stop.position >= 0 && stop.position <= 100 && is_color_text(stop.color) && is_alpha(stop.alpha) &&
+         absent_or_in_domain(stop.color_theme);
+}
+
 const json::Value& with_readable_tiles(const json::Value& value, std::optional<json::Value>& copy) {
   return with_readable(value, copy, unreadable_tiles);
 }
@@ -225,6 +225,13 @@ bool in_domain(const BackgroundGradient& gradient) {
 }
 
 bool in_domain(const PictureTile& tile) { return tile.scale_x > 0 && tile.scale_y > 0; }
+
+bool in_domain(const PatternFill& pattern) {
+  return contains(drawingml::pattern_presets, pattern.preset) && is_color_text(pattern.foreground) &&
+         is_color_text(pattern.background) && is_alpha(pattern.foreground_alpha) &&
+         is_alpha(pattern.background_alpha) && absent_or_in_domain(pattern.foreground_theme) &&
+         absent_or_in_domain(pattern.background_theme);
+}
 
 bool in_domain(const PictureFill& fill) {
   return absent_or_in_domain(fill.tile) && is_alpha(fill.alpha) && is_duotone(fill.duotone);

@@ -10,8 +10,10 @@
 namespace korvelin {
 
 bool in_domain(const ThemeColorRef& reference);
+bool in_domain(const GradientStop& stop);
 bool in_domain(const BackgroundGradient& gradient);
 bool in_domain(const PictureTile& tile);
+bool in_domain(const PatternFill& pattern);
 bool in_domain(const PictureFill& fill);
 
 // The members that the checks of an element's JSON do not look into.

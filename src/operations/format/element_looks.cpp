@@ -138,7 +138,11 @@ Result<Answer> text_outline(Document& document, const Params& params) {
   std::optional<ShapeLine> outline;
   if (!params["line"].is_null())
     outline = TRY(parse_outline_line(target->as<TextElement>()->style.outline, params["line"]));
-  return edit_element<TextElement>(document, target, [&](TextElement& text) { text.style.outline = outline; });
+  return edit_element<TextElement>(document, target, [&](TextElement& text) {
+    // A colour of the request's own names no slot.
+    if (!outline || !text.style.outline || outline->color != text.style.outline->color) text.style.outline_color = {};
+    text.style.outline = outline;
+  });
 }
 
 Result<Answer> text_gradient_fill(Document& document, const Params& params) {

@@ -143,6 +143,9 @@ Result<Answer> media_options(Document& document, const Params& params) {
     TRY(params[option.key].boolean().if_present(concat({option.key, " must be true or false"})));
   }
   return edit_clip(document, params, "playback options apply", [&](MediaLink& link) -> Result<> {
+    // Only the timing node of a video can say that it plays full screen.
+    if (params["fullScreen"].boolean() == true && link.kind == "audio")
+      return refuse(Code::invalid_params, "fullScreen applies only to video");
     for (const auto& [key, member, stored_when_on] : playback_switches) {
       if (const auto on = params[key].boolean()) link.*member = *on ? std::optional(stored_when_on) : std::nullopt;
     }

@@ -67,6 +67,14 @@ struct SlideFooters {
   }
 };
 
+// `usual` where no placeholder of the layout has it, else one past the largest index that they have.
+std::uint32_t free_index(const Layout* layout, std::uint32_t usual) {
+  if (!layout) return usual;
+  std::vector<std::uint32_t> taken = layout->other_placeholder_indexes;
+  for (const Placeholder& placeholder : layout->placeholders) taken.push_back(placeholder.idx);
+  return contains(taken, usual) ? std::ranges::max(taken) + 1 : usual;
+}
+
 // Sets or removes the slide's first placeholder of the kind, or adds one where the layout has a place for it.
 void put_footer(Document& document, InheritedValues& values, Slide& slide, PlaceholderSlot slot,
                 const std::optional<RichText>& content) {
@@ -81,9 +89,11 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
     } else if (*(*existing)->as<RichText>() != *content) {
       *existing->edit().as<RichText>() = *content;
     }
-  } else if (content && values.of(slide.layout_id, {any_placeholder_idx, slot.kind}).frame()) {
-    // A file ties the placeholder to the layout's own slot of the kind, whatever index that slot has.
-    if (const Placeholder* on_layout = values.of(slide.layout_id, slot).on_layout) slot.idx = on_layout->idx;
+  } else if (const auto& of_kind = values.of(slide.layout_id, {any_placeholder_idx, slot.kind});
+             content && of_kind.frame()) {
+    // A file ties the placeholder to the layout's own slot of the kind, whatever index that slot has. Without one, it
+    // takes an index that no slot of the layout has, since one that a slot has would tie it to that slot.
+    slot.idx = of_kind.on_layout ? of_kind.on_layout->idx : free_index(of_kind.layout, slot.idx);
     if (auto element = colored_element(values.of(slide.layout_id, slot))) {
       *element->as<RichText>() = *content;
       // The slide states the frame, which is the layout's or the master's: some readers look no further than the

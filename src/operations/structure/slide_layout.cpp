@@ -133,12 +133,14 @@ class LayoutChange {
     } else {
       text.inherited = false;
     }
+    // The file ties it to the slot by the slot's index, which one of another kind may have under its own.
+    if (text.placeholder_idx.value_or(0) != place.slot.idx) text.placeholder_idx = place.slot.idx;
     take_body(text, place);
     text.style = place.look;
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
-    std::tie(text.style.outline, text.style.gradient, text.style.effects) =
-        std::tie(old_text.style.outline, old_text.style.gradient, old_text.style.effects);
+    std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
+        std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
     follow(text.style.color, before(old_text).color, place.color);
     // The look's theme colour describes its own colour only.
     if (text.style.color != place.look.color) text.style.color_theme.reset();

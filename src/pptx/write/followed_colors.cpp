@@ -78,6 +78,13 @@ void adopt_cell_colors(TableCell& source, const TableCell& model) {
   }
 }
 
+void adopt_outline(TextStyle& source, const TextStyle& model) {
+  if (!source.outline || !model.outline || source.outline->color == model.outline->color) return;
+  std::optional<std::string> color = source.outline->color;
+  adopt_color(color, source.outline_color.theme, model.outline->color, model.outline_color.theme);
+  if (color != source.outline->color) source.outline.edit().color = std::move(color);
+}
+
 void adopt_table_colors(TableElement& source, const TableElement& model) {
   for (std::size_t row = 0; row < std::min(source.rows.size(), model.rows.size()); ++row) {
     auto& source_cells = source.rows[row].cells;
@@ -108,6 +115,7 @@ void align_colors(Element& source, const Element& model) {
     adopt_color(text->style.color, text->style.color_theme, style.color, style.color_theme);
     adopt_gradient(text->style.gradient, style.gradient);
     adopt_effects(text->style.effects, style.effects);
+    adopt_outline(text->style, style);
   }
   if (auto* from = source.as<TextShape>()) {
     const TextShape& to = *model.as<TextShape>();

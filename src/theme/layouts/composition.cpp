@@ -82,7 +82,7 @@ class Composer {
     std::vector<Placeholder> places{{0, Kind::title, frame(heading_.title), design_.title_size},
                                     {1, Kind::body, frame(heading_.text), design_.body_size}};
     for (std::size_t i = 0; i < footer_slots.size(); ++i) {
-      const auto [idx, kind] = footer_slots[i];
+      const auto [idx, kind, _] = footer_slots[i];
       const Transform box = on_grid(page_, footer_columns[i], {});
       places.push_back({idx, kind, Transform{box.x, footer_top, box.width, footer_height}, footer_size});
     }
@@ -160,7 +160,7 @@ std::vector<Placeholder> compose_layout(const Design& design, const Recipe& reci
     footers_covered |= cell.rows.to == bleed;
   }
   if (!footers_covered) {
-    for (const auto [idx, kind] : footer_slots) places.push_back({idx, kind});
+    for (const auto [idx, kind, _] : footer_slots) places.push_back({idx, kind});
   }
   return places;
 }

@@ -39,7 +39,7 @@ using json::Object;
 using json::Value;
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define UNDER_SANITIZERS
 #endif
 #endif

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "drawingml/geometry/presets.h"
 #include "harness/samples.h"
 #include "opc/package.h"
+#include "operations/checks/value_domains.h"
 #include "operations/slide_fixture.h"
+#include "support/text.h"
 
 namespace korvelin::test {
 namespace {
@@ -206,6 +209,85 @@ TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
   host.ok("slide_paste", Object{{"slides", Array{slide()}}});
 }
 
+// Stored copies may give a member as the array of its own members, which holds no theme reference: it reads as the
+// object that it stands for, or not at all.
+TEST_F(ElementPaste, AMemberGivenAsAnArrayReadsAsItsObject) {
+  const Value picture = element(add_picture());
+  const Value shape = element(add());
+  const Value chart = element(added("chart_insert"));
+  const Value& media = picture["mediaId"];
+  const auto with_series = [&](const Value& series) {
+    return Object{{"chart", merged(chart["chart"], Object{{"series", Array{series}}})}};
+  };
+  const Value table = element(add_table(1, 1));
+  const auto with_borders = [&](const Value& borders) {
+    Value rows = table["rows"];
+    Value& cell = (*(*(*rows.as_array())[0].as_object())["cells"].as_array())[0];
+    cell = merged(cell, Object{{"borders", borders}});
+    return Object{{"rows", rows}};
+  };
+  const Value line = R"({"color":"#000000","width":12700,"dash":"solid"})"_json;
+  struct Row {
+    const Value& element;
+    Value array;
+    Value object;  // Or the refusal of slide_paste, which element_paste shares where it checks the member first.
+  };
+  const Row rows[] = {
+      {picture, R"({"recolor":[false,null,null,20.0]})"_json, R"({"recolor":{"contrast":20.0}})"_json},
+      {picture, R"({"recolor":[true,["#000000","#FFFFFF"],10]})"_json,
+       R"({"recolor":{"grayscale":true,"duotone":["#000000","#FFFFFF"],"brightness":10}})"_json},
+      {picture, R"({"recolor":[false,null,null,null,null,null]})"_json,
+       "invalid-params: not a slide snapshot: invalid length 6, expected 5 elements in sequence"},
+      {shape, Object{{"pictureFill", Array{media, nullptr, nullptr, nullptr, nullptr, Array{"#000000", "#FFFFFF"}}}},
+       Object{{"pictureFill", Object{{"mediaId", media}, {"duotone", Array{"#000000", "#FFFFFF"}}}}}},
+      {shape, Object{{"pictureFill", Array{media, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}}},
+       concat({"invalid-element: ", picture_fill_fault()})},
+      {shape, R"({"patternFill":["pct5","#000000","#FFFFFF",40]})"_json,
+       R"({"patternFill":{"preset":"pct5","foreground":"#000000","background":"#FFFFFF","foregroundAlpha":40}})"_json},
+      {shape, R"({"patternFill":["pct5","#000000","#FFFFFF",40,null,null]})"_json,
+       "invalid-element: patternFill must be null or { preset, foreground, background, foregroundAlpha?, "
+       "backgroundAlpha? } with a preset from ST_PresetPatternVal, colours as fill takes them and whole percents "
+       "0…100"},
+      {shape, R"({"gradient":{"angle":0,"scaled":false,"stops":[[0,"#000000",40],[100,"#FFFFFF"]]}})"_json,
+       R"({"gradient":{"angle":0,"scaled":false,"stops":[{"position":0,"color":"#000000","alpha":40},
+           {"position":100,"color":"#FFFFFF"}]}})"_json},
+      // The effects of a snapshot are checked as a request's, member by member.
+      {shape, R"({"effects":{"shadow":["outer",null,"#000000",40,5,3,90]}})"_json,
+       "invalid-element: shadow must be an object"},
+      // The checks of a table take its cells' borders as objects alone.
+      {table, with_borders(Array{line, nullptr, line}),
+       "invalid-element: borders must name sides (left, right, top, bottom, diagonalDown, diagonalUp) with a color, "
+       "a width in EMU from 1 to 20116800 and a dash (solid, dot, dash, lgDash, dashDot, lgDashDot, lgDashDotDot, "
+       "sysDash, sysDot, sysDashDot, sysDashDotDot)"},
+      {chart, with_series(R"(["S",null,[1,2]])"_json), with_series(R"({"name":"S","values":[1,2]})"_json)},
+      {chart, with_series(R"(["S",null,[1,2],[],[],true])"_json),
+       with_series(R"({"name":"S","values":[1,2],"noLine":true})"_json)},
+  };
+  const auto in_slide = [&](const Value& element) {
+    return Object{{"slides", Array{merged(slide(), Object{{"elements", Array{element}}})}}};
+  };
+  const auto slide_paste = [&](const Value& element) {
+    return host.ok("slide_paste", in_slide(element))["slides"][0]["elements"][0];
+  };
+  for (const auto& [original, array, object] : rows) {
+    const std::string_view key = array.as_object()->begin()->key;
+    if (object.is_string()) {
+      EXPECT_EQ(host.refusal("slide_paste", in_slide(merged(original, array))), object) << array;
+      const Value answer = host.send("element_paste", request({merged(original, array)}));
+      if (answer["ok"] == true) {
+        EXPECT_EQ(answer["elements"][0].find(key), nullptr) << array;
+      } else {
+        EXPECT_EQ(concat({*answer["code"].as_string(), ": ", *answer["reason"].as_string()}), object) << array;
+      }
+      continue;
+    }
+    const Value by_array = paste({merged(original, array)})[0];
+    ASSERT_NE(by_array.find(key), nullptr) << array;
+    EXPECT_EQ(by_array[key], paste({merged(original, object)})[0][key]) << array;
+    EXPECT_EQ(slide_paste(merged(original, array))[key], slide_paste(merged(original, object))[key]) << array;
+  }
+}
+
 TEST_F(ElementPaste, APlaceholderUnderAGradientHandsOnItsFirstColourResolved) {
   run("element_update", title, R"({"text":"a"})");
   const auto original = edit("text_gradient_fill", title, R"({"gradient":{"angle":0,"scaled":true,
@@ -250,6 +332,18 @@ TEST_F(ElementPaste, TheExtremesThatItAcceptsSaveAsAValidFile) {
   EXPECT_EQ(package_faults(host.save()), "");
 }
 
+// A file may hold a shape under a preset that no request may name, or text on a preset drawn as a stroke alone; a
+// paste refuses those as an insert does. Every other element of a file pastes.
+std::string refusal_of_pasting(const Value& element) {
+  const std::string preset(element["preset"].as_string().value_or("custGeom"));
+  if (element["kind"] != "shape" || preset == "custGeom") return "";
+  const auto found = drawingml::find_shape_preset(preset);
+  if (!found) return "preset-not-found";
+  if (!found->stroke_only) return "";
+  if (!element["fill"].is_null()) return "fill-not-applicable";
+  return element["text"].as_string().value_or("").empty() ? "" : "text-not-applicable";
+}
+
 TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
   SKIP_WITHOUT_SAMPLES();
   for (const auto& name : sample_decks()) {
@@ -258,7 +352,11 @@ TEST(ElementPasteSamples, EveryElementOfTheSampleDecksPastes) {
     for (const auto& slide : opened["deck"]["slides"].items()) {
       for (const auto& element : slide["elements"].items()) {
         const auto answer = host.send("element_paste", Object{{"slideId", slide["id"]}, {"elements", Array{element}}});
-        EXPECT_EQ(answer["ok"], true) << name << ' ' << element["id"] << ' ' << answer["reason"];
+        const std::string refusal = refusal_of_pasting(element);
+        EXPECT_EQ(answer["ok"], refusal.empty()) << name << ' ' << element["id"] << ' ' << answer["reason"];
+        if (!refusal.empty()) {
+          EXPECT_EQ(answer["code"], refusal) << name << ' ' << element["id"];
+        }
       }
       host.ok("slide_paste", Object{{"slides", Array{slide}}});
     }

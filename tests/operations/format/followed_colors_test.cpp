@@ -411,6 +411,66 @@ TEST(FollowedColors, TheDuotoneOfABackgroundPictureTakesTheNewColours) {
   EXPECT_EQ(shown(again)[2], (json::Array{others["accent4"], "#F0F0F0"}));
 }
 
+// A background that a style of the theme paints in the colour that the page names, on a master, a layout and a slide:
+// each takes the new colours, and the file keeps the style and the slot.
+TEST(FollowedColors, ABackgroundByStyleTakesTheNewColours) {
+  const auto by_style = [](std::string_view slot) {
+    return concat({R"(<p:cSld><p:bg><p:bgRef idx="1001"><a:schemeClr val=")", slot, R"("/></p:bgRef></p:bg>)"});
+  };
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "<p:cSld>", by_style("bg2"));
+  builder.replace(DeckBuilder::layout, "<p:cSld>", by_style("accent2"));
+  const std::string slide = builder.add_slide("");
+  builder.replace(slide, "<p:cSld>", by_style("accent5"));
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    return json::Array{deck["masters"][0]["background"], deck["layouts"][0]["background"],
+                       deck["slides"][0]["background"]};
+  };
+  Host host = Host::with_package(builder.bytes());
+  EXPECT_EQ(shown(host), (json::Array{"#E0E0E0", "#ED7D31", "#5B9BD5"}));
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  const json::Array now = shown(host);
+  EXPECT_EQ(now, (json::Array{colors["lt2"], colors["accent2"], colors["accent5"]}));
+  const Bytes saved = host.save();
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(shown(reopened), now);
+  const std::string markup(opc::Package::open(saved)->get(slide)->view());
+  EXPECT_NE(markup.find(by_style("accent5")), std::string::npos) << markup;
+}
+
+// The outline of a run by slot, and the one that the master's title style gives, take the new theme's colours, in the
+// session as in the file.
+TEST(FollowedColors, TextOutlinesBySlotTakeTheNewThemes) {
+  const auto outline = [](std::string_view slot) { return concat({R"(<a:ln w="12700">)", solid(slot), "</a:ln>"}); };
+  const auto box = [](int id, std::string_view placeholder, std::string_view properties) {
+    return test::shape(
+        {id, placeholder, test::frame(0, 0, 914400, 914400),
+         test::text_body(concat({"<a:p><a:r><a:rPr>", properties, "</a:rPr><a:t>Text</a:t></a:r></a:p>"}))});
+  };
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400">)",
+                  concat({R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400">)", outline("accent2")}));
+  builder.add_slide(concat({box(2, R"(<p:ph type="title"/>)", ""), box(3, "", outline("accent6"))}));
+  const Bytes deck = builder.bytes();
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    const json::Value& elements = deck["slides"][0]["elements"];
+    return json::Array{elements[0]["style"]["outline"]["color"], elements[1]["style"]["outline"]["color"]};
+  };
+  for (const auto& [op, params] : {std::pair("theme_colors", R"({"colorsId":"green"})"_json),
+                                   std::pair("theme_apply", R"({"themeId":"dune"})"_json)}) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(deck);
+    EXPECT_EQ(shown(host), (json::Array{"#ED7D31", "#70AD47"}));
+    const json::Value colors = host.ok(op, params)["theme"]["colors"];
+    const json::Array now = shown(host);
+    EXPECT_EQ(now[1], colors["accent6"]);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), now);
+  }
+}
+
 // On a master's own text boxes, plain text takes the text colour of the new mapping, while a fixed colour that equals
 // the old theme's text colour stays.
 TEST(FollowedColors, PlainTextOfAMastersShapesFollowsAndAFixedColourStays) {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "harness/deck_builder.h"
-#include "harness/round_trip/differences.h"
-#include "harness/round_trip/format_limits.h"
+#include "harness/round_trip/reopening.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "opc/package.h"
@@ -57,18 +56,6 @@ Bytes deck_of_script_codes() {
 
 std::string part_markup(const Bytes& package, std::string_view part) {
   return std::string(opc::Package::open(package)->get(part)->view());
-}
-
-// Where the session and the reopened file differ, on the page of that id or on any.
-std::vector<std::string> differences_on_reopening(Host& host, const Bytes& saved, std::string_view page = "") {
-  std::vector<std::string> found;
-  const json::Value reopened = Host::with_package(saved).deck();
-  for (const Difference& it : differences(shown(host.deck(), Reading::exact), shown(reopened, Reading::exact))) {
-    if (!page.empty() && it.page != page) continue;
-    found.push_back(fmt::format("{}{}{}: {} became {}", it.page, it.element, it.path, json::to_text(it.edited),
-                                json::to_text(it.reopened)));
-  }
-  return found;
 }
 
 struct Edit {

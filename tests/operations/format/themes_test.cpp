@@ -215,8 +215,8 @@ TEST(Themes, ColoursNamedThroughTheMappingFollowTheTheme) {
 
 // A second master of a theme of its own, whose background and outline are styles of that theme: a gradient and a thick
 // line, where the first theme has a plain fill and a thin one. Its layout, whose background is that style too, has a
-// slide with a title.
-Bytes deck_of_two_masters() {
+// slide with a title, and `shapes` after it; with shapes, a second slide is on the first master.
+Bytes deck_of_two_masters(std::string_view shapes = "") {
   using test::DeckBuilder;
   DeckBuilder deck;
   const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
@@ -254,8 +254,11 @@ Bytes deck_of_two_masters() {
   deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
   deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
                R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
-  deck.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}),
-                 "", layout);
+  deck.add_slide(
+      concat({test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}),
+              shapes}),
+      "", layout);
+  if (!shapes.empty()) deck.add_slide("");
   return deck.bytes();
 }
 
@@ -307,6 +310,60 @@ TEST(Themes, ALayoutThatShowsABackgroundStyleShowsThatOfANewTheme) {
   EXPECT_EQ((*styled)["background"], deck["theme"]["colors"]["accent2"]);
   EXPECT_FALSE(styled->find("backgroundGradient"));
   EXPECT_EQ(Host::with_package(host.save()).deck()["layouts"], layouts);
+}
+
+// A text box whose shape style names a theme font.
+std::string text_box_of_font(int id, std::string_view slot, std::string_view runs = "<a:r><a:t>t</a:t></a:r>") {
+  return test::shape(
+      {id, "", test::frame(0, 0, 914400, 914400),
+       concat({R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0">)"
+               R"(<a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)"
+               R"(</a:effectRef><a:fontRef idx=")",
+               slot, R"("><a:schemeClr val="tx1"/></a:fontRef></p:style>)",
+               test::text_body(concat({"<a:p>", runs, "</a:p>"}))})});
+}
+
+// The fonts that the text boxes of the first slide show: each box's own, then its first run's.
+json::Array text_box_fonts(Host& host) {
+  json::Array fonts;
+  for (const json::Value& element : host.deck()["slides"][0]["elements"].items()) {
+    if (element["placeholder"].is_null())
+      fonts.push_back(json::Array{element["style"]["fontFamily"], element["runs"][0]["font"]});
+  }
+  return fonts;
+}
+
+// Text that takes a theme font takes the new theme's, in the session as in the file: a text box whose style names the
+// minor font, under a default text style that names that typeface by name; and a run that names the major font, where
+// the major and the minor font are one typeface.
+TEST(Themes, TextBoxesOfAThemeFontTakeTheNewOne) {
+  test::DeckBuilder builder;
+  builder.replace(test::DeckBuilder::theme, R"(typeface="Heading")", R"(typeface="Body")");
+  builder.replace(test::DeckBuilder::presentation, "</p:presentation>",
+                  R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Body"/></a:defRPr></a:lvl1pPr>)"
+                  R"(</p:defaultTextStyle></p:presentation>)");
+  builder.add_slide(
+      concat({text_box_of_font(2, "minor"),
+              text_box_of_font(3, "minor", R"(<a:r><a:rPr><a:latin typeface="+mj-lt"/></a:rPr><a:t>t</a:t></a:r>)")}));
+  Host host = Host::with_package(builder.bytes());
+  host.ok("theme_fonts", R"({"fontsId":"calibri-cambria"})"_json);
+  const json::Array shown = text_box_fonts(host);
+  EXPECT_EQ(shown[0][0], "Cambria");
+  EXPECT_EQ(shown[1][0], "Calibri");
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(text_box_fonts(reopened), shown);
+}
+
+// A new theme takes the slides off the second master, and their text boxes from the fonts of its theme to the new
+// theme's, in the session as in the file.
+TEST(Themes, TextBoxesOnAMasterOfItsOwnThemeTakeTheNewThemesFont) {
+  Host host = Host::with_package(deck_of_two_masters(text_box_of_font(5, "major")));
+  EXPECT_EQ(text_box_fonts(host)[0][0], "Heading Two");
+  const json::Value fonts = host.ok("theme_apply", R"({"themeId":"dune"})"_json)["theme"]["fonts"];
+  const json::Array shown = text_box_fonts(host);
+  EXPECT_EQ(shown[0][0], fonts["major"]);
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(text_box_fonts(reopened), shown);
 }
 
 // Where neither the layout nor the master has a placeholder of the kind, the text of a slide's takes the colour of the

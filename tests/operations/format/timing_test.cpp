@@ -160,11 +160,14 @@ TEST_F(Timing, PlaybackOptionsAreStoredOnlyWhereTheyDifferFromTheDefault) {
           {sound, R"({"slideId":1,"trimEnd":1.0})", "invalid-params: trimEnd must be milliseconds from 0 to 3600000"},
           {"gone", R"({"trimEnd":1})", "element-not-found: no element gone on slide slide2"},
       });
-  expect_refusals("media_options", {
-                                       {"gone", R"({"loop":null})", "invalid-params: loop must be true or false"},
-                                       {title, R"({"volume":1})",
-                                        "animation-not-applicable: playback options apply only to video or audio"},
-                                   });
+  expect_refusals(
+      "media_options",
+      {
+          {"gone", R"({"loop":null})", "invalid-params: loop must be true or false"},
+          {title, R"({"volume":1})", "animation-not-applicable: playback options apply only to video or audio"},
+          {sound, R"({"fullScreen":true,"loop":false})", "invalid-params: fullScreen applies only to video"},
+      });
+  EXPECT_FALSE(run("media_options", sound, R"({"fullScreen":false})")["media"].find("fullScreen"));
 }
 
 TEST_F(Timing, TheLengthOfAClipIsKnownInAnOpenedPackageToo) {

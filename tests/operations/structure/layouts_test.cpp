@@ -1,5 +1,15 @@
 // Layouts, masters and page sizes, and how the placeholders on slides follow them.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <set>
+#include <tuple>
+#include <vector>
+
 #include "harness/deck_builder.h"
+#include "harness/round_trip/reopening.h"
+#include "harness/samples.h"
 #include "operations/call.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
@@ -226,6 +236,190 @@ TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
     EXPECT_EQ(shown["fill"], before["fill"]) << type;
     const json::Value saved = Host::with_package(host.save()).element("slide1-4");
     for (const char* key : {"placeholderIdx", "fill", "style"}) EXPECT_EQ(saved[key], shown[key]) << type << " " << key;
+  }
+}
+
+// The session and its saved file, reopened, show the first slide alike, and again once each has had it reset.
+void expect_file_shows_session(Host& host) {
+  const Bytes saved = host.save();
+  EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty());
+  Host reopened = Host::with_package(saved);
+  for (Host* session : {&host, &reopened}) session->ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << "both reset";
+  EXPECT_THAT(differences_on_reopening(host, host.save(), "slide1"), testing::IsEmpty()) << "reset, saved";
+}
+
+// "slideLayout2": a title, then these shapes.
+void add_layout_with(DeckBuilder& deck, std::string_view shapes) {
+  deck.add_layout(concat({R"(<p:sldLayout xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )",
+                          R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )",
+                          R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"><p:cSld><p:spTree>)",
+                          R"(<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>)",
+                          R"(<p:grpSpPr/>)", shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p/>")}), shapes,
+                          R"(</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>)"}));
+}
+
+std::string placeholder(int id, std::string_view mark, std::string_view properties = "", std::string_view text = "",
+                        std::string_view body = "<a:bodyPr/><a:lstStyle/>") {
+  return shape(
+      {id, mark, properties,
+       concat({"<p:txBody>", body, text.empty() ? "<a:p/>" : concat({"<a:p><a:r><a:t>", text, "</a:t></a:r></a:p>"}),
+               "</p:txBody>"})});
+}
+
+// A look that the master does not give: centred red text of 20 points, anchored in the middle, on green.
+constexpr std::string_view own_fill = R"(<a:solidFill><a:srgbClr val="00FF00"/></a:solidFill>)";
+constexpr std::string_view own_text =
+    R"(<a:bodyPr anchor="ctr"><a:normAutofit/></a:bodyPr><a:lstStyle><a:lvl1pPr algn="ctr"><a:defRPr sz="2000">)"
+    R"(<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)";
+
+std::string styled_body(int id, std::string_view mark, long x) {
+  return placeholder(id, mark, concat({frame(x, 1825625, 3000000, 2000000), own_fill}), "", own_text);
+}
+
+TEST(Slots, SeveralOfAKindWithoutIndexesEachGiveTheirOwn) {
+  DeckBuilder deck;
+  add_layout_with(deck, styled_body(3, R"(<p:ph type="body"/>)", 100000) +
+                            placeholder(4, R"(<p:ph type="body"/>)", frame(3200000, 1825625, 3000000, 2000000)) +
+                            placeholder(5, R"(<p:ph type="body"/>)", frame(6300000, 1825625, 3000000, 2000000)));
+  deck.add_slide(placeholder(2, R"(<p:ph type="title"/>)", "", "Title"));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  std::set<std::int64_t> frames;
+  for (const json::Value& element : host.slide("slide1")["elements"].items()) {
+    if (element["placeholder"] == "body") frames.insert(element["transform"]["x"].as_i64().value_or(0));
+  }
+  EXPECT_EQ(frames, (std::set<std::int64_t>{100000, 3200000, 6300000}));
+  expect_file_shows_session(host);
+}
+
+// The body's slot leaves the layout, or the body moves to a layout with no slot of its index left for it.
+TEST(Slots, APlaceholderWhoseSlotIsGoneKeepsWhatItShowed) {
+  for (const bool removed : {true, false}) {
+    DeckBuilder deck;
+    add_layout_with(deck, styled_body(3, R"(<p:ph type="body" idx="13"/>)", 100000) +
+                              styled_body(4, R"(<p:ph type="body" idx="14"/>)", 3200000));
+    deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="13"/>)", "", "One") +
+                       placeholder(4, R"(<p:ph type="body" idx="14"/>)", "", "Two"),
+                   "", "/ppt/slideLayouts/slideLayout2.xml");
+    Host host = Host::with_package(deck.bytes());
+    if (removed) {
+      host.ok("placeholder_remove", R"({"layoutId":"slideLayout2","kind":"body"})"_json);
+    } else {
+      host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout1"})"_json);
+    }
+    SCOPED_TRACE(removed ? "removed" : "another layout");
+    expect_file_shows_session(host);
+  }
+}
+
+// The new layout gives the body's index to a picture, its own body having another.
+TEST(Slots, APlaceholderTakesTheIndexOfItsSlotOnAnotherLayout) {
+  DeckBuilder deck;
+  add_layout_with(deck,
+                  placeholder(3, R"(<p:ph type="pic" idx="1"/>)",
+                              concat({frame(100000, 1825625, 3000000, 2000000), own_fill}), "", own_text) +
+                      placeholder(4, R"(<p:ph type="body" idx="2"/>)", frame(3200000, 1825625, 3000000, 2000000)));
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", frame(500000, 500000, 2000000, 1000000), "Body"));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  EXPECT_EQ(host.element("slide1-3")["placeholderIdx"], 2);
+  expect_file_shows_session(host);
+}
+
+// The second body finds no body free on the new layout, which gives its index to a footer and has a vertical body.
+TEST(Slots, ADetachedBodyShowsWhatItShowed) {
+  DeckBuilder deck;
+  add_layout_with(deck, placeholder(3, R"(<p:ph type="body" idx="1"/>)", frame(100000, 1825625, 3000000, 2000000), "",
+                                    R"(<a:bodyPr vert="eaVert"/><a:lstStyle/>)") +
+                            placeholder(4, R"(<p:ph type="ftr" idx="11"/>)", frame(0, 6000000, 3000000, 400000)));
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "One") +
+                 placeholder(4, R"(<p:ph type="body" idx="11"/>)", frame(500000, 4000000, 2000000, 1000000), "Two"));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  ASSERT_EQ(host.slide("slide1")["elements"].items().size(), 3);
+  expect_file_shows_session(host);
+}
+
+// The layout has no date, footer or number, and gives their usual indexes to bodies; the master has all three.
+TEST(Slots, FootersTakeIndexesThatNoSlotHas) {
+  DeckBuilder deck;
+  std::string footers;
+  for (const auto& [id, type, idx] : {std::tuple{5, "dt", 10}, std::tuple{6, "ftr", 11}, std::tuple{7, "sldNum", 12}}) {
+    footers += placeholder(id, fmt::format(R"(<p:ph type="{}" idx="{}"/>)", type, idx),
+                           frame(100000 + (id - 5) * 3000000L, 6300000, 2800000, 365125));
+  }
+  deck.replace(DeckBuilder::master, "</p:spTree>", footers + "</p:spTree>");
+  std::string bodies;
+  for (const int idx : {10, 11, 12}) {
+    bodies += placeholder(idx - 7, fmt::format(R"(<p:ph type="body" idx="{}"/>)", idx),
+                          frame(100000 + (idx - 10) * 3000000L, 1825625, 2800000, 2000000));
+  }
+  add_layout_with(deck, bodies);
+  deck.add_slide(placeholder(2, R"(<p:ph type="title"/>)", "", "Title"), "", "/ppt/slideLayouts/slideLayout2.xml");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"date":{"text":"Today"},"footer":"Foot","number":true})"_json);
+  for (const json::Value& element : host.slide("slide1")["elements"].items()) {
+    if (element["placeholder"] != "title" && element["placeholder"] != "body") {
+      EXPECT_GT(element["placeholderIdx"].as_i64(), 12) << element["placeholder"];
+    }
+  }
+  expect_file_shows_session(host);
+}
+
+// A body that inherits its centring from a subtitle that has its index, which then leaves the layout; a title that
+// states the centring that its layout gives, moved to a layout that aligns titles left.
+TEST(Slots, APlaceholderStatesTheAlignmentThatItNoLongerInherits) {
+  {
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::layout,
+        R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+        R"(<p:ph type="subTitle" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+        R"(<a:lstStyle><a:lvl1pPr algn="ctr"/></a:lstStyle>)");
+    deck.add_slide(placeholder(3, R"(<p:ph idx="1"/>)", "", "Body"));
+    Host host = Host::with_package(deck.bytes());
+    ASSERT_EQ(host.element("slide1-3")["align"], "center");
+    host.ok("placeholder_remove", R"({"layoutId":"slideLayout1","kind":"subtitle"})"_json);
+    SCOPED_TRACE("subtitle removed");
+    expect_file_shows_session(host);
+  }
+  DeckBuilder deck;
+  add_layout_with(deck, "");
+  deck.replace("/ppt/slideLayouts/slideLayout2.xml", "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr algn="l"/></a:lstStyle>)");
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:pPr algn="ctr"/><a:r><a:t>Title</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  SCOPED_TRACE("another layout");
+  expect_file_shows_session(host);
+}
+
+// The kinds of the placeholders of each slide, in order.
+std::vector<std::vector<json::Value>> placeholder_kinds(const json::Value& deck) {
+  std::vector<std::vector<json::Value>> kinds;
+  for (const json::Value& slide : deck["slides"].items()) {
+    std::vector<json::Value>& of_slide = kinds.emplace_back();
+    for (const json::Value& element : slide["elements"].items()) {
+      if (element["placeholder"].is_string()) of_slide.push_back(element["placeholder"]);
+    }
+  }
+  return kinds;
+}
+
+// A copy of the first slide goes onto each layout of a sample deck, and every placeholder that it shows is in the file.
+TEST(Slots, EveryPlaceholderOnEachLayoutOfASampleIsSaved) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const std::string& name : sample_decks()) {
+    Host host;
+    const json::Value deck = host.open(read_deck(name))["deck"];
+    if (deck["slides"].items().empty()) continue;
+    for (const json::Value& layout : deck["layouts"].items()) {
+      const json::Value copy = host.ok("slide_duplicate", Object{{"slideId", deck["slides"][0]["id"]}})["slide"];
+      host.ok("slide_apply_layout", Object{{"slideId", copy["id"]}, {"layoutId", layout["id"]}});
+    }
+    EXPECT_EQ(placeholder_kinds(Host::with_package(host.save()).deck()), placeholder_kinds(host.deck())) << name;
   }
 }
 

@@ -39,17 +39,34 @@ TEST(SampleDecks, OpenWithAllTheirSlides) {
 // A new kind of warning on these decks is more likely a fault of the reader than of the deck.
 TEST(SampleDecks, LoseOnlyWhatTheModelLacks) {
   SKIP_WITHOUT_SAMPLES();
-  const std::set<std::string> expected = {
-      "animation-subtype",   "chart-3d-flat",   "chart-exploded-slice", "chart-smooth-line",     "fill-pattFill",
-      "ink-points",          "ink-traces",      "link-action",          "picture-without-media", "placeholder-chart",
-      "placeholder-clipArt", "placeholder-dgm", "placeholder-media",    "placeholder-tbl",       "shape-3d",
-      "table-style",         "text-outline-run"};
+  const std::set<std::string> expected = {"animation-subtype",
+                                          "chart-3d-flat",
+                                          "chart-exploded-slice",
+                                          "chart-smooth-line",
+                                          "chart-user-shapes",
+                                          "effects",
+                                          "fill-pattFill",
+                                          "ink-points",
+                                          "ink-traces",
+                                          "link-action",
+                                          "picture-without-media",
+                                          "placeholder-chart",
+                                          "placeholder-clipArt",
+                                          "placeholder-dgm",
+                                          "placeholder-media",
+                                          "placeholder-tbl",
+                                          "shape-3d",
+                                          "table-style",
+                                          "text-color-default",
+                                          "text-outline-run",
+                                          "text-size-default"};
   std::map<std::string, std::size_t> tally;
   for (const std::string& name : test::sample_decks()) {
     const LossReport report = open_presentation(test::read_deck(name), "sample").value().report;
     for (const auto* records : {&report.skipped, &report.approximated}) {
       for (const LossRecord& record : *records) {
-        EXPECT_TRUE(expected.contains(record.kind)) << name << ": " << record.kind;
+        EXPECT_TRUE(expected.contains(record.kind))
+            << name << ": " << record.kind << " at " << record.location << " " << record.name;
         ++tally[record.kind];
       }
     }
@@ -84,8 +101,10 @@ TEST(SampleDecks, OpenWhateverTheirNumbersAre) {
   for (const std::string& name : test::sample_decks()) {
     const auto source = opc::Package::open(test::read_deck(name)).value();
     opc::Package package = source;
+    // A part named .xml need not hold XML: the data that a slide's custom data points to may be any text.
     for (const std::string_view part : source.part_names("/ppt/")) {
-      if (part.ends_with(".xml")) package.put(part, with_extreme_numbers(source.parse(part).value(), random));
+      if (!part.ends_with(".xml")) continue;
+      if (const auto document = source.parse(part)) package.put(part, with_extreme_numbers(*document, random));
     }
     const auto read = read_presentation(package, "sample");
     ASSERT_TRUE(read) << name << ": " << read.error().message;

@@ -1,3 +1,7 @@
+#include "support/text.h"
+
+#include "harness/samples.h"
+#include "json/reader.h"
 #include "reading.h"
 
 namespace korvelin::test {
@@ -248,6 +252,56 @@ TEST(ReadText, AnOutlineDashThatTheFileFormatDoesNotNameIsReadAsSolid) {
   const Reading unknown(outlined("bogus"));
   EXPECT_THAT(unknown.element()["style"]["outline"], Fits(R"({"width":12700,"dash":"solid"})"_json));
   EXPECT_EQ(unknown.warnings, Lines{"approximated slide1: outline-dash Shape 2"});
+}
+
+// An empty text keeps its outline, gradient and effects in its end mark, a text of one field in the field's properties,
+// and a line break its look in its own properties. What the session shows is what the saved file reopens with, and
+// both stay alike when typed into.
+TEST(ReadText, WhatAnEndMarkAFieldOrALineBreakStatesIsReadBack) {
+  const auto end_mark = [](std::string_view look) {
+    return concat({R"(<a:endParaRPr lang="en-US">)", look, "</a:endParaRPr>"});
+  };
+  const std::string outline = R"(<a:ln w="12700"><a:solidFill><a:srgbClr val="00FF00"/></a:solidFill></a:ln>)";
+  const std::string gradient =
+      R"(<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FF0000"/></a:gs>)"
+      R"(<a:gs pos="100000"><a:srgbClr val="102030"/></a:gs></a:gsLst><a:lin ang="2700000"/></a:gradFill>)";
+  const std::string shadow = R"(<a:effectLst><a:outerShdw blurRad="500" dist="300" dir="2700000">)"
+                             R"(<a:srgbClr val="000000"/></a:outerShdw></a:effectLst>)";
+  constexpr std::string_view bold = R"({"format":{"bold":true}})";
+  const struct {
+    std::string paragraph;
+    std::string_view op;
+    std::string_view params;
+    std::string_view shown;
+  } cases[] = {
+      {end_mark(outline), "text_format", bold, R"({"style":{"outline":{"color":"#00FF00","width":12700}}})"},
+      {end_mark(gradient), "text_format", bold, R"({"style":{"color":"#FF0000","gradient":{"angle":45}}})"},
+      {end_mark(shadow), "text_format", bold, R"({"style":{"effects":{"shadow":{"blur":500,"distance":300}}}})"},
+      {R"(<a:fld id="{6E1B4F21-93C1-4D4A-A1E0-2F5B7C0D9E11}" type="slidenum"><a:rPr lang="en-US"/><a:t>1</a:t></a:fld>)",
+       "text_outline", R"({"line":{"color":"#00FF00","width":12700,"dash":"solid"}})",
+       R"({"style":{"outline":{"color":"#00FF00"}},"runs":[{"field":"slidenum"}]})"},
+      {run("one", R"(sz="2000")") + R"(<a:br><a:rPr lang="en-US" sz="4000"/></a:br>)" + run("two", R"(sz="2000")"),
+       "text_splice", R"({"at":0,"insert":"1"})",
+       R"({"text":"1one\ntwo","runs":[{"text":"1one","size":null},{"text":"\n","size":40},{"text":"two"}]})"},
+  };
+  const json::Object typing{{"slideId", "slide1"}, {"elementId", "slide1-2"}, {"at", 0}, {"insert", "x"}};
+  for (const auto& [paragraph, op, params, shown] : cases) {
+    DeckBuilder builder;
+    builder.add_slide(text_box("<a:p>" + paragraph + "</a:p>"));
+    const Bytes source = builder.bytes();
+    Host host = Host::with_package(source);
+    host.ok(op, merged(json::parse(params).value(), json::Object{{"slideId", "slide1"}, {"elementId", "slide1-2"}}));
+    const json::Value edited = host.element("slide1-2");
+    EXPECT_THAT(edited, Fits(json::parse(shown).value())) << op << " " << paragraph;
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "");
+    Host reopened = Host::with_package(saved);
+    EXPECT_EQ(reopened.element("slide1-2"), edited) << op << " " << paragraph;
+
+    for (Host* each : {&host, &reopened}) each->ok("text_splice", typing);
+    EXPECT_EQ(Host::with_package(reopened.save()).element("slide1-2"), host.element("slide1-2"))
+        << op << " " << paragraph;
+  }
 }
 
 }  // namespace

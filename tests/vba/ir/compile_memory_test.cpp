@@ -9,11 +9,22 @@
 
 #include "vba/ir/compile.h"
 
+// ThreadSanitizer's runtime defines the global allocation functions itself, so under it the test cannot count.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KORVELIN_OWN_ALLOCATOR 0
+#endif
+#endif
+#ifndef KORVELIN_OWN_ALLOCATOR
+#define KORVELIN_OWN_ALLOCATOR 1
+#endif
+
 namespace {
 
 std::size_t live_bytes = 0;
 std::size_t peak_bytes = 0;
 
+#if KORVELIN_OWN_ALLOCATOR
 void* counted(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
   if (!block) throw std::bad_alloc();
@@ -27,15 +38,18 @@ void uncounted(void* block) {
   live_bytes -= malloc_usable_size(block);
   std::free(block);
 }
+#endif
 
 }  // namespace
 
+#if KORVELIN_OWN_ALLOCATOR
 void* operator new(std::size_t size) { return counted(size); }
 void* operator new[](std::size_t size) { return counted(size); }
 void operator delete(void* block) noexcept { uncounted(block); }
 void operator delete[](void* block) noexcept { uncounted(block); }
 void operator delete(void* block, std::size_t) noexcept { uncounted(block); }
 void operator delete[](void* block, std::size_t) noexcept { uncounted(block); }
+#endif
 
 namespace korvelin::vba {
 namespace {
@@ -55,6 +69,7 @@ std::size_t peak_of_compiling(const std::vector<ModuleSource>& sources, std::vec
 }
 
 TEST(CompileMemory, AMegabyteOfSourceCompilesWithinTheAllowanceAndMoreIsRefused) {
+  if (!KORVELIN_OWN_ALLOCATOR) GTEST_SKIP() << "the sanitizer's allocator cannot be counted";
   const std::string ordinary = megabyte_of(
       "    ' Add up the widths\n"
       "    totalWidth = totalWidth + ActivePresentation.Slides(slideIndex).Shapes(shapeIndex).Width\n"

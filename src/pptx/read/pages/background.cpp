@@ -10,8 +10,8 @@ namespace {
 
 using namespace drawingml;
 
-// The fill's own element wins over a reference to the theme. Such a reference is to a style, which a theme of other
-// formats fills otherwise; the colour of a plain one keeps no reference.
+// The fill's own element wins over a reference to the theme. Such a reference is to a style, whose plain fill takes the
+// colour that the reference names, so that the background follows that slot as one of its own would.
 struct BackgroundSource {
   xml::Node properties;
   std::optional<StyleRef> reference;
@@ -24,7 +24,8 @@ Background read_color(const Context& context, const BackgroundSource& source) {
   auto color = resolve_fill_color(context, own, source.reference);
   if (!color) return {.loss = color.error().text()};
   if (!*color) return {.loss = "none"};
-  auto reference = context.theme_ref(own ? std::optional(own->color) : std::nullopt, *color);
+  auto shown = own ? std::optional(own->color) : style_fill_color(*context.theme, own, source.reference);
+  auto reference = context.theme_ref(std::move(shown), *color);
   return {.color = std::move(*color), .alpha = alpha, .reference = std::move(reference)};
 }
 

@@ -3,28 +3,17 @@
 #include "pptx/read/part_context.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/nodes.h"
-#include "support/hash.h"
 
 namespace korvelin::pptx {
 
 void PlaceholderList::add(PlaceholderTemplate slot) {
-  const std::size_t position = templates_.size();
-  if (slot.idx) by_index_[*slot.idx].add(position);
-  by_type_[slot.type].add(position);
-  by_type_and_index_[{slot.type, slot.idx.value_or(0)}].add(position);
+  names_.push_back({slot.type, slot.idx});
   templates_.push_back(std::move(slot));
 }
 
 PlaceholderList::Match PlaceholderList::find(PlaceholderType type, std::optional<std::uint32_t> idx) const {
-  if (const Positions* shared = idx ? find_value(by_index_, *idx) : nullptr) {
-    const Positions* of_type = shared->count > 1 ? find_value(by_type_and_index_, std::pair{type, *idx}) : nullptr;
-    return {&templates_[(of_type ? of_type : shared)->first]};
-  }
-  const Positions* positions = find_value(by_type_, type);
-  if (!positions) return {};
-  if (positions->count > 1) positions = find_value(by_type_and_index_, std::pair{type, idx.value_or(0)});
-  if (!positions || positions->count > 1) return {.ambiguous = true};
-  return {&templates_[positions->first]};
+  const FoundSlot slot = find_slot(std::span<const SlotName<PlaceholderType>>(names_), type, idx);
+  return {slot.position ? &templates_[*slot.position] : nullptr, slot.ambiguous};
 }
 
 std::optional<Transform> PlaceholderCandidates::transform() const {

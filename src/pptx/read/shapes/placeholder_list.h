@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "drawingml/run_properties.h"
 #include "model/geometry.h"
 #include "model/placeholder.h"
+#include "model/slot_rule.h"
 #include "pptx/read/text/body_settings.h"
 #include "pptx/read/text/list_style.h"
 #include "pptx/vocabulary/placeholder_types.h"
@@ -37,29 +37,19 @@ class PlaceholderList {
     bool ambiguous = false;
   };
 
-  void reserve(std::size_t count) { templates_.reserve(count); }
+  void reserve(std::size_t count) {
+    templates_.reserve(count);
+    names_.reserve(count);
+  }
   void add(PlaceholderTemplate slot);
   std::span<const PlaceholderTemplate> all() const { return templates_; }
 
-  // By index, whatever the type, unless several share the index: then the one of them of the type; else the only one of
-  // the type; else the only one of the type that has the index, where no index counts as 0.
+  // By the rule of `find_slot`.
   Match find(PlaceholderType type, std::optional<std::uint32_t> idx) const;
 
  private:
-  // The first template of a key, and how many have it: finding one needs no more, and every read builds these lists.
-  struct Positions {
-    std::size_t first = 0;
-    std::size_t count = 0;
-
-    void add(std::size_t position) {
-      if (count++ == 0) first = position;
-    }
-  };
-
   std::vector<PlaceholderTemplate> templates_;
-  std::map<std::uint32_t, Positions> by_index_;
-  std::map<PlaceholderType, Positions> by_type_;
-  std::map<std::pair<PlaceholderType, std::uint32_t>, Positions> by_type_and_index_;
+  std::vector<SlotName<PlaceholderType>> names_;  // Those of the templates, which the rule searches.
 };
 
 // What a placeholder inherits from: the layout's match, then the master's. If either is ambiguous, nothing.

@@ -34,7 +34,7 @@ class RunReader {
  private:
   void read_child(xml::Node child) {
     const std::string_view name = child.local_name();
-    if (name == "br") return add_break({});
+    if (name == "br") return add_break(child.child(a::rPr));
     const std::string_view text = name == "r" || name == "fld" ? child.child(a::t).text() : "";
     if (text.empty()) return;
     RunFormat format = child.is(a::r) ? format_of_run(child) : format_of(child.child(a::rPr));
@@ -52,9 +52,10 @@ class RunReader {
     return read_run_format(context_, unread_.front().properties, unread_.front().stated);
   }
 
-  // Without an end mark, a break looks like the run before it. It is never a field, though.
-  void add_break(xml::Node end_mark) {
-    if (end_mark) return add(format_of(end_mark), "\n");
+  // A break looks as the end mark of its paragraph or the properties of its a:br say, and without them like the run
+  // before it. It is never a field, though.
+  void add_break(xml::Node properties) {
+    if (properties) return add(format_of(properties), "\n");
     if (runs_.empty()) return add({}, "\n");
     if (!runs_.back().field) return runs_.back().text.push_back('\n');
     RunFormat format = runs_.back().format();

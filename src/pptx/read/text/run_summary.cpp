@@ -22,7 +22,10 @@ RunSummary::RunSummary(xml::Node text_body) : text_body_(text_body) {
     const xml::Node properties = run.child(a::rPr);
     runs_.push_back({run, properties, drawingml::read_run_properties(properties)});
   }
-  if (runs_.empty()) return;
+  if (runs_.empty()) {
+    runless_look_ = drawingml::read_run_properties(look_properties(text_body));
+    return;
+  }
   for (const xml::Node field : text_body.descendants(a::fld)) {
     fields_.push_back(drawingml::read_run_properties(field.child(a::rPr)));
   }
@@ -49,8 +52,11 @@ bool RunSummary::has_mixed_outlines() const {
 }
 
 xml::Node look_properties(xml::Node text_body) {
-  const xml::Node run = text_body.find(a::r);
-  return (run ? run : text_body.find(a::fld)).child(a::rPr);
+  if (const xml::Node run = text_body.find(a::r)) return run.child(a::rPr);
+  if (const xml::Node field = text_body.find(a::fld)) return field.child(a::rPr);
+  xml::Node last;
+  for (const xml::Node paragraph : text_body.children(a::p)) last = paragraph;
+  return last.child(a::endParaRPr);
 }
 
 }  // namespace korvelin::pptx

@@ -39,6 +39,10 @@ class RunSummary {
                                [&](const Run& run) { return value(run) != value(first()); });
   }
 
+  // What gives the text its one outline, gradient and set of effects: the first run, else what `look_properties`
+  // finds.
+  const drawingml::DmlRunProperties& look() const { return runs_.empty() ? runless_look_ : runs_.front().stated; }
+
   MixedRuns mixed() const;
   // An element has one text outline, so runs with different ones lose theirs.
   bool has_mixed_outlines() const;
@@ -47,12 +51,14 @@ class RunSummary {
   xml::Node text_body_;
   std::vector<Run> runs_;
   std::vector<drawingml::DmlRunProperties> fields_;  // What each `a:fld` states.
+  drawingml::DmlRunProperties runless_look_;
 };
 
 inline MixedRuns runs_mixed_flags(xml::Node text_body) { return RunSummary(text_body).mixed(); }
 
-// The a:rPr that gives a text its one gradient and set of effects: that of its first run, or of its first field in a
-// text of fields alone.
+// The properties that give a text its one outline, gradient and set of effects: the a:rPr of its first run, or of its
+// first field in a text of fields alone; an empty text keeps them in the end mark of its last paragraph, where typing
+// into it takes them from.
 xml::Node look_properties(xml::Node text_body);
 
 }  // namespace korvelin::pptx

@@ -129,8 +129,12 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   style.bold = first_stated(request.inherited, &DmlRunProperties::bold);
   style.italic = first_stated(request.inherited, &DmlRunProperties::italic);
   if (first_stated(request.inherited, &DmlRunProperties::cap) == "all") style.caps = true;
-  if (const auto& outline = first_stated(sources, &DmlRunProperties::outline))
+  std::vector look_sources = sources;
+  look_sources.front() = &runs.look();
+  if (const auto& outline = first_stated(look_sources, &DmlRunProperties::outline)) {
     style.outline = to_outline(context, *outline, request.name);
+    if (style.outline->color) style.outline_color = stated_color(context, outline->fill->color);
+  }
   read_first_run_look(context, runs, request.name, style);
 
   const MixedRuns mixed = runs.mixed();

@@ -9,6 +9,7 @@
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
+#include "pptx/write/text/body_patch.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -50,6 +51,25 @@ constexpr std::initializer_list<xml::Name> fills = {a::noFill,   a::solidFill, a
 
 // A shape that takes its group's fill shows another, or none, once it is written out of that group.
 bool leaves_group_fill(const ElementSite& site) { return site.regroup && site.node.child(p::spPr, a::grpFill); }
+
+// A placeholder that states no fill shows that of the slot that the file finds for it. Under another layout, or once
+// its slot is gone, that slot may give another fill than the one that the placeholder shows, or none.
+bool leaves_slot_fill(const ElementSite& site, const Element& model) {
+  const auto* text = model.as<TextElement>();
+  if (!site.slide.inherits_anew || !text || !text->placeholder) return false;
+  const xml::Node properties = site.node.child(p::spPr);
+  if (std::ranges::any_of(fills, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); })) {
+    return false;
+  }
+  const ResolvedPlaceholder place = resolve_placeholder(site.slide, *text);
+  const Placeholder* slot = place.on_layout && place.on_layout->shape ? place.on_layout : place.on_master;
+  const SlotShape given = slot && slot->shape ? *slot->shape : SlotShape();
+  const auto same = [](const auto& shown, const auto& slot_gives) {
+    return shown ? slot_gives && *shown == *slot_gives : !slot_gives;
+  };
+  return text->fill != given.fill || !same(text->gradient, given.gradient) ||
+         !same(text->picture_fill, given.picture_fill);
+}
 
 // States in the shape's own outline what its style would now give otherwise: the width, the paint and the dash.
 void restate_outline(const ElementSite& site, const Element& model) {
@@ -122,7 +142,7 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
   if (!differ(source, model, &TextShape::fill, &TextShape::fill_theme, &TextShape::fill_alpha, &TextShape::gradient,
               &TextShape::picture_fill) &&
       !differ(source, model, &ShapeElement::pattern_fill) && !restates(site, a::fillRef, fills) &&
-      !leaves_group_fill(site)) {
+      !leaves_group_fill(site) && !leaves_slot_fill(site, model)) {
     return {};
   }
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));

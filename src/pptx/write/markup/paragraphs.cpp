@@ -33,6 +33,9 @@ class ParagraphList {
 
   bool is_paragraph_empty() const { return !has_content_; }
   bool breaks_next() const { return line_ + 1 < layout_.lines.size() && layout_.lines[line_ + 1].line_break; }
+  bool ends_unmarked() const {
+    return line_ + 1 < layout_.lines.size() && layout_.lines[line_ + 1].follows_unmarked_end;
+  }
 
   // `properties` are those of the line break when one follows, else those that end the paragraph.
   void end_line(xml::Element properties) {
@@ -77,17 +80,25 @@ class RunWriter {
   }
 
   void write(const TextRun& run, ParagraphList& paragraphs) {
-    bool follows_line_feed = false;
+    bool follows_line_feed = false, continues_run = false;
     for (const std::string_view segment : split(run.text, '\n')) {
       if (std::exchange(follows_line_feed, true)) {
-        paragraphs.end_line(paragraphs.breaks_next() ? properties(a::rPr, run) : end_properties(run));
+        if (paragraphs.breaks_next()) {
+          paragraphs.end_line(properties(a::rPr, run));
+        } else {
+          // A paragraph without an end mark ends as the text before its end looks, which is this run. A field's is not.
+          const bool is_unmarked = continues_run && !run.field && paragraphs.ends_unmarked();
+          paragraphs.end_line(is_unmarked ? xml::Element() : end_properties(run));
+        }
         ++position_;
+        continues_run = true;
       }
       if (run.field && !segment.empty()) {
         paragraphs.add(field(run, segment));
       } else {
         write_pieces(run, segment, paragraphs);
       }
+      continues_run = continues_run || !segment.empty();
     }
   }
 

@@ -17,6 +17,8 @@ struct LineStart {
   xml::Element paragraph_properties;
   // A source `a:br` as it is, or an empty one that takes the properties of the run it stands in.
   xml::Element line_break = {};
+  // The paragraph before it ended without an end mark, and so ends as the text before its end looks.
+  bool follows_unmarked_end = false;
 };
 
 // What the paragraphs of one text are written with. Lines beyond `lines` are paragraphs without properties.

@@ -84,9 +84,11 @@ void set_fonts(xml::Element& properties, const RunFormat& run, const RunProperti
   }
 }
 
-xml::Element text_outline_markup(const SharedOptional<ShapeLine>& outline) {
+xml::Element text_outline_markup(const TextStyle& style) {
+  const SharedOptional<ShapeLine>& outline = style.outline;
   if (!outline) return {};
-  return element(a::ln, {{"w", outline->width}}, solid_fill_markup(outline->color),
+  const auto& reference = style.outline_color.theme;
+  return element(a::ln, {{"w", outline->width}}, solid_fill_markup(outline->color, reference ? &*reference : nullptr),
                  xml::val_element(a::prstDash, xml::when(outline->dash != LineDash::solid, name_of(outline->dash))));
 }
 
@@ -122,17 +124,16 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
   properties.set_child(fill_markup(run, base));
   if (run.highlight) properties.set_child(element(a::highlight, text_color_markup(*run.highlight)));
   set_fonts(properties, run, base, fonts);
-  if (name == a::rPr) {
-    xml::Element click = hyperlink_click_markup(run.link, links);
-    if (click && fonts && fonts->click_sound) click.set_child(xml::Element::copy_of(fonts->click_sound));
-    properties.set_child(std::move(click));
-  }
+  // An end mark holds the link of an empty paragraph too, for the text typed into it.
+  xml::Element click = hyperlink_click_markup(run.link, links);
+  if (click && fonts && fonts->click_sound) click.set_child(xml::Element::copy_of(fonts->click_sound));
+  properties.set_child(std::move(click));
   return properties.has_attributes() || !properties.children().empty() ? properties : xml::Element();
 }
 
 void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style) {
   xml::Element& properties = base.properties;
-  properties.remove_child(a::ln).set_child(text_outline_markup(style.outline));
+  properties.remove_child(a::ln).set_child(text_outline_markup(style));
   properties.remove_child(a::effectLst).set_child(effect_list_markup(style.effects));
   if (style.gradient) {
     properties.set_child(gradient_fill_markup(*style.gradient));

@@ -37,11 +37,19 @@ class CopyNames {
     number_the_rest(tree);
   }
 
-  // Renumbers the shapes and what refers to them: connections, and the targets of the timing.
+  // Renumbers the shapes and what refers to them: connections, and the targets of the timing. What refers to a
+  // repeated id means its first holder.
   void renumber(xml::Editor& editor) const {
+    std::set<std::string_view> seen;
+    auto repeat = repeats_.begin();
     for (const xml::Node node : editor.root().descendants()) {
-      const bool is_shape_id = node.local_name() == "cNvPr" || node.is(a::stCxn) || node.is(a::endCxn);
-      if (is_shape_id) renumber(editor, node, "id");
+      const bool is_properties = node.local_name() == "cNvPr";
+      const auto id = is_properties ? node.attribute("id") : std::nullopt;
+      if (id && !seen.insert(*id).second && repeat != repeats_.end()) {
+        editor.set_attribute(node, "id", *repeat++);
+      } else if (is_properties || node.is(a::stCxn) || node.is(a::endCxn)) {
+        renumber(editor, node, "id");
+      }
       if (node.attribute("spid") && node.ancestor(p::timing)) renumber(editor, node, "spid");
     }
   }
@@ -113,26 +121,34 @@ class CopyNames {
     }
   }
 
+  // The shapes of the tree have ids of their own, or the copy is not made from the markup; but the picture that stands
+  // in for an embedded object is no shape of the tree, and may repeat the id of one. Each repeat gets a spare number.
   void number_the_rest(xml::Node tree) {
     std::set<std::uint32_t> taken = of_copy_;
     std::vector<std::string_view> unpaired;
+    std::set<std::string_view> seen;
+    std::size_t repeats = 0;
     for (const xml::Node properties : tree.descendants()) {
       const auto id = properties.local_name() == "cNvPr" ? properties.attribute("id") : std::nullopt;
       if (!id) continue;
       if (const auto number = parse_integer<std::uint32_t>(*id)) taken.insert(*number);
+      if (!seen.insert(*id).second) ++repeats;
       if (!numbers_.contains(*id)) unpaired.push_back(*id);
     }
     std::uint32_t spare = 2;
+    const auto next_spare = [&] {
+      while (taken.contains(spare) || given_.contains(spare)) ++spare;
+      given_.insert(spare);
+      return spare;
+    };
     for (const std::string_view id : unpaired) {
       if (numbers_.contains(id)) continue;
       std::optional<std::uint32_t> number = parse_integer<std::uint32_t>(id);
-      if (!number || given_.contains(*number) || of_copy_.contains(*number)) {
-        while (taken.contains(spare) || given_.contains(spare)) ++spare;
-        number = spare;
-      }
+      if (!number || given_.contains(*number) || of_copy_.contains(*number)) number = next_spare();
       numbers_.emplace(id, *number);
       given_.insert(*number);
     }
+    while (repeats_.size() < repeats) repeats_.push_back(next_spare());
   }
 
   std::string element_prefix() const { return copy_.id + "-"; }
@@ -163,6 +179,7 @@ class CopyNames {
   std::map<std::string, std::uint32_t, std::less<>> numbers_;  // By the shape ids of the original.
   std::set<std::uint32_t> given_;                              // To shapes of the copy.
   std::set<std::uint32_t> of_copy_;                            // The numbers that the copy's own ids carry.
+  std::vector<std::uint32_t> repeats_;                         // For the repeated ids, in the order of the tree.
   NameMap animations_;                                         // The copy's animations by the original's.
 };
 

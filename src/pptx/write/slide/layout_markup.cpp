@@ -1,8 +1,11 @@
 #include "pptx/write/slide/layout_markup.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "model/lookup.h"
+#include "model/slot_rule.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/body_settings.h"
 #include "pptx/read/text/list_style.h"
@@ -23,32 +26,43 @@ xml::Node find_mark(xml::Node page, PlaceholderSlot slot) {
   return first;
 }
 
-// An index decides whatever the type, unless it is shared: then the type decides among those, as for the reader.
-xml::Node find_inherited_mark(xml::Node page, PlaceholderKind kind, std::optional<std::uint32_t> idx) {
-  xml::Node first;
-  for (const xml::Node candidate : page.descendants(p::ph)) {
-    if (!idx || placeholder_index(candidate) != idx) continue;
-    if (placeholder_kind_of(placeholder_type(candidate)) == kind) return candidate;
-    if (!first) first = candidate;
+// The marks of the placeholders that a slide's inherit from, as the reader takes them: those of the page's shapes.
+std::vector<xml::Node> slot_marks(xml::Node page) {
+  std::vector<xml::Node> marks;
+  if (!page) return marks;
+  for (const xml::Node shape : shape_tree_node(page).children(p::sp)) {
+    if (const xml::Node mark = find_placeholder_mark(shape)) marks.push_back(mark);
   }
-  return first ? first : find_mark(page, {idx.value_or(0), kind});
+  return marks;
 }
 
-// Masters have no subtitle: a subtitle takes after the master's body, where the reader finds one.
-xml::Node find_master_mark(xml::Node master, PlaceholderKind kind) {
-  if (const xml::Node own = find_mark(master, {0, kind}); own || kind != PlaceholderKind::subtitle) return own;
-  for (const bool only_unnumbered : {false, true}) {
-    xml::Node found;
-    std::size_t count = 0;
-    for (const xml::Node candidate : master.descendants(p::ph)) {
-      if (placeholder_type(candidate) != PlaceholderType::body) continue;
-      if (only_unnumbered && placeholder_index(candidate).value_or(0) != 0) continue;
-      found = candidate;
-      ++count;
-    }
-    if (count == 1) return found;
+struct FoundMark {
+  xml::Node mark;
+  bool ambiguous = false;
+};
+
+// By the rule that the reader finds a slot by.
+FoundMark find_slot_mark(xml::Node page, PlaceholderType type, std::optional<std::uint32_t> idx) {
+  const std::vector<xml::Node> marks = slot_marks(page);
+  std::vector<SlotName<PlaceholderType>> names;
+  names.reserve(marks.size());
+  for (const xml::Node mark : marks) names.push_back({placeholder_type(mark), placeholder_index(mark)});
+  const FoundSlot found = find_slot(std::span<const SlotName<PlaceholderType>>(names), type, idx);
+  return {found.position ? marks[*found.position] : xml::Node(), found.ambiguous};
+}
+
+// What a placeholder of the type and index inherits from: the layout's mark and the master's, which the master finds by
+// the type alone. Masters have no subtitle: a subtitle takes after the master's body. Where either is ambiguous, the
+// reader takes nothing from both.
+std::array<xml::Node, 2> marks_behind(xml::Node layout, xml::Node master, PlaceholderType type,
+                                      std::optional<std::uint32_t> idx) {
+  const FoundMark on_layout = find_slot_mark(layout, type, idx);
+  FoundMark on_master = find_slot_mark(master, type, std::nullopt);
+  if (!on_master.mark && !on_master.ambiguous && type == PlaceholderType::subtitle) {
+    on_master.mark = find_slot_mark(master, PlaceholderType::body, std::nullopt).mark;
   }
-  return xml::Node();
+  if (on_layout.ambiguous || on_master.ambiguous) return {};
+  return {on_layout.mark, on_master.mark};
 }
 
 BodySettings body_settings_of(xml::Node mark) { return read_body_settings(mark.ancestor(p::sp).child(p::txBody)); }
@@ -86,11 +100,15 @@ LayoutMarkup::LayoutMarkup(const SaveContext& context, LayoutDocuments& document
 
 WriteResult<xml::Element> LayoutMarkup::placeholder_mark(PlaceholderSlot slot) {
   const xml::Node layout = TRY(root_of(layout_part_));
+  const auto own_index = [&] { return xml::when(slot.idx != 0 && !is_taken(layout, slot.idx), slot.idx); };
   if (const xml::Node own = find_mark(layout, slot)) {
-    return xml::element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
+    // The layout's index only where it is the slot's: another would tie the placeholder to a slot that it is not in.
+    if (slot.idx == any_placeholder_idx || placeholder_index(own).value_or(0) == slot.idx) {
+      return xml::element(p::ph, {{"type", own.attribute("type")}, {"idx", own.attribute("idx")}});
+    }
+    return xml::element(p::ph, {{"type", own.attribute("type")}, {"idx", own_index()}});
   }
-  return xml::element(p::ph, {{"type", name_of(placeholder_type_of(slot.kind))},
-                              {"idx", xml::when(slot.idx != 0 && !is_taken(layout, slot.idx), slot.idx)}});
+  return xml::element(p::ph, {{"type", name_of(placeholder_type_of(slot.kind))}, {"idx", own_index()}});
 }
 
 WriteResult<bool> LayoutMarkup::drops_index(xml::Node mark) {
@@ -132,8 +150,9 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, s
   if (!kind || !layout_part_) return BodyProperties{};
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  BodySettings settings = body_settings_of(find_inherited_mark(layout, *kind, idx));
-  settings.inherit(body_settings_of(find_master_mark(master, *kind)));
+  const auto [on_layout, on_master] = marks_behind(layout, master, type, idx);
+  BodySettings settings = body_settings_of(on_layout);
+  settings.inherit(body_settings_of(on_master));
   return settings.to_text_body().value_or(TextBody{}).filled();
 }
 
@@ -154,7 +173,7 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
   if (!kind || !layout_part_) return std::nullopt;
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  for (const xml::Node behind : {find_inherited_mark(layout, *kind, idx), find_master_mark(master, *kind)}) {
+  for (const xml::Node behind : marks_behind(layout, master, type, idx)) {
     const auto align = first_level_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle));
     if (align) return align;
   }

@@ -40,13 +40,37 @@ ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& 
   if (!site.inherits_anew || !source.placeholder) return now;
   const Slide* slide = find_by_id(site.context.source_deck.slides, site.slide.id);
   if (!slide) return now;
-  return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx)).align();
+  return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx), true)
+      .align();
+}
+
+// Whether the shape's mark is written anew, for another slot or kind, as the text shape's patch does.
+bool takes_new_mark(const TextElement& source, const TextElement& model) {
+  return model.placeholder &&
+         (source.placeholder != model.placeholder || source.placeholder_idx != model.placeholder_idx);
+}
+
+// What the body inherits under the mark that the shape is written with.
+WriteResult<BodyProperties> file_inherited_body(const ElementSite& site, const TextElement& source,
+                                                const TextElement& model) {
+  LayoutMarkup& layout = site.slide.layout;
+  if (takes_new_mark(source, model)) {
+    return layout.inherited_body(TRY(layout.placeholder_mark(slot_of(model, any_placeholder_idx))));
+  }
+  return layout.inherited_body(find_placeholder_mark(site.node));
 }
 
 // The file takes what the layout states from the placeholder of the mark's index whatever its kind, where the model
 // looks for one of the same kind, and the master it was written with may have other text styles than the model's.
-WriteResult<ParagraphAlign> file_inherited_align(const ElementSite& site, ParagraphAlign model_inherited) {
-  const auto inherited = TRY(site.slide.layout.inherited_align(find_placeholder_mark(site.node)));
+WriteResult<ParagraphAlign> file_inherited_align(const ElementSite& site, const TextElement& source,
+                                                 const TextElement& model, ParagraphAlign model_inherited) {
+  LayoutMarkup& layout = site.slide.layout;
+  std::optional<ParagraphAlign> inherited;
+  if (takes_new_mark(source, model)) {
+    inherited = TRY(layout.inherited_align(TRY(layout.placeholder_mark(slot_of(model, any_placeholder_idx)))));
+  } else {
+    inherited = TRY(layout.inherited_align(find_placeholder_mark(site.node)));
+  }
   return list_style_alignment(site, inherited.value_or(model_inherited));
 }
 
@@ -59,7 +83,7 @@ InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text)
 }
 
 ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder) {
-  return {site.context.deck, site.slide.layout_id, slot_of(placeholder, any_placeholder_idx)};
+  return {site.context.deck, site.slide.layout_id, slot_of(placeholder, 0)};
 }
 
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited) {
@@ -92,21 +116,26 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
   // Under another layout or master, what the placeholder inherits no longer gives what it shows.
   if (site.slide.inherits_anew && model.placeholder) {
     if (model.anchor != inherited.anchor) patch.anchor = stated_anchor(model.anchor, inherited.anchor);
-    const BodyProperties behind = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
+    const BodyProperties behind = TRY(file_inherited_body(site, source, model));
     if (model.body.value_or(TextBody{}).filled() != behind) {
       patch.body = model.body.value_or(TextBody{});
       patch.inherited_body = behind;
     }
   }
   if (patch.body && (model.body || model.body_was_set.holds)) {
-    patch.inherited_body = TRY(site.slide.layout.inherited_body(find_placeholder_mark(site.node)));
+    patch.inherited_body = TRY(file_inherited_body(site, source, model));
   }
-  const ParagraphAlign align = model.placeholder ? TRY(file_inherited_align(site, inherited.align))
+  const ParagraphAlign align = model.placeholder ? TRY(file_inherited_align(site, source, model, inherited.align))
                                                  : list_style_alignment(site, inherited.align);
   const ParagraphAlign source_align =
       list_style_alignment(site, source_inherited_align(site.slide, source, inherited.align));
   patch.model_alignments = stated_alignments(model, align);
-  if (patch.model_alignments != stated_alignments(source, source_align)) patch.alignments = patch.model_alignments;
+  // The source may state an alignment that its placeholder also inherited, which then does not show in what it states
+  // beyond that, and which must go where the placeholder now inherits another.
+  const bool inherits_other_align = site.slide.inherits_anew && model.placeholder && source_align != align;
+  if (inherits_other_align || patch.model_alignments != stated_alignments(source, source_align)) {
+    patch.alignments = patch.model_alignments;
+  }
   return patch;
 }
 

@@ -21,6 +21,12 @@ struct SourceCharacter {
   xml::Node line_break;
   std::size_t paragraph;
   bool ends_paragraph = false;
+  bool is_unmarked_end = false;  // A paragraph's end without an end mark, which looks like the text before it.
+
+  // The line that begins after this character, when it is a line feed.
+  LineUp::Line line_after(bool is_reformatted) const {
+    return {paragraph + (ends_paragraph ? 1 : 0), line_break, is_reformatted, is_unmarked_end};
+  }
 
   // Only the text of a run or field carries a link.
   xml::Node click_sound() const {
@@ -31,14 +37,20 @@ struct SourceCharacter {
 std::vector<SourceCharacter> source_characters(xml::Node text_body) {
   std::vector<SourceCharacter> characters;
   std::size_t index = 0;
+  // An end without an end mark looks like the text before it: the last run or field that has text, or end mark.
+  xml::Node before;
   for (const xml::Node paragraph : text_body.children(a::p)) {
     for (const xml::Node piece : paragraph.children()) {
       const std::string_view name = piece.local_name();
       if (name == "br") characters.push_back({piece.child(a::rPr), piece, index});
       if (name != "r" && name != "fld") continue;
-      characters.insert(characters.end(), code_point_count(piece.child(a::t).text()), {piece.child(a::rPr), {}, index});
+      const std::size_t count = code_point_count(piece.child(a::t).text());
+      characters.insert(characters.end(), count, {piece.child(a::rPr), {}, index});
+      if (count > 0) before = piece.child(a::rPr);
     }
-    characters.push_back({paragraph.child(a::endParaRPr), {}, index++, true});
+    const xml::Node end_mark = paragraph.child(a::endParaRPr);
+    if (end_mark) before = end_mark;
+    characters.push_back({before, {}, index++, true, !end_mark});
   }
   if (!characters.empty()) characters.pop_back();
   return characters;
@@ -140,7 +152,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
       if (!sized) result.sized.assign(position, states_size);
       sized = states_size;
       if (!std::exchange(is_settled, true)) result.lines.back().paragraph = character.paragraph;
-      if (ends_line) next = {character.paragraph + (character.ends_paragraph ? 1 : 0), character.line_break, was != is};
+      if (ends_line) next = character.line_after(was != is);
     }
     if (sized) result.sized.push_back(*sized);
     if (ends_line) {

@@ -23,6 +23,7 @@ struct LineUp {
     std::optional<std::size_t> paragraph;  // The source paragraph that it lines up with.
     xml::Node line_break;                  // The source's `a:br` that the line feed before it lines up with.
     bool break_is_reformatted = false;
+    bool follows_unmarked_end = false;  // The source paragraph before it ended without an end mark.
   };
 
   // For each Unicode scalar value of the new text; none for one that lines up with nothing.

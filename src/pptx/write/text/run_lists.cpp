@@ -57,10 +57,11 @@ void make_relative_to_base(RunFormat& run, const RunFormat& base) {
     run.color.reset();
     run.color_alpha.reset();
   }
-  if (run.font == base.font) {
+  // A font that the run names is its own even where the theme's font that the shape refers to has that name now.
+  if (run.font == base.font && run.font_theme == base.font_theme) {
     run.font.reset();
     run.font_script.code.reset();
-    if (run.font_theme == base.font_theme) run.font_theme.reset();
+    run.font_theme.reset();
   }
 }
 

@@ -51,7 +51,9 @@ class ParagraphPlan {
         starts.push_back(
             {{}, line.break_is_reformatted ? xml::element(a::br) : xml::Element::copy_of(line.line_break)});
       } else {
-        starts.push_back({paragraph_properties(number, source_paragraphs[number], line.paragraph.has_value())});
+        starts.push_back({paragraph_properties(number, source_paragraphs[number], line.paragraph.has_value()),
+                          {},
+                          line.follows_unmarked_end});
       }
     }
     return starts;
@@ -157,7 +159,11 @@ xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, con
   const ParagraphPlan plan(site.editor.document(), text_body, change);
   const std::vector<std::size_t> source_paragraphs = plan.source_paragraphs(lined_up);
   SourceRunTemplate source_runs(site, text_body, change, lined_up.sized);
-  const ParagraphLayout layout{plan.line_starts(lined_up, source_paragraphs), source_runs.last_end()};
+  // An emptied text ends as the model holds it, not as its source ended. Notes hold no formats, so theirs stays.
+  const bool is_emptied = change.formats_runs && change.model.text.empty();
+  const ParagraphLayout layout{
+      plan.line_starts(lined_up, source_paragraphs),
+      is_emptied ? run_properties_markup(a::endParaRPr, {}, source_runs.base()) : source_runs.last_end()};
 
   std::vector<TextRun> runs =
       runs_for_writing(change.model, change.inherited, change.style, plan.at_same_level(source_paragraphs));

@@ -203,22 +203,27 @@ constexpr ScriptedEffect scripted_effects[] = {
 };
 // clang-format on
 
+// The shape comes or goes in the last millisecond of the preset's own timing, scaled to the duration. An instant effect
+// has no timing of its own and switches in the last millisecond of its duration, as the reader takes it to last.
+std::uint64_t switching_moment(const EffectPreset& preset, std::uint32_t duration) {
+  const std::int64_t base = preset.base_duration;
+  if (base == 0) return duration == 0 ? 0 : duration - 1;
+  return mul_div(base - 1, duration, base, Rounding::half_up);
+}
+
 }  // namespace
 
 void script_effect(Behaviors& behaviors, const AnimationEffect& effect, std::uint32_t subtype, std::uint32_t duration) {
   const AnimationEffect* played = &effect;
   if (behaviors.is_exit()) played = find_animation_effect(EffectClass::entrance, effect.preset->id);
   if (effect.effect_class == EffectClass::entrance && effect.name != "flash-once") {
-    behaviors.set_visibility("visible", 0);
+    const bool is_instant = effect.preset->base_duration == 0;
+    behaviors.set_visibility("visible", is_instant ? switching_moment(*effect.preset, duration) : 0);
   }
   if (const auto* row = find_row(filter_effects, &FilterEffect::name, played->name)) behaviors.filter(row->filter);
   if (const auto* row = find_row(scripted_effects, &ScriptedEffect::name, played->name))
     row->script(behaviors, subtype);
-  if (behaviors.is_exit()) {
-    // The shape goes in the last millisecond of the preset's own timing, scaled to the duration.
-    const std::int64_t base = effect.preset->base_duration;
-    behaviors.set_visibility("hidden", base == 0 ? 0 : mul_div(base - 1, duration, base, Rounding::half_up));
-  }
+  if (behaviors.is_exit()) behaviors.set_visibility("hidden", switching_moment(*effect.preset, duration));
 }
 
 }  // namespace korvelin::pptx

@@ -36,10 +36,11 @@ std::optional<TimingPlan> plan_animation_effect(const Animation& animation) {
   return plan;
 }
 
-// How long what follows has to wait.
+// How long what follows has to wait: an instant effect's switch comes in the last millisecond of its duration.
 std::uint32_t playing_time(const Animation& animation) {
   const AnimationEffect* effect = plan_animation_effect(animation)->effect;
-  return effect && effect->preset->base_duration == 0 ? 0 : animation.duration;
+  const bool is_instant = effect && effect->preset->base_duration == 0;
+  return is_instant ? std::max<std::uint32_t>(animation.duration, 1) - 1 : animation.duration;
 }
 
 xml::Markup behaviors_markup(const TargetedAnimation& step, const TimingPlan& plan, TimeNodeIds& ids) {
@@ -88,31 +89,35 @@ Steps take_group(Steps& steps, Belongs belongs) {
   return Steps(std::exchange(steps, Steps(end, steps.end())).begin(), end);
 }
 
-xml::Element group_node(std::uint32_t id, xml::Element start, xml::Markup children) {
-  return element(p::par, element(p::cTn, {{"id", id}, {"fill", "hold"}}, std::move(start),
-                                 element(p::childTnLst, std::move(children))));
+// `kind` is written only in a tree that names the kinds of its groups.
+xml::Element group_node(std::uint32_t id, xml::Element start, xml::Markup children, const GroupKinds& kinds,
+                        std::string_view kind) {
+  return element(p::par, element(p::cTn, {{"id", id}, {"fill", "hold"}, {"nodeType", xml::when(kinds.named, kind)}},
+                                 std::move(start), element(p::childTnLst, std::move(children))));
 }
 
-xml::Markup time_groups(Steps steps, TimeNodeIds& ids) {
+// The first time group of a click group starts with it, and each other one after the group before it.
+xml::Markup time_groups(Steps steps, const GroupKinds& kinds, TimeNodeIds& ids) {
   xml::Markup groups;
   for (std::uint32_t delay = 0; !steps.empty();) {
+    const std::string_view kind = groups.empty() ? "withGroup" : "afterGroup";
     const Steps together = take_group(steps, [](std::string_view trigger) { return trigger == trigger_with_previous; });
     const std::uint32_t id = ids.next();
     xml::Markup effects;
     for (const TargetedAnimation& step : together) effects += effect_node(step, ids);
-    groups += group_node(id, start_after(delay), std::move(effects));
+    groups += group_node(id, start_after(delay), std::move(effects), kinds, kind);
     delay = saturating_add(delay, playing_time(*together.back().animation));
   }
   return groups;
 }
 
 // Every group but the first waits for a click.
-xml::Element click_groups(Steps steps, xml::Element first_start, TimeNodeIds& ids) {
+xml::Element click_groups(Steps steps, xml::Element first_start, const GroupKinds& kinds, TimeNodeIds& ids) {
   xml::Element groups(p::childTnLst);
   for (xml::Element start = std::move(first_start); !steps.empty(); start = start_after("indefinite")) {
     const Steps on_click = take_group(steps, [](std::string_view trigger) { return trigger != trigger_on_click; });
     const std::uint32_t id = ids.next();
-    groups.add(group_node(id, std::move(start), time_groups(on_click, ids)));
+    groups.add(group_node(id, std::move(start), time_groups(on_click, kinds, ids), kinds, "clickPar"));
   }
   return groups;
 }
@@ -125,18 +130,18 @@ xml::Element sequence(xml::Element node, xml::Markup conditions) {
 
 bool is_writable(const Animation& animation) { return plan_animation_effect(animation).has_value(); }
 
-xml::Element main_sequence(Steps steps, TimeNodeIds& ids) {
+xml::Element main_sequence(Steps steps, const GroupKinds& kinds, TimeNodeIds& ids) {
   const std::uint32_t id = ids.next();
   xml::Element first_start = start_after("indefinite");
   if (steps.front().animation->trigger != trigger_on_click) {
     first_start.add(element(p::cond, {{"evt", "onBegin"}, {"delay", 0}}, xml::val_element(p::tn, id)));
   }
   return sequence(element(p::cTn, {{"id", id}, {"dur", "indefinite"}, {"nodeType", "mainSeq"}},
-                          click_groups(steps, std::move(first_start), ids)),
+                          click_groups(steps, std::move(first_start), kinds, ids)),
                   {element(p::prevCondLst, slide_event("onPrev")), element(p::nextCondLst, slide_event("onNext"))});
 }
 
-xml::Element interactive_sequence(std::uint32_t trigger_shape, Steps steps, TimeNodeIds& ids) {
+xml::Element interactive_sequence(std::uint32_t trigger_shape, Steps steps, const GroupKinds& kinds, TimeNodeIds& ids) {
   const xml::Element click = element(p::cond, {{"evt", "onClick"}, {"delay", 0}}, shape_target(trigger_shape));
   xml::Element node = element(p::cTn,
                               {{"id", ids.next()},
@@ -146,7 +151,7 @@ xml::Element interactive_sequence(std::uint32_t trigger_shape, Steps steps, Time
                                {"nodeType", "interactiveSeq"}},
                               element(p::stCondLst, click),
                               element(p::endSync, {{"evt", "end"}, {"delay", 0}}, xml::val_element(p::rtn, "all")));
-  node.add(click_groups(steps, start_after(0), ids));
+  node.add(click_groups(steps, start_after(0), kinds, ids));
   return sequence(std::move(node), element(p::nextCondLst, click));
 }
 

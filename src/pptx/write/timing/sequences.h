@@ -14,14 +14,20 @@ struct TargetedAnimation {
   std::uint32_t shape_id;
 };
 
+// Whether the click groups and time groups of a tree say what kind of group they are. The player needs no such names,
+// but a tree rebuilt for a file whose groups had them keeps them.
+struct GroupKinds {
+  bool named = false;
+};
+
 // Whether the effect, with its direction or path, has a form in the file.
 bool is_writable(const Animation& animation);
 
 // The sequence that the clicks of the show advance.
-xml::Element main_sequence(std::span<const TargetedAnimation> steps, TimeNodeIds& ids);
+xml::Element main_sequence(std::span<const TargetedAnimation> steps, const GroupKinds& kinds, TimeNodeIds& ids);
 
 // The sequence that the clicks on one shape advance.
 xml::Element interactive_sequence(std::uint32_t trigger_shape, std::span<const TargetedAnimation> steps,
-                                  TimeNodeIds& ids);
+                                  const GroupKinds& kinds, TimeNodeIds& ids);
 
 }  // namespace korvelin::pptx

@@ -78,18 +78,25 @@ SortedAnimations sort_animations(SaveContext& context, const Slide& slide, const
   return sorted;
 }
 
+bool names_group_kinds(xml::Node timing) {
+  return std::ranges::any_of(timing.descendants(p::cTn), [](xml::Node node) {
+    const auto kind = node.attribute("nodeType");
+    return kind == "clickPar" || kind == "withGroup" || kind == "afterGroup";
+  });
+}
+
 // `part` is needed only for media nodes that come from the source.
 xml::Element assemble(const SortedAnimations& animations, std::span<const MediaTimingNode> media,
-                      const xml::Document* part) {
+                      const xml::Document* part, const GroupKinds& kinds = {}) {
   TimeNodeIds ids;
   xml::Element root(p::cTn, {{"id", ids.next()}, {"dur", "indefinite"}, {"restart", "never"}, {"nodeType", "tmRoot"}});
   xml::Markup children;
-  if (!animations.main.empty()) children += main_sequence(animations.main, ids);
+  if (!animations.main.empty()) children += main_sequence(animations.main, kinds, ids);
   for (const MediaTimingNode& node : media) {
     children += node.source ? kept_media_node(*part, node, ids) : new_media_node(*node.link, node.shape_id, ids);
   }
   for (const auto& [trigger_shape, steps] : animations.triggered) {
-    children += interactive_sequence(trigger_shape, steps, ids);
+    children += interactive_sequence(trigger_shape, steps, kinds, ids);
   }
   if (children.empty()) return {};
   root.add(element(p::childTnLst, std::move(children)));
@@ -183,7 +190,8 @@ void patch_timing(SaveContext& context, xml::Editor& editor, const Slide& source
   auto media = collect_media_timing_nodes(context, timing, slide, shape_ids);
   const bool gained_media = add_missing_media_nodes(media, slide, shape_ids);
   if (!outdated && !gained_media && !media_options_changed(source, slide)) return;
-  xml::Element rebuilt = assemble(sort_animations(context, slide, shape_ids), media, &editor.document());
+  xml::Element rebuilt = assemble(sort_animations(context, slide, shape_ids), media, &editor.document(),
+                                  {.named = names_group_kinds(timing)});
   if (rebuilt) {
     editor.set_child(editor.root(), std::move(rebuilt));
   } else {

@@ -1,9 +1,13 @@
 // Transitions, animations and the playback of media.
 #include <gmock/gmock.h>
 
+#include "harness/deck_builder.h"
+#include "harness/host.h"
+#include "harness/samples.h"
 #include "pptx/vocabulary/animations.h"
 #include "pptx/vocabulary/transitions.h"
 #include "pptx/write/save/opened_deck.h"
+#include "support/text.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -70,7 +74,10 @@ TEST(Animations, EveryEffectReadsBackWithItsDirectionAndDuration) {
   for (std::size_t i = 0; i < back.size(); ++i) {
     Animation expected = written[i];
     expected.id = back[i].id;
-    if (find_animation_effect(expected.effect)->preset->base_duration == 0) expected.duration = back[i].duration;
+    // An instant emphasis switches nothing on or off, so nothing in the file tells how long it lasts.
+    const AnimationEffect& effect = *find_animation_effect(expected.effect);
+    if (effect.preset->base_duration == 0 && effect.effect_class == EffectClass::emphasis)
+      expected.duration = back[i].duration;
     EXPECT_EQ(back[i], expected) << expected.effect << " " << expected.direction.value_or("");
   }
 }
@@ -86,7 +93,9 @@ TEST(Animations, AreGroupedByClickAndByTime) {
       text,
       HasSubstr(
           R"(<p:cTn id="8" presetID="22" presetClass="entr" presetSubtype="4" fill="hold" nodeType="withEffect">)"));
-  EXPECT_THAT(text, HasSubstr(R"(<p:cTn id="14" fill="hold"><p:stCondLst><p:cond delay="400"/>)"));
+  // The shape appears in the last millisecond of its second, and what follows it waits until then.
+  EXPECT_THAT(text, HasSubstr(R"(<p:cTn id="13" dur="1" fill="hold"><p:stCondLst><p:cond delay="999"/>)"));
+  EXPECT_THAT(text, HasSubstr(R"(<p:cTn id="14" fill="hold"><p:stCondLst><p:cond delay="1399"/>)"));
   EXPECT_THAT(
       text,
       HasSubstr(
@@ -109,6 +118,74 @@ TEST(Animations, KeepParagraphsPathsAndTriggersAndReportTheRest) {
   EXPECT_THAT(saved.deck.slides[0]->animations, ElementsAre(Field(&Animation::paragraphs, written[0].paragraphs),
                                                             AllOf(Field(&Animation::motion, written[1].motion),
                                                                   Field(&Animation::triggered_by, "slide1-2"))));
+}
+
+// Each paragraph of the box appears half a second after its click, in groups that say what kind they are.
+std::string appearing_paragraphs(std::string_view switch_delay) {
+  std::string clicks;
+  for (const int paragraph : {0, 1}) {
+    const auto id = [&](int node) { return std::to_string(3 + (4 * paragraph) + node); };
+    clicks +=
+        concat({R"(<p:par><p:cTn id=")",
+                id(0),
+                R"(" fill="hold" nodeType="clickPar"><p:stCondLst>)",
+                R"(<p:cond delay="indefinite"/></p:stCondLst><p:childTnLst><p:par><p:cTn id=")",
+                id(1),
+                R"(" fill="hold" nodeType="withGroup"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst>)",
+                R"(<p:par><p:cTn id=")",
+                id(2),
+                R"(" presetID="1" presetClass="entr" presetSubtype="0" fill="hold" )",
+                R"(grpId="0" nodeType="clickEffect"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst>)",
+                R"(<p:set><p:cBhvr><p:cTn id=")",
+                id(3),
+                R"(" dur="1" fill="hold">)",
+                R"(<p:stCondLst><p:cond delay=")",
+                switch_delay,
+                R"("/></p:stCondLst></p:cTn><p:tgtEl><p:spTgt spid="2">)",
+                R"(<p:txEl><p:pRg st=")",
+                std::to_string(paragraph),
+                R"(" end=")",
+                std::to_string(paragraph),
+                R"("/></p:txEl></p:spTgt></p:tgtEl>)",
+                R"(<p:attrNameLst><p:attrName>style.visibility</p:attrName></p:attrNameLst></p:cBhvr><p:to>)",
+                R"(<p:strVal val="visible"/></p:to></p:set></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn>)",
+                R"(</p:par></p:childTnLst></p:cTn></p:par>)"});
+  }
+  return concat(
+      {R"(<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot">)",
+       R"(<p:childTnLst><p:seq concurrent="1" nextAc="seek"><p:cTn id="2" dur="indefinite" nodeType="mainSeq">)",
+       "<p:childTnLst>", clicks, "</p:childTnLst></p:cTn>",
+       R"(<p:prevCondLst><p:cond evt="onPrev" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:prevCondLst>)",
+       R"(<p:nextCondLst><p:cond evt="onNext" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:nextCondLst>)",
+       R"(</p:seq></p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst><p:bldP spid="2" grpId="0" build="p"/>)",
+       "</p:bldLst></p:timing>"});
+}
+
+TEST(Animations, AnInstantEffectKeepsItsMomentAndItsGroupsTheirKindsWhenTheTimingIsRebuilt) {
+  using test::Host;
+  test::DeckBuilder builder;
+  builder.add_slide(
+      test::shape({2, "", test::frame(0, 0, 900000, 900000),
+                   test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p><a:p><a:r><a:t>two</a:t></a:r></a:p>")}),
+      appearing_paragraphs("499"));
+  const Bytes source = builder.bytes();
+  Host host = Host::with_package(source);
+  const json::Object typing{{"slideId", "slide1"}, {"elementId", "slide1-2"}, {"at", 3}, {"insert", "!"}};
+  host.ok("text_splice", typing);
+  const json::Value shown = host.slide("slide1")["animations"];
+  ASSERT_EQ(shown[1]["duration"], 500);
+
+  const Bytes saved = host.save();
+  EXPECT_EQ(test::package_faults(saved, source), "");
+  const std::string slide = std::string(opc::Package::open(saved).value().get(first_slide_xml).value().view());
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cTn id="6" dur="1" fill="hold"><p:stCondLst><p:cond delay="499"/>)"));
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cTn id="3" fill="hold" nodeType="clickPar">)"));
+  EXPECT_THAT(slide, HasSubstr(R"(<p:cTn id="4" fill="hold" nodeType="withGroup">)"));
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(reopened.slide("slide1")["animations"], shown);
+
+  for (Host* each : {&host, &reopened}) each->ok("text_splice", typing);
+  EXPECT_EQ(Host::with_package(reopened.save()).slide("slide1")["animations"], host.slide("slide1")["animations"]);
 }
 
 TEST(MediaNodes, FollowTheirOptionsAndGoWithTheirClip) {

@@ -202,6 +202,29 @@ TEST(CopiedSlideOfADamagedFile, KeepsAShapeThatHasNoId) {
   EXPECT_EQ(slides[1]["elements"].items().size(), slides[0]["elements"].items().size());
 }
 
+// The picture that stands in for an embedded object is no shape of the tree, and may share the id of one; the copy
+// gives it a number of its own rather than carry the clash over under another number.
+TEST(CopiedSlideOfADamagedFile, GivesARepeatedIdANumberOfItsOwn) {
+  DeckBuilder deck;
+  const std::string object =
+      R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Object 3"/><p:cNvGraphicFramePr/><p:nvPr/>)"
+      R"(</p:nvGraphicFramePr><p:xfrm><a:off x="0" y="0"/><a:ext cx="500" cy="400"/></p:xfrm><a:graphic>)"
+      R"(<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj progId="Package">)"
+      R"(<p:embed/><p:pic><p:nvPicPr><p:cNvPr id="2" name="Object 3"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>)"
+      R"(<p:blipFill/><p:spPr/></p:pic></p:oleObj></a:graphicData></a:graphic></p:graphicFrame>)";
+  deck.add_slide(rectangle(2) + object);
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_duplicate", Object{{"slideId", "slide1"}});
+  const opc::Package saved = opc::Package::open(host.save()).value();
+  const xml::Document copy = saved.parse("/ppt/slides/slide2.xml").value();
+  std::multiset<std::string> ids;
+  for (const xml::Node node : copy.root().descendants()) {
+    if (node.is(p::cNvPr)) ids.emplace(node.attribute("id").value_or(""));
+  }
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << copy.source();
+  EXPECT_THAT(std::string(copy.source()), HasSubstr("<p:oleObj progId=\"Package\">")) << "written from the model";
+}
+
 // The elements of a slide as read, without the ids that a copy gives anew.
 json::Value elements_but_ids(const json::Value& value) {
   if (value.is_array()) {

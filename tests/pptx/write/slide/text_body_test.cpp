@@ -1,3 +1,5 @@
+#include <array>
+
 #include "harness/sample_media.h"
 #include "pptx/write/slide/slide_fixture.h"
 
@@ -7,6 +9,26 @@ namespace {
 class TextBodyRewrite : public SlideTest {
  protected:
   static std::string body_placeholder(std::string_view body) { return shape({2, R"(<p:ph idx="1"/>)", "", body}); }
+
+  // The saved file reopens with the element as the session shows it, and the two stay alike after `then` is sent to
+  // each and saved again.
+  void expect_reopens_as_shown(int id, std::string_view then_op, std::string_view then_members) {
+    const std::string element_id = "slide1-" + std::to_string(id);
+    save();
+    Host reopened = Host::with_package(saved_.save().value());
+    EXPECT_EQ(reopened.element(element_id), host_.element(element_id));
+    for (int round = 0; round < 2; ++round) {
+      std::swap(host_, reopened);
+      edit(then_op, id, then_members);
+    }
+    const json::Value shown = host_.element(element_id);
+    EXPECT_EQ(reopened.element(element_id), shown);
+    for (int round = 0; round < 2; ++round) {
+      std::swap(host_, reopened);
+      save();
+      EXPECT_EQ(Host::with_package(saved_.save().value()).element(element_id), shown);
+    }
+  }
 };
 
 std::string run(std::string_view text, std::string_view properties = "") {
@@ -32,15 +54,15 @@ TEST_F(TextBodyRewrite, ALineThatIsFormattedApartBecomesAParagraph) {
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("one"), R"(</a:p><a:p><a:pPr algn="r"/>)", run("two")})));
 }
 
+std::string text_box(std::string_view id, std::string_view paragraphs) {
+  return concat({R"(<p:sp><p:nvSpPr><p:cNvPr id=")", id, R"(" name="Box"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>)",
+                 "<p:spPr>", frame(100, 200, 300, 400), "</p:spPr>", text_body(paragraphs), "</p:sp>"});
+}
+
 // The model has no distributed alignment and reads it as the inherited one; aligning other lines must not drop it.
 TEST_F(TextBodyRewrite, AnAlignmentTheModelHasNoNameForOutlivesChangesToOtherLines) {
   const auto paragraph = [](std::string_view align, std::string_view text) {
     return concat({"<a:p>", align.empty() ? "" : concat({R"(<a:pPr algn=")", align, R"("/>)"}), run(text), "</a:p>"});
-  };
-  const auto text_box = [](std::string_view id, std::string_view paragraphs) {
-    return concat({R"(<p:sp><p:nvSpPr><p:cNvPr id=")", id,
-                   R"(" name="Box"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>)", "<p:spPr>", frame(100, 200, 300, 400),
-                   "</p:spPr>", text_body(paragraphs), "</p:sp>"});
   };
   const std::string spread = paragraph("dist", "spread");
   open(text_box("2", spread + paragraph("", "two")) + text_box("3", paragraph("ctr", "one") + spread) +
@@ -59,8 +81,9 @@ TEST_F(TextBodyRewrite, InheritedBoldIsNeitherPinnedNorSwitchedOff) {
   open(body_placeholder(concat({"<p:txBody><a:bodyPr/>", bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
                                 "</a:p><a:p>", run("on"), "</a:p></p:txBody>"})));
   edit("text_splice", 2, R"("at":6,"remove":0,"insert":"!")");
-  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"),
-                                        R"(<a:endParaRPr b="0"/></a:p><a:p>)", run("on"), run("!"), "</a:p>"})));
+  EXPECT_THAT(save(), HasSubstr(concat({bold_list, "<a:p>", run("off", R"(<a:rPr b="0"/>)"), "</a:p><a:p>", run("on"),
+                                        run("!"), "</a:p>"})));
+  EXPECT_EQ(Host::with_package(saved_.save().value()).element("slide1-2"), host_.element("slide1-2"));
 }
 
 // The second level of this list is not bold, and a paragraph demoted to it keeps the bold that its element shows.
@@ -286,14 +309,17 @@ TEST_F(TextBodyRewrite, EditedNotesKeepTheFormatsOfTheirRuns) {
               HasSubstr(concat({bold, run(" plain"), "</a:p><a:p>", run("Bigger", R"(<a:rPr sz="2400"/>)")})));
 }
 
-TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesNoneOfItsEndsEffects) {
-  const std::string_view white = R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)";
-  const std::string end =
-      concat({"<a:endParaRPr>", white, R"(<a:effectLst><a:softEdge rad="8"/></a:effectLst>)", "</a:endParaRPr>"});
+// An empty text shows the effects of its end, and the text typed into it keeps them.
+TEST_F(TextBodyRewrite, TextTypedIntoAnEmptyParagraphTakesTheEffectsOfItsEnd) {
+  const std::string effects = concat({R"(<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)",
+                                      R"(<a:effectLst><a:softEdge rad="8"/></a:effectLst>)"});
+  const std::string end = concat({"<a:endParaRPr>", effects, "</a:endParaRPr>"});
   open(body_placeholder(concat({"<p:txBody><a:bodyPr/><a:p>", end, "</a:p></p:txBody>"})));
   edit("text_splice", 2, R"("at":0,"remove":0,"insert":"typed")");
   EXPECT_THAT(save(),
-              HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", white, "</a:rPr>"})), end, "</a:p>"})));
+              HasSubstr(concat({"<a:p>", run("typed", concat({"<a:rPr>", effects, "</a:rPr>"})), end, "</a:p>"})));
+  EXPECT_EQ(Host::with_package(host_.save()).element("slide1-2")["style"]["effects"],
+            host_.element("slide1-2")["style"]["effects"]);
 }
 
 // The gradient of a text is read from its first run, so it goes ahead of a run that has a colour of its own.
@@ -393,6 +419,119 @@ TEST_F(TextBodyRewrite, TypingKeepsARunsOutlineDashThatTheModelShowsAsSolid) {
   open(rectangle(2, text_body("<a:p>" + outlined + "</a:p>")));
   edit("text_splice", 2, R"("at":3,"remove":0,"insert":"!")");
   EXPECT_THAT(save(), HasSubstr(R"(<a:ln w="12700"><a:prstDash val="bogus"/></a:ln></a:rPr><a:t>one!</a:t>)"));
+}
+
+// An emptied text is written with the end of paragraph that the model holds, not with the one its source had.
+TEST_F(TextBodyRewrite, AnEmptiedTextEndsAsTheModelHoldsIt) {
+  const std::string_view red = R"(<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>)";
+  const std::string bold_red_end = concat({R"(<a:endParaRPr lang="en-US" b="1">)", red, "</a:endParaRPr>"});
+  const std::string typed_before = run("ab") + bold_red_end;
+  const struct {
+    std::string_view paragraph;
+    std::string_view op;
+    std::string_view members;
+  } cases[] = {
+      {bold_red_end, "text_format", R"("format":{"color":null,"bold":null})"},
+      {typed_before, "element_update", R"("text":"")"},
+      {bold_red_end, "slide_reset", R"("slideIds":["slide1"])"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(body_placeholder(text_body(concat({"<a:p>", item.paragraph, "</a:p>"}))));
+    edit(item.op, 2, item.members);
+    expect_reopens_as_shown(2, "text_splice", R"("at":0,"remove":0,"insert":"x")");
+  }
+}
+
+// A table of two rows and two columns, each cell of one paragraph `cells[i]`, in row order.
+std::string table(int id, const std::array<std::string, 4>& cells) {
+  std::string rows;
+  for (std::size_t row = 0; row < 2; ++row) {
+    rows += R"(<a:tr h="100">)";
+    for (std::size_t column = 0; column < 2; ++column) {
+      rows += concat({"<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p>", cells[(row * 2) + column],
+                      "</a:p></a:txBody><a:tcPr/></a:tc>"});
+    }
+    rows += "</a:tr>";
+  }
+  return concat({R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=")", std::to_string(id),
+                 R"(" name="Table"/><p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr>)",
+                 R"(<p:xfrm><a:off x="1" y="2"/><a:ext cx="2000000" cy="200"/></p:xfrm><a:graphic>)",
+                 R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>)",
+                 R"(<a:tblGrid><a:gridCol w="1000000"/><a:gridCol w="1000000"/></a:tblGrid>)", rows,
+                 "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>"});
+}
+
+// Cells that change their text in a merge, a split or a new column end as the model holds them, whatever the markup
+// that they are written into ended with.
+TEST_F(TextBodyRewrite, AChangedCellEndsAsTheModelHoldsIt) {
+  const std::string small = R"(<a:endParaRPr sz="900"/>)";
+  const std::string courier = R"(<a:endParaRPr sz="2400"><a:latin typeface="Courier New"/></a:endParaRPr>)";
+  const std::array<std::string, 4> some_text{run("a", R"(<a:rPr sz="900"/>)") + small, small, courier, ""};
+  // Empty columns are told apart only by their ends.
+  const std::array<std::string, 4> no_text{small, "", courier, ""};
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    const std::array<std::string, 4>& cells;
+  } cases[] = {
+      {"table_cells_merge", R"("from":{"row":0,"column":0},"to":{"row":0,"column":1})", some_text},
+      {"table_cell_split", R"("cell":{"row":1,"column":0},"rows":1,"columns":2)", some_text},
+      {"table_column_insert", R"("index":0)", no_text},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(table(3, item.cells));
+    edit(item.op, 3, item.members);
+    expect_reopens_as_shown(3, "table_cell_format", R"("cell":{"row":0,"column":0},"anchor":"middle")");
+  }
+}
+
+// A paragraph that ends without an end mark ends as its last run looks, and a rewrite keeps it so.
+TEST_F(TextBodyRewrite, AParagraphEndsInTheFontsOfItsRun) {
+  const std::string hebrew = R"(<a:rPr lang="he-IL"><a:cs typeface="Arial"/></a:rPr>)";
+  const std::string first = concat({"<a:p>", run("one", hebrew), "</a:p>"});
+  const struct {
+    std::string_view op;
+    std::string_view members;
+    bool keeps_first = true;  // The first paragraph is written as it was.
+  } cases[] = {
+      {"text_splice", R"("at":7,"remove":0,"insert":"!")"},
+      {"paragraph_format", R"("align":"right","range":{"start":5,"end":5})"},
+      {"text_format", R"("format":{"bold":true},"range":{"start":0,"end":3})", false},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    open(text_box("2", concat({first, "<a:p>", run("two", hebrew), "</a:p>"})));
+    edit(item.op, 2, item.members);
+    EXPECT_EQ(save().contains(first), item.keeps_first);
+    expect_reopens_as_shown(2, "text_splice", R"("at":3,"remove":0,"insert":"x")");
+  }
+}
+
+// The shape's style refers to the theme's body font, which the font stated on its run is named like; the run keeps it
+// through a change of the theme's fonts.
+TEST_F(TextBodyRewrite, AStatedFontNamedLikeTheThemesStaysStated) {
+  const std::string_view style =
+      R"(<p:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0"/>)"
+      R"(<a:effectRef idx="0"/><a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+  open(rectangle(2, concat({style, text_body(concat({"<a:p>", run("one"), "</a:p>"}))})));
+  edit("text_format", 2, R"("format":{"font":"Body"})");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:latin typeface="Body"/>)"));
+  expect_reopens_as_shown(2, "theme_fonts", R"("fontsId":"garamond")");
+  EXPECT_EQ(host_.element("slide1-2")["runs"][0]["font"], "Body");
+}
+
+// An empty text keeps its link in its end mark, for the text typed into it.
+TEST_F(TextBodyRewrite, AnEmptyTextKeepsItsLink) {
+  open(shape({2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)")}));
+  edit("text_format", 2, R"("format":{"link":{"kind":"jump","jump":"next"}})");
+  EXPECT_THAT(save(), HasSubstr(R"(<a:hlinkClick r:id="" action="ppaction://hlinkshowjump?jump=nextslide"/>)"));
+  expect_reopens_as_shown(2, "text_splice", R"("at":0,"remove":0,"insert":"x")");
+  EXPECT_TRUE(host_.element("slide1-2")["runs"][0].find("link"));
 }
 
 }  // namespace

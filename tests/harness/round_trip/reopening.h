@@ -1,0 +1,19 @@
+// What a session shows against what its saved file shows once reopened.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/host.h"
+
+namespace korvelin::test {
+
+// Where two snapshots show the deck otherwise, on the page of that id or on any, as "where: edited became reopened".
+std::vector<std::string> shown_differences(const json::Value& edited, const json::Value& reopened,
+                                           std::string_view page = "");
+
+// Those of the session and of the file `saved` from it, reopened.
+std::vector<std::string> differences_on_reopening(Host& host, const Bytes& saved, std::string_view page = "");
+
+}  // namespace korvelin::test
