@@ -1119,7 +1119,8 @@ TEST(SavedEdits, AShapeDrawnByItsStyleShowsUnderAnotherThemeWhatTheModelHolds) {
     const json::Value after = host.element(test.elements[0]);
     EXPECT_NE(after["fill"], before["fill"]) << test.op;
     EXPECT_NE(after["runs"][0]["font"], before["runs"][0]["font"]) << test.op;
-    EXPECT_EQ(after["line"]["width"], before["line"]["width"]) << test.op;
+    // The width of the theme's line style is that of the new theme's, where the deck takes one.
+    EXPECT_EQ(after["line"]["width"] == before["line"]["width"], test.op != "theme_apply") << test.op;
     Host saved = reopened(host);
     for (const std::string_view id : test.elements) EXPECT_EQ(saved.element(id), host.element(id)) << test.op << id;
   }

@@ -40,11 +40,12 @@ void copy_editable(const TextElement& from, TextElement& to) {
   to.placeholder_idx = from.placeholder_idx;
   to.inherited = from.inherited;
   to.style = from.style;
+  to.body = from.body;
 }
 
 bool same_editable(const TextElement& a, const TextElement& b) {
   return a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor && a.placeholder == b.placeholder &&
-         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style;
+         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style && a.body == b.body;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ class InheritedValues {
 std::optional<Element> colored_element(const Inherited& place);
 
 // Edits each placeholder of the slides, and tells the edit the slide's position. The edit may change the frame, and the
-// paragraph formats, alignment, anchor, style, kind and inheritance of the placeholder. Of the rest it sees only the
-// text, and that only where the paragraphs have formats, which is all that refitting them needs. What comes out
+// paragraph formats, alignment, anchor, body, style, kind and inheritance of the placeholder. Of the rest it sees only
+// the text, and that only where the paragraphs have formats, which is all that refitting them needs. What comes out
 // unchanged stays shared, and so does a slide with nothing else.
 void edit_placeholders(std::vector<Shared<Slide>>& slides,
                        FunctionRef<void(std::size_t slide, Transform&, TextElement&)> edit);

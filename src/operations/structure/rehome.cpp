@@ -39,6 +39,17 @@ void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& aft
   }
 }
 
+// The body of a placeholder that states none of its own is the one that its slot gives.
+std::optional<TextBody> given_body(const Inherited& place) {
+  return TextBody::non_default(place.body().value_or(TextBody{}).filled());
+}
+
+void follow_body(TextElement& text, const Inherited& before, const Inherited& after) {
+  const std::optional<TextBody> was = given_body(before);
+  if (text.body.to_optional() != was) return;
+  if (std::optional<TextBody> now = given_body(after); now != was) text.body = std::move(now);
+}
+
 void rehome(Transform& frame, TextElement& text, const Inherited& before, const Inherited& after) {
   if (text.inherited) {
     frame = after.frame().value_or(frame);
@@ -54,6 +65,7 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
   follow_look(text.style, before.look, after.look);
   follow(text.align, before.align(), after.align());
   follow(text.anchor, before.anchor(), after.anchor());
+  follow_body(text, before, after);
   refit_paragraphs(text);
 }
 
@@ -65,7 +77,8 @@ bool inherits_alike(const Inherited& before, const Inherited& after) {
     return std::tie(it.color, it.look.color, it.look.font_family, it.look.font_size, it.look.bold, it.look.italic,
                     it.look.caps);
   };
-  return look(before) == look(after) && before.align() == after.align() && before.anchor() == after.anchor();
+  return look(before) == look(after) && before.align() == after.align() && before.anchor() == after.anchor() &&
+         before.body() == after.body();
 }
 
 bool stays_home(const Transform& frame, const TextElement& text, const Inherited& after) {
