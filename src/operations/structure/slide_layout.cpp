@@ -94,10 +94,12 @@ class LayoutChange {
   const Inherited& before(const TextElement& text) { return values_.of(old_id_, slot_of(text, 0)); }
   const Inherited& after(const TextElement& text) { return values_.of(layout_.id, slot_of(text, 0)); }
 
+  // A text box that takes the theme's font, as the file's default text style names it, takes the new master's.
   void carry_free_text(TextElement& text) const {
     if (old_layout_ && old_layout_->text_color && layout_.text_color) {
       follow(text.style.color, *old_layout_->text_color, *layout_.text_color);
     }
+    theme::follow_named_theme_font(text.style, old_theme_->fonts, theme_->fonts);
   }
 
   void carry_footer(Transform& frame, TextElement& text) {

@@ -229,6 +229,45 @@ TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
   }
 }
 
+// The file's default text style names the theme's minor font. A second master, whose theme's minor font is another,
+// has the layout "/ppt/slideLayouts/slideLayout9.xml"; the first slide has a text box of no font of its own.
+Bytes deck_with_a_master_of_other_fonts() {
+  DeckBuilder deck;
+  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr sz="1800"><a:latin typeface="+mn-lt"/></a:defRPr>)"
+               R"(</a:lvl1pPr></p:defaultTextStyle></p:presentation>)");
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  std::string master = text_of(DeckBuilder::master);
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  deck.add_part(second, {layout, "slideLayout", Bytes(text_of(DeckBuilder::layout))});
+  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme",
+                         Bytes(replace_all(text_of(DeckBuilder::theme), R"(typeface="Body")", R"(typeface="Other")"))});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_slide(shape({5, "", frame(0, 0, 914400, 914400),
+                        R"(<p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>Free</a:t></a:r>)"
+                        R"(</a:p></p:txBody>)"}));
+  return deck.bytes();
+}
+
+// Text without a font of its own shows the font of the theme of its slide's master, as the file names it.
+TEST(FreeText, TakesTheFontOfTheThemeOfItsNewMaster) {
+  Host host = Host::with_package(deck_with_a_master_of_other_fonts());
+  ASSERT_EQ(host.element("slide1-5")["style"]["fontFamily"], "Body");
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout9"})"_json);
+  EXPECT_EQ(host.element("slide1-5")["style"]["fontFamily"], "Other");
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(reopened.element("slide1-5"), host.element("slide1-5"));
+  for (Host* each : {&host, &reopened})
+    each->ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-5","at":0,"insert":"More "})"_json);
+  EXPECT_EQ(reopened.element("slide1-5"), host.element("slide1-5"));
+  EXPECT_EQ(Host::with_package(host.save()).element("slide1-5"), host.element("slide1-5"));
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
