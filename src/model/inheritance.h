@@ -61,6 +61,8 @@ struct ResolvedPlaceholder {
   std::optional<double> stated_font_size() const;
   // Bold, italic or caps of the first text level.
   std::optional<bool> top_level_flag(std::optional<bool> LevelStyle::* flag) const;
+  // The outline that the first text level gives, as the file states it; null where none does.
+  const TextOutline* outline() const;
 
   // The frame, scaled into the page when it reaches beyond it.
   std::optional<Transform> fitted_frame() const;

@@ -229,6 +229,41 @@ TEST(DetachedPlaceholders, ShowWhatTheFileGivesThemAndKeepTheirFill) {
   }
 }
 
+// The master outlines its titles in red. A title that a request builds shows that outline, as the saved file does, and
+// both still do once text is typed into it.
+TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400">)",
+               R"(<a:defRPr sz="4400"><a:ln w="18415"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)");
+  deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
+  const auto title_of = [](Host& host, std::string_view slide) {
+    for (const json::Value& element : host.slide(slide)["elements"].items()) {
+      if (element["placeholder"] == "title") return element;
+    }
+    return json::Value();
+  };
+  const auto outline = R"({"color":"#FF0000","width":18415,"dash":"solid"})"_json;
+  for (const json::Value& request :
+       {R"(["slide_add",{"layoutId":"slideLayout1"}])"_json, R"(["slide_reset",{"slideIds":["slide1"]}])"_json,
+        R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json}) {
+    Host host = Host::with_package(deck.bytes());
+    const json::Value answer = host.ok(*request[0].as_string(), request[1]);
+    const std::string slide(answer.find("slide") ? *answer["slide"]["id"].as_string() : "slide1");
+    EXPECT_EQ(title_of(host, slide)["style"]["outline"], outline) << request;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(title_of(reopened, slide)["style"], title_of(host, slide)["style"]) << request;
+    for (Host* each : {&host, &reopened}) {
+      const json::Value typed =
+          Object{{"slideId", slide}, {"elementId", title_of(*each, slide)["id"]}, {"at", 0}, {"insert", "Title"}};
+      each->ok("text_splice", typed);
+    }
+    EXPECT_EQ(title_of(reopened, slide)["style"], title_of(host, slide)["style"]) << request;
+    Host typed_then_saved = Host::with_package(host.save());
+    EXPECT_EQ(title_of(typed_then_saved, slide)["style"], title_of(host, slide)["style"]) << request;
+  }
+}
+
 // The file's default text style names the theme's minor font. A second master, whose theme's minor font is another,
 // has the layout "/ppt/slideLayouts/slideLayout9.xml"; the first slide has a text box of no font of its own.
 Bytes deck_with_a_master_of_other_fonts() {
