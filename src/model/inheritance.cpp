@@ -161,6 +161,21 @@ const TextOutline* ResolvedPlaceholder::outline() const {
   return style ? &*style->outline : nullptr;
 }
 
+RunFormat ResolvedPlaceholder::level_emphasis(std::uint8_t level) const {
+  RunFormat emphasis;
+  for (const auto* levels : level_lists(*this)) {
+    if (!levels) continue;
+    const auto style = std::ranges::find(*levels, level, &LevelStyle::level);
+    if (style == levels->end()) continue;
+    if (!emphasis.bold) emphasis.bold = style->bold;
+    if (!emphasis.italic) emphasis.italic = style->italic;
+    if (!emphasis.cap && style->caps) {
+      emphasis.cap = *style->caps ? TextCap::all : style->small_caps ? TextCap::small : TextCap::none;
+    }
+  }
+  return emphasis;
+}
+
 std::optional<Transform> ResolvedPlaceholder::fitted_frame() const {
   Transform fitted = TRY_OPTIONAL(frame());
   const PageSize page = deck.page_size;

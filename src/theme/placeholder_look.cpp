@@ -204,13 +204,14 @@ const Placeholder* given_color(const Placeholder* placeholder) {
 
 }  // namespace
 
+// The style states capitals only where they are all capitals, as a file's text has them; small capitals are its runs'.
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
   TextStyle look{.font_family = placeholder_font(place),
                  .font_size = place.font_size(),
                  .color = look_color(place),
                  .bold = place.top_level_flag(&LevelStyle::bold),
                  .italic = place.top_level_flag(&LevelStyle::italic),
-                 .caps = place.top_level_flag(&LevelStyle::caps),
+                 .caps = place.top_level_flag(&LevelStyle::caps) == true ? std::optional(true) : std::nullopt,
                  .outline = inherited_outline(place)};
   // A shape style that colours the text does so whatever the theme's look; a colour that the layout states in the
   // look's follows the theme slot that it names.

@@ -303,6 +303,47 @@ TEST(FreeText, TakesTheFontOfTheThemeOfItsNewMaster) {
   EXPECT_EQ(Host::with_package(host.save()).element("slide1-5"), host.element("slide1-5"));
 }
 
+// The first layout gives its title bold capitals, the second small capitals, the third nothing. A title that inherits
+// its emphasis shows that of the layout that it is on, however often it moves: its style holds bold and all capitals,
+// and its runs what its level inherits, as in the saved file.
+TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
+  DeckBuilder deck;
+  const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
+  constexpr std::string_view title =
+      R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+  const auto emphasised = [&](std::string_view emphasis) {
+    return replace_all(plain, concat({title, "<a:lstStyle/>"}),
+                       concat({title, "<a:lstStyle><a:lvl1pPr><a:defRPr ", emphasis, "/></a:lvl1pPr></a:lstStyle>"}));
+  };
+  deck.package().put(DeckBuilder::layout, emphasised(R"(b="1" cap="all")"));
+  deck.add_layout(emphasised(R"(cap="small")"));
+  deck.add_layout(plain);
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  struct Step {
+    std::string_view layout;
+    json::Value style;  // its bold and caps
+    json::Value runs;
+  };
+  for (const Step& step : {
+           Step{"slideLayout3", Object{}, nullptr},
+           Step{"slideLayout2", Object{}, R"([{"cap":"small","text":"Title"}])"_json},
+           Step{"slideLayout1", R"({"bold":true,"caps":true})"_json,
+                R"([{"bold":true,"cap":"all","text":"Title"}])"_json},
+           Step{"slideLayout3", Object{}, nullptr},
+       }) {
+    host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", step.layout}});
+    const json::Value shown = host.element("slide1-2");
+    Object emphasis;
+    for (const char* key : {"bold", "caps"}) {
+      if (const json::Value* value = shown["style"].find(key)) emphasis[key] = *value;
+    }
+    EXPECT_EQ(json::Value(emphasis), step.style) << step.layout;
+    EXPECT_EQ(shown["runs"], step.runs) << step.layout;
+    EXPECT_EQ(Host::with_package(host.save()).element("slide1-2"), shown) << step.layout;
+  }
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
