@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "harness/deck_builder.h"
@@ -339,6 +341,29 @@ TEST(Slots, ADetachedBodyShowsWhatItShowed) {
   host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
   ASSERT_EQ(host.slide("slide1")["elements"].items().size(), 3);
   expect_file_shows_session(host);
+}
+
+// A body that states no frame names the index of the layout's subtitle, which its file inherits from, while the slide
+// keeps its layout through edits of the page and of the layouts.
+TEST(Slots, AnIndexOfAnotherKindHoldsWhileTheSlideKeepsItsLayout) {
+  const std::vector<std::pair<std::string_view, json::Value>> edits{
+      {"page_size_set", R"({"height":6858000,"width":9144000})"_json},
+      {"layout_insert", R"({"name":"Quote"})"_json},
+      {"placeholder_update",
+       R"({"target":{"kind":"layout","id":"slideLayout2"},"kind":"title","align":"right"})"_json}};
+  for (const auto& [operation, request] : edits) {
+    SCOPED_TRACE(operation);
+    DeckBuilder deck;
+    add_layout_with(deck,
+                    placeholder(3, R"(<p:ph type="subTitle" idx="1"/>)", frame(1524000, 3602038, 9144000, 1655762)));
+    deck.add_slide(placeholder(3, R"(<p:ph idx="1"/>)", "", "Body"), "", "/ppt/slideLayouts/slideLayout2.xml");
+    Host host = Host::with_package(deck.bytes());
+    const json::Value read = host.element("slide1-3")["transform"];
+    EXPECT_EQ(read["x"], 1524000);
+    host.ok(operation, request);
+    EXPECT_EQ(host.element("slide1-3")["transform"]["y"], read["y"]);
+    expect_file_shows_session(host);
+  }
 }
 
 // The layout has no date, footer or number, and gives their usual indexes to bodies; the master has all three.
