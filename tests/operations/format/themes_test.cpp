@@ -186,6 +186,42 @@ TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
   }
 }
 
+// The slides of two masters move onto the one master of the new theme. The title of the slide on the second, whose
+// title style gives all capitals, leaves them behind, in the session and in its saved file.
+TEST(Themes, ATitleMovedFromAnotherMasterLeavesItsCapitalsBehind) {
+  using test::DeckBuilder;
+  DeckBuilder deck;
+  std::string master(deck.package().get(DeckBuilder::master).value().view());
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  const std::string_view title_level = R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400")";
+  master.insert(master.find(title_level) + title_level.size(), R"( cap="all")");
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  deck.add_part(second, {layout, "slideLayout", Bytes(deck.package().get(DeckBuilder::layout).value().view())});
+  deck.add_part(second,
+                {"/ppt/theme/theme2.xml", "theme", Bytes(deck.package().get(DeckBuilder::theme).value().view())});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  const std::string title =
+      test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")});
+  deck.add_slide(title);
+  const std::string slide = deck.add_slide(title, "", layout);
+  Host host = Host::with_package(deck.bytes());
+  const auto second_title = [](Host& of) { return of.deck()["slides"][1]["elements"][0]; };
+  ASSERT_EQ(second_title(host)["runs"], R"([{"cap":"all","text":"Title"}])"_json);
+  host.ok("theme_apply", R"({"themeId":"wisp"})"_json);
+  ASSERT_EQ(host.deck()["masters"].items().size(), 1u);
+  const json::Value shown = second_title(host);
+  EXPECT_TRUE(shown["runs"].is_null()) << json::to_text(shown["runs"]);
+  const Bytes saved = host.save();
+  const std::string markup(opc::Package::open(saved)->get(slide)->view());
+  EXPECT_FALSE(markup.contains("cap=")) << markup;
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(second_title(reopened), shown);
+}
+
 TEST(Themes, SchemesAndVariantsChangeOnlyWhenTheyDiffer) {
   Host host = Host::with_new_deck();
   const json::Value own = host.deck()["theme"];
