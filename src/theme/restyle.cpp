@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <concepts>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/lines.h"
 #include "model/element/traversal.h"
 #include "model/inheritance.h"
+#include "model/inherited_emphasis.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "theme/catalog.h"
@@ -410,6 +412,7 @@ class PageRestyler {
 
  private:
   void restyle(TextElement& text) const {
+    if (text.placeholder && !own_shapes_) follow_emphasis(text);
     const InheritedLook was = inherited_look(before_, layout_id_, text);
     const InheritedLook now = inherited_look(after_, layout_id_, text);
     TextStyle& style = text.style;
@@ -433,6 +436,25 @@ class PageRestyler {
     } else if (style.font_family == old_.fonts.minor) {
       style.font_family = new_.fonts.minor;
     }
+  }
+
+  // The bold, italics and capitals that a slide's placeholder took from the old master's text styles give way to those
+  // of the new ones, in its style and its runs alike, as the file then shows them; what it states of its own stays.
+  void follow_emphasis(TextElement& text) const {
+    const PlaceholderSlot slot{text.placeholder_idx.value_or(0), *text.placeholder};
+    const ResolvedPlaceholder was(before_, layout_id_, slot);
+    const ResolvedPlaceholder now(after_, layout_id_, slot);
+    const auto flags = [](const ResolvedPlaceholder& place) {
+      return std::tuple(place.top_level_flag(&LevelStyle::bold), place.top_level_flag(&LevelStyle::italic),
+                        place.top_level_flag(&LevelStyle::caps));
+    };
+    if (flags(was) == flags(now) && !inherits_other_emphasis(text, was, now)) return;
+    const TextStyle old_look = placeholder_text_look(was);
+    const TextStyle new_look = placeholder_text_look(now);
+    for (const auto flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::caps}) {
+      if (text.style.*flag == old_look.*flag) text.style.*flag = new_look.*flag;
+    }
+    follow_level_emphasis(text, was, now, text.style);
   }
 
   // A colour that the text inherits takes what it inherits now, and plain text the text colour of the new mapping. The

@@ -131,6 +131,97 @@ TEST(Themes, ATitleThatTookItsDirectionFromTheOldMasterTakesTheNewOnes) {
   EXPECT_FALSE(markup.contains("vert=")) << markup;
 }
 
+// The old master's title style gives its titles an emphasis that the first new theme's does not; the second brings no
+// text styles, so the master's own come back. A slide's title shows what the master in force gives, together with what
+// its run states of its own, as its saved file does, after a later keystroke too.
+TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
+  struct Case {
+    std::string_view master;
+    std::string_view own;  // the run's
+    json::Value plain;     // its runs under a master that gives no emphasis
+  };
+  for (const Case& test : {
+           Case{R"(cap="small")", "", nullptr},
+           Case{R"(cap="all")", "", nullptr},
+           Case{R"(b="1")", "", nullptr},
+           Case{R"(i="1" cap="small")", R"(cap="all")", R"([{"cap":"all","text":"Title"}])"_json},
+       }) {
+    test::DeckBuilder builder;
+    builder.replace(test::DeckBuilder::master, R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400")",
+                    concat({R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400" )", test.master}));
+    const std::string run = concat({"<a:p><a:r><a:rPr ", test.own, "/><a:t>Title</a:t></a:r></a:p>"});
+    const std::string slide = builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body(run)}));
+    Host host = Host::with_package(builder.bytes());
+    const json::Value own = title_element(host);
+    ASSERT_FALSE(own["runs"].is_null()) << test.master;
+    // Where the master gives no emphasis, the file states only the run's own.
+    const auto check = [&](std::string_view step, const json::Value& runs, bool plain = true) {
+      const json::Value shown = title_element(host);
+      EXPECT_EQ(shown["runs"], runs) << test.master << step;
+      const Bytes saved = host.save();
+      const std::string markup(opc::Package::open(saved)->get(slide)->view());
+      if (plain) {
+        for (const std::string_view stated : {R"(cap="small")", R"(cap="all")", R"( b="1")", R"( i="1")"}) {
+          EXPECT_EQ(markup.contains(stated), test.own.contains(stated.substr(stated.front() == ' ')))
+              << step << stated << markup;
+        }
+      }
+      Host reopened = Host::with_package(saved);
+      EXPECT_EQ(title_element(reopened), shown) << test.master << step;
+    };
+    host.ok("theme_apply", R"({"themeId":"wisp"})"_json);
+    EXPECT_EQ(title_element(host)["style"].find("caps"), nullptr) << test.master;
+    EXPECT_EQ(title_element(host)["style"].find("bold"), nullptr) << test.master;
+    check(" applied", test.plain);
+    host.ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-2","at":5,"insert":"s"})"_json);
+    const auto typed = [](json::Value runs) {
+      if (json::Array* items = runs.as_array()) {
+        (*items->front().as_object())["text"] = "Titles";
+      }
+      return runs;
+    };
+    check(" typed", typed(test.plain));
+    host.ok("theme_apply", R"({"themeId":"wood-type"})"_json);
+    check(" restored", typed(own["runs"]), false);
+  }
+}
+
+// The slides of two masters move onto the one master of the new theme. The title of the slide on the second, whose
+// title style gives all capitals, leaves them behind, in the session and in its saved file.
+TEST(Themes, ATitleMovedFromAnotherMasterLeavesItsCapitalsBehind) {
+  using test::DeckBuilder;
+  DeckBuilder deck;
+  std::string master(deck.package().get(DeckBuilder::master).value().view());
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  const std::string_view title_level = R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400")";
+  master.insert(master.find(title_level) + title_level.size(), R"( cap="all")");
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  deck.add_part(second, {layout, "slideLayout", Bytes(deck.package().get(DeckBuilder::layout).value().view())});
+  deck.add_part(second,
+                {"/ppt/theme/theme2.xml", "theme", Bytes(deck.package().get(DeckBuilder::theme).value().view())});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  const std::string title =
+      test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")});
+  deck.add_slide(title);
+  const std::string slide = deck.add_slide(title, "", layout);
+  Host host = Host::with_package(deck.bytes());
+  const auto second_title = [](Host& of) { return of.deck()["slides"][1]["elements"][0]; };
+  ASSERT_EQ(second_title(host)["runs"], R"([{"cap":"all","text":"Title"}])"_json);
+  host.ok("theme_apply", R"({"themeId":"wisp"})"_json);
+  ASSERT_EQ(host.deck()["masters"].items().size(), 1u);
+  const json::Value shown = second_title(host);
+  EXPECT_TRUE(shown["runs"].is_null()) << json::to_text(shown["runs"]);
+  const Bytes saved = host.save();
+  const std::string markup(opc::Package::open(saved)->get(slide)->view());
+  EXPECT_FALSE(markup.contains("cap=")) << markup;
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(second_title(reopened), shown);
+}
+
 TEST(Themes, SchemesAndVariantsChangeOnlyWhenTheyDiffer) {
   Host host = Host::with_new_deck();
   const json::Value own = host.deck()["theme"];
