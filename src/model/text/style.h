@@ -108,7 +108,7 @@ struct LevelStyle : ParagraphProperties {
   std::optional<bool> italic;
   std::optional<bool> caps;
   // Where the bullet colour is the slot that the master maps an alias such as tx2 to, that alias, for a new mapping to
-  // map anew.
+  // map anew. No JSON form.
   StatedColor bullet_color_stated;
   std::optional<TextOutline> outline;  // No JSON form.
   // Where `caps` is false, whether the file states small capitals, which are not all capitals. No JSON form.
