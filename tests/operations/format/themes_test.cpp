@@ -532,6 +532,79 @@ TEST(Themes, SlidesShowTheColourThatTheirLayoutGivesUnderANewTheme) {
   }
 }
 
+// The colour of the body's text and of each of its runs where the run has one, then the bullet colour of each deeper
+// level of the master's body text.
+json::Array level_colors(Host& host) {
+  const json::Value deck = host.deck();
+  const json::Value& body = deck["slides"][0]["elements"][0];
+  json::Array colors{body["style"]["color"]};
+  for (const json::Value& run : *body["runs"].as_array()) {
+    const json::Value* color = run.find("color");
+    colors.push_back(color ? *color : json::Value());
+  }
+  for (const json::Value& level : *deck["masters"][0]["textStyles"]["body"].as_array()) {
+    const json::Value* color = level.find("bulletColor");
+    if (level["level"].as_u64() != 0) colors.push_back(color ? *color : json::Value());
+  }
+  return colors;
+}
+
+// The master's body text is in the text colour at its first level, and in a shade of the sixth accent at its second and
+// third, whose bullets are in the colour that the master maps tx2 to. Text at those levels shows that shade, and under
+// a new theme, colour scheme or font scheme the shade of the new accent, in the session as in the file; a theme that
+// brings text styles of its own leaves it in the text colour. A run in a colour of its own keeps it.
+TEST(Themes, TextAtADeeperLevelShowsTheColoursOfItsLevel) {
+  const std::string level =
+      R"(<a:buClr><a:schemeClr val="tx2"/></a:buClr><a:defRPr sz="2000"><a:solidFill><a:schemeClr val="accent6">)"
+      R"(<a:lumMod val="75000"/><a:lumOff val="25000"/></a:schemeClr></a:solidFill></a:defRPr>)";
+  const auto deck_of = [&](std::string_view tx2) {
+    test::DeckBuilder builder;
+    builder.replace(
+        test::DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+        concat({"</a:lvl1pPr><a:lvl2pPr>", level, "</a:lvl2pPr><a:lvl3pPr>", level, "</a:lvl3pPr></p:bodyStyle>"}));
+    builder.replace(test::DeckBuilder::master, R"(tx2="dk2")", concat({R"(tx2=")", tx2, R"(")"}));
+    builder.add_slide(test::shape(
+        {2, R"(<p:ph type="body" idx="1"/>)", "",
+         test::text_body(R"(<a:p><a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr lvl="1"/><a:r><a:t>b</a:t></a:r></a:p>)"
+                         R"(<a:p><a:pPr lvl="2"/><a:r><a:rPr><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>)"
+                         R"(</a:rPr><a:t>c</a:t></a:r></a:p>)")}));
+    return builder.bytes();
+  };
+  const json::Value none;
+  const json::Array opened{"#101010", none, "#93C572", "#FF0000", "dk2", "dk2"};
+  const std::tuple<const char*, json::Value, json::Array> cases[] = {
+      {"theme_apply", R"({"themeId":"linen"})"_json, {"#2B2622", none, "#C7BDAF", "#FF0000", "dk2", "dk2"}},
+      {"theme_apply",
+       R"({"themeId":"facet"})"_json,
+       {"#000000", none, "#FF0000", "accent1", "accent1", "accent1", "accent1", "accent1", "accent1", "accent1",
+        "accent1"}},
+      {"theme_colors", R"({"colorsId":"blue"})"_json, {"#000000", none, "#BBD176", "#FF0000", "dk2", "dk2"}},
+      {"theme_fonts", R"({"fontsId":"georgia"})"_json, opened},
+  };
+  const Bytes deck = deck_of("dk2");
+  Host first = Host::with_package(deck);
+  EXPECT_EQ(level_colors(first), opened);
+  // A master that maps tx2 to the second light colour, and the default mapping that a new theme gives it.
+  const Bytes mapped = deck_of("lt2");
+  Host mapped_first = Host::with_package(mapped);
+  const json::Array mapped_opened = level_colors(mapped_first);
+  ASSERT_EQ(mapped_opened.size(), 6);
+  EXPECT_EQ(mapped_opened[4], "lt2");
+  EXPECT_EQ(mapped_opened[5], "lt2");
+  for (const auto& [op, params, shown] : cases) {
+    SCOPED_TRACE(testing::PrintToString(params));
+    Host host = Host::with_package(deck);
+    host.ok(op, params);
+    EXPECT_EQ(level_colors(host), shown);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(level_colors(reopened), shown);
+    Host other = Host::with_package(mapped);
+    other.ok(op, params);
+    Host reopened_other = Host::with_package(other.save());
+    EXPECT_EQ(level_colors(reopened_other), level_colors(other));
+  }
+}
+
 // A layout that no slide uses, a numbered copy of the one that a theme brings under the same name, whose placeholders
 // style their levels otherwise: a bold title in capitals, and a body whose second level has no bullet. The layout that
 // takes its place shows its own levels, in the session as in the file.
