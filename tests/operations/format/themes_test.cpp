@@ -471,6 +471,34 @@ TEST(Themes, ShapeStyleStylesEachElementOnceInSlideOrder) {
   EXPECT_EQ(host.ok("shape_style", params)["rev"], 1);
 }
 
+// The title layouts of several built-in themes map the text to the light colour on their dark background, as the
+// theme's title look gives it, and the file states that mapping. The snapshot states it too, so that a host that draws
+// the layout from the snapshot draws light text, in the session as in the file reopened, and after a later change of
+// theme to each.
+TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
+  const json::Value dark = R"({"bg1":"dk1","bg2":"dk2","tx1":"lt1","tx2":"lt2"})"_json;
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    json::Array maps;
+    for (const json::Value& layout : deck["layouts"].items()) maps.push_back(layout["colorMap"]);
+    return maps;
+  };
+  for (const char* id : {"parcel", "axis", "school-days"}) {
+    SCOPED_TRACE(id);
+    Host host = Host::with_new_deck();
+    host.ok("theme_apply", json::Object{{"themeId", id}});
+    const json::Value deck = host.deck();
+    EXPECT_EQ(test::with_id(deck["layouts"], deck["slides"][0]["layoutId"])["colorMap"], dark);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), shown(host));
+    for (const char* later : {"badge", "circuit", id}) {
+      SCOPED_TRACE(later);
+      for (Host* each : {&host, &reopened}) each->ok("theme_apply", json::Object{{"themeId", later}});
+      EXPECT_EQ(shown(reopened), shown(host));
+    }
+  }
+}
+
 TEST(Themes, Refusals) {
   Host host = Host::with_new_deck();
   const std::tuple<const char*, json::Value, const char*> cases[] = {
