@@ -79,6 +79,23 @@ const Placeholder* master_placeholder(const Master& master, PlaceholderSlot slot
                   find_slot(std::span<const SlotName<SlotType>>(names), SlotType(PlaceholderKind::body), std::nullopt));
 }
 
+// The level styles that the placeholder's text inherits, most specific first: those of the layout's placeholder, of the
+// master's, and the master's text styles for the kind. Any may be null.
+std::array<const std::vector<LevelStyle>*, 3> level_lists(const ResolvedPlaceholder& place) {
+  return {place.on_layout ? &place.on_layout->levels : nullptr, place.on_master ? &place.on_master->levels : nullptr,
+          place.master ? &text_styles_for(*place.master, place.slot.kind) : nullptr};
+}
+
+// The first text level of those that states the member.
+template <class T>
+const LevelStyle* first_stating(const ResolvedPlaceholder& place, std::optional<T> LevelStyle::* member) {
+  for (const auto* levels : level_lists(place)) {
+    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
+    if (style && style->*member) return style;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const Placeholder* find_placeholder(std::span<const Placeholder> placeholders, PlaceholderSlot slot) {
@@ -171,12 +188,28 @@ std::optional<double> ResolvedPlaceholder::stated_font_size() const {
 }
 
 std::optional<bool> ResolvedPlaceholder::top_level_flag(std::optional<bool> LevelStyle::* flag) const {
-  for (const auto* levels : {on_layout ? &on_layout->levels : nullptr, on_master ? &on_master->levels : nullptr,
-                             master ? &text_styles_for(*master, slot.kind) : nullptr}) {
-    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
-    if (style && style->*flag) return style->*flag;
+  const LevelStyle* style = first_stating(*this, flag);
+  return style ? style->*flag : std::nullopt;
+}
+
+const TextOutline* ResolvedPlaceholder::outline() const {
+  const LevelStyle* style = first_stating(*this, &LevelStyle::outline);
+  return style ? &*style->outline : nullptr;
+}
+
+RunFormat ResolvedPlaceholder::level_emphasis(std::uint8_t level) const {
+  RunFormat emphasis;
+  for (const auto* levels : level_lists(*this)) {
+    if (!levels) continue;
+    const auto style = std::ranges::find(*levels, level, &LevelStyle::level);
+    if (style == levels->end()) continue;
+    if (!emphasis.bold) emphasis.bold = style->bold;
+    if (!emphasis.italic) emphasis.italic = style->italic;
+    if (!emphasis.cap && style->caps) {
+      emphasis.cap = *style->caps ? TextCap::all : style->small_caps ? TextCap::small : TextCap::none;
+    }
   }
-  return std::nullopt;
+  return emphasis;
 }
 
 std::optional<Transform> ResolvedPlaceholder::fitted_frame() const {

@@ -72,6 +72,10 @@ struct ResolvedPlaceholder {
   std::optional<double> stated_font_size() const;
   // Bold, italic or caps of the first text level.
   std::optional<bool> top_level_flag(std::optional<bool> LevelStyle::* flag) const;
+  // The outline that the first text level gives, as the file states it; null where none does.
+  const TextOutline* outline() const;
+  // The bold, italics and capitals that text at the level inherits, each from the first level style that states it.
+  RunFormat level_emphasis(std::uint8_t level) const;
 
   // The frame, scaled into the page when it reaches beyond it.
   std::optional<Transform> fitted_frame() const;

@@ -8,6 +8,7 @@
 
 #include "model/rescale.h"
 #include "support/ascii.h"
+#include "support/hash.h"
 #include "support/names.h"
 #include "support/result.h"
 #include "theme/defaults.h"
@@ -138,11 +139,42 @@ class LayoutMerge {
   std::map<std::string, std::string> redirections_;
 };
 
+void set_across(std::optional<TextBody>& body) {
+  body->vertical.reset();
+  if (*body == TextBody{}) body.reset();
+}
+
+// The direction of the text of each kind of placeholder on the masters that the theme replaces.
+using Directions = std::map<std::pair<std::string, PlaceholderKind>, TextVertical>;
+
+Directions master_directions(const Deck& deck, const std::vector<std::string>& masters) {
+  Directions directions;
+  for (const auto& master : deck.masters) {
+    if (!contains(masters, master->id)) continue;
+    for (const Placeholder& placeholder : master->placeholders) {
+      if (placeholder.body && placeholder.body->vertical)
+        directions.try_emplace({master->id, placeholder.kind}, *placeholder.body->vertical);
+    }
+  }
+  return directions;
+}
+
+// A layout's placeholder shows the direction of its master's where it states none, which the new master gives.
+void forget_master_directions(Layout& layout, const Directions& directions, const std::string& master_id) {
+  for (Placeholder& placeholder : layout.placeholders) {
+    if (!placeholder.body || !placeholder.body->vertical) continue;
+    const auto found = directions.find({master_id, placeholder.kind});
+    if (found != directions.end() && found->second == *placeholder.body->vertical) set_across(placeholder.body);
+  }
+}
+
 void adopt_places(Master& master, const std::vector<Placeholder>& places) {
   for (Placeholder& placeholder : master.placeholders) {
     if (const Placeholder* place = find_row(places, &Placeholder::kind, placeholder.kind)) {
       placeholder.transform = place->transform;
       placeholder.font_size = place->font_size;
+      // The theme draws its places for text set across them.
+      if (placeholder.body && placeholder.body->vertical) set_across(placeholder.body);
     }
     placeholder.text_color.reset();
     placeholder.text_color_theme.reset();
@@ -177,6 +209,9 @@ std::optional<std::string> apply_theme_layouts(Deck& deck, std::string_view them
   const auto is_replaced = [&](const Shared<Layout>& layout) { return contains(replaced, layout->master_id); };
   const auto first_replaced = std::ranges::find_if(deck.layouts, is_replaced) - deck.layouts.begin();
   const auto old = std::ranges::stable_partition(deck.layouts, std::not_fn(is_replaced));
+  std::map<std::string, std::string> origins;
+  for (const auto& layout : old) origins.try_emplace(layout->id, layout->master_id);
+  const Directions directions = master_directions(deck, replaced);
   LayoutMerge merge(std::move(set.layouts), {old.begin(), old.end()});
   deck.layouts.erase(old.begin(), old.end());
 
@@ -195,6 +230,8 @@ std::optional<std::string> apply_theme_layouts(Deck& deck, std::string_view them
   for (auto& layout : layouts) {
     if (std::ranges::any_of(layout->placeholders, &Placeholder::text_color_inherited))
       forget_master_colors(layout.edit());
+    if (const std::string* origin = find_value(origins, layout->id); origin && !directions.empty())
+      forget_master_directions(layout.edit(), directions, *origin);
     if (catalog_has_layout(theme_id, *layout) && layout->theme_design != theme_id)
       layout.edit().theme_design = theme_id;
   }

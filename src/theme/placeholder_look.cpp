@@ -39,16 +39,32 @@ std::optional<ListColor> remapped_master_ink(const Deck& deck, const Layout& lay
   return std::nullopt;
 }
 
+// A colour of the master's, through the mapping in force on the layout where it follows a theme colour.
+std::string color_on_layout(const ResolvedPlaceholder& place, const std::string& color,
+                            const std::optional<ThemeColorRef>& theme) {
+  if (!theme) return color;
+  const ColorMapping mapping =
+      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, place.master);
+  return drawingml::resolve_theme_color(remapped(*theme, mapping), theme_of(place.deck, place.master)->colors)
+      .value_or(color);
+}
+
 // The colour that the master's text styles give the kind, through the mapping in force on the layout, where the master
 // holds the colours of its text styles.
 std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
   const ListColor* style = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
-  if (!style) return std::nullopt;
-  if (!style->theme) return style->color;
-  const ColorMapping mapping =
-      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, place.master);
-  return drawingml::resolve_theme_color(remapped(*style->theme, mapping), theme_of(place.deck, place.master)->colors)
-      .value_or(style->color);
+  return style ? std::optional(color_on_layout(place, style->color, style->theme)) : std::nullopt;
+}
+
+// The outline that the text's first level inherits, in the colour that its reference gives on the layout. One that the
+// file does not fill is not drawn.
+SharedOptional<ShapeLine> inherited_outline(const ResolvedPlaceholder& place) {
+  const TextOutline* outline = place.outline();
+  if (!outline) return std::nullopt;
+  ShapeLine line{.width = outline->width > 0 ? *outline->width : default_line().width,
+                 .dash = outline->dash.and_then(from_name<LineDash>).value_or(LineDash::solid)};
+  if (outline->color) line.color = color_on_layout(place, *outline->color, outline->color_stated.theme);
+  return line;
 }
 
 // The colour that the theme which built the layout stated on the layout's placeholder.
@@ -188,13 +204,15 @@ const Placeholder* given_color(const Placeholder* placeholder) {
 
 }  // namespace
 
+// The style states capitals only where they are all capitals, as a file's text has them; small capitals are its runs'.
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
   TextStyle look{.font_family = placeholder_font(place),
                  .font_size = place.font_size(),
                  .color = look_color(place),
                  .bold = place.top_level_flag(&LevelStyle::bold),
                  .italic = place.top_level_flag(&LevelStyle::italic),
-                 .caps = place.top_level_flag(&LevelStyle::caps)};
+                 .caps = place.top_level_flag(&LevelStyle::caps) == true ? std::optional(true) : std::nullopt,
+                 .outline = inherited_outline(place)};
   // A shape style that colours the text does so whatever the theme's look; a colour that the layout states in the
   // look's follows the theme slot that it names.
   if (const Placeholder* source = given_color(coloring_placeholder(place))) {

@@ -29,6 +29,24 @@ const std::string& theme_font(const ThemeFonts& fonts, ThemeFontSlot slot) {
   return slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
 }
 
+}  // namespace
+
+bool follow_script_font(TextStyle& style, const ThemeFonts& from, const ThemeFonts& to) {
+  const auto& code = style.font_theme.script_code;
+  if (!code || style.font_family != theme_font(from, *code)) return false;
+  style.font_family = theme_font(to, *code);
+  return true;
+}
+
+void follow_named_theme_font(TextStyle& style, const ThemeFonts& from, const ThemeFonts& to) {
+  if (follow_script_font(style, from, to)) return;
+  const auto slot = style.font_theme.slot;
+  if (!slot || style.font_family != theme_font(from, *slot)) return;
+  style.font_family = theme_font(to, *slot);
+}
+
+namespace {
+
 // A colour that was written as tx1 or another alias follows the mapping, so that text stays legible when the background
 // turns dark or light. The reader keeps no reference for a plain tx1 that stands for dk1, which is still the new
 // theme's dk1 as long as the mapping leaves tx1 there.
@@ -440,21 +458,9 @@ class PageRestyler {
 
   // The own shapes of masters and layouts all come from the file, which says which of their fonts are the theme's: a
   // typeface of their own stays, whatever its name.
-  void follow_font(TextStyle& style) const {
-    if (follow_script_font(style)) return;
-    const auto slot = style.font_theme.slot;
-    if (!slot || style.font_family != theme_font(old_.fonts, *slot)) return;
-    style.font_family = theme_font(new_.fonts, *slot);
-  }
+  void follow_font(TextStyle& style) const { follow_named_theme_font(style, old_.fonts, new_.fonts); }
 
-  // Text whose typeface is the theme's font of another script than Latin takes that font of the new theme, unless it
-  // has been given another since.
-  bool follow_script_font(TextStyle& style) const {
-    const auto& code = style.font_theme.script_code;
-    if (!code || style.font_family != theme::theme_font(old_.fonts, *code)) return false;
-    style.font_family = theme::theme_font(new_.fonts, *code);
-    return true;
-  }
+  bool follow_script_font(TextStyle& style) const { return theme::follow_script_font(style, old_.fonts, new_.fonts); }
 
   // Both themes' styles under the page's mappings before and after. Most pages have none of the shapes that take their
   // look from them, so they are composed for the first that does.

@@ -16,6 +16,13 @@ struct MasterBackground {
   std::optional<std::uint8_t> style;
 };
 
+// Text whose typeface is the theme's font of another script than Latin takes that font of the new theme, unless it has
+// been given another since. Whether it was.
+bool follow_script_font(TextStyle& style, const ThemeFonts& from, const ThemeFonts& to);
+
+// The same, and text whose typeface is the theme's major or minor font, as the file names it, takes the new one.
+void follow_named_theme_font(TextStyle& style, const ThemeFonts& from, const ThemeFonts& to);
+
 // Moves what an element takes from one theme to another: a colour that still follows its theme reference, and a font
 // that names one of the theme's fonts. `mapping` is that of the slide under the new theme.
 class ThemeFollower {

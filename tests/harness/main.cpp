@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   const int failed = RUN_ALL_TESTS();
   const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
   const bool skipped = tests.test_to_run_count() > 0 && tests.skipped_test_count() == tests.test_to_run_count();
-  return failed == 0 && skipped ? all_skipped : failed;
+  return (failed == 0 && skipped) ? all_skipped : failed;
 }

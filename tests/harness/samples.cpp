@@ -29,7 +29,9 @@ bool have_samples() { return fs::exists(samples() / "decks") && fs::exists(packa
 
 fs::path package_checker() { return samples() / "tools/check-package"; }
 
-std::vector<std::string> sample_decks() { return decks_in({"feature-samples", "field-samples", "library-samples", "strict"}); }
+std::vector<std::string> sample_decks() {
+  return decks_in({"feature-samples", "field-samples", "library-samples", "strict"});
+}
 
 std::vector<std::string> damaged_decks() { return decks_in({"damaged"}); }
 

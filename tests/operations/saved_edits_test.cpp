@@ -370,17 +370,20 @@ TEST(SavedEdits, AGradientOutlineIsDrawnOnAShapeWhoseOutlineWasNot) {
   }
 }
 
-// The first layout sets its title in bold italics, the second leaves it plain. The title keeps its runs' emphasis.
+// The first layout sets its title in bold, the second leaves it plain. The title keeps the italics that its run states,
+// and the bold that it inherited gives way to the plain look of the second layout.
 TEST(SavedEdits, ATitleKeepsTheEmphasisOfItsRunsOnALayoutThatGivesNone) {
   DeckBuilder deck;
-  deck.add_slide(shape({4, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
+  deck.add_slide(shape({4, R"(<p:ph type="title"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US" i="1"/><a:t>Title</a:t></a:r></a:p>)")}));
   add_layout(deck, deck.package().get(DeckBuilder::layout).value().view());
   deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
-               R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1" i="1"/></a:lvl1pPr></a:lstStyle>)");
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)");
   Host host = Host::with_package(deck.bytes());
+  ASSERT_EQ(host.element("slide1-4")["runs"], R"([{"bold":true,"italic":true,"text":"Title"}])"_json);
   host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
   const json::Value title = host.element("slide1-4");
-  ASSERT_EQ(title["runs"], R"([{"bold":true,"italic":true,"text":"Title"}])"_json);
+  ASSERT_EQ(title["runs"], R"([{"italic":true,"text":"Title"}])"_json);
   EXPECT_EQ(reopened(host).element("slide1-4")["runs"], title["runs"]);
 }
 
@@ -1119,7 +1122,8 @@ TEST(SavedEdits, AShapeDrawnByItsStyleShowsUnderAnotherThemeWhatTheModelHolds) {
     const json::Value after = host.element(test.elements[0]);
     EXPECT_NE(after["fill"], before["fill"]) << test.op;
     EXPECT_NE(after["runs"][0]["font"], before["runs"][0]["font"]) << test.op;
-    EXPECT_EQ(after["line"]["width"], before["line"]["width"]) << test.op;
+    // The width of the theme's line style is that of the new theme's, where the deck takes one.
+    EXPECT_EQ(after["line"]["width"] == before["line"]["width"], test.op != "theme_apply") << test.op;
     Host saved = reopened(host);
     for (const std::string_view id : test.elements) EXPECT_EQ(saved.element(id), host.element(id)) << test.op << id;
   }

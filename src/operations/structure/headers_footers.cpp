@@ -9,6 +9,7 @@
 #include "operations/structure/new_slide.h"
 #include "support/text.h"
 #include "support/utf.h"
+#include "theme/placeholder_look.h"
 
 namespace korvelin {
 namespace {
@@ -94,11 +95,17 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
     // A file ties the placeholder to the layout's own slot of the kind, whatever index that slot has. Without one, it
     // takes an index that no slot of the layout has, since one that a slot has would tie it to that slot.
     slot.idx = of_kind.on_layout ? of_kind.on_layout->idx : free_index(of_kind.layout, slot.idx);
-    if (auto element = colored_element(values.of(slide.layout_id, slot))) {
+    const Inherited& place = values.of(slide.layout_id, slot);
+    if (auto element = colored_element(place)) {
       *element->as<RichText>() = *content;
+      auto& text = *element->as<TextElement>();
       // The slide states the frame, which is the layout's or the master's: some readers look no further than the
       // layout for it, and some draw a footer whose slide states none as a text of the page, in no style of the deck.
-      element->as<TextElement>()->inherited = false;
+      text.inherited = false;
+      // Where the layout has no slot of the kind, the file states the look as well, and names the master's colour by
+      // the theme colour that it follows.
+      if (!of_kind.on_layout && !text.style.color_theme && text.style.color == place.color)
+        text.style.color_theme = theme::placeholder_color_reference(place);
       append_placeholder(document, slide, std::move(*element));
     }
   }

@@ -1,8 +1,11 @@
 #include "operations/structure/inherited_values.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
+#include "model/lookup.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin {
@@ -19,7 +22,18 @@ Inherited::Inherited(const ResolvedPlaceholder& place)
 const Inherited& InheritedValues::of(const std::string& layout_id, PlaceholderSlot slot) {
   auto& slots = by_layout_[layout_id];
   if (const Inherited* known = find_value(slots, slot)) return *known;
-  return slots.try_emplace(slot, ResolvedPlaceholder(deck_, layout_id, slot)).first->second;
+  return slots.try_emplace(slot, ResolvedPlaceholder(deck_, layout_id, slot, as_read_)).first->second;
+}
+
+bool gives_index_to_others(const Layout& layout, const TextElement& text) {
+  const std::uint32_t idx = text.placeholder_idx.value_or(0);
+  if (idx == 0 || !text.placeholder) return false;
+  const auto has_idx = [&](const Placeholder& it) { return it.idx == idx; };
+  if (std::ranges::none_of(layout.placeholders, has_idx) && !contains(layout.other_placeholder_indexes, idx)) {
+    return false;
+  }
+  return std::ranges::none_of(layout.placeholders,
+                              [&](const Placeholder& it) { return has_idx(it) && it.kind == *text.placeholder; });
 }
 
 std::optional<Element> colored_element(const Inherited& place) {
@@ -40,11 +54,12 @@ void copy_editable(const TextElement& from, TextElement& to) {
   to.placeholder_idx = from.placeholder_idx;
   to.inherited = from.inherited;
   to.style = from.style;
+  to.body = from.body;
 }
 
 bool same_editable(const TextElement& a, const TextElement& b) {
   return a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor && a.placeholder == b.placeholder &&
-         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style;
+         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style && a.body == b.body;
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void resize_slides(Document& document, Deck& deck, PageSize size) {
   const bool masters_moved = rescale_placeholder_frames(deck.masters, old_size, size);
   const bool layouts_moved = rescale_placeholder_frames(deck.layouts, old_size, size);
   if (!masters_moved && !layouts_moved) return;
-  InheritedValues values(deck);
+  // The slides keep their layouts, and their files the indexes of their placeholders.
+  InheritedValues values(deck, true);
   const auto frame = [&](std::size_t slide, const TextElement& text) -> std::optional<Transform> {
     if (!text.inherited) return std::nullopt;
     return values.of(deck.slides[slide]->layout_id, slot_of(text, any_placeholder_idx)).frame();

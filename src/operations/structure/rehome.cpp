@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -39,6 +41,17 @@ void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& aft
   }
 }
 
+// The body of a placeholder that states none of its own is the one that its slot gives.
+std::optional<TextBody> given_body(const Inherited& place) {
+  return TextBody::non_default(place.body().value_or(TextBody{}).filled());
+}
+
+void follow_body(TextElement& text, const Inherited& before, const Inherited& after) {
+  const std::optional<TextBody> was = given_body(before);
+  if (text.body.to_optional() != was) return;
+  if (std::optional<TextBody> now = given_body(after); now != was) text.body = std::move(now);
+}
+
 void rehome(Transform& frame, TextElement& text, const Inherited& before, const Inherited& after) {
   if (text.inherited) {
     frame = after.frame().value_or(frame);
@@ -54,6 +67,7 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
   follow_look(text.style, before.look, after.look);
   follow(text.align, before.align(), after.align());
   follow(text.anchor, before.anchor(), after.anchor());
+  follow_body(text, before, after);
   refit_paragraphs(text);
 }
 
@@ -65,7 +79,8 @@ bool inherits_alike(const Inherited& before, const Inherited& after) {
     return std::tie(it.color, it.look.color, it.look.font_family, it.look.font_size, it.look.bold, it.look.italic,
                     it.look.caps);
   };
-  return look(before) == look(after) && before.align() == after.align() && before.anchor() == after.anchor();
+  return look(before) == look(after) && before.align() == after.align() && before.anchor() == after.anchor() &&
+         before.body() == after.body();
 }
 
 bool stays_home(const Transform& frame, const TextElement& text, const Inherited& after) {
@@ -84,18 +99,42 @@ void follow_theme(const Deck& before, const Deck& after, const Slide& old, Share
   if (slide->background_theme || slide->background_gradient) follower.follow_background(slide.edit());
 }
 
+// The kind of the layout's placeholder that a file finds by the slot's index as it stands.
+std::optional<PlaceholderKind> holder_kind(const Deck& deck, const std::string& layout_id, PlaceholderSlot slot) {
+  const Layout* layout = find_by_id(deck.layouts, layout_id);
+  const FoundSlot found = layout ? find_layout_slot(*layout, slot, true) : FoundSlot{};
+  if (!found.position) return std::nullopt;
+  return layout->placeholders[*found.position].kind;
+}
+
 }  // namespace
 
 void rehome_slides(const Deck& before, Deck& after, FunctionRef<void(std::size_t slide)> done) {
-  InheritedValues old_values(before);
-  InheritedValues new_values(after);
+  // A slide that keeps its layout keeps its placeholders' indexes in its file, which finds their slots by them as they
+  // stand, while the layout gives each to a placeholder of the same kind. One that moves onto another layout, or whose
+  // index the layout now gives to another kind, names none that the layout gives only to another kind.
+  InheritedValues old_values(before, true), new_values(after, true);
+  InheritedValues old_moved(before), new_moved(after);
+  const auto moves = [&](std::size_t index, const TextElement& text) {
+    const std::string &old_id = before.slides[index]->layout_id, &new_id = after.slides[index]->layout_id;
+    if (old_id != new_id) return true;
+    const PlaceholderSlot slot = slot_of(text, any_placeholder_idx);
+    return holder_kind(before, old_id, slot) != holder_kind(after, new_id, slot);
+  };
   std::map<std::pair<const Inherited*, const Inherited*>, bool> alike;
   const auto places = [&](std::size_t index, const TextElement& text) {
     const PlaceholderSlot slot = slot_of(text, any_placeholder_idx);
-    return std::pair(&old_values.of(before.slides[index]->layout_id, slot),
-                     &new_values.of(after.slides[index]->layout_id, slot));
+    const bool moved = moves(index, text);
+    return std::pair(&(moved ? old_moved : old_values).of(before.slides[index]->layout_id, slot),
+                     &(moved ? new_moved : new_values).of(after.slides[index]->layout_id, slot));
+  };
+  const auto loses_index = [&](std::size_t index, const TextElement& text) {
+    if (!moves(index, text)) return false;
+    const Layout* layout = find_by_id(after.layouts, after.slides[index]->layout_id);
+    return layout && gives_index_to_others(*layout, text);
   };
   const auto keeps = [&](std::size_t index, const Element& element, const TextElement& text) {
+    if (loses_index(index, text)) return false;
     const auto pair = places(index, text);
     const auto [known, is_new] = alike.try_emplace(pair);
     if (is_new) known->second = inherits_alike(*pair.first, *pair.second);
@@ -104,6 +143,7 @@ void rehome_slides(const Deck& before, Deck& after, FunctionRef<void(std::size_t
   const auto edit = [&](std::size_t index, Transform& frame, TextElement& text) {
     const auto [old_place, new_place] = places(index, text);
     rehome(frame, text, *old_place, *new_place);
+    if (loses_index(index, text)) text.placeholder_idx = 0;
   };
   edit_placeholders(after.slides, edit, keeps, [&](std::size_t index) {
     follow_theme(before, after, *before.slides[index], after.slides[index]);

@@ -45,6 +45,44 @@ void keep_paint(TextElement& text, const TextElement& old) {
   if (old.fill || old.gradient || old.picture_fill) fills(text) = fills(old);
 }
 
+// A run that states none of its own shows an emphasis that its level inherits, and says that it is without one only
+// where something above it would give it, as a file's reader gives it them.
+std::optional<bool> shown_toggle(std::optional<bool> own, std::optional<bool> level, std::optional<bool> style) {
+  if (own.value_or(level == true)) return true;
+  return level == true || style == true ? std::optional(false) : std::nullopt;
+}
+
+std::optional<TextCap> shown_cap(std::optional<TextCap> own, std::optional<TextCap> level, std::optional<bool> style) {
+  const TextCap inherited = level.value_or(TextCap::none);
+  const TextCap cap = own.value_or(inherited);
+  return cap != TextCap::none || inherited != TextCap::none || style == true ? std::optional(cap) : std::nullopt;
+}
+
+// What a run states of its own: an emphasis that its level gave it is not.
+template <class T>
+std::optional<T> own_emphasis(std::optional<T> shown, std::optional<T> inherited, T off) {
+  return shown && *shown != off && shown == inherited ? std::nullopt : shown;
+}
+
+// The runs show the bold, italics and capitals that their paragraph's level inherits. What the old slot gave them gives
+// way to what the new one gives; what a run states of its own stays.
+void follow_level_emphasis(RichText& rich, const ResolvedPlaceholder& was, const ResolvedPlaceholder& now,
+                           const TextStyle& look) {
+  if (rich.text.empty()) return;
+  std::vector<TextRun> pieces = runs_cut_at_line_feeds(rich);
+  std::size_t line = 0;
+  for (TextRun& piece : pieces) {
+    const std::uint8_t level = line < rich.paragraphs.size() ? rich.paragraphs[line].level : 0;
+    const RunFormat old = was.level_emphasis(level);
+    const RunFormat fresh = now.level_emphasis(level);
+    piece.bold = shown_toggle(own_emphasis(piece.bold, old.bold, false), fresh.bold, look.bold);
+    piece.italic = shown_toggle(own_emphasis(piece.italic, old.italic, false), fresh.italic, look.italic);
+    piece.cap = shown_cap(own_emphasis(piece.cap, old.cap, TextCap::none), fresh.cap, look.caps);
+    if (piece.text.ends_with('\n')) ++line;
+  }
+  rich.runs = normalize_runs(rich.text, std::move(pieces));
+}
+
 // Carries the elements of one slide from one layout to another.
 class LayoutChange {
  public:
@@ -94,10 +132,12 @@ class LayoutChange {
   const Inherited& before(const TextElement& text) { return values_.of(old_id_, slot_of(text, 0)); }
   const Inherited& after(const TextElement& text) { return values_.of(layout_.id, slot_of(text, 0)); }
 
+  // A text box that takes the theme's font, as the file's default text style names it, takes the new master's.
   void carry_free_text(TextElement& text) const {
     if (old_layout_ && old_layout_->text_color && layout_.text_color) {
       follow(text.style.color, *old_layout_->text_color, *layout_.text_color);
     }
+    theme::follow_named_theme_font(text.style, old_theme_->fonts, theme_->fonts);
   }
 
   void carry_footer(Transform& frame, TextElement& text) {
@@ -146,6 +186,7 @@ class LayoutChange {
     if (text.style.color != place.look.color) text.style.color_theme.reset();
     follow(text.style.font_family, before(old_text).look.font_family, place.look.font_family);
     keep_font(text, place.look.font_family);
+    follow_level_emphasis(text, before(old_text), place, text.style);
 
     const PlaceholderSlot by_kind{any_placeholder_idx, place.slot.kind};
     const Inherited& old_kind = values_.of(old_id_, by_kind);

@@ -9,6 +9,8 @@
 #include "harness/deck_builder.h"
 #include "harness/host.h"
 #include "harness/samples.h"
+#include "json/writer.h"
+#include "opc/package.h"
 #include "operations/format/outline_line.h"
 #include "support/text.h"
 #include "xml/namespaces.h"
@@ -25,6 +27,7 @@ json::Value without_revisions(json::Value deck) {
 }
 
 json::Value title_style(Host& host) { return host.deck()["slides"][0]["elements"][0]["style"]; }
+json::Value title_element(Host& host) { return host.deck()["slides"][0]["elements"][0]; }
 
 TEST(Themes, ListStartsWithTheDecksOwnTheme) {
   const json::Value themes = Host::with_new_deck().ok("theme_list")["themes"];
@@ -107,6 +110,24 @@ TEST(Themes, EveryThemeFitsItsFramesToThePageOfTheDeck) {
     EXPECT_THAT(off_page(host.deck()), testing::IsEmpty());
     EXPECT_THAT(off_page(Host::with_package(host.save()).deck()), testing::IsEmpty());
   }
+}
+
+// The new theme's master sets its title across the page, and a slide's title that states no direction of its own
+// follows it, where the old master set it down the page.
+TEST(Themes, ATitleThatTookItsDirectionFromTheOldMasterTakesTheNewOnes) {
+  test::DeckBuilder builder;
+  builder.replace(test::DeckBuilder::master, "<a:bodyPr/>", R"(<a:bodyPr vert="vert" anchor="ctr"/>)");
+  const std::string slide = builder.add_slide(
+      test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(builder.bytes());
+  ASSERT_EQ(title_element(host)["body"]["vertical"], "vert");
+  host.ok("theme_apply", R"({"themeId":"wisp"})"_json);
+  EXPECT_TRUE(title_element(host)["body"]["vertical"].is_null()) << json::to_text(title_element(host)["body"]);
+  const Bytes saved = host.save();
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(title_element(reopened)["body"], title_element(host)["body"]);
+  const std::string markup(opc::Package::open(saved)->get(slide)->view());
+  EXPECT_FALSE(markup.contains("vert=")) << markup;
 }
 
 TEST(Themes, SchemesAndVariantsChangeOnlyWhenTheyDiffer) {

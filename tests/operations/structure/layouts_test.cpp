@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "harness/deck_builder.h"
@@ -341,6 +343,29 @@ TEST(Slots, ADetachedBodyShowsWhatItShowed) {
   expect_file_shows_session(host);
 }
 
+// A body that states no frame names the index of the layout's subtitle, which its file inherits from, while the slide
+// keeps its layout through edits of the page and of the layouts.
+TEST(Slots, AnIndexOfAnotherKindHoldsWhileTheSlideKeepsItsLayout) {
+  const std::vector<std::pair<std::string_view, json::Value>> edits{
+      {"page_size_set", R"({"height":6858000,"width":9144000})"_json},
+      {"layout_insert", R"({"name":"Quote"})"_json},
+      {"placeholder_update",
+       R"({"target":{"kind":"layout","id":"slideLayout2"},"kind":"title","align":"right"})"_json}};
+  for (const auto& [operation, request] : edits) {
+    SCOPED_TRACE(operation);
+    DeckBuilder deck;
+    add_layout_with(deck,
+                    placeholder(3, R"(<p:ph type="subTitle" idx="1"/>)", frame(1524000, 3602038, 9144000, 1655762)));
+    deck.add_slide(placeholder(3, R"(<p:ph idx="1"/>)", "", "Body"), "", "/ppt/slideLayouts/slideLayout2.xml");
+    Host host = Host::with_package(deck.bytes());
+    const json::Value read = host.element("slide1-3")["transform"];
+    EXPECT_EQ(read["x"], 1524000);
+    host.ok(operation, request);
+    EXPECT_EQ(host.element("slide1-3")["transform"]["y"], read["y"]);
+    expect_file_shows_session(host);
+  }
+}
+
 // The layout has no date, footer or number, and gives their usual indexes to bodies; the master has all three.
 TEST(Slots, FootersTakeIndexesThatNoSlotHas) {
   DeckBuilder deck;
@@ -420,6 +445,121 @@ TEST(Slots, EveryPlaceholderOnEachLayoutOfASampleIsSaved) {
       host.ok("slide_apply_layout", Object{{"slideId", copy["id"]}, {"layoutId", layout["id"]}});
     }
     EXPECT_EQ(placeholder_kinds(Host::with_package(host.save()).deck()), placeholder_kinds(host.deck())) << name;
+  }
+}
+
+// The master outlines its titles in red. A title that a request builds shows that outline, as the saved file does, and
+// both still do once text is typed into it.
+TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400">)",
+               R"(<a:defRPr sz="4400"><a:ln w="18415"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)");
+  deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
+  const auto title_of = [](Host& host, std::string_view slide) {
+    for (const json::Value& element : host.slide(slide)["elements"].items()) {
+      if (element["placeholder"] == "title") return element;
+    }
+    return json::Value();
+  };
+  const auto outline = R"({"color":"#FF0000","width":18415,"dash":"solid"})"_json;
+  for (const json::Value& request :
+       {R"(["slide_add",{"layoutId":"slideLayout1"}])"_json, R"(["slide_reset",{"slideIds":["slide1"]}])"_json,
+        R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json}) {
+    Host host = Host::with_package(deck.bytes());
+    const json::Value answer = host.ok(*request[0].as_string(), request[1]);
+    const std::string slide(answer.find("slide") ? *answer["slide"]["id"].as_string() : "slide1");
+    EXPECT_EQ(title_of(host, slide)["style"]["outline"], outline) << request;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(title_of(reopened, slide)["style"], title_of(host, slide)["style"]) << request;
+    for (Host* each : {&host, &reopened}) {
+      const json::Value typed =
+          Object{{"slideId", slide}, {"elementId", title_of(*each, slide)["id"]}, {"at", 0}, {"insert", "Title"}};
+      each->ok("text_splice", typed);
+    }
+    EXPECT_EQ(title_of(reopened, slide)["style"], title_of(host, slide)["style"]) << request;
+    Host typed_then_saved = Host::with_package(host.save());
+    EXPECT_EQ(title_of(typed_then_saved, slide)["style"], title_of(host, slide)["style"]) << request;
+  }
+}
+
+// The file's default text style names the theme's minor font. A second master, whose theme's minor font is another,
+// has the layout "/ppt/slideLayouts/slideLayout9.xml"; the first slide has a text box of no font of its own.
+Bytes deck_with_a_master_of_other_fonts() {
+  DeckBuilder deck;
+  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr sz="1800"><a:latin typeface="+mn-lt"/></a:defRPr>)"
+               R"(</a:lvl1pPr></p:defaultTextStyle></p:presentation>)");
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  std::string master = text_of(DeckBuilder::master);
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  deck.add_part(second, {layout, "slideLayout", Bytes(text_of(DeckBuilder::layout))});
+  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme",
+                         Bytes(replace_all(text_of(DeckBuilder::theme), R"(typeface="Body")", R"(typeface="Other")"))});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_slide(shape({5, "", frame(0, 0, 914400, 914400),
+                        R"(<p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>Free</a:t></a:r>)"
+                        R"(</a:p></p:txBody>)"}));
+  return deck.bytes();
+}
+
+// Text without a font of its own shows the font of the theme of its slide's master, as the file names it.
+TEST(FreeText, TakesTheFontOfTheThemeOfItsNewMaster) {
+  Host host = Host::with_package(deck_with_a_master_of_other_fonts());
+  ASSERT_EQ(host.element("slide1-5")["style"]["fontFamily"], "Body");
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout9"})"_json);
+  EXPECT_EQ(host.element("slide1-5")["style"]["fontFamily"], "Other");
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(reopened.element("slide1-5"), host.element("slide1-5"));
+  for (Host* each : {&host, &reopened})
+    each->ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-5","at":0,"insert":"More "})"_json);
+  EXPECT_EQ(reopened.element("slide1-5"), host.element("slide1-5"));
+  EXPECT_EQ(Host::with_package(host.save()).element("slide1-5"), host.element("slide1-5"));
+}
+
+// The first layout gives its title bold capitals, the second small capitals, the third nothing. A title that inherits
+// its emphasis shows that of the layout that it is on, however often it moves: its style holds bold and all capitals,
+// and its runs what its level inherits, as in the saved file.
+TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
+  DeckBuilder deck;
+  const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
+  constexpr std::string_view title =
+      R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+  const auto emphasised = [&](std::string_view emphasis) {
+    return replace_all(plain, concat({title, "<a:lstStyle/>"}),
+                       concat({title, "<a:lstStyle><a:lvl1pPr><a:defRPr ", emphasis, "/></a:lvl1pPr></a:lstStyle>"}));
+  };
+  deck.package().put(DeckBuilder::layout, emphasised(R"(b="1" cap="all")"));
+  deck.add_layout(emphasised(R"(cap="small")"));
+  deck.add_layout(plain);
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  struct Step {
+    std::string_view layout;
+    json::Value style;  // its bold and caps
+    json::Value runs;
+  };
+  for (const Step& step : {
+           Step{"slideLayout3", Object{}, nullptr},
+           Step{"slideLayout2", Object{}, R"([{"cap":"small","text":"Title"}])"_json},
+           Step{"slideLayout1", R"({"bold":true,"caps":true})"_json,
+                R"([{"bold":true,"cap":"all","text":"Title"}])"_json},
+           Step{"slideLayout3", Object{}, nullptr},
+       }) {
+    host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", step.layout}});
+    const json::Value shown = host.element("slide1-2");
+    Object emphasis;
+    for (const char* key : {"bold", "caps"}) {
+      if (const json::Value* value = shown["style"].find(key)) emphasis[key] = *value;
+    }
+    EXPECT_EQ(json::Value(emphasis), step.style) << step.layout;
+    EXPECT_EQ(shown["runs"], step.runs) << step.layout;
+    EXPECT_EQ(Host::with_package(host.save()).element("slide1-2"), shown) << step.layout;
   }
 }
 

@@ -108,18 +108,6 @@ std::optional<drawingml::Color> inherited_color(const ResolvedPlaceholder& place
   return list ? file_color(list->stated, list->color) : std::nullopt;
 }
 
-// The outline that the first text level gives: that of the layout's placeholder, of the master's, else of the master's
-// text styles.
-const TextOutline* inherited_outline(const ResolvedPlaceholder& place) {
-  for (const auto* levels :
-       {place.on_layout ? &place.on_layout->levels : nullptr, place.on_master ? &place.on_master->levels : nullptr,
-        place.master ? &text_styles_for(*place.master, place.slot.kind) : nullptr}) {
-    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
-    if (style && style->outline) return &*style->outline;
-  }
-  return nullptr;
-}
-
 // The level styles that the placeholder's paragraphs inherit, behind its own list style: those of the layout's
 // placeholder, of the master's, then the master's text styles for the kind. Where the placeholder that it inherits from
 // cannot be told, none.
@@ -143,7 +131,7 @@ DmlRunProperties inherited_run_look(const ResolvedPlaceholder& place) {
   look.bold = place.top_level_flag(&LevelStyle::bold);
   look.italic = place.top_level_flag(&LevelStyle::italic);
   if (const auto caps = place.top_level_flag(&LevelStyle::caps)) look.cap = *caps ? "all" : "none";
-  if (const TextOutline* outline = inherited_outline(place)) look.outline = file_outline(*outline);
+  if (const TextOutline* outline = place.outline()) look.outline = file_outline(*outline);
   return look;
 }
 

@@ -41,13 +41,22 @@ void patch_frame(xml::Editor& editor, xml::Node shape, const std::optional<Trans
   editor.remove_child(properties, a::xfrm);
 }
 
+std::optional<TextVertical> vertical_of(const Placeholder& placeholder) {
+  return placeholder.body ? placeholder.body->vertical : std::nullopt;
+}
+
 void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& before, const Placeholder& after) {
   const bool same_level = before.align == after.align && before.font_size == after.font_size;
-  if (same_level && before.anchor == after.anchor) return;
+  const bool same_direction = vertical_of(before) == vertical_of(after);
+  if (same_level && same_direction && before.anchor == after.anchor) return;
   const xml::Node body = shape.child(p::txBody);
   if (!body) return editor.insert_child(shape, placeholder_body_markup(after, {}, xml::Element(a::p)));
   if (before.anchor != after.anchor) {
     editor.set_attribute(editor.ensure_child(body, a::bodyPr), "anchor", anchor_value(after.anchor));
+  }
+  if (!same_direction) {
+    editor.set_attribute(editor.ensure_child(body, a::bodyPr), "vert",
+                         vertical_of(after).transform([](TextVertical vertical) { return name_of(vertical); }));
   }
   if (same_level) return;
   const xml::Node level = body.child(a::lstStyle, a::lvl1pPr);

@@ -5,6 +5,7 @@
 #include "drawingml/paint_markup.h"
 #include "model/inheritance.h"
 #include "pptx/vocabulary/actions.h"
+#include "pptx/vocabulary/text_layout.h"
 #include "pptx/write/frames/frame_copy.h"
 #include "pptx/write/frames/opaque_frame.h"
 #include "pptx/write/markup/body_properties.h"
@@ -37,6 +38,23 @@ RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const R
   if (!theme::inherits_style_color(place, style)) {
     base.properties.set_child(solid_fill_markup(style.color, style.color_theme.get()));
   }
+  apply_style_decorations(base, style);
+  return base;
+}
+
+// A date, footer or number whose layout has no slot for it shows the look that the master gives it, which some readers
+// do not look for past the layout: the file states its font, size and colour, naming the theme's font and colour as the
+// master does, so that they still follow the theme.
+RunPropertiesTemplate unslotted_footer_run_properties(const SlideSite& site, const TextStyle& style,
+                                                      const ResolvedPlaceholder& place) {
+  // A colour without a reference that is the page's text colour is named as that.
+  TextStyle named = style;
+  named.plain_color.holds = !style.color_theme;
+  RunPropertiesTemplate base{.style = &style, .plain_ink = shows_page_text_color(site, named)};
+  base.size = style.font_size;
+  const theme::InheritedFont font = theme::inherited_font(place);
+  base.font = font.slot && font.family == style.font_family ? std::string(stored_name(*font.slot)) : style.font_family;
+  base.properties.set_child(style_color_fill(base));
   apply_style_decorations(base, style);
   return base;
 }
@@ -161,7 +179,9 @@ class ElementWriter {
     const ParagraphAlign align = TRY(site_.layout.inherited_align(mark)).value_or(inherited.align);
     const ResolvedPlaceholder place = resolve_placeholder(site_, text);
     const TextStyle look = theme::placeholder_text_look(place);
-    const RunPropertiesTemplate base = placeholder_run_properties(text.style, place, look);
+    const bool unslotted = place.layout && !place.on_layout && !is_content_kind(*text.placeholder);
+    const RunPropertiesTemplate base = unslotted ? unslotted_footer_run_properties(site_, text.style, place)
+                                                 : placeholder_run_properties(text.style, place, look);
     const BodyProperties behind = TRY(site_.layout.inherited_body(mark));
     // The look may have come from another layout, whose emphasis this one need not give.
     RichText rich = text;

@@ -53,7 +53,10 @@ std::vector<TextRun> relative_to_paragraphs(const RichText& rich, std::span<cons
 }
 
 void make_relative_to_base(RunFormat& run, const RunFormat& base) {
-  if (base.color && run.color == base.color && run.color_alpha == base.color_alpha) {
+  // A colour is the text's only where it follows the same theme colour too: one that names another, as the page colour
+  // of a dark theme may equal the old text colour, takes another value than the text's under another theme.
+  if (base.color && run.color == base.color && run.color_alpha == base.color_alpha &&
+      run.color_theme == base.color_theme) {
     run.color.reset();
     run.color_alpha.reset();
   }

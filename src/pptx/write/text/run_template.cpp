@@ -155,8 +155,12 @@ void SourceRunTemplate::change_font(const ElementSite& site, const TextChange& c
   const std::string& family = change.style->font_family;
   const auto typeface = first_run_.child(a::latin).attribute("typeface");
   const bool is_named = typeface && !typeface->starts_with('+') && base_.properties.child(a::latin);
-  if (is_named ? typeface == family
-               : family == followed_theme_font(site.slide, typeface, change.source_style->font_family)) {
+  // Text whose list style names its typeface follows no theme font, so the new family must be stated.
+  const FontReference& source_font = change.source_style->font_theme;
+  const bool follows_theme = typeface || source_font.slot || source_font.script_code;
+  if (is_named
+          ? typeface == family
+          : follows_theme && family == followed_theme_font(site.slide, typeface, change.source_style->font_family)) {
     return;
   }
   base_.font = family;

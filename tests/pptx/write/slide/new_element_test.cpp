@@ -131,6 +131,39 @@ TEST_F(NewElement, ACopiedPlaceholderKeepsAGeometryOfItsOwn) {
               HasSubstr(R"(<a:off x="100" y="200"/><a:ext cx="300" cy="400"/></a:xfrm><a:prstGeom prst="chevron"/>)"));
 }
 
+// The master's footer has a look of its own, a small text in a colour of the theme, and the layout has no footer. A
+// footer that a slide is given states that look, naming the theme's font and colour, as the file of a reader that looks
+// no further than the layout needs it; the session and the saved file show the same, and go on doing so under new
+// colours.
+TEST(NewPlaceholder, AFooterThatTheLayoutHasNoSlotForStatesTheMastersLook) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</p:spTree>",
+               shape({4, R"(<p:ph type="ftr" sz="quarter" idx="11"/>)", frame(4038600, 6356350, 4114800, 365125),
+                      R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr sz="1200"><a:solidFill>)"
+                      R"(<a:schemeClr val="accent2"/></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle><a:p/>)"
+                      R"(</p:txBody>)"}) +
+                   "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("header_footer_set", R"({"footer":"Draft"})"_json);
+  const json::Value footer = host.deck()["slides"][0]["elements"][0];
+  ASSERT_EQ(footer["placeholder"], "footer");
+  EXPECT_EQ(footer["style"]["fontSize"], 12.0);
+  EXPECT_EQ(footer["style"]["color"], "#ED7D31");
+  const Bytes saved = host.save();
+  const std::string slide(opc::Package::open(saved).value().get("/ppt/slides/slide1.xml")->view());
+  EXPECT_THAT(slide, HasSubstr(R"(sz="1200")"));
+  EXPECT_THAT(slide,
+              HasSubstr(R"(<a:solidFill><a:schemeClr val="accent2"/></a:solidFill><a:latin typeface="+mn-lt"/>)"));
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(reopened.deck()["slides"][0]["elements"][0], footer);
+  for (Host* each : {&host, &reopened}) each->ok("theme_colors", R"({"colorsId":"green"})"_json);
+  const json::Value recolored = host.deck()["slides"][0]["elements"][0];
+  EXPECT_NE(recolored["style"]["color"], footer["style"]["color"]);
+  EXPECT_EQ(reopened.deck()["slides"][0]["elements"][0], recolored);
+  EXPECT_EQ(Host::with_package(host.save()).deck()["slides"][0]["elements"][0], recolored);
+}
+
 TEST(NewPlaceholder, FollowsEveryThemeWithoutStatingItsLook) {
   Host host = Host::with_new_deck();
   const auto expect_nothing_stated = [&](std::string_view op, const json::Value& params) {

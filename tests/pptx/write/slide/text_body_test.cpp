@@ -534,5 +534,38 @@ TEST_F(TextBodyRewrite, AnEmptyTextKeepsItsLink) {
   EXPECT_TRUE(host_.element("slide1-2")["runs"][0].find("link"));
 }
 
+// A run's own colour or font stays stated where it equals by value what the shape's text inherits, since each follows
+// something else on a change of theme or of font.
+TEST_F(TextBodyRewrite, ARunKeepsWhatItStatesOverWhatItsOwnListStyleGives) {
+  const auto with_list_style = [](std::string shape_markup, std::string_view level) {
+    const std::string_view empty = "<a:lstStyle/>";
+    return shape_markup.replace(shape_markup.find(empty), empty.size(),
+                                concat({"<a:lstStyle><a:lvl1pPr>", level, "</a:lvl1pPr></a:lstStyle>"}));
+  };
+  const std::string text_color = R"(<a:defRPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:defRPr>)";
+  const std::string page_colored =
+      run("one", R"(<a:rPr lang="en-US"><a:solidFill><a:schemeClr val="bg1"/></a:solidFill></a:rPr>)");
+  const std::string body_by_name = R"(<a:defRPr><a:latin typeface="Body"/></a:defRPr>)";
+  const struct {
+    std::string shape;
+    std::string_view op;
+    std::string_view params;
+  } cases[] = {
+      // The dark theme's page colour is the old text colour.
+      {with_list_style(rectangle(2, text_body("<a:p>" + page_colored + "</a:p>")), text_color), "theme_apply",
+       R"({"themeId":"circuit"})"},
+      {with_list_style(text_box("2", "<a:p>" + run("one") + "</a:p>"), body_by_name), "fonts_replace",
+       R"({"from":"Body","to":"Carlito"})"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.op);
+    builder_ = DeckBuilder();
+    builder_.replace(DeckBuilder::theme, R"(<a:dk1><a:srgbClr val="101010"/>)", R"(<a:dk1><a:srgbClr val="000000"/>)");
+    open(item.shape);
+    host_.ok(item.op, json::parse(item.params).value());
+    expect_reopens_as_shown(2, "text_splice", R"("at":0,"remove":0,"insert":"x")");
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test
