@@ -104,7 +104,8 @@ TEST(Themes, EveryThemeFitsItsFramesToThePageOfTheDeck) {
   };
   Host host = Host::with_new_deck();
   host.ok("page_size_set", R"({"width":9144000,"height":6858000})"_json);
-  for (const json::Value& theme : host.ok("theme_list")["themes"].items()) {
+  const json::Value listed = host.ok("theme_list");
+  for (const json::Value& theme : listed["themes"].items()) {
     SCOPED_TRACE(*theme["id"].as_string());
     host.ok("theme_apply", json::Object{{"themeId", theme["id"]}});
     EXPECT_THAT(off_page(host.deck()), testing::IsEmpty());
@@ -326,7 +327,8 @@ std::string text_box_of_font(int id, std::string_view slot, std::string_view run
 // The fonts that the text boxes of the first slide show: each box's own, then its first run's.
 json::Array text_box_fonts(Host& host) {
   json::Array fonts;
-  for (const json::Value& element : host.deck()["slides"][0]["elements"].items()) {
+  const json::Value shown = host.deck();
+  for (const json::Value& element : shown["slides"][0]["elements"].items()) {
     if (element["placeholder"].is_null())
       fonts.push_back(json::Array{element["style"]["fontFamily"], element["runs"][0]["font"]});
   }

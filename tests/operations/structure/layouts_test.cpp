@@ -288,7 +288,8 @@ TEST(Slots, SeveralOfAKindWithoutIndexesEachGiveTheirOwn) {
   Host host = Host::with_package(deck.bytes());
   host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
   std::set<std::int64_t> frames;
-  for (const json::Value& element : host.slide("slide1")["elements"].items()) {
+  const json::Value shown = host.slide("slide1");
+  for (const json::Value& element : shown["elements"].items()) {
     if (element["placeholder"] == "body") frames.insert(element["transform"]["x"].as_i64().value_or(0));
   }
   EXPECT_EQ(frames, (std::set<std::int64_t>{100000, 3200000, 6300000}));
@@ -384,7 +385,8 @@ TEST(Slots, FootersTakeIndexesThatNoSlotHas) {
   deck.add_slide(placeholder(2, R"(<p:ph type="title"/>)", "", "Title"), "", "/ppt/slideLayouts/slideLayout2.xml");
   Host host = Host::with_package(deck.bytes());
   host.ok("header_footer_set", R"({"date":{"text":"Today"},"footer":"Foot","number":true})"_json);
-  for (const json::Value& element : host.slide("slide1")["elements"].items()) {
+  const json::Value shown = host.slide("slide1");
+  for (const json::Value& element : shown["elements"].items()) {
     if (element["placeholder"] != "title" && element["placeholder"] != "body") {
       EXPECT_GT(element["placeholderIdx"].as_i64(), 12) << element["placeholder"];
     }
@@ -457,7 +459,8 @@ TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
   deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
   deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
   const auto title_of = [](Host& host, std::string_view slide) {
-    for (const json::Value& element : host.slide(slide)["elements"].items()) {
+    const json::Value shown = host.slide(slide);
+    for (const json::Value& element : shown["elements"].items()) {
       if (element["placeholder"] == "title") return element;
     }
     return json::Value();
