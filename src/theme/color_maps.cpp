@@ -72,6 +72,10 @@ void drop_redundant_color_maps(Deck& deck) {
   drop(deck.slides, [&](const Slide& slide) { return effective_color_map(deck, slide.layout_id); });
 }
 
+std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout) {
+  return layout.color_map ? layout.color_map : layout_color_map(deck, layout);
+}
+
 std::optional<Deck> with_layout_maps_shown(const Deck& deck) {
   std::optional<Deck> shown;
   for (std::size_t index = 0; index < deck.layouts.size(); ++index) {

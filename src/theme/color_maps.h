@@ -36,9 +36,12 @@ void keep_master_color_maps(Deck& deck);
 // Clears every own mapping that equals what its owner would inherit.
 void drop_redundant_color_maps(Deck& deck);
 
-// The deck as a host is shown it, where that differs: a layout without a mapping of its own states the one in force on
-// it where that is not its master's, as the title look of a built-in theme gives. The model leaves such a mapping
-// unstated, so that a later theme or background style gives it anew.
+// The layout's mapping as a host is shown it: its own, else the one in force on it where that is not its master's, as
+// the title look of a built-in theme gives. The model leaves such a mapping unstated, so that a later theme or
+// background style gives it anew.
+std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout);
+
+// The deck as a host is shown it, where that differs: each layout with the mapping of `shown_color_map`.
 std::optional<Deck> with_layout_maps_shown(const Deck& deck);
 
 }  // namespace korvelin::theme

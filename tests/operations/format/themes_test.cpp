@@ -511,7 +511,14 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
     Host host = Host::with_new_deck();
     host.ok("theme_apply", json::Object{{"themeId", id}});
     const json::Value deck = host.deck();
-    EXPECT_EQ(test::with_id(deck["layouts"], deck["slides"][0]["layoutId"])["colorMap"], dark);
+    const json::Value title = deck["slides"][0]["layoutId"];
+    EXPECT_EQ(test::with_id(deck["layouts"], title)["colorMap"], dark);
+    // So do the answers that give a layout alone.
+    Host alone = Host::with_new_deck();
+    alone.ok("theme_apply", json::Object{{"themeId", id}});
+    EXPECT_EQ(alone.ok("layout_rename", json::Object{{"layoutId", title}, {"name", "Opening"}})["layout"]["colorMap"],
+              dark);
+    EXPECT_EQ(alone.ok("layout_duplicate", json::Object{{"layoutId", title}})["layout"]["colorMap"], dark);
     Host reopened = Host::with_package(host.save());
     EXPECT_EQ(shown(reopened), shown(host));
     for (const char* later : {"badge", "circuit", id}) {
