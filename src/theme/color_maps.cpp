@@ -72,17 +72,12 @@ void drop_redundant_color_maps(Deck& deck) {
   drop(deck.slides, [&](const Slide& slide) { return effective_color_map(deck, slide.layout_id); });
 }
 
-std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout) {
-  return layout.color_map ? layout.color_map : layout_color_map(deck, layout);
-}
-
 std::optional<Deck> with_layout_maps_shown(const Deck& deck) {
   std::optional<Deck> shown;
   for (std::size_t index = 0; index < deck.layouts.size(); ++index) {
     const Layout& layout = *deck.layouts[index];
-    if (layout.color_map) continue;
     std::optional<ColorMapping> mapping = layout_color_map(deck, layout);
-    if (!mapping) continue;
+    if (mapping == layout.color_map) continue;
     if (!shown) shown = deck;
     shown->layouts[index].edit().color_map = std::move(mapping);
   }

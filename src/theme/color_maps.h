@@ -36,12 +36,10 @@ void keep_master_color_maps(Deck& deck);
 // Clears every own mapping that equals what its owner would inherit.
 void drop_redundant_color_maps(Deck& deck);
 
-// The layout's mapping as a host is shown it: its own, else the one in force on it where that is not its master's, as
-// the title look of a built-in theme gives. The model leaves such a mapping unstated, so that a later theme or
-// background style gives it anew.
-std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout);
-
-// The deck as a host is shown it, where that differs: each layout with the mapping of `shown_color_map`.
+// The deck as a host is shown it, where that differs: each layout with the mapping of `layout_color_map`, which a file
+// of the deck states. So a layout without a mapping of its own shows the one that the title look of a built-in theme
+// gives it, which the model leaves unstated so that a later theme or background style gives it anew, and one whose
+// own mapping is its master's shows none.
 std::optional<Deck> with_layout_maps_shown(const Deck& deck);
 
 }  // namespace korvelin::theme

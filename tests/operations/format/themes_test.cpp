@@ -527,6 +527,14 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
       EXPECT_EQ(shown(reopened), shown(host));
     }
   }
+  // One whose own mapping is its master's shows none, as its file states none.
+  for (const char* id : {"dune", "dark-gradient"}) {
+    SCOPED_TRACE(id);
+    Host host;
+    host.ok("deck_new", json::Object{{"themeId", id}});
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), shown(host));
+  }
 }
 
 TEST(Themes, Refusals) {
