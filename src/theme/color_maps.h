@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/deck.h"
@@ -35,6 +36,13 @@ void keep_master_color_maps(Deck& deck);
 
 // Clears every own mapping that equals what its owner would inherit.
 void drop_redundant_color_maps(Deck& deck);
+
+// The colour of text in the text colour of the mapping on pages of the layout, under the theme of its master.
+std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, const ColorMapping& mapping);
+
+// Text in the colour that its master's mapping gives text takes, under a mapping of the layout's pages that maps text
+// to another colour of the theme, that colour, as text that states none does in a file.
+std::string mapped_text_color(const Deck& deck, const Layout& layout, const ColorMapping& mapping, std::string color);
 
 // The deck as a host is shown it, where that differs: each layout with the mapping of `layout_color_map`, which a file
 // of the deck states. So a layout without a mapping of its own shows the one that the title look of a built-in theme

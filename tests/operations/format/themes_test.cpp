@@ -537,6 +537,37 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
   }
 }
 
+// A text box in the text colour on a layout that maps text to the light colour shows that colour, which it keeps under
+// new colours of the theme, as the file's box then does: one that a file's layout colours, and one on the title layout
+// of a built-in theme, whose master keeps the text colour of its design.
+TEST(Themes, ATextBoxOnALayoutThatMapsTextToTheLightColourKeepsItUnderNewColours) {
+  test::DeckBuilder deck;
+  std::string dark(deck.package().get(test::DeckBuilder::layout).value().view());
+  dark.insert(dark.rfind("</p:sldLayout>"),
+              R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
+              R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" )"
+              R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  std::string box = test::shape({4, "", test::frame(0, 0, 914400, 914400),
+                                 test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>A</a:t></a:r></a:p>)")});
+  box.replace(box.find("<p:cNvSpPr/>"), std::string_view("<p:cNvSpPr/>").size(), R"(<p:cNvSpPr txBox="1"/>)");
+  deck.add_slide(box, "", deck.add_layout(dark));
+  Host opened = Host::with_package(deck.bytes());
+  ASSERT_EQ(opened.element("slide1-4")["style"]["color"], "#FEFEFE");
+  Host themed;
+  themed.ok("deck_new", R"({"themeId":"school-days"})"_json);
+  const json::Value inserted = themed.ok("element_insert", R"({"slideId":"slide2","element":{"kind":"text","text":"A",
+      "transform":{"x":0,"y":0,"width":914400,"height":914400,"rotation":0}}})"_json)["element"]["id"];
+  for (auto [host, id] : {std::pair{&opened, json::Value("slide1-4")}, std::pair{&themed, inserted}}) {
+    for (const char* colors : {"green", "paper"}) {
+      SCOPED_TRACE(colors);
+      host->ok("theme_colors", json::Object{{"colorsId", colors}});
+      const json::Value style = host->element(*id.as_string())["style"];
+      EXPECT_EQ(style["color"], host->deck()["theme"]["colors"]["lt1"]);
+      EXPECT_EQ(Host::with_package(host->save()).element(*id.as_string())["style"]["color"], style["color"]);
+    }
+  }
+}
+
 TEST(Themes, Refusals) {
   Host host = Host::with_new_deck();
   const std::tuple<const char*, json::Value, const char*> cases[] = {
