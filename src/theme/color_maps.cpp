@@ -85,11 +85,16 @@ std::string mapped_text_color(const Deck& deck, const Layout& layout, const Colo
   return color;
 }
 
+std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout) {
+  if (layout.color_map && layout.color_map != layout_master_color_map(deck, layout)) return layout.color_map;
+  return layout_color_map(deck, layout);
+}
+
 std::optional<Deck> with_layout_maps_shown(const Deck& deck) {
   std::optional<Deck> shown;
   for (std::size_t index = 0; index < deck.layouts.size(); ++index) {
     const Layout& layout = *deck.layouts[index];
-    std::optional<ColorMapping> mapping = layout_color_map(deck, layout);
+    std::optional<ColorMapping> mapping = shown_color_map(deck, layout);
     if (mapping == layout.color_map) continue;
     if (!shown) shown = deck;
     shown->layouts[index].edit().color_map = std::move(mapping);

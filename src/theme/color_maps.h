@@ -44,10 +44,13 @@ std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, cons
 // to another colour of the theme, that colour, as text that states none does in a file.
 std::string mapped_text_color(const Deck& deck, const Layout& layout, const ColorMapping& mapping, std::string color);
 
-// The deck as a host is shown it, where that differs: each layout with the mapping of `layout_color_map`, which a file
-// of the deck states. So a layout without a mapping of its own shows the one that the title look of a built-in theme
-// gives it, which the model leaves unstated so that a later theme or background style gives it anew, and one whose
-// own mapping is its master's shows none.
+// The layout's mapping as a host is shown it, which a file of the deck states: the one in force where it is not the
+// master's, as the title look of a built-in theme gives one that the model leaves unstated so that a later theme or
+// background style gives it anew; and an own one that differs from what the layout would inherit. So one whose own
+// mapping is what it inherits, its master's, shows none.
+std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout);
+
+// The deck as a host is shown it, where that differs: each layout with the mapping of `shown_color_map`.
 std::optional<Deck> with_layout_maps_shown(const Deck& deck);
 
 }  // namespace korvelin::theme

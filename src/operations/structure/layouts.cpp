@@ -23,7 +23,7 @@ std::optional<std::string_view> copied_name(std::string_view name) {
 
 // As the snapshot shows it.
 Layout shown(const Deck& deck, Layout layout) {
-  layout.color_map = theme::layout_color_map(deck, layout);
+  layout.color_map = theme::shown_color_map(deck, layout);
   return layout;
 }
 

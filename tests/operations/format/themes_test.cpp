@@ -527,7 +527,8 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
       EXPECT_EQ(shown(reopened), shown(host));
     }
   }
-  // One whose own mapping is its master's shows none, as its file states none.
+  // One whose own mapping is its master's shows none, as its file states none, unless the theme's title look would give
+  // it another: a file does not tell which variant of the theme it has.
   for (const char* id : {"dune", "dark-gradient"}) {
     SCOPED_TRACE(id);
     Host host;
@@ -535,6 +536,12 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
     Host reopened = Host::with_package(host.save());
     EXPECT_EQ(shown(reopened), shown(host));
   }
+  Host light;
+  light.ok("deck_new", R"({"themeId":"parcel"})"_json);
+  light.ok("theme_variant_apply", R"({"variant":2})"_json);
+  const json::Value deck = Host::with_package(light.save()).deck();
+  EXPECT_EQ(test::with_id(deck["layouts"], "title")["colorMap"],
+            R"({"bg1":"lt1","bg2":"lt2","tx1":"dk1","tx2":"dk2"})"_json);
 }
 
 // A text box in the text colour on a layout that maps text to the light colour shows that colour, which it keeps under
