@@ -149,6 +149,13 @@ const ListColor* text_color_for(const Master& master, PlaceholderKind kind) {
   return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? &colors.body : &colors.other;
 }
 
+const LevelColor* level_color_for(const Master& master, PlaceholderKind kind, std::uint8_t level) {
+  const ListColor* list = text_color_for(master, kind);
+  if (!list || level == 0) return nullptr;
+  const auto found = std::ranges::find(list->deeper, level, &LevelColor::level);
+  return found == list->deeper.end() ? nullptr : &*found;
+}
+
 ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layout_id, PlaceholderSlot slot,
                                          bool as_read)
     : deck(deck), slot(slot), layout(find_by_id(deck.layouts, layout_id)), master(master_of(deck, layout)) {

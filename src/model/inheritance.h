@@ -55,6 +55,9 @@ const std::vector<LevelStyle>& text_styles_for(const Master& master, Placeholder
 // The colour that those styles give the kind's text, where the master holds the colours of its text styles.
 const ListColor* text_color_for(const Master& master, PlaceholderKind kind);
 
+// The colour that those styles give the kind's text at a level below the first, where it is not the first level's.
+const LevelColor* level_color_for(const Master& master, PlaceholderKind kind, std::uint8_t level);
+
 // One slot of one layout, looked up in a deck that must outlive it. Any of the pointers may be null.
 struct ResolvedPlaceholder {
   // `as_read` as for `find_layout_slot`.

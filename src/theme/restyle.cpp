@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <concepts>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/lines.h"
 #include "model/element/traversal.h"
 #include "model/inheritance.h"
+#include "model/inherited_emphasis.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
+#include "model/text/run_list.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/fonts.h"
@@ -112,6 +115,15 @@ void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme
   }
 }
 
+// A bullet colour that the file names by an alias takes the slot that the master's mapping now maps it to.
+void follow_bullet_aliases(MasterTextStyles& styles, const ColorMapping& mapping) {
+  for (auto* levels : {&styles.title, &styles.body, &styles.other}) {
+    for (LevelStyle& level : *levels) {
+      if (const auto& stated = level.bullet_color_stated.theme) level.bullet_color = remapped(*stated, mapping).slot;
+    }
+  }
+}
+
 void set_background(Master& master, const MasterBackground& background) {
   master.background = background.color;
   master.background_theme.reset();
@@ -184,6 +196,27 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
   // A colour that the file gave the layout's text is what it showed.
   if (!old_layout->text_color) was.color = std::move(mapped);
   if (auto ink = text_ink(after, *new_layout, layout_map_in_force(after, *new_layout))) now.color = *std::move(ink);
+}
+
+// A colour as a page shows it, with the theme colour that it follows where it follows one.
+struct ShownColor {
+  std::string color;
+  std::optional<ThemeColorRef> theme;
+  bool operator==(const ShownColor&) const = default;
+};
+
+// The colour that the master's text styles give a placeholder's text at a deeper level, on a page of that mapping,
+// where the level states another than the first level does.
+std::optional<ShownColor> level_color(const Deck& deck, const std::string& layout_id, const TextElement& text,
+                                      std::uint8_t level, const ColorMapping& mapping) {
+  const ResolvedPlaceholder place(deck, layout_id, slot_of(text, 0));
+  const LevelColor* ink = place.master ? level_color_for(*place.master, place.slot.kind, level) : nullptr;
+  if (!ink) return std::nullopt;
+  if (!ink->theme) return ShownColor{ink->color, std::nullopt};
+  ThemeColorRef mapped = remapped(*ink->theme, mapping);
+  auto color = resolve_theme_color(mapped, theme_of(deck, place.master)->colors);
+  if (!color) return std::nullopt;
+  return ShownColor{std::move(*color), std::move(mapped)};
 }
 
 // A text that names one of the theme's fonts, as the shape style of a text box does, takes that font of the new theme,
@@ -426,11 +459,14 @@ class PageRestyler {
 
  private:
   void restyle(TextElement& text) const {
+    if (text.placeholder && !own_shapes_) follow_emphasis(text);
     InheritedLook was = inherited_look(before_, layout_id_, text);
     InheritedLook now = inherited_look(after_, layout_id_, text);
     if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
     TextStyle& style = text.style;
+    const bool inherits_color = !own_shapes_ && style.color == was.color;
     if (!style.gradient) follow_color(style, was, now);
+    if (!own_shapes_ && text.placeholder && !style.gradient) follow_level_colors(text, inherits_color);
     if (own_shapes_) {
       follow_font(style);
       return;
@@ -452,6 +488,25 @@ class PageRestyler {
     }
   }
 
+  // The bold, italics and capitals that a slide's placeholder took from the old master's text styles give way to those
+  // of the new ones, in its style and its runs alike, as the file then shows them; what it states of its own stays.
+  void follow_emphasis(TextElement& text) const {
+    const PlaceholderSlot slot{text.placeholder_idx.value_or(0), *text.placeholder};
+    const ResolvedPlaceholder was(before_, layout_id_, slot);
+    const ResolvedPlaceholder now(after_, layout_id_, slot);
+    const auto flags = [](const ResolvedPlaceholder& place) {
+      return std::tuple(place.top_level_flag(&LevelStyle::bold), place.top_level_flag(&LevelStyle::italic),
+                        place.top_level_flag(&LevelStyle::caps));
+    };
+    if (flags(was) == flags(now) && !inherits_other_emphasis(text, was, now)) return;
+    const TextStyle old_look = placeholder_text_look(was);
+    const TextStyle new_look = placeholder_text_look(now);
+    for (const auto flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::caps}) {
+      if (text.style.*flag == old_look.*flag) text.style.*flag = new_look.*flag;
+    }
+    follow_level_emphasis(text, was, now, text.style);
+  }
+
   // A colour that the text inherits takes what it inherits now, and plain text the text colour of the new mapping. The
   // own shapes of masters and layouts all come from the file, which says which colours are plain: one of their own
   // stays, whatever its value.
@@ -471,6 +526,34 @@ class PageRestyler {
       auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
       follower_.follow(style.color, plain);
     }
+  }
+
+  // Runs at a deeper level that show the colour which it gave them under the old theme take what it gives now, and
+  // those that showed the text's inherited colour take the level's where it now has one of its own. A run in a colour
+  // of its own keeps it.
+  void follow_level_colors(TextElement& text, bool inherits_color) const {
+    if (text.text.empty() || std::ranges::none_of(text.paragraphs, [](const auto& it) { return it.level > 0; })) return;
+    std::vector<TextRun> pieces = runs_cut_at_line_feeds(text);
+    std::size_t line = 0;
+    bool changed = false;
+    for (TextRun& piece : pieces) {
+      const std::uint8_t level = line < text.paragraphs.size() ? text.paragraphs[line].level : 0;
+      if (piece.text.ends_with('\n')) ++line;
+      if (level == 0) continue;
+      const auto old = level_color(before_, layout_id_, text, level, was_);
+      const auto fresh = level_color(after_, layout_id_, text, level, follower_.mapping());
+      if (!old && !fresh) continue;
+      const ShownColor shown{piece.color.value_or(""), piece.color_theme};
+      if (old ? shown != *old : piece.color || !inherits_color) continue;
+      // A level that gives what the text shows anyway needs no colour on the run.
+      const auto& theme = text.style.color_theme;
+      const bool own_level =
+          fresh && *fresh != ShownColor{text.style.color, theme ? std::optional(*theme) : std::nullopt};
+      piece.color = own_level ? std::optional(fresh->color) : std::nullopt;
+      piece.color_theme = own_level ? fresh->theme : std::nullopt;
+      changed = true;
+    }
+    if (changed) text.runs = normalize_runs(text.text, std::move(pieces));
   }
 
   // The own shapes of masters and layouts all come from the file, which says which of their fonts are the theme's: a
@@ -578,6 +661,8 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
         master.color_map = std::move(mapping);
     }
     const ThemeFollower follower(old_theme, next, master_color_map(deck, &master));
+    follow_bullet_aliases(master.text_styles, follower.mapping());
+    if (auto& own = master.replaced_text_styles) follow_bullet_aliases(own->styles, follower.mapping());
     follower.follow_background(master);
     recolor(master.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(master));

@@ -1,6 +1,7 @@
 // The looks that text inherits: a text element's base style and the level styles of masters and placeholders.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ struct LevelStyle : ParagraphProperties {
   std::optional<bool> bold;
   std::optional<bool> italic;
   std::optional<bool> caps;
+  // Where the bullet colour is the slot that the master maps an alias such as tx2 to, that alias, for a new mapping to
+  // map anew. No JSON form.
+  StatedColor bullet_color_stated;
   std::optional<TextOutline> outline;  // No JSON form.
   // Where `caps` is false, whether the file states small capitals, which are not all capitals. No JSON form.
   bool small_caps = false;
@@ -115,12 +119,24 @@ struct LevelStyle : ParagraphProperties {
   bool operator==(const LevelStyle&) const = default;
 };
 
+// The colour that a level below the first of a list of a master's text styles states for its text, where it states
+// another than the first level does. As `ListColor` holds it.
+struct LevelColor {
+  std::uint8_t level = 0;
+  std::string color;
+  std::optional<ThemeColorRef> theme;
+  StatedColor stated;
+  bool operator==(const LevelColor&) const = default;
+};
+
 // The colour that a list of a master's text styles gives its first level: a theme colour by its reference, where it
 // names one, else a fixed one.
 struct ListColor {
   std::string color;
   std::optional<ThemeColorRef> theme;
   StatedColor stated;  // As the file's list states it, where the list comes from a file.
+  // Those of its deeper levels that state a colour of their own, in ascending order of level.
+  std::vector<LevelColor> deeper;
   bool operator==(const ListColor&) const = default;
 };
 

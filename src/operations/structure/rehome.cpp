@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/element/traversal.h"
+#include "model/inherited_emphasis.h"
 #include "model/lookup.h"
 #include "model/text/paragraph_list.h"
 #include "operations/structure/inherited_values.h"
@@ -99,6 +100,22 @@ void follow_theme(const Deck& before, const Deck& after, const Slide& old, Share
   if (slide->background_theme || slide->background_gradient) follower.follow_background(slide.edit());
 }
 
+// The runs of each placeholder show the bold, italics and capitals that their levels inherit on the slot that it now
+// takes them from, where that gives other ones than the old slot did. The elements stand where they stood in `old`.
+void follow_run_emphasis(const Slide& old, Shared<Slide>& slide,
+                         FunctionRef<std::pair<const Inherited*, const Inherited*>(const TextElement&)> places) {
+  for (std::size_t position = 0; position < old.elements.size(); ++position) {
+    const auto* was = old.elements[position]->as<TextElement>();
+    if (!was || !was->placeholder || was->text.empty()) continue;
+    const auto [from, to] = places(*was);
+    if (!inherits_other_emphasis(*was, *from, *to)) continue;
+    const auto& text = *slide->elements[position]->as<TextElement>();
+    RichText rich = text;
+    follow_level_emphasis(rich, *from, *to, text.style);
+    if (rich.runs != text.runs) slide.edit().elements[position].edit().as<TextElement>()->runs = std::move(rich.runs);
+  }
+}
+
 // The kind of the layout's placeholder that a file finds by the slot's index as it stands.
 std::optional<PlaceholderKind> holder_kind(const Deck& deck, const std::string& layout_id, PlaceholderSlot slot) {
   const Layout* layout = find_by_id(deck.layouts, layout_id);
@@ -146,6 +163,8 @@ void rehome_slides(const Deck& before, Deck& after, FunctionRef<void(std::size_t
     if (loses_index(index, text)) text.placeholder_idx = 0;
   };
   edit_placeholders(after.slides, edit, keeps, [&](std::size_t index) {
+    follow_run_emphasis(*before.slides[index], after.slides[index],
+                        [&](const TextElement& text) { return places(index, text); });
     follow_theme(before, after, *before.slides[index], after.slides[index]);
     done(index);
   });

@@ -10,12 +10,8 @@ namespace korvelin::test {
 namespace {
 
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
-// the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}.
-constexpr std::array<KnownDifference, 1> ledger{{
-    // Under a theme whose body text colour is not its first dark colour, a text box that states no colour keeps the
-    // body colour in the session, while its file takes the text colour of the default text style.
-    {64, "library-samples/053_add_shapes.pptx", "theme_apply", "slides/text.runs.color"},
-}};
+// the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}. None is known now.
+constexpr std::array<KnownDifference, 0> ledger{};
 
 }  // namespace
 

@@ -131,6 +131,97 @@ TEST(Themes, ATitleThatTookItsDirectionFromTheOldMasterTakesTheNewOnes) {
   EXPECT_FALSE(markup.contains("vert=")) << markup;
 }
 
+// The old master's title style gives its titles an emphasis that the first new theme's does not; the second brings no
+// text styles, so the master's own come back. A slide's title shows what the master in force gives, together with what
+// its run states of its own, as its saved file does, after a later keystroke too.
+TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
+  struct Case {
+    std::string_view master;
+    std::string_view own;  // the run's
+    json::Value plain;     // its runs under a master that gives no emphasis
+  };
+  for (const Case& test : {
+           Case{R"(cap="small")", "", nullptr},
+           Case{R"(cap="all")", "", nullptr},
+           Case{R"(b="1")", "", nullptr},
+           Case{R"(i="1" cap="small")", R"(cap="all")", R"([{"cap":"all","text":"Title"}])"_json},
+       }) {
+    test::DeckBuilder builder;
+    builder.replace(test::DeckBuilder::master, R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400")",
+                    concat({R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400" )", test.master}));
+    const std::string run = concat({"<a:p><a:r><a:rPr ", test.own, "/><a:t>Title</a:t></a:r></a:p>"});
+    const std::string slide = builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body(run)}));
+    Host host = Host::with_package(builder.bytes());
+    const json::Value own = title_element(host);
+    ASSERT_FALSE(own["runs"].is_null()) << test.master;
+    // Where the master gives no emphasis, the file states only the run's own.
+    const auto check = [&](std::string_view step, const json::Value& runs, bool plain = true) {
+      const json::Value shown = title_element(host);
+      EXPECT_EQ(shown["runs"], runs) << test.master << step;
+      const Bytes saved = host.save();
+      const std::string markup(opc::Package::open(saved)->get(slide)->view());
+      if (plain) {
+        for (const std::string_view stated : {R"(cap="small")", R"(cap="all")", R"( b="1")", R"( i="1")"}) {
+          EXPECT_EQ(markup.contains(stated), test.own.contains(stated.substr(stated.front() == ' ')))
+              << step << stated << markup;
+        }
+      }
+      Host reopened = Host::with_package(saved);
+      EXPECT_EQ(title_element(reopened), shown) << test.master << step;
+    };
+    host.ok("theme_apply", R"({"themeId":"wisp"})"_json);
+    EXPECT_EQ(title_element(host)["style"].find("caps"), nullptr) << test.master;
+    EXPECT_EQ(title_element(host)["style"].find("bold"), nullptr) << test.master;
+    check(" applied", test.plain);
+    host.ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-2","at":5,"insert":"s"})"_json);
+    const auto typed = [](json::Value runs) {
+      if (json::Array* items = runs.as_array()) {
+        (*items->front().as_object())["text"] = "Titles";
+      }
+      return runs;
+    };
+    check(" typed", typed(test.plain));
+    host.ok("theme_apply", R"({"themeId":"wood-type"})"_json);
+    check(" restored", typed(own["runs"]), false);
+  }
+}
+
+// The slides of two masters move onto the one master of the new theme. The title of the slide on the second, whose
+// title style gives all capitals, leaves them behind, in the session and in its saved file.
+TEST(Themes, ATitleMovedFromAnotherMasterLeavesItsCapitalsBehind) {
+  using test::DeckBuilder;
+  DeckBuilder deck;
+  std::string master(deck.package().get(DeckBuilder::master).value().view());
+  master.replace(master.find("2147483649"), 10, "2147483661");
+  const std::string_view title_level = R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400")";
+  master.insert(master.find(title_level) + title_level.size(), R"( cap="all")");
+  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
+  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
+  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
+  deck.add_part(second, {layout, "slideLayout", Bytes(deck.package().get(DeckBuilder::layout).value().view())});
+  deck.add_part(second,
+                {"/ppt/theme/theme2.xml", "theme", Bytes(deck.package().get(DeckBuilder::theme).value().view())});
+  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
+  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
+               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  const std::string title =
+      test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")});
+  deck.add_slide(title);
+  const std::string slide = deck.add_slide(title, "", layout);
+  Host host = Host::with_package(deck.bytes());
+  const auto second_title = [](Host& of) { return of.deck()["slides"][1]["elements"][0]; };
+  ASSERT_EQ(second_title(host)["runs"], R"([{"cap":"all","text":"Title"}])"_json);
+  host.ok("theme_apply", R"({"themeId":"wisp"})"_json);
+  ASSERT_EQ(host.deck()["masters"].items().size(), 1u);
+  const json::Value shown = second_title(host);
+  EXPECT_TRUE(shown["runs"].is_null()) << json::to_text(shown["runs"]);
+  const Bytes saved = host.save();
+  const std::string markup(opc::Package::open(saved)->get(slide)->view());
+  EXPECT_FALSE(markup.contains("cap=")) << markup;
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(second_title(reopened), shown);
+}
+
 TEST(Themes, SchemesAndVariantsChangeOnlyWhenTheyDiffer) {
   Host host = Host::with_new_deck();
   const json::Value own = host.deck()["theme"];
@@ -438,6 +529,79 @@ TEST(Themes, SlidesShowTheColourThatTheirLayoutGivesUnderANewTheme) {
       Host reopened = Host::with_package(host.save());
       EXPECT_EQ(title_style(reopened)["color"], shown);
     }
+  }
+}
+
+// The colour of the body's text and of each of its runs where the run has one, then the bullet colour of each deeper
+// level of the master's body text.
+json::Array level_colors(Host& host) {
+  const json::Value deck = host.deck();
+  const json::Value& body = deck["slides"][0]["elements"][0];
+  json::Array colors{body["style"]["color"]};
+  for (const json::Value& run : *body["runs"].as_array()) {
+    const json::Value* color = run.find("color");
+    colors.push_back(color ? *color : json::Value());
+  }
+  for (const json::Value& level : *deck["masters"][0]["textStyles"]["body"].as_array()) {
+    const json::Value* color = level.find("bulletColor");
+    if (level["level"].as_u64() != 0) colors.push_back(color ? *color : json::Value());
+  }
+  return colors;
+}
+
+// The master's body text is in the text colour at its first level, and in a shade of the sixth accent at its second and
+// third, whose bullets are in the colour that the master maps tx2 to. Text at those levels shows that shade, and under
+// a new theme, colour scheme or font scheme the shade of the new accent, in the session as in the file; a theme that
+// brings text styles of its own leaves it in the text colour. A run in a colour of its own keeps it.
+TEST(Themes, TextAtADeeperLevelShowsTheColoursOfItsLevel) {
+  const std::string level =
+      R"(<a:buClr><a:schemeClr val="tx2"/></a:buClr><a:defRPr sz="2000"><a:solidFill><a:schemeClr val="accent6">)"
+      R"(<a:lumMod val="75000"/><a:lumOff val="25000"/></a:schemeClr></a:solidFill></a:defRPr>)";
+  const auto deck_of = [&](std::string_view tx2) {
+    test::DeckBuilder builder;
+    builder.replace(
+        test::DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+        concat({"</a:lvl1pPr><a:lvl2pPr>", level, "</a:lvl2pPr><a:lvl3pPr>", level, "</a:lvl3pPr></p:bodyStyle>"}));
+    builder.replace(test::DeckBuilder::master, R"(tx2="dk2")", concat({R"(tx2=")", tx2, R"(")"}));
+    builder.add_slide(test::shape(
+        {2, R"(<p:ph type="body" idx="1"/>)", "",
+         test::text_body(R"(<a:p><a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr lvl="1"/><a:r><a:t>b</a:t></a:r></a:p>)"
+                         R"(<a:p><a:pPr lvl="2"/><a:r><a:rPr><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>)"
+                         R"(</a:rPr><a:t>c</a:t></a:r></a:p>)")}));
+    return builder.bytes();
+  };
+  const json::Value none;
+  const json::Array opened{"#101010", none, "#93C572", "#FF0000", "dk2", "dk2"};
+  const std::tuple<const char*, json::Value, json::Array> cases[] = {
+      {"theme_apply", R"({"themeId":"linen"})"_json, {"#2B2622", none, "#C7BDAF", "#FF0000", "dk2", "dk2"}},
+      {"theme_apply",
+       R"({"themeId":"facet"})"_json,
+       {"#000000", none, "#FF0000", "accent1", "accent1", "accent1", "accent1", "accent1", "accent1", "accent1",
+        "accent1"}},
+      {"theme_colors", R"({"colorsId":"blue"})"_json, {"#000000", none, "#BBD176", "#FF0000", "dk2", "dk2"}},
+      {"theme_fonts", R"({"fontsId":"georgia"})"_json, opened},
+  };
+  const Bytes deck = deck_of("dk2");
+  Host first = Host::with_package(deck);
+  EXPECT_EQ(level_colors(first), opened);
+  // A master that maps tx2 to the second light colour, and the default mapping that a new theme gives it.
+  const Bytes mapped = deck_of("lt2");
+  Host mapped_first = Host::with_package(mapped);
+  const json::Array mapped_opened = level_colors(mapped_first);
+  ASSERT_EQ(mapped_opened.size(), 6);
+  EXPECT_EQ(mapped_opened[4], "lt2");
+  EXPECT_EQ(mapped_opened[5], "lt2");
+  for (const auto& [op, params, shown] : cases) {
+    SCOPED_TRACE(testing::PrintToString(params));
+    Host host = Host::with_package(deck);
+    host.ok(op, params);
+    EXPECT_EQ(level_colors(host), shown);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(level_colors(reopened), shown);
+    Host other = Host::with_package(mapped);
+    other.ok(op, params);
+    Host reopened_other = Host::with_package(other.save());
+    EXPECT_EQ(level_colors(reopened_other), level_colors(other));
   }
 }
 

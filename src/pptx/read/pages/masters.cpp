@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "drawingml/color/theme_reference.h"
+#include "drawingml/list_levels.h"
+#include "model/paint/color_text.h"
 #include "pptx/read/attributes.h"
 #include "pptx/read/pages/background.h"
 #include "pptx/read/pages/placeholders.h"
@@ -116,11 +118,26 @@ ReadResult<MasterRecord*> add_master_record(ReadState& state, std::string_view n
   });
 }
 
+// A level's bullet colour that names an alias of the master's mapping, such as tx2, without transforms, is the slot
+// that the alias maps to.
+void read_bullet_alias(const PartContext& context, xml::Node list, LevelStyle& level) {
+  if (level.bullet_color || level.level >= std::size(drawingml::list_level_elements)) return;
+  const auto color = drawingml::read_first_color(list.child(drawingml::list_level_elements[level.level], a::buClr));
+  if (!color || color->base != drawingml::ColorBase::scheme || !color->modifiers.empty() ||
+      !is_scheme_alias(color->text))
+    return;
+  auto reference = drawingml::theme_color_ref(*color, *context.color_map);
+  if (!reference) return;
+  level.bullet_color = reference->slot;
+  level.bullet_color_stated = {.holds = true, .theme = std::move(reference)};
+}
+
 MasterTextStyles read_master_text_styles(const PartContext& context, const MasterRecord& record) {
   const xml::Node styles = record.part.root().child(p::txStyles);
   const auto read = [&](xml::Name style, const ListStyle& runs) {
     std::vector<LevelStyle> levels = read_level_styles(context, styles.child(style), runs);
     for (LevelStyle& level : levels) {
+      read_bullet_alias(context, styles.child(style), level);
       if (!level.font) continue;
       const std::string_view font = context.resolve_font(*level.font);
       if (context.reserve(font.size())) level.font = std::string(font);
@@ -129,6 +146,24 @@ MasterTextStyles read_master_text_styles(const PartContext& context, const Maste
   };
   return {read(p::titleStyle, record.title_style), read(p::bodyStyle, record.body_style),
           read(p::otherStyle, record.other_style)};
+}
+
+// The deeper levels that state a colour other than the first level's, which their text shows there rather than the
+// first level's. A colour that does not resolve says nothing.
+void read_level_colors(const PartContext& context, const ListStyle& list, std::vector<LevelColor>& deeper) {
+  const drawingml::Color first = list.level(0).color.value_or(drawingml::Color::scheme("tx1"));
+  for (std::uint8_t level = 1; level < std::size(drawingml::list_level_elements); ++level) {
+    const auto& stated = list.level(level).color;
+    if (!stated || stated == first) continue;
+    drawingml::Color color = *stated;
+    color.take_alpha();
+    auto resolved = context.evaluate_or_none(color);
+    if (!resolved) continue;
+    LevelColor ink{.level = level, .color = std::move(*resolved)};
+    ink.theme = context.theme_ref(color, ink.color);
+    ink.stated = {.holds = true, .theme = ink.theme};
+    deeper.push_back(std::move(ink));
+  }
 }
 
 // A list that states no colour leaves its text to the text colour, tx1.
@@ -140,6 +175,7 @@ ListColor read_style_color(const PartContext& context, const ListStyle& list) {
   style.theme = context.theme_ref(std::move(color), style.color);
   // As `stated_color` gives it: the same reference, as it is taken against the same resolved colour.
   if (list.level(0).color) style.stated = {.holds = true, .theme = resolved ? style.theme : std::nullopt};
+  read_level_colors(context, list, style.deeper);
   return style;
 }
 

@@ -205,7 +205,9 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
   const ListStyle* const own_style[] = {&reader.own_style()};
   const auto levels = inherited_levels(place, candidates.ambiguous);
-  reader.read_text({own_style, levels}, place.align(), place.anchor(), place.body());
+  const ListColor* colors =
+      place.master && !candidates.ambiguous ? text_color_for(*place.master, place.slot.kind) : nullptr;
+  reader.read_text({own_style, levels, colors}, place.align(), place.anchor(), place.body());
   reader.read_look(theme::inherited_shape(place));
   return reader.finish();
 }

@@ -22,6 +22,7 @@ class RunReader {
     for (const xml::Node paragraph : text_body.children(a::p)) {
       if (previous) add_break(previous.child(a::endParaRPr));
       context_.base = ParagraphBase(levels_, paragraph);
+      context_.level_color = level_color(levels_, paragraph);
       for (const xml::Node child : paragraph.children()) read_child(child);
       previous = paragraph;
     }

@@ -8,6 +8,7 @@
 #include "model/text/run_list.h"
 #include "pptx/read/attributes.h"
 #include "pptx/read/hyperlinks.h"
+#include "pptx/read/text/text_style.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "theme/fonts.h"
 #include "xml/names.h"
@@ -69,17 +70,26 @@ bool names_style_color(const TextStyle& style, const drawingml::Color& color, co
   return !format.color_theme;
 }
 
+// A run that states no paint of its own shows the colour of its level, unless its text has a gradient.
+bool takes_level_color(const RunContext& context, xml::Node element, const DmlRunProperties& stated) {
+  return context.level_color && !stated.color && !stated.fill_none && !element.child(a::gradFill) &&
+         !(context.style && context.style->gradient);
+}
+
 void read_colors(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
   format.fill_none = only_if_true(stated.fill_none);
   if (const auto highlight = drawingml::read_first_color(element.child(a::highlight)))
     format.highlight = context.part.evaluate_or_none(*highlight);
-  if (!stated.color) return;
-  drawingml::Color color = *stated.color;
+  const bool from_level = takes_level_color(context, element, stated);
+  if (!stated.color && !from_level) return;
+  drawingml::Color color = from_level ? *context.level_color : *stated.color;
   format.color_alpha = color.take_alpha();
   format.color = context.part.evaluate_or_none(color);
   format.color_theme = context.part.theme_ref(color, format.color);
-  // Under a gradient the style's colour is that of its first stop, which a run's own solid fill does not inherit.
-  const bool inherits = context.style && !(context.style->gradient && element.child(a::solidFill));
+  // Under a gradient the style's colour is that of its first stop, which a run's own solid fill does not inherit. At a
+  // level of another colour, the text's colour that a run states is its own.
+  const bool inherits = context.style && !(context.style->gradient && element.child(a::solidFill)) &&
+                        (from_level || !context.level_color);
   if (inherits && names_style_color(*context.style, color, format)) {
     format.color.reset();
     format.color_theme.reset();
@@ -127,11 +137,25 @@ void take_unstated(ParagraphBase& base, const ParagraphBase& stated) {
   base.underline_style = stated.underline_style;
 }
 
+std::uint8_t paragraph_level(xml::Node paragraph) {
+  return static_cast<std::uint8_t>(
+      std::min<std::uint64_t>(unsigned_attribute(paragraph.child(a::pPr), "lvl").value_or(0), deepest_paragraph_level));
+}
+
 }  // namespace
 
+std::optional<drawingml::Color> level_color(const LevelSources& sources, xml::Node paragraph) {
+  if (!sources.colors || sources.colors->deeper.empty()) return std::nullopt;
+  const std::uint8_t level = paragraph_level(paragraph);
+  // A list nearer to the text that states a colour for the level is not followed here: the text keeps its own.
+  const auto states = [&](const ListStyle* list) { return list->level(level).color.has_value(); };
+  if (std::ranges::any_of(sources.lists, states)) return std::nullopt;
+  const auto found = std::ranges::find(sources.colors->deeper, level, &LevelColor::level);
+  return found == sources.colors->deeper.end() ? std::nullopt : file_color(found->stated, found->color);
+}
+
 ParagraphBase::ParagraphBase(const LevelSources& sources, xml::Node paragraph) {
-  const auto level =
-      std::min<std::uint64_t>(unsigned_attribute(paragraph.child(a::pPr), "lvl").value_or(0), deepest_paragraph_level);
+  const std::uint8_t level = paragraph_level(paragraph);
   for (const ListStyle* style : sources.lists) take_unstated(*this, stated_base(style->level(level)));
   for (const std::vector<LevelStyle>* levels : sources.levels) {
     const auto style = std::ranges::find(*levels, level, &LevelStyle::level);

@@ -23,7 +23,14 @@ using LevelStyleChain = std::span<const std::vector<LevelStyle>* const>;
 struct LevelSources {
   ListStyles lists;
   LevelStyleChain levels;
+  // The colours of the master's text styles for the text, whose deeper levels give theirs where no list above states
+  // one. Null for text that takes none from a master.
+  const ListColor* colors = nullptr;
 };
+
+// The colour that the paragraph's text takes from its level where it states none, as the file would state it, where
+// that is not the first level's.
+std::optional<drawingml::Color> level_color(const LevelSources& sources, xml::Node paragraph);
 
 // What the runs of a paragraph take from its level. Sizes, fonts and colours come through the element's style.
 struct ParagraphBase {
@@ -44,6 +51,7 @@ struct RunContext {
   const PartContext& part;
   const TextStyle* style;  // only text elements have one
   ParagraphBase base;
+  std::optional<drawingml::Color> level_color;  // As `level_color` gives it for the paragraph.
 };
 
 // `element` is an a:rPr or an a:endParaRPr, or nothing; `stated` is what it states.

@@ -5,19 +5,27 @@
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/write/element/figure_patch.h"
 #include "pptx/write/element/kind_patches.h"
+#include "pptx/write/text/run_template.h"
 #include "pptx/write/text/text_body.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
 
+// Text that showed the file's text colour shows what that colour is under the saved theme, which need not be the colour
+// that the text keeps, such as a new theme's look for free text.
+bool leaves_page_text_color(const ElementSite& site, const TextStyle& source, const TextStyle& style) {
+  return source.plain_color.holds && !style.color_theme && page_text_color(site.slide) != style.color;
+}
+
 // A solid colour that the style has taken, such as the first stop of a gradient that is gone again, and that the text
 // would not inherit from the layout, the master and the theme when it is a placeholder. A text box states every new
 // colour but one that follows a theme reference by itself, since what it inherits from the file need not be the look
-// that the model gives free text.
+// that the model gives free text, and for the same reason a colour that it kept where it showed the file's text colour.
 bool states_style_color(const ElementSite& site, const TextStyle& source, const TextElement& model) {
   const TextStyle& style = model.style;
-  if (style.gradient || style.color == source.color) return false;
+  if (style.gradient) return false;
+  if (style.color == source.color) return !model.placeholder && leaves_page_text_color(site, source, style);
   if (!model.placeholder) return !style.color_theme;
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
   return style.color != theme::placeholder_color(place);

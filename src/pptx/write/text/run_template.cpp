@@ -50,14 +50,19 @@ std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::
 
 }  // namespace
 
+std::optional<std::string> page_text_color(const SlideSite& site) {
+  const Deck& deck = site.context.deck;
+  const ColorMapping mapping = theme::effective_color_map(deck, site.slide.layout_id, site.slide.color_map);
+  return drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, site.slide)->colors);
+}
+
 bool shows_page_text_color(const SlideSite& site, const TextStyle& style) {
   if (!style.plain_color.holds || style.color_theme || style.gradient) return false;
   const Deck& deck = site.context.deck;
-  const ColorMapping mapping = theme::effective_color_map(deck, site.slide.layout_id, site.slide.color_map);
   // Where the page maps its text to another colour, text that names tx1 follows that colour by its reference, which
   // the style does not have.
-  return mapping.tx1 == "dk1" &&
-         drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, site.slide)->colors) == style.color;
+  return theme::effective_color_map(deck, site.slide.layout_id, site.slide.color_map).tx1 == "dk1" &&
+         page_text_color(site) == style.color;
 }
 
 SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_body, const TextChange& change,

@@ -3,12 +3,17 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pptx/write/markup/run_properties.h"
 #include "pptx/write/text/text_body.h"
 
 namespace korvelin::pptx {
+
+// What text that names the text colour tx1, or takes it where nothing states a colour, shows on the page under the
+// saved deck's theme.
+std::optional<std::string> page_text_color(const SlideSite& site);
 
 // Whether the style's colour is the plain text colour, and still the theme's dark colour that the page's mapping gives
 // its text.

@@ -172,6 +172,33 @@ TEST_F(ElementPatch, AConnectorTakesNoText) {
   EXPECT_EQ(losses_, "text-body slide1-2;");
 }
 
+// A text box in the file's text colour takes a new theme's look for free text, which the file's text colour need not
+// be under that theme: its runs state the look then, whether they stated the text colour or nothing.
+TEST_F(ElementPatch, TextInTheFilesTextColourStatesTheLookOfANewThemesFreeText) {
+  builder_.replace(DeckBuilder::theme, R"(val="101010")", R"(val="000000")");
+  builder_.replace(DeckBuilder::presentation, "</p:presentation>",
+                   R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill>)"
+                   R"(</a:defRPr></a:lvl1pPr></p:defaultTextStyle></p:presentation>)");
+  const auto box = [](int id, std::string_view properties) {
+    return shape({id, "", frame(0, 0, 914400, 914400),
+                  text_body(concat({"<a:p><a:r>", properties, "<a:t>t</a:t></a:r></a:p>"}))});
+  };
+  open(box(2, R"(<a:rPr lang="en-US"/>)") +
+       box(3, R"(<a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"));
+  // The new theme's text colour is not the colour that it gives free text.
+  const json::Value theme = host_.ok("theme_apply", R"({"themeId":"badge"})"_json)["theme"];
+  ASSERT_NE(theme["colors"]["dk1"], "#000000");
+  const auto colors = [](Host& host) {
+    const json::Value elements = host.deck()["slides"][0]["elements"];
+    json::Array shown;
+    for (const json::Value& element : elements.items()) shown.push_back(element["style"]["color"]);
+    return shown;
+  };
+  EXPECT_EQ(colors(host_), (json::Array{"#000000", "#000000"}));
+  Host reopened = Host::with_package(host_.save());
+  EXPECT_EQ(colors(reopened), colors(host_));
+}
+
 using SlidePatch = SlideTest;
 
 // Both flags stand on the slide's root, as attributes that say the opposite and show by default.
