@@ -7,6 +7,7 @@
 #include "document/id_index.h"
 #include "model/json.h"
 #include "model/lookup.h"
+#include "theme/color_maps.h"
 
 namespace korvelin {
 namespace {
@@ -152,11 +153,15 @@ std::optional<DeckChange> describe_change(const DeckEdits& edits, std::vector<Sl
   change.revisions = std::move(revisions);
   if (edits.before) {
     if (!same_ids(edits.before->slides, deck.slides)) compare_slide_ids(edits.before->slides, deck.slides, change);
+    // Compared and written as the snapshot shows them.
+    const auto shown_before = theme::with_layout_maps_shown(*edits.before);
+    const auto shown_after = theme::with_layout_maps_shown(deck);
+    const Deck& before = shown_before ? *shown_before : *edits.before;
+    const Deck& after = shown_after ? *shown_after : deck;
     for (const DeckMember& member : deck_members()) {
-      if (!member.same_in(*edits.before, deck))
-        (member.is_written(deck) ? change.set : change.unset).push_back(&member);
+      if (!member.same_in(before, after)) (member.is_written(after) ? change.set : change.unset).push_back(&member);
     }
-    if (!change.set.empty()) change.deck = with_slides(deck, {});
+    if (!change.set.empty()) change.deck = with_slides(after, {});
   }
   for (std::size_t index = 0; index < outcomes.size(); ++index) {
     if (outcomes[index].whole) {

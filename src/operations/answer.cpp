@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "theme/color_maps.h"
+
 namespace korvelin {
 
 Answer Answer::with_deck(const Deck& snapshot) && {
-  deck = DeckSnapshot{.deck = &snapshot};
+  // A deck whose layouts show a mapping that the model derives is the answer's own.
+  if (auto shown = theme::with_layout_maps_shown(snapshot)) {
+    kept_deck_ = std::make_shared<const Deck>(*std::move(shown));
+    deck = DeckSnapshot{.deck = kept_deck_.get()};
+  } else {
+    deck = DeckSnapshot{.deck = &snapshot};
+  }
   return std::move(*this);
 }
 

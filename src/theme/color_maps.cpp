@@ -1,5 +1,6 @@
 #include "theme/color_maps.h"
 
+#include "drawingml/color/theme_reference.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "support/ascii.h"
@@ -70,6 +71,35 @@ void drop_redundant_color_maps(Deck& deck) {
   drop(deck.masters, [&](const Master& master) { return inherited_by_master(deck, &master); });
   drop(deck.layouts, [&](const Layout& layout) { return layout_master_color_map(deck, layout); });
   drop(deck.slides, [&](const Slide& slide) { return effective_color_map(deck, slide.layout_id); });
+}
+
+std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, const ColorMapping& mapping) {
+  return drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, master_of(deck, &layout))->colors);
+}
+
+std::string mapped_text_color(const Deck& deck, const Layout& layout, const ColorMapping& mapping, std::string color) {
+  auto mapped = text_ink(deck, layout, mapping);
+  if (mapped && text_ink(deck, layout, master_color_map(deck, master_of(deck, &layout))) == color) {
+    return *std::move(mapped);
+  }
+  return color;
+}
+
+std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout) {
+  if (layout.color_map && layout.color_map != layout_master_color_map(deck, layout)) return layout.color_map;
+  return layout_color_map(deck, layout);
+}
+
+std::optional<Deck> with_layout_maps_shown(const Deck& deck) {
+  std::optional<Deck> shown;
+  for (std::size_t index = 0; index < deck.layouts.size(); ++index) {
+    const Layout& layout = *deck.layouts[index];
+    std::optional<ColorMapping> mapping = shown_color_map(deck, layout);
+    if (mapping == layout.color_map) continue;
+    if (!shown) shown = deck;
+    shown->layouts[index].edit().color_map = std::move(mapping);
+  }
+  return shown;
 }
 
 }  // namespace korvelin::theme

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/deck.h"
@@ -35,5 +36,21 @@ void keep_master_color_maps(Deck& deck);
 
 // Clears every own mapping that equals what its owner would inherit.
 void drop_redundant_color_maps(Deck& deck);
+
+// The colour of text in the text colour of the mapping on pages of the layout, under the theme of its master.
+std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, const ColorMapping& mapping);
+
+// Text in the colour that its master's mapping gives text takes, under a mapping of the layout's pages that maps text
+// to another colour of the theme, that colour, as text that states none does in a file.
+std::string mapped_text_color(const Deck& deck, const Layout& layout, const ColorMapping& mapping, std::string color);
+
+// The layout's mapping as a host is shown it, which a file of the deck states: the one in force where it is not the
+// master's, as the title look of a built-in theme gives one that the model leaves unstated so that a later theme or
+// background style gives it anew; and an own one that differs from what the layout would inherit. So one whose own
+// mapping is what it inherits, its master's, shows none.
+std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout);
+
+// The deck as a host is shown it, where that differs: each layout with the mapping of `shown_color_map`.
+std::optional<Deck> with_layout_maps_shown(const Deck& deck);
 
 }  // namespace korvelin::theme

@@ -182,6 +182,22 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
           .font_slot = deck.default_text.font_theme.slot};
 }
 
+// Text in no placeholder in the text colour of its master shows, on a layout that maps text to another colour of the
+// theme, that colour, as text that states none does in a file. Whether it does is settled under the old theme, since
+// the master of a built-in theme keeps the text colour of its design under new colours.
+void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck& before, const Deck& after,
+                             const std::string& layout_id) {
+  const Layout* old_layout = find_by_id(before.layouts, layout_id);
+  const Layout* new_layout = find_by_id(after.layouts, layout_id);
+  if (!old_layout || !new_layout) return;
+  const std::string look = free_text_look(before).color;
+  std::string mapped = mapped_text_color(before, *old_layout, layout_map_in_force(before, *old_layout), look);
+  if (mapped == look) return;
+  // A colour that the file gave the layout's text is what it showed.
+  if (!old_layout->text_color) was.color = std::move(mapped);
+  if (auto ink = text_ink(after, *new_layout, layout_map_in_force(after, *new_layout))) now.color = *std::move(ink);
+}
+
 // A colour as a page shows it, with the theme colour that it follows where it follows one.
 struct ShownColor {
   std::string color;
@@ -444,8 +460,9 @@ class PageRestyler {
  private:
   void restyle(TextElement& text) const {
     if (text.placeholder && !own_shapes_) follow_emphasis(text);
-    const InheritedLook was = inherited_look(before_, layout_id_, text);
-    const InheritedLook now = inherited_look(after_, layout_id_, text);
+    InheritedLook was = inherited_look(before_, layout_id_, text);
+    InheritedLook now = inherited_look(after_, layout_id_, text);
+    if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
     TextStyle& style = text.style;
     const bool inherits_color = !own_shapes_ && style.color == was.color;
     if (!style.gradient) follow_color(style, was, now);

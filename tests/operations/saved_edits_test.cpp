@@ -497,9 +497,13 @@ TEST(SavedEdits, ATextBoxOnASlideThatMapsTextToTheLightColourTakesThatColour) {
                               "rotation":0}})"_json;
   Host opened = with_dark_layout();
   const json::Value dark = opened.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"]["id"];
+  // The title layout of the one theme maps its text itself, that of the other through the theme's title look.
   Host themed;
   themed.ok("deck_new", R"({"themeId":"school-days"})"_json);
-  for (auto [host, slide] : {std::pair{&opened, dark}, std::pair{&themed, json::Value("slide2")}}) {
+  Host titled;
+  titled.ok("deck_new", R"({"themeId":"parcel"})"_json);
+  for (auto [host, slide] : {std::pair{&opened, dark}, std::pair{&themed, json::Value("slide2")},
+                             std::pair{&titled, json::Value("slide2")}}) {
     const json::Value inserted =
         host->ok("element_insert", json::Object{{"slideId", slide}, {"element", box}})["element"];
     EXPECT_EQ(inserted["style"]["color"], host->deck()["theme"]["colors"]["lt1"]) << slide;

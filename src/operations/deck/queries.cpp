@@ -8,6 +8,7 @@
 #include "operations/source_media.h"
 #include "support/text.h"
 #include "theme/catalog.h"
+#include "theme/color_maps.h"
 
 namespace korvelin {
 namespace {
@@ -47,7 +48,10 @@ Result<Answer> deck_snapshot(Document& document, const Params&) {
   return answer;
 }
 
-Result<Answer> layout_list(Document& document, const Params&) { return Answer("layouts", document.deck().layouts); }
+Result<Answer> layout_list(Document& document, const Params&) {
+  const auto shown = theme::with_layout_maps_shown(document.deck());
+  return Answer("layouts", (shown ? *shown : document.deck()).layouts);
+}
 
 Result<Answer> master_list(Document& document, const Params&) { return Answer("masters", document.deck().masters); }
 

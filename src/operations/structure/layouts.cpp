@@ -9,6 +9,7 @@
 #include "support/ascii.h"
 #include "support/list_edits.h"
 #include "support/text.h"
+#include "theme/color_maps.h"
 
 namespace korvelin {
 namespace {
@@ -20,13 +21,19 @@ std::optional<std::string_view> copied_name(std::string_view name) {
   return rest;
 }
 
+// As the snapshot shows it.
+Layout shown(const Deck& deck, Layout layout) {
+  layout.color_map = theme::shown_color_map(deck, layout);
+  return layout;
+}
+
 Answer insert_layout(Document& document, std::size_t index, Layout layout) {
   // The layouts of a file are named after their parts, which may be called anything.
   do {
     layout.id = document.new_id(IdKind::layout);
   } while (find_by_id(document.deck().layouts, layout.id));
   edit_structure(document, [&](Deck& deck) { insert_item(deck.layouts, index, layout); });
-  return Answer("layout", std::move(layout)).with("layoutIds", ids_of(document.deck().layouts));
+  return Answer("layout", shown(document.deck(), std::move(layout))).with("layoutIds", ids_of(document.deck().layouts));
 }
 
 }  // namespace
@@ -82,7 +89,7 @@ Result<Answer> layout_rename(Document& document, const Params& params) {
     const auto rename = [&](Layout& layout) { layout.name = name; };
     edit_deck(document, [&](Deck& deck) { edit_namesakes(deck.layouts, index, rename); }, Commit::always);
   }
-  return Answer("layout", document.deck().layouts[index]);
+  return Answer("layout", shown(document.deck(), *document.deck().layouts[index]));
 }
 
 Result<Answer> master_preserve(Document& document, const Params& params) {

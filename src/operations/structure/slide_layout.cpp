@@ -10,6 +10,7 @@
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
 #include "theme/color_maps.h"
+#include "theme/placeholder_look.h"
 #include "theme/restyle.h"
 
 namespace korvelin {
@@ -50,7 +51,8 @@ void keep_paint(TextElement& text, const TextElement& old) {
 class LayoutChange {
  public:
   LayoutChange(const Deck& deck, const Slide& slide, std::string old_id, const Layout& layout)
-      : values_(deck),
+      : deck_(deck),
+        values_(deck),
         old_id_(std::move(old_id)),
         old_layout_(find_by_id(deck.layouts, old_id_)),
         layout_(layout),
@@ -95,12 +97,18 @@ class LayoutChange {
   const Inherited& before(const TextElement& text) { return values_.of(old_id_, slot_of(text, 0)); }
   const Inherited& after(const TextElement& text) { return values_.of(layout_.id, slot_of(text, 0)); }
 
-  // A text box that takes the theme's font, as the file's default text style names it, takes the new master's.
+  // A text box in the colour that its layout gives text outside placeholders takes the new layout's; one that takes the
+  // theme's font, as the file's default text style names it, takes the new master's.
   void carry_free_text(TextElement& text) const {
-    if (old_layout_ && old_layout_->text_color && layout_.text_color) {
-      follow(text.style.color, *old_layout_->text_color, *layout_.text_color);
-    }
+    if (old_layout_) follow(text.style.color, free_text_color(*old_layout_), free_text_color(layout_));
     theme::follow_named_theme_font(text.style, old_theme_->fonts, theme_->fonts);
+  }
+
+  // As the file gave it, else the text colour of the master as the layout maps it.
+  std::string free_text_color(const Layout& layout) const {
+    if (layout.text_color) return *layout.text_color;
+    return theme::mapped_text_color(deck_, layout, theme::layout_map_in_force(deck_, layout),
+                                    theme::free_text_look(deck_).color);
   }
 
   void carry_footer(Transform& frame, TextElement& text) {
@@ -162,6 +170,7 @@ class LayoutChange {
     return element;
   }
 
+  const Deck& deck_;
   InheritedValues values_;
   std::string old_id_;
   const Layout* old_layout_;

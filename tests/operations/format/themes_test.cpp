@@ -658,6 +658,87 @@ TEST(Themes, ShapeStyleStylesEachElementOnceInSlideOrder) {
   EXPECT_EQ(host.ok("shape_style", params)["rev"], 1);
 }
 
+// The title layouts of several built-in themes map the text to the light colour on their dark background, as the
+// theme's title look gives it, and the file states that mapping. The snapshot states it too, so that a host that draws
+// the layout from the snapshot draws light text, in the session as in the file reopened, and after a later change of
+// theme to each.
+TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
+  const json::Value dark = R"({"bg1":"dk1","bg2":"dk2","tx1":"lt1","tx2":"lt2"})"_json;
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    json::Array maps;
+    for (const json::Value& layout : deck["layouts"].items()) maps.push_back(layout["colorMap"]);
+    return maps;
+  };
+  for (const char* id : {"parcel", "axis", "school-days"}) {
+    SCOPED_TRACE(id);
+    Host host = Host::with_new_deck();
+    host.ok("theme_apply", json::Object{{"themeId", id}});
+    const json::Value deck = host.deck();
+    const json::Value title = deck["slides"][0]["layoutId"];
+    EXPECT_EQ(test::with_id(deck["layouts"], title)["colorMap"], dark);
+    // So do the answers that give a layout alone.
+    Host alone = Host::with_new_deck();
+    alone.ok("theme_apply", json::Object{{"themeId", id}});
+    EXPECT_EQ(alone.ok("layout_rename", json::Object{{"layoutId", title}, {"name", "Opening"}})["layout"]["colorMap"],
+              dark);
+    EXPECT_EQ(alone.ok("layout_duplicate", json::Object{{"layoutId", title}})["layout"]["colorMap"], dark);
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), shown(host));
+    for (const char* later : {"badge", "circuit", id}) {
+      SCOPED_TRACE(later);
+      for (Host* each : {&host, &reopened}) each->ok("theme_apply", json::Object{{"themeId", later}});
+      EXPECT_EQ(shown(reopened), shown(host));
+    }
+  }
+  // One whose own mapping is its master's shows none, as its file states none, unless the theme's title look would give
+  // it another: a file does not tell which variant of the theme it has.
+  for (const char* id : {"dune", "dark-gradient"}) {
+    SCOPED_TRACE(id);
+    Host host;
+    host.ok("deck_new", json::Object{{"themeId", id}});
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), shown(host));
+  }
+  Host light;
+  light.ok("deck_new", R"({"themeId":"parcel"})"_json);
+  light.ok("theme_variant_apply", R"({"variant":2})"_json);
+  const json::Value deck = Host::with_package(light.save()).deck();
+  EXPECT_EQ(test::with_id(deck["layouts"], "title")["colorMap"],
+            R"({"bg1":"lt1","bg2":"lt2","tx1":"dk1","tx2":"dk2"})"_json);
+}
+
+// A text box in the text colour on a layout that maps text to the light colour shows that colour, which it keeps under
+// new colours of the theme, as the file's box then does: one that a file's layout colours, and one on the title layout
+// of a built-in theme, whose master keeps the text colour of its design.
+TEST(Themes, ATextBoxOnALayoutThatMapsTextToTheLightColourKeepsItUnderNewColours) {
+  test::DeckBuilder deck;
+  std::string dark(deck.package().get(test::DeckBuilder::layout).value().view());
+  dark.insert(dark.rfind("</p:sldLayout>"),
+              R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
+              R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" )"
+              R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  std::string box = test::shape({4, "", test::frame(0, 0, 914400, 914400),
+                                 test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>A</a:t></a:r></a:p>)")});
+  box.replace(box.find("<p:cNvSpPr/>"), std::string_view("<p:cNvSpPr/>").size(), R"(<p:cNvSpPr txBox="1"/>)");
+  deck.add_slide(box, "", deck.add_layout(dark));
+  Host opened = Host::with_package(deck.bytes());
+  ASSERT_EQ(opened.element("slide1-4")["style"]["color"], "#FEFEFE");
+  Host themed;
+  themed.ok("deck_new", R"({"themeId":"school-days"})"_json);
+  const json::Value inserted = themed.ok("element_insert", R"({"slideId":"slide2","element":{"kind":"text","text":"A",
+      "transform":{"x":0,"y":0,"width":914400,"height":914400,"rotation":0}}})"_json)["element"]["id"];
+  for (auto [host, id] : {std::pair{&opened, json::Value("slide1-4")}, std::pair{&themed, inserted}}) {
+    for (const char* colors : {"green", "paper"}) {
+      SCOPED_TRACE(colors);
+      host->ok("theme_colors", json::Object{{"colorsId", colors}});
+      const json::Value style = host->element(*id.as_string())["style"];
+      EXPECT_EQ(style["color"], host->deck()["theme"]["colors"]["lt1"]);
+      EXPECT_EQ(Host::with_package(host->save()).element(*id.as_string())["style"]["color"], style["color"]);
+    }
+  }
+}
+
 TEST(Themes, Refusals) {
   Host host = Host::with_new_deck();
   const std::tuple<const char*, json::Value, const char*> cases[] = {

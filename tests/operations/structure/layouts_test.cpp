@@ -95,6 +95,24 @@ TEST_F(Layouts, APlaceholderOnAnotherLayoutKeepsItsPaint) {
   }
 }
 
+// A text box in the text colour takes the one that its new layout maps text to, from a file or from a built-in theme,
+// in the snapshot and in the saved file.
+TEST(LayoutChanges, ATextBoxTakesTheTextColourOfItsNewLayout) {
+  const json::Value box = R"({"kind":"text","text":"A","transform":{"x":0,"y":0,"width":900000,"height":400000,
+                              "rotation":0}})"_json;
+  for (const bool reopened : {false, true}) {
+    Host host;
+    host.ok("deck_new", R"({"themeId":"school-days"})"_json);
+    if (reopened) host = Host::with_package(host.save());
+    const json::Value slide = host.ok("slide_add", R"({"layoutId":"content"})"_json)["slide"]["id"];
+    const json::Value inserted = host.ok("element_insert", Object{{"slideId", slide}, {"element", box}})["element"];
+    host.ok("slide_apply_layout", Object{{"slideId", slide}, {"layoutId", "title"}});
+    const json::Value style = host.element(*inserted["id"].as_string())["style"];
+    EXPECT_EQ(style["color"], host.deck()["theme"]["colors"]["lt1"]) << reopened;
+    EXPECT_EQ(Host::with_package(host.save()).element(*inserted["id"].as_string())["style"], style) << reopened;
+  }
+}
+
 // The master shrinks text to fit, and a rebuilt placeholder does so too, whether it takes its layout's frame or keeps
 // its own, in the snapshot and in the saved file.
 TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {

@@ -42,13 +42,13 @@ Result<> take_text_and_body(TextShape& shape, Param spec) {
 void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slide) {
   const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
   if (!layout) return;
-  const ThemeColors& colors = theme_of(deck, slide)->colors;
-  const auto ink = [&](const ColorMapping& mapping) { return drawingml::resolve_theme_color({mapping.tx1}, colors); };
-  const auto on_slide = ink(theme::effective_color_map(deck, slide.layout_id, slide.color_map));
+  const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
+  const auto on_slide = drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, slide)->colors);
   // Text in the slide's text colour is plain text, which the file names so.
   if (on_slide == style.color && !style.color_theme) style.plain_color.holds = true;
-  if (!on_slide || ink(theme::layout_master_color_map(deck, *layout)) != style.color || on_slide == style.color) return;
-  style.color = *on_slide;
+  std::string color = theme::mapped_text_color(deck, *layout, mapping, style.color);
+  if (color == style.color) return;
+  style.color = std::move(color);
   style.plain_color.holds = true;
 }
 
