@@ -19,6 +19,7 @@
 #include "theme/fonts.h"
 #include "theme/format_schemes.h"
 #include "theme/layout_catalog.h"
+#include "theme/page_looks.h"
 #include "theme/placeholder_look.h"
 #include "theme/styled_parts.h"
 #include "theme/table_styles.h"
@@ -27,140 +28,6 @@ namespace korvelin::theme {
 namespace {
 
 using drawingml::resolve_theme_color;
-
-const std::string& theme_font(const ThemeFonts& fonts, ThemeFontSlot slot) {
-  return slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
-}
-
-}  // namespace
-
-bool follow_script_font(TextStyle& style, const ThemeFonts& from, const ThemeFonts& to) {
-  const auto& code = style.font_theme.script_code;
-  if (!code || style.font_family != theme_font(from, *code)) return false;
-  style.font_family = theme_font(to, *code);
-  return true;
-}
-
-void follow_named_theme_font(TextStyle& style, const ThemeFonts& from, const ThemeFonts& to) {
-  if (follow_script_font(style, from, to)) return;
-  const auto slot = style.font_theme.slot;
-  if (!slot || style.font_family != theme_font(from, *slot)) return;
-  style.font_family = theme_font(to, *slot);
-}
-
-namespace {
-
-// A colour that was written as tx1 or another alias follows the mapping, so that text stays legible when the background
-// turns dark or light. The reader keeps no reference for a plain tx1 that stands for dk1, which is still the new
-// theme's dk1 as long as the mapping leaves tx1 there.
-void recolor(std::vector<Placeholder>& placeholders, const ThemeColors& old_colors, const ThemeColors& colors,
-             const ColorMapping& mapping) {
-  for (Placeholder& placeholder : placeholders) {
-    if (auto& shape = placeholder.shape; shape && shape->fill && shape->fill_theme) {
-      shape->fill = resolve_theme_color(remapped(*shape->fill_theme, mapping), colors);
-    }
-    const auto& source = placeholder.text_color_theme;
-    if (source && *source) placeholder.text_color = resolve_theme_color(remapped(**source, mapping), colors);
-    if (source || placeholder.text_color != old_colors.dk1) continue;
-    if (mapping.tx1 == "dk1") {
-      placeholder.text_color = colors.dk1;
-    } else {
-      placeholder.text_color.reset();
-    }
-  }
-}
-
-// A file's text styles name the theme's fonts rather than typefaces, so they take the new theme's. Where the old theme
-// had one font for both, a title is taken to name the major one and other text the minor one.
-void follow_fonts(std::vector<LevelStyle>& levels, const ThemeFonts& old_fonts, const ThemeFonts& fonts, bool title) {
-  for (LevelStyle& level : levels) {
-    if (!level.font) continue;
-    const bool major = level.font == old_fonts.major, minor = level.font == old_fonts.minor;
-    if (major && (title || !minor)) {
-      level.font = fonts.major;
-    } else if (minor) {
-      level.font = fonts.minor;
-    }
-  }
-}
-
-void follow_fonts(MasterTextStyles& styles, const ThemeFonts& old_fonts, const ThemeFonts& fonts) {
-  follow_fonts(styles.title, old_fonts, fonts, true);
-  follow_fonts(styles.body, old_fonts, fonts, false);
-  follow_fonts(styles.other, old_fonts, fonts, false);
-}
-
-MasterTextColors plain_text_colors(const ThemeColors& colors) {
-  const ListColor plain{.color = colors.dk1, .theme = ThemeColorRef{.slot = "dk1", .scheme = "tx1"}};
-  return {plain, plain, plain};
-}
-
-// A file gives a master that takes another built-in theme that theme's text styles in place of its own, and keeps its
-// own under a theme that brings none and under the one that they came with. A master without text styles of its own
-// has none there to be replaced.
-void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme& theme) {
-  auto& own = master.replaced_text_styles;
-  if (own) follow_fonts(own->styles, old_fonts, theme.fonts);
-  follow_fonts(master.text_styles, old_fonts, theme.fonts);
-  if (master.theme_id == theme.id) return;
-  auto styles = own && own->theme_id == theme.id ? std::nullopt : catalog_text_styles(theme.id, theme.fonts);
-  if (styles && (own || !master.text_styles.is_empty())) {
-    // The file then has the theme's text styles, which leave all text to the text colour.
-    if ((own ? own->styles : master.text_styles).colors) styles->colors = plain_text_colors(theme.colors);
-    if (!own) own = ReplacedTextStyles{master.theme_id, std::move(master.text_styles)};
-    master.text_styles = std::move(*styles);
-  } else if (own) {
-    master.text_styles = std::move(own->styles);
-    own.reset();
-  }
-}
-
-// A bullet colour that the file names by an alias takes the slot that the master's mapping now maps it to.
-void follow_bullet_aliases(MasterTextStyles& styles, const ColorMapping& mapping) {
-  for (auto* levels : {&styles.title, &styles.body, &styles.other}) {
-    for (LevelStyle& level : *levels) {
-      if (const auto& stated = level.bullet_color_stated.theme) level.bullet_color = remapped(*stated, mapping).slot;
-    }
-  }
-}
-
-void set_background(Master& master, const MasterBackground& background) {
-  master.background = background.color;
-  master.background_theme.reset();
-  master.background_style = background.style;
-  master.background_gradient.reset();
-  master.background_picture.reset();
-  master.color_map.reset();
-}
-
-// A title layout follows the theme when it is the standard one, or still shows the old theme's title background. One
-// that the new theme has just brought along is as that theme wants it.
-bool follows_title_look(const Layout& layout, const Theme& old_theme, const Theme& theme) {
-  if (layout.layout_type != "title") return false;
-  if (layout.name == "Title Slide") return true;
-  return catalog_title_slide_colors(old_theme, &layout) && !catalog_has_layout(theme.id, layout);
-}
-
-void set_title_background(Layout& layout, const Theme& theme) {
-  const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
-  layout.background.reset();
-  layout.background_theme.reset();
-  if (variant && variant->title_look) layout.background = variant->title_look->background;
-  layout.background_gradient.reset();
-  layout.background_picture.reset();
-  layout.background_style_color.reset();
-}
-
-// A built-in theme fills each of its background styles plainly, in the colour that the page names.
-void fill_background_style(Layout& layout, const ThemeColors& colors, const ColorMapping& mapping) {
-  if (!layout.background_style_color) return;
-  ThemeColorRef reference = remapped(*layout.background_style_color, mapping);
-  layout.background = resolve_theme_color(reference, colors);
-  layout.background_theme = std::move(reference);
-  layout.background_gradient.reset();
-  layout.background_picture.reset();
-  layout.background_style_color.reset();
-}
 
 struct InheritedLook {
   std::string font;
@@ -218,209 +85,6 @@ std::optional<ShownColor> level_color(const Deck& deck, const std::string& layou
   if (!color) return std::nullopt;
   return ShownColor{std::move(*color), std::move(mapped)};
 }
-
-// A text that names one of the theme's fonts, as the shape style of a text box does, takes that font of the new theme,
-// unless it has been given another typeface since.
-bool follow_font_slot(TextStyle& style, const Theme& from, const Theme& to) {
-  const auto slot = style.font_theme.slot;
-  if (!slot || style.font_theme.own || style.font_family != theme_font(from.fonts, *slot)) return false;
-  style.font_family = theme_font(to.fonts, *slot);
-  return true;
-}
-
-// A colour given by an alias such as tx1 takes the slot that the slide maps the alias to.
-template <class Color, class Reference>
-void follow_reference(Color& color, Reference& reference, const ThemeColors& colors, const ColorMapping& mapping) {
-  if constexpr (!std::same_as<Color, std::string>) {
-    if (!color) return;
-  }
-  if (!reference) return;
-  ThemeColorRef mapped = remapped(*reference, mapping);
-  if (auto resolved = resolve_theme_color(mapped, colors)) {
-    color = std::move(*resolved);
-    reference = std::move(mapped);
-  }
-}
-
-template <class Gradient, class Follow>
-void follow_stops(SharedOptional<Gradient>& gradient, const Follow& follow) {
-  const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
-  if (!gradient || std::ranges::none_of(gradient->stops, referenced)) return;
-  for (GradientStop& stop : gradient.edit().stops) follow(stop.color, stop.color_theme);
-}
-
-template <class Follow>
-void follow_cell(TableCell& cell, const Follow& follow) {
-  if (cell.fill) follow(*cell.fill, cell.fill_theme);
-  for (const auto& [line, theme] : cell_border_sides) {
-    auto& border = cell.borders.*line;
-    if (border && cell.borders.*theme) follow(border.edit().color, cell.borders.*theme);
-  }
-}
-
-// The dark and the light colour of a duotone, each that has a reference.
-template <class Recolor, class Follow>
-void follow_duotone(SharedOptional<Recolor>& recolor, const Follow& follow) {
-  if (!recolor || !recolor->duotone || !recolor->duotone_theme) return;
-  Recolor& edited = recolor.edit();
-  for (std::size_t i = 0; i < edited.duotone->size(); ++i) follow((*edited.duotone)[i], (*edited.duotone_theme)[i]);
-}
-
-bool has_references(const ShapeEffects& effects) {
-  const auto& [shadow, reflection, glow, soft_edges, overlay] = effects;
-  const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
-  return (shadow && shadow->color_theme) || (glow && glow->color_theme) ||
-         (overlay &&
-          (overlay->color_theme || (overlay->gradient && std::ranges::any_of(overlay->gradient->stops, referenced))));
-}
-
-template <class Follow>
-void follow_effects(SharedOptional<ShapeEffects>& effects, const Follow& follow) {
-  if (!effects || !has_references(*effects)) return;
-  auto& [shadow, reflection, glow, soft_edges, overlay] = effects.edit();
-  if (shadow) follow(shadow->color, shadow->color_theme);
-  if (glow) follow(glow->color, glow->color_theme);
-  if (!overlay) return;
-  follow(overlay->color, overlay->color_theme);
-  if (overlay->gradient) {
-    for (GradientStop& stop : overlay->gradient->stops) follow(stop.color, stop.color_theme);
-  }
-}
-
-// Under the gradient of a text or a line, its colour is that of the first stop.
-template <class Gradient, class Color, class Follow>
-void follow_stops_under(SharedOptional<Gradient>& gradient, Color& color, const Follow& follow) {
-  if (!gradient || gradient->stops.empty()) return;
-  const std::string first = gradient->stops.front().color;
-  follow_stops(gradient, follow);
-  if (color == first) color = gradient->stops.front().color;
-}
-
-// The outline of a text, where its colour names a slot.
-template <class Follow>
-void follow_outline(TextStyle& style, const Follow& follow) {
-  if (!style.outline || !style.outline->color || !style.outline_color.theme) return;
-  std::optional<std::string> color = style.outline->color;
-  follow(color, style.outline_color.theme);
-  if (color != style.outline->color) style.outline.edit().color = std::move(color);
-}
-
-// Moves every colour of the element that has a reference, and every font that names one of the theme's, except the
-// solid colour of a text's own style. SmartArt shapes are followed as elements of their own.
-template <class Follow>
-void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follow) {
-  for_each_run(element, [&](TextRun& run) {
-    if (run.font_theme) run.font = theme_font(fonts, *run.font_theme);
-    if (run.font_script.code) run.font = theme::theme_font(fonts, *run.font_script.code);
-    follow(run.color, run.color_theme);
-  });
-  if (auto* figure = element.as<Figure>()) {
-    if (figure->line) {
-      follow_stops_under(figure->line_gradient, figure->line->color, follow);
-      follow(figure->line->color, figure->line_theme);
-    }
-    follow_effects(figure->effects, follow);
-  }
-  if (auto* picture = element.as<PictureElement>()) follow_duotone(picture->recolor, follow);
-  if (auto* shape = element.as<TextShape>()) {
-    follow(shape->fill, shape->fill_theme);
-    follow_stops(shape->gradient, follow);
-    follow_duotone(shape->picture_fill, follow);
-  }
-  if (auto* text = element.as<TextElement>()) {
-    follow_stops_under(text->style.gradient, text->style.color, follow);
-    follow_effects(text->style.effects, follow);
-    follow_outline(text->style, follow);
-  }
-  if (auto* shape = element.as<ShapeElement>();
-      shape && shape->pattern_fill &&
-      (shape->pattern_fill->foreground_theme || shape->pattern_fill->background_theme)) {
-    PatternFill& pattern = shape->pattern_fill.edit();
-    follow(pattern.foreground, pattern.foreground_theme);
-    follow(pattern.background, pattern.background_theme);
-  }
-  if (auto* table = element.as<TableElement>()) {
-    for (TableRow& row : table->rows) {
-      for (TableCell& cell : row.cells) follow_cell(cell, follow);
-    }
-  }
-  auto* frame = element.as<OpaqueElement>();
-  if (!frame) return;
-  edit_each_element(frame->shapes, [&](Element& shape) { follow_parts(shape, fonts, follow); });
-  if (!frame->chart) return;
-  ChartView& chart = frame->chart.edit();
-  for (auto& [part, text] : chart.text) follow(text.color, text.color_theme);
-  const auto follow_series = [&](ChartSeries& series) {
-    follow(series.color, series.color_theme);
-    for (std::size_t i = 0; i < std::min(series.points.size(), series.point_themes.size()); ++i)
-      follow(series.points[i], series.point_themes[i]);
-  };
-  for (ChartSeries& series : chart.series) follow_series(series);
-  for (ChartLayer& layer : chart.combo) {
-    for (ChartSeries& series : layer.series) follow_series(series);
-  }
-  for (std::size_t i = 0; i < std::min(chart.palette.size(), chart.palette_theme.size()); ++i)
-    follow(chart.palette[i], chart.palette_theme[i]);
-  follow(chart.grid_color, chart.grid_theme);
-  follow(chart.axis_color, chart.axis_theme);
-}
-
-template <class P, class Follow>
-void follow_background(P& page, const Follow& follow) {
-  follow(page.background, page.background_theme);
-  follow_stops(page.background_gradient, follow);
-  follow_duotone(page.background_picture, follow);
-}
-
-}  // namespace
-
-void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
-  follow_parts(element, theme.fonts,
-               [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); });
-}
-
-void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
-  follow_slide_theme(element, theme, mapping);
-  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
-  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
-    follow_reference(text->style.color, text->style.color_theme, theme.colors, mapping);
-  }
-}
-
-ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping mapping)
-    : from_(from), to_(to), mapping_(std::move(mapping)) {}
-
-void ThemeFollower::operator()(Element& element) const {
-  if (auto* text = element.as<TextElement>()) {
-    // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
-    if (!text->style.gradient) follow(text->style.color, text->style.color_theme);
-    // What a placeholder inherits, its new layout gives it.
-    if (!text->placeholder) follow_font_slot(text->style, from_, to_);
-  }
-  follow_parts(element);
-}
-
-void ThemeFollower::follow_parts(Element& element) const {
-  theme::follow_parts(element, to_.fonts, [&](auto& color, auto& reference) { follow(color, reference); });
-}
-
-template <class P>
-void ThemeFollower::follow_background(P& page) const {
-  theme::follow_background(page, [&](auto& color, auto& reference) { follow(color, reference); });
-}
-
-template <class Color, class Reference>
-bool ThemeFollower::follow(Color& color, Reference& reference) const {
-  if (!reference || color != resolve_theme_color(*reference, from_.colors)) return false;
-  ThemeColorRef mapped = remapped(*reference, mapping_);
-  auto resolved = resolve_theme_color(mapped, to_.colors);
-  if (!resolved) return false;
-  color = std::move(*resolved);
-  reference = std::move(mapped);
-  return true;
-}
-
-namespace {
 
 // Restyles the elements of one page, given the deck before and after its masters and layouts took the new theme. The
 // text of a slide's or a layout's own shapes inherits through `layout_id`; that of a master's, through none. `was` is
@@ -654,7 +318,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     if (&next == theme.get() && (background || theme != before.theme)) master.name = theme->name;
     master.theme_id = next.id;
     if (background) {
-      set_background(master, *background);
+      set_master_background(master, *background);
       // The file states the mapping that the theme gives, and a reader that does not know the theme keeps what is not
       // the usual one, so the master holds it as the file will.
       if (ColorMapping mapping = master_color_map(deck, &master); mapping != ColorMapping{})
@@ -664,7 +328,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     follow_bullet_aliases(master.text_styles, follower.mapping());
     if (auto& own = master.replaced_text_styles) follow_bullet_aliases(own->styles, follower.mapping());
     follower.follow_background(master);
-    recolor(master.placeholders, old_theme.colors, next.colors, follower.mapping());
+    recolor_placeholders(master.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(master));
   }
   state_built_master_colors(deck);
@@ -680,7 +344,7 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     follower.follow_background(layout);
     if (background && !title && theme->id != before.theme->id)
       fill_background_style(layout, next.colors, follower.mapping());
-    recolor(layout.placeholders, old_theme.colors, next.colors, follower.mapping());
+    recolor_placeholders(layout.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(layout));
   }
   state_layout_text_colors(deck);
@@ -702,9 +366,5 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   }
   follow_table_styles(before, deck);
 }
-
-template void ThemeFollower::follow_background(Slide&) const;
-template void ThemeFollower::follow_background(Layout&) const;
-template void ThemeFollower::follow_background(Master&) const;
 
 }  // namespace korvelin::theme
