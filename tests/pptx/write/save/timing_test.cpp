@@ -6,6 +6,7 @@
 #include "harness/printing.h"
 #include "harness/sample_media.h"
 #include "harness/samples.h"
+#include "json/writer.h"
 #include "pptx/vocabulary/animations.h"
 #include "pptx/vocabulary/transitions.h"
 #include "pptx/write/save/opened_deck.h"
@@ -247,6 +248,29 @@ TEST(Animations, KeepTheSoundOfTheirEffectWhenTheTimingIsRebuilt) {
     EXPECT_TRUE(package.contains(sound)) << op;
     EXPECT_EQ(Host::with_package(saved).slide("slide1")["animations"], host.slide("slide1")["animations"]) << op;
   }
+}
+
+// What an effect plays beside it may aim at another shape, which it cannot follow once that is gone.
+TEST(Animations, NameWhatTheirEffectPlayedBesideItWhereItAimsAtARemovedShape) {
+  using test::Host;
+  test::DeckBuilder builder;
+  const std::string beside_shape(R"(<p:tgtEl><p:spTgt spid="3"/></p:tgtEl>)");
+  std::string timing(sounding_paragraph);
+  const std::string_view sound_target =
+      R"(<p:tgtEl><p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl>)";
+  timing.replace(timing.find(sound_target), sound_target.size(), beside_shape);
+  builder.add_slide(
+      test::shape({2, "", test::frame(0, 0, 900000, 900000), test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p>")}) +
+          test::shape({3, "", test::frame(0, 0, 9000, 9000), ""}),
+      timing);
+  const Bytes source = builder.bytes();
+  Host host = Host::with_package(source);
+  host.ok("element_remove", R"({"slideId":"slide1","elementId":"slide1-3"})"_json);
+  const json::Value answer = host.ok("deck_save");
+  EXPECT_EQ(json::to_text(answer["unsaved"]), R"([{"kind":"timing-media","location":"slide1","name":"subTnLst"}])");
+  const Bytes saved = base64_decode(*answer["data"].as_string()).value();
+  EXPECT_EQ(test::package_faults(saved, source), "");
+  EXPECT_EQ(Host::with_package(saved).slide("slide1")["animations"], host.slide("slide1")["animations"]);
 }
 
 TEST(MediaNodes, FollowTheirOptionsAndGoWithTheirClip) {
