@@ -1517,6 +1517,29 @@ TEST(SavedEdits, TheEffectsOutlineAndGradientOfAnEmptyPlaceholderAreSaved) {
   }
 }
 
+// A drawn shape's text that states no colour shows the one of the shape's style, as does text typed into it later.
+TEST(SavedEdits, ShapeTextClearedOfItsColourShowsTheColourOfTheShapesStyle) {
+  constexpr std::string_view style =
+      R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+      R"(val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef><a:fontRef )"
+      R"(idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+  for (const std::string_view paragraph : {R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)",
+                                           R"(<a:p><a:r><a:rPr lang="en-US" b="1"/><a:t>ab</a:t></a:r></a:p>)"}) {
+    DeckBuilder deck;
+    deck.add_slide(shape({4, "", concat({frame(0, 0, 900, 900), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+                          concat({style, text_body(paragraph)})}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("text_format",
+            R"({"slideId":"slide1","elementId":"slide1-4","format":{"bold":null,"color":null,"underline":null}})"_json);
+    EXPECT_EQ(host.element("slide1-4")["runs"][0]["color"], "#FEFEFE") << paragraph;
+    Host again = reopened(host);
+    const json::Value typing = R"({"slideId":"slide1","elementId":"slide1-4","at":0,"remove":0,"insert":"x"})"_json;
+    host.ok("text_splice", typing);
+    again.ok("text_splice", typing);
+    EXPECT_EQ(host.element("slide1-4")["runs"], again.element("slide1-4")["runs"]) << paragraph;
+  }
+}
+
 // The layout has no relationships, so only the master's list of layouts makes it the master's, whose title style
 // centres the second paragraph.
 TEST(SavedEdits, AParagraphKeepsItsAlignmentOnALayoutThatOnlyTheMastersListTiesToIt) {
