@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 #include "harness/host.h"
@@ -80,6 +81,7 @@ struct Source {
   std::string name;
   std::optional<Bytes> package;
   std::string theme;
+  std::size_t turn;  // Its place among all sources, which a narrowed run keeps.
   std::vector<LaterRequest> later = {};
 
   Host open() const {
@@ -151,13 +153,16 @@ std::vector<Source> sources() {
   };
   const std::vector<std::string> decks = sample_decks();
   for (std::size_t index = 0; index < decks.size(); ++index) {
-    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), ""});
+    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), "", index});
   }
   std::set<std::string> themes;
   const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
   for (std::size_t index = 1; index < listed.size(); ++index) {
     const std::string id = text_of(listed[index]["id"]);
-    if (themes.insert(id).second && wanted(index, "theme " + id)) found.push_back({"theme " + id, std::nullopt, id});
+    const std::size_t turn = decks.size() + themes.size();
+    if (themes.insert(id).second && wanted(index, "theme " + id)) {
+      found.push_back({"theme " + id, std::nullopt, id, turn});
+    }
   }
   return found;
 }
@@ -313,7 +318,7 @@ class Consistency {
         per_source[index].push_back(
             {index, std::move(extra.op), std::move(extra.params), std::move(extra.before), true});
       }
-      source.later = later_requests(deck, index, themes);
+      source.later = later_requests(deck, source.turn, themes);
     });
     const unsigned share = later_share();
     const std::uint64_t seed = later_seed();
@@ -404,29 +409,32 @@ class Consistency {
     Host reopened = Host::with_package(package);
     Outcome outcome;
     outcome.first = unreported(source.name, it.op, edited, reopened.deck(), saved["unsaved"]);
-    if (it.later) {
+    if (it.later && !source.later.empty()) {
       // The first later request takes the sessions at hand; each other one, sessions played again to the same point.
-      for (std::size_t index = 0; index < source.later.size(); ++index) {
-        const LaterRequest& later = source.later[index];
-        Host session = index == 0 ? std::move(host) : staged(it);
-        if (index > 0) session.send(it.op, it.params);
-        Host file = index == 0 ? std::move(reopened) : Host::with_package(package);
-        const std::string op = fmt::format("{} then {}", it.op, later.op);
-        const Value ours = session.send(later.op, later.params), theirs = file.send(later.op, later.params);
-        if (ours["ok"] != theirs["ok"]) {
-          outcome.later.push_back(
-              {op, "answer",
-               fmt::format("the session answered {} and its file {}", json::to_text(ours), json::to_text(theirs))
-                   .substr(0, 600),
-               known(source.name, op, "answer")});
-        } else if (ours["ok"] == true) {
-          std::ranges::move(unreported(source.name, op, session.deck(), file.deck(), saved["unsaved"]),
-                            std::back_inserter(outcome.later));
-        }
+      follow(it, source.later.front(), std::move(host), std::move(reopened), saved["unsaved"], outcome);
+      for (const LaterRequest& later : source.later | std::views::drop(1)) {
+        Host again = staged(it);
+        again.send(it.op, it.params);
+        follow(it, later, std::move(again), Host::with_package(package), saved["unsaved"], outcome);
       }
     }
     check_later({fmt::format("{}: {}", source.name, it.op), std::move(package), source.package});
     return outcome;
+  }
+
+  // The later request sent to the session and to its file, and what then differs.
+  void follow(const Case& it, const LaterRequest& later, Host session, Host file, const Value& unsaved,
+              Outcome& outcome) const {
+    const std::string& deck = sources_[it.source].name;
+    const std::string op = fmt::format("{} then {}", it.op, later.op);
+    const Value ours = session.send(later.op, later.params), theirs = file.send(later.op, later.params);
+    if (ours["ok"] != theirs["ok"]) {
+      std::string line =
+          fmt::format("the session answered {} and its file {}", json::to_text(ours), json::to_text(theirs));
+      outcome.later.push_back({op, "answer", line.substr(0, 600), known(deck, op, "answer")});
+    } else if (ours["ok"] == true) {
+      std::ranges::move(unreported(deck, op, session.deck(), file.deck(), unsaved), std::back_inserter(outcome.later));
+    }
   }
 
   // The differences between the two snapshots that the save did not report.

@@ -49,6 +49,7 @@ Aim paste_pattern(std::string_view slide_id) {
                   {"kind", "shape"},
                   {"preset", "rect"},
                   {"fill", "accent1"},
+                  {"text", ""},
                   {"patternFill", Object{{"preset", "dkDnDiag"}, {"foreground", "accent1"}, {"background", "lt2"}}},
                   {"transform",
                    Object{{"x", 914400}, {"y", 914400}, {"width", 1828800}, {"height", 914400}, {"rotation", 0}}}}}}});
@@ -80,13 +81,14 @@ Aim gradient_under_own_theme() {
 // A slide of the first layout of that name, then a text typed into its first placeholder of that kind.
 Aim typed_into(std::string_view layout_name, std::string_view kind, std::string_view text) {
   return [=](Scene& scene) -> std::optional<Value> {
-    for (const Value& layout : scene.host.deck()["layouts"].items()) {
+    const Value deck = scene.host.deck();
+    for (const Value& layout : deck["layouts"].items()) {
       if (layout["name"] != layout_name) continue;
       const auto added = scene.send("slide_add", Object{{"layoutId", layout["id"]}});
       if (!added) return std::nullopt;
       const Value& slide = (*added)["slide"];
       for (const Value& element : slide["elements"].items()) {
-        if (element["placeholder"]["kind"] == kind) {
+        if (element["placeholder"] == kind) {
           return Object{
               {"slideId", slide["id"]}, {"elementId", element["id"]}, {"at", 0}, {"insert", std::string(text)}};
         }

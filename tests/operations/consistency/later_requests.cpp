@@ -46,8 +46,8 @@ constexpr std::array<std::string_view, 26> fonts{"office",
 // The item at `turn`, or the one after it where that is the deck's own.
 template <typename Names>
 std::string other_than(const Names& names, std::size_t turn, const Value& own) {
-  const std::string chosen(names[turn % names.size()]);
-  return own == chosen ? std::string(names[(turn + 1) % names.size()]) : chosen;
+  const std::string_view chosen = names[turn % names.size()];
+  return std::string(own == chosen ? names[(turn + 1) % names.size()] : chosen);
 }
 
 }  // namespace
