@@ -81,7 +81,7 @@ struct Source {
   std::string name;
   std::optional<Bytes> package;
   std::string theme;
-  std::size_t turn;  // Its place among all sources, which a narrowed run keeps.
+  std::size_t turn;  // Its place among all decks or all themes, which a narrowed run keeps.
   std::vector<LaterRequest> later = {};
 
   Host open() const {
@@ -159,7 +159,7 @@ std::vector<Source> sources() {
   const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
   for (std::size_t index = 1; index < listed.size(); ++index) {
     const std::string id = text_of(listed[index]["id"]);
-    const std::size_t turn = decks.size() + themes.size();
+    const std::size_t turn = themes.size();
     if (themes.insert(id).second && wanted(index, "theme " + id)) {
       found.push_back({"theme " + id, std::nullopt, id, turn});
     }

@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 133> ledger{{
+constexpr std::array<KnownDifference, 146> ledger{{
     // fonts_replace reaches the shapes of some masters in the file only.
     {70, "library-samples/032.pptx", "fonts_replace", "masters/text.runs.font"},
     {70, "library-samples/032.pptx", "fonts_replace then theme_apply", "masters/text.runs.font"},
@@ -28,6 +28,7 @@ constexpr std::array<KnownDifference, 133> ledger{{
     {70, "library-samples/034.pptx", "paragraph_format then theme_colors", "slides/text.runs.color"},
     {70, "library-samples/034.pptx", "paragraph_format then theme_fonts", "slides/text.runs.color"},
     {70, "theme orange-experience", "text_splice", "slides/text.runs.color"},
+    {70, "theme orange-experience", "text_splice then theme_apply", "slides/text.runs.color"},
     {70, "theme orange-experience", "text_splice then theme_colors", "slides/text.runs.color"},
     {70, "theme orange-experience", "text_splice then theme_fonts", "slides/text.runs.color"},
     // A pasted shape with a pattern fill keeps a plain fill beside it in the session; the file holds the pattern alone.
@@ -119,12 +120,12 @@ constexpr std::array<KnownDifference, 133> ledger{{
     {69, "*", "theme_apply then theme_apply", "masters.textStyles.body.spaceAfter"},
     {69, "*", "theme_apply then theme_apply", "masters.textStyles.body.spaceBefore"},
     {69, "*", "theme_apply then theme_apply", "masters.textStyles.title"},
+    {69, "*", "theme_apply then theme_apply", "masters.textStyles.title.align"},
     {69, "*", "theme_apply then theme_apply", "masters.textStyles.title.lineSpacing"},
     {69, "*", "theme_apply then theme_apply", "masters.textStyles.title.spaceBefore"},
     {69, "*", "* then theme_apply", "layouts.colorMap"},
     {69, "*", "* then theme_apply", "masters.placeholders.align"},
     {69, "*", "* then theme_apply", "masters.textStyles.body.size"},
-    {69, "*", "* then theme_apply", "masters.textStyles.title.align"},
     {69, "*", "* then theme_apply", "masters.textStyles.title.size"},
     {69, "*", "* then theme_apply", "slides.colorMap"},
     // An outline from the theme's style list is written with its width and colour as its own once its alpha or gradient
@@ -171,6 +172,18 @@ constexpr std::array<KnownDifference, 133> ledger{{
     {69, "*", "shape_fill_alpha then theme_fonts", "slides/shape.fillAlpha"},
     // A new chart holds its text, axis and grid colours resolved, so they do not follow a new theme as the file's
     // scheme colours do.
+    {69, "theme dark-gradient", "chart_insert then theme_apply", "slides/opaque.chart.axisColor"},
+    {69, "theme dark-gradient", "chart_insert then theme_apply", "slides/opaque.chart.gridColor"},
+    {69, "theme dark-gradient", "chart_insert then theme_apply", "slides/opaque.chart.text.catAx.color"},
+    {69, "theme dark-gradient", "chart_insert then theme_apply", "slides/opaque.chart.text.legend.color"},
+    {69, "theme dark-gradient", "chart_insert then theme_apply", "slides/opaque.chart.text.title.color"},
+    {69, "theme dark-gradient", "chart_insert then theme_apply", "slides/opaque.chart.text.valAx.color"},
+    {69, "theme film-burn", "chart_insert then theme_apply", "slides/opaque.chart.axisColor"},
+    {69, "theme film-burn", "chart_insert then theme_apply", "slides/opaque.chart.gridColor"},
+    {69, "theme film-burn", "chart_insert then theme_apply", "slides/opaque.chart.text.catAx.color"},
+    {69, "theme film-burn", "chart_insert then theme_apply", "slides/opaque.chart.text.legend.color"},
+    {69, "theme film-burn", "chart_insert then theme_apply", "slides/opaque.chart.text.title.color"},
+    {69, "theme film-burn", "chart_insert then theme_apply", "slides/opaque.chart.text.valAx.color"},
     {69, "theme helena", "chart_insert then theme_apply", "slides/opaque.chart.axisColor"},
     {69, "theme helena", "chart_insert then theme_apply", "slides/opaque.chart.gridColor"},
     {69, "theme helena", "chart_insert then theme_apply", "slides/opaque.chart.text.catAx.color"},
