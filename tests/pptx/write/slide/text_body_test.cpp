@@ -95,7 +95,8 @@ TEST_F(TextBodyRewrite, ARunMovedToAnotherLevelKeepsTheEmphasisThatItShows) {
   builder_.replace(DeckBuilder::layout, concat({body, "<a:lstStyle/>"}),
                    concat({body, R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)"}));
   open(body_placeholder(text_body(concat({"<a:p>", run("on"), "</a:p>"}))));
-  host_.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  // The run states no bold of its own, and shows the bold of its element's style.
+  edit("text_format", 2, R"("format":{"bold":null})");
   edit("paragraph_format", 2, R"("level":"demote")");
   const json::Value shown = host_.element("slide1-2");
   ASSERT_EQ(shown["style"]["bold"], true);
