@@ -393,6 +393,27 @@ TEST_F(TextBodyRewrite, ALineBreakTakesTheNewLookOfTheRunsAroundIt) {
   }
 }
 
+// A line break whose properties state no colour shows the text colour that it inherits, not that of the runs around
+// it, whether or not an empty run keeps them from agreeing, and so does it once a rewrite has dropped that run.
+TEST_F(TextBodyRewrite, ALineBreakThatStatesNoColourShowsTheInheritedOne) {
+  constexpr std::string_view shade =
+      R"(<a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"><a:lumMod val="75000"/>)"
+      R"(<a:lumOff val="25000"/></a:schemeClr></a:solidFill></a:rPr>)";
+  const std::string line_break = R"(<a:br><a:rPr lang="en-US"/></a:br>)";
+  const std::string empty_run = run("", R"(<a:rPr lang="en-US"/>)");
+  open(text_box("2", concat({"<a:p>", empty_run, run("one", shade), line_break, run("two", shade), "</a:p>"})) +
+       text_box("3", concat({"<a:p>", run("one", shade), line_break, run("two", shade), "</a:p>"})));
+  for (const int id : {2, 3}) {
+    const std::string element_id = "slide1-" + std::to_string(id);
+    EXPECT_EQ(line_feed_looks(host_.element(element_id))[0]["color"], "#101010") << id;
+    edit("field_insert", id, R"("field":"slidenum","at":0)");
+    save();
+    EXPECT_EQ(line_feed_looks(Host::with_package(saved_.save().value()).element(element_id)),
+              line_feed_looks(host_.element(element_id)))
+        << id;
+  }
+}
+
 TEST_F(TextBodyRewrite, AShapeWithoutAnOutlineKeepsItsMarkupWhenItsTextChanges) {
   const std::string_view look = R"(<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill><a:ln w="12700"/>)";
   open(shape({2, "", concat({frame(100, 200, 300, 400), look}), text_body(concat({"<a:p>", run("one"), "</a:p>"}))}));
