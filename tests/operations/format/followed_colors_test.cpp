@@ -707,5 +707,25 @@ TEST(FollowedColors, ABackgroundTakenOverFromTheMasterKeepsItsThemeColours) {
   EXPECT_EQ(shown(host), shown(reopened));
 }
 
+// Under a built-in theme, a text box in the plain text colour, which its file leaves to tx1, takes from a new colour
+// scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
+TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
+  const std::string box =
+      test::shape({9, "", test::frame(0, 0, 914400, 914400),
+                   test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")});
+  DeckBuilder builder;
+  builder.add_slide(replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  Host host = Host::with_package(builder.bytes());
+  host.ok("theme_apply", R"({"themeId":"dune"})"_json);
+  Host reopened = Host::with_package(host.save());
+  const auto shown = [](Host& session) { return session.deck()["slides"][0]["elements"][0]["style"]["color"]; };
+  const json::Value was = shown(host);
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
+  ASSERT_NE(colors["dk1"], was);
+  EXPECT_EQ(shown(host), colors["dk1"]);
+  EXPECT_EQ(shown(reopened), shown(host));
+}
+
 }  // namespace
 }  // namespace korvelin
