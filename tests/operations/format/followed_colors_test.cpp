@@ -658,7 +658,8 @@ TEST(FollowedColors, FootersGivenToASlideFollowTheMastersColourBySlot) {
   builder.add_slide("");
   const auto shown = [](Host& host) {
     json::Array colors;
-    for (const json::Value& element : host.deck()["slides"][0]["elements"].items()) {
+    const json::Value deck = host.deck();
+    for (const json::Value& element : deck["slides"][0]["elements"].items()) {
       colors.push_back(element["style"]["color"]);
       colors.push_back(run_colors(element));
     }
