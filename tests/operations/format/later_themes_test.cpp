@@ -100,5 +100,20 @@ TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// A file holds one set of text styles for a master: once a built-in theme's have taken the place of the master's own,
+// a theme that brings none keeps them, in the session as in the file.
+TEST(LaterThemes, AMasterKeepsTheTextStylesOfTheThemeBeforeUnderOneThatBringsNone) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value own = host.deck()["masters"][0]["textStyles"];
+  host.ok("theme_apply", R"({"themeId":"office-theme"})"_json);
+  ASSERT_NE(host.deck()["masters"][0]["textStyles"], own);
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"graphite"})"_json);
+  EXPECT_NE(host.deck()["masters"][0]["textStyles"], own);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slideMaster1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
