@@ -275,9 +275,7 @@ class PageRestyler {
 void show_style_alignments(Master& master) {
   for (Placeholder& placeholder : master.placeholders) {
     const LevelStyle* style = top_level_style(text_styles_for(master, placeholder.kind));
-    if (!placeholder.align && style && style->align.value_or(ParagraphAlign::left) != ParagraphAlign::left) {
-      placeholder.align = style->align;
-    }
+    if (!placeholder.align && style && style->align) placeholder.align = style->align;
   }
 }
 

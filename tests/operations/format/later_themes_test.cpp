@@ -115,5 +115,15 @@ TEST(LaterThemes, AMasterKeepsTheTextStylesOfTheThemeBeforeUnderOneThatBringsNon
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slideMaster1"), IsEmpty());
 }
 
+// A new deck's master placeholders show the alignments of its theme's text styles, left too, as its file gives them;
+// a later theme's text styles leave them as they are, in the session as in the file.
+TEST(LaterThemes, ANewDecksMasterKeepsTheAlignmentsOfItsThemeUnderAnother) {
+  Host host;
+  host.ok("deck_new", R"({"themeId":"ion"})"_json);
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"mesh"})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), ""), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
