@@ -25,8 +25,8 @@ Template as_written(Template page) {
     page.theme_design.clear();
   }
   if constexpr (std::same_as<Template, Master>) {
-    page.replaced_text_styles.reset();
     page.theme_text_colors.reset();
+    page.text_styles_design.clear();
     page.text_styles.colors.reset();
   }
   return page;

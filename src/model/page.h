@@ -88,13 +88,6 @@ struct Layout : Page {
   bool operator==(const Layout&) const = default;
 };
 
-// Text styles that those of a built-in theme took the place of, and the theme that they came with.
-struct ReplacedTextStyles {
-  std::string theme_id;
-  MasterTextStyles styles;
-  bool operator==(const ReplacedTextStyles&) const = default;
-};
-
 // The colours that the built-in theme which built or last restyled a master gives its titles and its other text on the
 // master's background.
 struct BuiltTextColors {
@@ -111,9 +104,9 @@ struct Master : Page {
   std::optional<std::uint8_t> background_style;  // Its number in the gallery, 1 to 12.
   std::vector<Placeholder> placeholders;
   MasterTextStyles text_styles;
-  // The master's own text styles while a built-in theme's stand in their place, since a file keeps its own where the
-  // theme brings none. No JSON form.
-  std::optional<ReplacedTextStyles> replaced_text_styles;
+  // The built-in theme whose text styles took the place of those that the master was read with, which a file holds
+  // whole under a later theme that brings none. No JSON form.
+  std::string text_styles_design;
   // None while the master's theme is not a built-in one. No JSON form.
   std::optional<BuiltTextColors> theme_text_colors;
   bool preserve = false;

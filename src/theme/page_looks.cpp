@@ -58,20 +58,14 @@ void recolor_placeholders(std::vector<Placeholder>& placeholders, const ThemeCol
 }
 
 void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme& theme) {
-  auto& own = master.replaced_text_styles;
-  if (own) follow_fonts(own->styles, old_fonts, theme.fonts);
   follow_fonts(master.text_styles, old_fonts, theme.fonts);
   if (master.theme_id == theme.id) return;
-  auto styles = own && own->theme_id == theme.id ? std::nullopt : catalog_text_styles(theme.id, theme.fonts);
-  if (styles && (own || !master.text_styles.is_empty())) {
-    // The file then has the theme's text styles, which leave all text to the text colour.
-    if ((own ? own->styles : master.text_styles).colors) styles->colors = plain_text_colors(theme.colors);
-    if (!own) own = ReplacedTextStyles{master.theme_id, std::move(master.text_styles)};
-    master.text_styles = std::move(*styles);
-  } else if (own) {
-    master.text_styles = std::move(own->styles);
-    own.reset();
-  }
+  auto styles = catalog_text_styles(theme.id, theme.fonts);
+  if (!styles || master.text_styles.is_empty()) return;
+  // The file then has the theme's text styles, which leave all text to the text colour.
+  if (master.text_styles.colors) styles->colors = plain_text_colors(theme.colors);
+  master.text_styles = std::move(*styles);
+  master.text_styles_design = theme.id;
 }
 
 void follow_bullet_aliases(MasterTextStyles& styles, const ColorMapping& mapping) {

@@ -22,9 +22,10 @@ struct MasterBackground {
 void recolor_placeholders(std::vector<Placeholder>& placeholders, const ThemeColors& old_colors,
                           const ThemeColors& colors, const ColorMapping& mapping);
 
-// A file gives a master that takes another built-in theme that theme's text styles in place of its own, and keeps its
-// own under a theme that brings none and under the one that they came with. A master without text styles of its own
-// has none there to be replaced. The fonts of both follow the new theme's.
+// A file gives a master that takes another built-in theme that theme's text styles in place of those it has, and keeps
+// them under a theme that brings none. A file holds one set of text styles for a master, so those replaced are gone
+// from it, and a later theme finds only those that took their place. A master without text styles has none there to be
+// replaced. The fonts follow the new theme's.
 void follow_text_styles(Master& master, const ThemeFonts& old_fonts, const Theme& theme);
 
 // A bullet colour that the file names by an alias takes the slot that the master's mapping now maps it to.

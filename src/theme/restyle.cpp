@@ -284,9 +284,7 @@ class PageRestyler {
 void show_style_alignments(Master& master) {
   for (Placeholder& placeholder : master.placeholders) {
     const LevelStyle* style = top_level_style(text_styles_for(master, placeholder.kind));
-    if (!placeholder.align && style && style->align.value_or(ParagraphAlign::left) != ParagraphAlign::left) {
-      placeholder.align = style->align;
-    }
+    if (!placeholder.align && style && style->align) placeholder.align = style->align;
   }
 }
 
@@ -335,7 +333,6 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     }
     const ThemeFollower follower(old_theme, next, master_color_map(deck, &master));
     follow_bullet_aliases(master.text_styles, follower.mapping());
-    if (auto& own = master.replaced_text_styles) follow_bullet_aliases(own->styles, follower.mapping());
     follower.follow_background(master);
     recolor_placeholders(master.placeholders, old_theme.colors, next.colors, follower.mapping());
     replace_if_changed(shared, std::move(master));

@@ -16,8 +16,9 @@ namespace korvelin::theme {
 Elements follow_master_shapes(const Deck& before, const Deck& after, const Master& master);
 Elements follow_layout_shapes(const Deck& before, const Deck& after, const Layout& layout);
 
-// A placeholder of the master that states no alignment shows that of its text style, as a file read again finds it.
-// One that states an alignment keeps it, since it may be the placeholder's own.
+// A placeholder of the master that states no alignment shows that of its text style, as a file read again finds it,
+// left too: a later theme's text styles then leave it as it is, as they leave the placeholders of that file. One that
+// states an alignment keeps it, since it may be the placeholder's own.
 void show_style_alignments(Master& master);
 
 // Without a `background`, the backgrounds and colour mappings of masters and layouts are left alone. Every master takes

@@ -97,11 +97,14 @@ StyledParts::Shown StyledParts::shown(const Element& element) const {
   const auto* figure = element.as<Figure>();
   if (!figure || !formats_) return shown;
   const ShapeStyleRefs& refs = figure->style_refs;
-  if (const auto* shape = element.as<TextShape>(); shape && refs.fill && !has_other_fill(element)) {
+  // The styles give no fill or outline an alpha, so one that has an alpha was made transparent by the user and is the
+  // shape's own, as its file then states it.
+  if (const auto* shape = element.as<TextShape>();
+      shape && refs.fill && !has_other_fill(element) && !shape->fill_alpha) {
     const auto look = fill_look(painter_, formats_, *refs.fill);
     shown.fill = look && shape->fill == look->fill && same_gradient(shape->gradient, look->gradient);
   }
-  if (refs.line && figure->line && !figure->line_gradient) {
+  if (refs.line && figure->line && !figure->line_gradient && !figure->line_alpha) {
     const auto paint = line_paint(painter_, formats_, *refs.line);
     shown.line = paint && figure->line->color == paint->color;
   }

@@ -135,7 +135,7 @@ TEST(SavedEdits, TextStylesThatNameTypefacesTakeTheNewOnes) {
 }
 
 // A file takes the sizes, bullets and spacing of the text styles of a built-in theme in place of the master's own, and
-// keeps its own under a theme that brings none and under the theme that it was saved with.
+// keeps those that the master has under a theme that brings none.
 TEST(SavedEdits, AMasterTakesTheTextStylesOfANewTheme) {
   DeckBuilder deck;
   deck.add_slide("");

@@ -132,8 +132,8 @@ TEST(Themes, ATitleThatTookItsDirectionFromTheOldMasterTakesTheNewOnes) {
 }
 
 // The old master's title style gives its titles an emphasis that the first new theme's does not; the second brings no
-// text styles, so the master's own come back. A slide's title shows what the master in force gives, together with what
-// its run states of its own, as its saved file does, after a later keystroke too.
+// text styles, so the master keeps those of the first, which its file holds. A slide's title shows what the master in
+// force gives, together with what its run states of its own, as its saved file does, after a later keystroke too.
 TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
   struct Case {
     std::string_view master;
@@ -155,16 +155,14 @@ TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
     const json::Value own = title_element(host);
     ASSERT_FALSE(own["runs"].is_null()) << test.master;
     // Where the master gives no emphasis, the file states only the run's own.
-    const auto check = [&](std::string_view step, const json::Value& runs, bool plain = true) {
+    const auto check = [&](std::string_view step, const json::Value& runs) {
       const json::Value shown = title_element(host);
       EXPECT_EQ(shown["runs"], runs) << test.master << step;
       const Bytes saved = host.save();
       const std::string markup(opc::Package::open(saved)->get(slide)->view());
-      if (plain) {
-        for (const std::string_view stated : {R"(cap="small")", R"(cap="all")", R"( b="1")", R"( i="1")"}) {
-          EXPECT_EQ(markup.contains(stated), test.own.contains(stated.substr(stated.front() == ' ')))
-              << step << stated << markup;
-        }
+      for (const std::string_view stated : {R"(cap="small")", R"(cap="all")", R"( b="1")", R"( i="1")"}) {
+        EXPECT_EQ(markup.contains(stated), test.own.contains(stated.substr(stated.front() == ' ')))
+            << step << stated << markup;
       }
       Host reopened = Host::with_package(saved);
       EXPECT_EQ(title_element(reopened), shown) << test.master << step;
@@ -182,7 +180,7 @@ TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
     };
     check(" typed", typed(test.plain));
     host.ok("theme_apply", R"({"themeId":"wood-type"})"_json);
-    check(" restored", typed(own["runs"]), false);
+    check(" kept", typed(test.plain));
   }
 }
 

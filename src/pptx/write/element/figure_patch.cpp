@@ -5,11 +5,14 @@
 
 #include "drawingml/geometry/presets.h"
 #include "drawingml/geometry/shape_geometry.h"
+#include "drawingml/lines.h"
 #include "drawingml/paint.h"
+#include "model/lookup.h"
 #include "pptx/write/markup/effects.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/text/body_patch.h"
+#include "theme/format_schemes.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -119,6 +122,21 @@ bool keeps_style_outline(const ElementSite& site, const Element& source, const E
          !drawingml::find_fill(site.node.child(p::spPr, a::ln));
 }
 
+// An outline states no width or dash that it takes from the line style which its style selects, while it has what that
+// style gives, so that the style of that number in another theme gives its own.
+xml::Element leaving_to_style(const ElementSite& site, const Element& model, xml::Element line) {
+  const Figure& figure = *model.as<Figure>();
+  const LineStyleRef& style = figure.line_style;
+  if (!line || style.index == 0 || site.node.child(p::style, a::lnRef).integer("idx") != style.index) return line;
+  const auto formats = site.slide.styles ? site.slide.styles->formats()
+                                         : theme::format_scheme(*theme_of(site.slide.context.deck, site.slide.slide));
+  const ThemeLineStyle* given = theme::numbered_line_style(formats, style.index);
+  if (!given) return line;
+  if (style.width && figure.line->width == drawingml::line_width_or_default(given->width)) line.set("w", std::nullopt);
+  if (style.dash && figure.line->dash == given->dash) line.remove_child(a::prstDash);
+  return line;
+}
+
 bool keeps_style_effects(const ElementSite& site, const Element& model) {
   const xml::Node properties = site.node.child(p::spPr);
   return shown_by_styles(site, model).effects && !properties.child(a::effectLst) && !properties.child(a::effectDag);
@@ -165,7 +183,7 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
     if (restates(site, a::lnRef, {})) restate_outline(site, model);
     return;
   }
-  xml::Element line = outline_markup(model);
+  xml::Element line = leaving_to_style(site, model, outline_markup(model));
   // An outline without a paint would still be a line to whoever reads the file, and the model has none.
   if (!line && style_supplies(site, a::lnRef)) stop_style(site, a::lnRef);
   put_property(site, a::ln, std::move(line), LossKind::outline);

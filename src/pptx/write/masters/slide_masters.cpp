@@ -127,14 +127,23 @@ WriteResult<> patch_background(SaveContext& context, xml::Editor& editor, std::s
   return {};
 }
 
+// The text styles of a built-in theme that took the place of the master's, as that theme has them: those of the deck's
+// new theme, or those that an earlier one brought and a later one, which brings none, left in place.
+xml::Element built_text_styles(const SaveContext& context, const Master& source, const Master& master,
+                               const ThemeOutcome& theme) {
+  if (theme.text_styles && master.theme_id == context.deck.theme->id) return theme.text_styles;
+  if (master.text_styles_design.empty() || master.text_styles == source.text_styles) return {};
+  return theme::catalog_text_styles_xml(master.text_styles_design);
+}
+
 WriteResult<> patch_master(SaveContext& context, std::string_view part, const Master& source, const Master& master,
                            const ThemeOutcome& theme) {
   xml::Editor editor = TRY(context.edit(part));
   const xml::Node root = editor.root();
-  if (theme.text_styles && master.theme_id == context.deck.theme->id) {
+  if (xml::Element built = built_text_styles(context, source, master, theme)) {
     const xml::Node styles = root.child(p::txStyles);
     if (binds_usual_prefix(styles, xml::Ns::a) && binds_usual_prefix(styles, xml::Ns::p)) {
-      editor.replace(styles, theme.text_styles);
+      editor.replace(styles, std::move(built));
     } else {
       context.record_loss(master.id, LossKind::text_styles, context.deck.theme->name);
     }

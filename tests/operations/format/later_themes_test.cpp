@@ -1,0 +1,129 @@
+// What a shape or a master leaves to the theme goes on following a later theme in a file saved and opened again, as it
+// does in the session that saved it.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+
+#include "harness/deck_builder.h"
+#include "harness/host.h"
+#include "harness/round_trip/reopening.h"
+#include "harness/samples.h"
+#include "opc/package.h"
+#include "support/text.h"
+
+namespace korvelin::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const json::Value target = R"({"slideId":"slide1","elementId":"slide1-4"})"_json;
+
+// A rectangle that takes its outline from the first line style and its fill from the first fill style, in a theme whose
+// first line style is half a point wide and darkens its colour, where the built-in themes' are wider and do not.
+struct StyledShape {
+  DeckBuilder deck;
+  std::string slide;
+  StyledShape() {
+    deck.replace(DeckBuilder::theme, R"(<a:lnStyleLst><a:ln w="12700"><a:solidFill><a:schemeClr val="phClr"/>)",
+                 R"(<a:lnStyleLst><a:ln w="6350"><a:solidFill><a:schemeClr val="phClr"><a:shade val="50000"/>)"
+                 R"(</a:schemeClr>)");
+    slide = deck.add_slide(
+        shape({4, "", concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+               R"(<p:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+               R"(val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
+               R"(<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)"}));
+  }
+};
+
+std::string part_text(const Bytes& package, std::string_view part) {
+  return std::string(opc::Package::open(package).value().get(part).value().view());
+}
+
+// An outline made transparent or shaded states its paint, and leaves its width and its dash to its line style, so that
+// a new theme's style of that number gives them in the file as in the session.
+TEST(LaterThemes, AnOutlineOfItsOwnPaintKeepsTheWidthAndDashOfItsLineStyle) {
+  const json::Value gradient = R"({"angle":90,"scaled":false,"stops":[{"position":0,"color":"#102030"},
+                                   {"position":100,"color":"#FFFFFF"}]})"_json;
+  struct Case {
+    std::string_view op;
+    json::Value params;
+  };
+  for (const auto& [op, params] : {Case{"shape_line_alpha", R"({"transparency":30})"_json},
+                                   Case{"shape_gradient_line", json::Object{{"gradient", gradient}}}}) {
+    StyledShape fixture;
+    const Bytes source = fixture.deck.bytes();
+    Host host = Host::with_package(source);
+    host.ok(op, merged(target, params));
+    const Bytes saved = host.save();
+    const std::string slide = part_text(saved, fixture.slide);
+    EXPECT_THAT(slide, HasSubstr(R"(<a:lnRef idx="1">)")) << op;
+    EXPECT_THAT(slide, HasSubstr("<a:ln>")) << op;
+    EXPECT_THAT(slide, Not(HasSubstr("prstDash"))) << op;
+    EXPECT_EQ(package_faults(saved, source), "") << op;
+    Host reopened = Host::with_package(saved);
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+    EXPECT_NE(host.element("slide1-4")["line"]["width"], 6350) << op;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
+  }
+}
+
+// A width that the user gives the outline is its own, and stays under a new theme.
+TEST(LaterThemes, AnOutlineKeepsAWidthOfItsOwnUnderANewTheme) {
+  StyledShape fixture;
+  const Bytes source = fixture.deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("element_update", merged(target, R"({"line":{"width":25400}})"_json));
+  host.ok("shape_line_alpha", merged(target, R"({"transparency":30})"_json));
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, fixture.slide), HasSubstr(R"(<a:ln w="25400">)"));
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["line"]["width"], 25400);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// The styles give no fill a transparency, so a fill that the user made transparent is the shape's own: a new theme
+// recolours it by its theme colour, as it does the fill that the file states, and leaves its transparency.
+TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
+  StyledShape fixture;
+  const Bytes source = fixture.deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("shape_fill_alpha", merged(target, R"({"transparency":37})"_json));
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"droplet"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["fillAlpha"], 63);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// A file holds one set of text styles for a master: once a built-in theme's have taken the place of the master's own,
+// a theme that brings none keeps them, in the session as in the file.
+TEST(LaterThemes, AMasterKeepsTheTextStylesOfTheThemeBeforeUnderOneThatBringsNone) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value own = host.deck()["masters"][0]["textStyles"];
+  host.ok("theme_apply", R"({"themeId":"office-theme"})"_json);
+  ASSERT_NE(host.deck()["masters"][0]["textStyles"], own);
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"graphite"})"_json);
+  EXPECT_NE(host.deck()["masters"][0]["textStyles"], own);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slideMaster1"), IsEmpty());
+}
+
+// A new deck's master placeholders show the alignments of its theme's text styles, left too, as its file gives them;
+// a later theme's text styles leave them as they are, in the session as in the file.
+TEST(LaterThemes, ANewDecksMasterKeepsTheAlignmentsOfItsThemeUnderAnother) {
+  Host host;
+  host.ok("deck_new", R"({"themeId":"ion"})"_json);
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"mesh"})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), ""), IsEmpty());
+}
+
+}  // namespace
+}  // namespace korvelin::test
