@@ -368,7 +368,8 @@ std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {
   TextElement text;
   text.placeholder = place.slot.kind;
   text.placeholder_idx = place.slot.idx;
-  text.inherited = frame == place.frame();
+  // A file cannot tie a placeholder to one of several slots that share its index and kind, so it states the frame.
+  text.inherited = frame == place.frame() && place.slot.nth == 0;
   text.style = placeholder_text_look(place);
   text.align = place.align();
   text.anchor = place.anchor();
