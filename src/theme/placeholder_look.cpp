@@ -166,6 +166,28 @@ bool layout_states_color(const ResolvedPlaceholder& place) {
   return contains(place.layout->theme_text_colors.stated, place.slot.kind);
 }
 
+// The colour that a built-in theme gives the text of a picture on the layout, which is that of a body: the layout's own
+// where it shows a look of its own, else the master's body's. A file's picture finds no placeholder of the master, and
+// would take the master's text styles for other text instead, so the layout states it.
+std::optional<ListColor> picture_text_color(const Deck& deck, const Layout& layout) {
+  const Master* master = master_of(deck, &layout);
+  if (!master) return std::nullopt;
+  const KindTextColor* own = layout_theme_color(&layout, PlaceholderKind::picture);
+  const bool own_ground = layout.background && layout.color_map;
+  if (own && (layout.theme_text_colors.title_look || own_ground || !background_style_slot(master->background_style))) {
+    return own->color;
+  }
+  // A master read from a file holds none of the theme's colours, which are those that the theme would build it with.
+  std::optional<BuiltTextColors> colors = master->theme_text_colors;
+  if (!colors) {
+    const Theme& theme = *theme_of(deck, master);
+    const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+    if (!variant) return std::nullopt;
+    colors = theme_master_colors(*variant, *master);
+  }
+  return ListColor{.color = master_color(*master, *colors, PlaceholderKind::picture)};
+}
+
 // The colour that the deck's built-in theme gives the text of the placeholder on its layout, by the slot it names where
 // it names one.
 std::optional<ListColor> catalog_text_color(const Deck& deck, const Layout& layout, const Placeholder& placeholder) {
@@ -175,7 +197,8 @@ std::optional<ListColor> catalog_text_color(const Deck& deck, const Layout& layo
     return color ? std::optional(ListColor{.color = std::move(*color), .theme = std::move(ink)}) : std::nullopt;
   }
   auto color = title_slide_text_color(deck, layout, placeholder.kind);
-  return color ? std::optional(ListColor{.color = std::move(*color)}) : std::nullopt;
+  if (color) return ListColor{.color = std::move(*color)};
+  return placeholder.kind == PlaceholderKind::picture ? picture_text_color(deck, layout) : std::nullopt;
 }
 
 bool states(const Placeholder& placeholder, const ListColor& color) {
@@ -382,7 +405,8 @@ std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {
   TextElement text;
   text.placeholder = place.slot.kind;
   text.placeholder_idx = place.slot.idx;
-  text.inherited = frame == place.frame();
+  // A file cannot tie a placeholder to one of several slots that share its index and kind, so it states the frame.
+  text.inherited = frame == place.frame() && place.slot.nth == 0;
   text.style = placeholder_text_look(place);
   text.align = place.align();
   text.anchor = place.anchor();

@@ -869,6 +869,27 @@ TEST(SavedEdits, AParagraphMovedToAnotherLevelKeepsTheEmphasisThatItShowed) {
   }
 }
 
+// The second level of the master's body text, or of its titles, has a size and a colour of its own. The first of two
+// paragraphs moves to it and keeps the size and colour that it showed, and so does the reopened file.
+TEST(SavedEdits, AParagraphMovedToAnotherLevelKeepsItsSizeAndColour) {
+  for (const auto& [style, type] :
+       {std::pair{"bodyStyle", R"(type="body" idx="1")"}, {"titleStyle", R"(type="title")"}}) {
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::master, fmt::format("</a:lvl1pPr></p:{}>", style),
+                 fmt::format(R"(</a:lvl1pPr><a:lvl2pPr><a:defRPr sz="2000"><a:solidFill><a:schemeClr val="accent2"/>)"
+                             R"(</a:solidFill></a:defRPr></a:lvl2pPr></p:{}>)",
+                             style));
+    const std::string paragraph = R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>{}</a:t></a:r></a:p>)";
+    deck.add_slide(shape({2, fmt::format("<p:ph {}/>", type), "",
+                          text_body(fmt::format(fmt::runtime(paragraph + paragraph), "a", "b"))}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-2","level":1,
+                                   "range":{"start":0,"end":0}})"_json);
+    SCOPED_TRACE(style);
+    EXPECT_THAT(differences_on_reopening(host, host.save(), "slide1"), testing::IsEmpty());
+  }
+}
+
 // The characters of the runs that state a size.
 std::string sized_text(std::string_view slide) {
   std::string text;

@@ -107,18 +107,33 @@ void state_shown_emphasis(RunFormat& run, const TextStyle& style, LevelEmphasis 
   if (given.underline && !run.underline) run.underline = false;
 }
 
-// Runs hold the emphasis that their paragraph's level gave them when the text was read, and a saved run that states
-// none takes that of the level it is saved at. A paragraph at a new level keeps the size, font and colour that it
-// showed, and so its emphasis: each of its runs states what it shows where the new level would give another.
-void keep_emphasis_of_moved_paragraphs(TextElement& text, const ResolvedPlaceholder& place,
-                                       std::span<const std::uint8_t> levels_before) {
+// A level to which the master's text styles give a colour of its own colours a placeholder's run that states none, so
+// a run that showed the text's colour states it.
+void state_shown_color(RunFormat& run, const TextElement& text, const ResolvedPlaceholder& place, std::uint8_t level) {
+  if (run.color || run.fill_none == true || text.style.gradient || !text.placeholder || !place.master ||
+      !level_color_for(*place.master, *text.placeholder, level)) {
+    return;
+  }
+  run.color = text.style.color;
+  run.color_theme = text.style.color_theme.to_optional();
+  // Named as the text colour, which it follows.
+  if (!run.color_theme && text.style.plain_color.holds) run.color_theme = ThemeColorRef{.slot = "dk1", .scheme = "tx1"};
+}
+
+// Runs hold the emphasis and the colour that their paragraph's level gave them when the text was read, and a saved run
+// that states none takes those of the level it is saved at. A paragraph at a new level keeps the size, font and colour
+// that it showed, and so its emphasis: each of its runs states what it shows where the new level would give another.
+void keep_look_of_moved_paragraphs(TextElement& text, const ResolvedPlaceholder& place,
+                                   std::span<const std::uint8_t> levels_before) {
   const std::vector<std::uint8_t> levels = paragraph_levels(text);
   if (std::ranges::equal(levels, levels_before)) return;
   std::vector<TextRun> pieces = runs_cut_at_line_feeds(text);
   std::size_t paragraph = 0;
   for (TextRun& piece : pieces) {
-    if (paragraph < levels.size() && levels[paragraph] != levels_before[paragraph])
+    if (paragraph < levels.size() && levels[paragraph] != levels_before[paragraph]) {
       state_shown_emphasis(piece, text.style, level_emphasis(place, text, levels[paragraph]));
+      state_shown_color(piece, text, place, levels[paragraph]);
+    }
     if (piece.text.ends_with('\n')) ++paragraph;
   }
   text.runs = normalize_runs(text.text, std::move(pieces));
@@ -200,7 +215,7 @@ Result<Answer> paragraph_format(Document& document, const Params& params) {
   return edit_element<TextElement>(document, target, [&](TextElement& text) {
     const std::vector<std::uint8_t> levels = paragraph_levels(text);
     edit_paragraphs(text, range, [&](ParagraphFormat& format) { apply_paragraph_patch(format, patch); });
-    keep_emphasis_of_moved_paragraphs(text, place, levels);
+    keep_look_of_moved_paragraphs(text, place, levels);
     if (align) align_text(text, range, *align);
     refit_paragraphs(text);
     text.anchor = anchor.value_or(text.anchor);

@@ -14,10 +14,7 @@ Inherited::Inherited(const ResolvedPlaceholder& place)
     : ResolvedPlaceholder(place),
       look(theme::placeholder_text_look(place)),
       color(theme::placeholder_color(place)),
-      element(theme::placeholder_element(place)) {
-  // A file cannot tie a placeholder to one of several slots that share its index and kind, so it states the frame.
-  if (element && place.slot.nth != 0) element->as<TextElement>()->inherited = false;
-}
+      element(theme::placeholder_element(place)) {}
 
 const Inherited& InheritedValues::of(const std::string& layout_id, PlaceholderSlot slot) {
   auto& slots = by_layout_[layout_id];

@@ -8,6 +8,7 @@
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
+#include "harness/round_trip/reopening.h"
 #include "harness/samples.h"
 #include "json/writer.h"
 #include "opc/package.h"
@@ -528,6 +529,31 @@ TEST(Themes, SlidesShowTheColourThatTheirLayoutGivesUnderANewTheme) {
       EXPECT_EQ(title_style(reopened)["color"], shown);
     }
   }
+}
+
+// The theme colours the text of a picture placeholder as that of its master's body, not in the text colour, and the
+// file shows it so too, also once the deck has taken another theme.
+TEST(Themes, TextInAPicturePlaceholderShowsInTheFileTheColourThatTheThemeGivesIt) {
+  Host host = Host::with_new_deck();
+  host.ok("theme_apply", R"({"themeId":"orange-experience"})"_json);
+  const json::Value deck = host.deck();
+  const auto& layouts = deck["layouts"].items();
+  const auto layout =
+      std::ranges::find(layouts, json::Value("Title with Picture 2"), [](const json::Value& it) { return it["name"]; });
+  ASSERT_NE(layout, layouts.end());
+  const json::Value slide = host.ok("slide_add", json::Object{{"layoutId", (*layout)["id"]}})["slide"];
+  const auto& elements = slide["elements"].items();
+  const auto picture =
+      std::ranges::find(elements, json::Value("picture"), [](const json::Value& it) { return it["placeholder"]; });
+  ASSERT_NE(picture, elements.end());
+  host.ok("text_splice",
+          json::Object{{"slideId", slide["id"]}, {"elementId", (*picture)["id"]}, {"at", 0}, {"insert", "Words"}});
+  ASSERT_EQ(host.element(*(*picture)["id"].as_string())["style"]["color"], "#444742");
+  Host reopened = Host::with_package(host.save());
+  const std::string page(*slide["id"].as_string());
+  EXPECT_THAT(test::shown_differences(host.deck(), reopened.deck(), page), testing::IsEmpty());
+  for (Host* session : {&host, &reopened}) session->ok("theme_apply", R"({"themeId":"circuit"})"_json);
+  EXPECT_THAT(test::shown_differences(host.deck(), reopened.deck(), page), testing::IsEmpty()) << "circuit";
 }
 
 // The colour of the body's text and of each of its runs where the run has one, then the bullet colour of each deeper

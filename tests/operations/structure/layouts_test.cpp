@@ -334,6 +334,24 @@ TEST(Slots, APlaceholderWhoseSlotIsGoneKeepsWhatItShowed) {
   }
 }
 
+// The layout's body is rounded, and may be filled. Once the body leaves the layout, the slide's box shows them as its
+// own.
+TEST(Slots, APlaceholderWhoseSlotIsGoneKeepsItsGeometry) {
+  for (const std::string_view fill : {std::string_view(), own_fill}) {
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)",
+                 concat({R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)",
+                         R"(<a:prstGeom prst="roundRect"><a:avLst/></a:prstGeom>)", fill}));
+    deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "Body"));
+    Host host = Host::with_package(deck.bytes());
+    ASSERT_EQ(host.element("slide1-3")["preset"], "roundRect");
+    host.ok("placeholder_remove", R"({"layoutId":"slideLayout1","kind":"body"})"_json);
+    EXPECT_EQ(host.element("slide1-3")["preset"], "roundRect");
+    SCOPED_TRACE(fill);
+    expect_file_shows_session(host);
+  }
+}
+
 // The new layout gives the body's index to a picture, its own body having another.
 TEST(Slots, APlaceholderTakesTheIndexOfItsSlotOnAnotherLayout) {
   DeckBuilder deck;
@@ -439,6 +457,34 @@ TEST(Slots, APlaceholderStatesTheAlignmentThatItNoLongerInherits) {
   host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
   SCOPED_TRACE("another layout");
   expect_file_shows_session(host);
+}
+
+// The new layout has two bodies without indexes, or two of other indexes than the slide's, so that no mark names the
+// slot that the first two bodies take, and the third takes none. The file then inherits nothing for them, not even the
+// master's text styles, which give bodies bold text of 28 points in an accent colour.
+TEST(Slots, APlaceholderWhoseSlotNoMarkNamesStatesWhatItShows) {
+  for (const std::string_view idx : {"", R"( idx="13")"}) {
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::master, R"(<a:defRPr sz="2800"><a:solidFill><a:schemeClr val="tx1"/>)",
+                 R"(<a:defRPr sz="2800" b="1"><a:solidFill><a:schemeClr val="accent2"/>)");
+    add_layout_with(
+        deck, placeholder(3, fmt::format(R"(<p:ph type="body"{}/>)", idx), frame(100000, 1825625, 3000000, 2000000)) +
+                  placeholder(4, fmt::format(R"(<p:ph type="body"{}/>)", idx.empty() ? "" : R"( idx="14")"),
+                              frame(3200000, 1825625, 3000000, 2000000)));
+    deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "One") +
+                   placeholder(4, R"(<p:ph type="body" idx="2"/>)", frame(500000, 4000000, 2000000, 1000000), "Two") +
+                   placeholder(5, R"(<p:ph type="body" idx="3"/>)", frame(500000, 5000000, 2000000, 1000000), "Three"));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    ASSERT_EQ(host.element("slide1-3")["style"]["fontSize"], 28.0);
+    const json::Value added = host.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"];
+    for (const json::Value& body : added["elements"].items()) {
+      host.ok("text_splice", Object{{"slideId", added["id"]}, {"elementId", body["id"]}, {"at", 0}, {"insert", "New"}});
+    }
+    SCOPED_TRACE(idx);
+    EXPECT_THAT(differences_on_reopening(host, host.save(), *added["id"].as_string()), testing::IsEmpty());
+    expect_file_shows_session(host);
+  }
 }
 
 // The kinds of the placeholders of each slide, in order.

@@ -55,23 +55,52 @@ constexpr std::initializer_list<xml::Name> fills = {a::noFill,   a::solidFill, a
 // A shape that takes its group's fill shows another, or none, once it is written out of that group.
 bool leaves_group_fill(const ElementSite& site) { return site.regroup && site.node.child(p::spPr, a::grpFill); }
 
+bool states_any(xml::Node properties, std::initializer_list<xml::Name> names) {
+  return std::ranges::any_of(names, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); });
+}
+
+// The fill and geometry that the slot which the file finds for the placeholder gives it.
+SlotShape slot_shape(const ElementSite& site, const TextElement& text) {
+  const ResolvedPlaceholder place = resolve_placeholder(site.slide, text);
+  const Placeholder* slot = place.on_layout && place.on_layout->shape ? place.on_layout : place.on_master;
+  return slot && slot->shape ? *slot->shape : SlotShape();
+}
+
+bool shows_other_fill(const TextElement& text, const SlotShape& given) {
+  const auto same = [](const auto& shown, const auto& slot_gives) {
+    return shown ? slot_gives && *shown == *slot_gives : !slot_gives;
+  };
+  return text.fill != given.fill || !same(text.gradient, given.gradient) ||
+         !same(text.picture_fill, given.picture_fill);
+}
+
+// A placeholder that states neither a fill nor a geometry, under another layout or since its layout changed, whose
+// look the file takes from its slot.
+const TextElement* inherits_slot_look(const ElementSite& site, const Element& model) {
+  const auto* text = model.as<TextElement>();
+  if (!site.slide.inherits_anew || !text || !text->placeholder) return nullptr;
+  const xml::Node properties = site.node.child(p::spPr);
+  return states_any(properties, fills) || states_any(properties, {a::prstGeom, a::custGeom}) ? nullptr : text;
+}
+
 // A placeholder that states no fill shows that of the slot that the file finds for it. Under another layout, or once
 // its slot is gone, that slot may give another fill than the one that the placeholder shows, or none.
 bool leaves_slot_fill(const ElementSite& site, const Element& model) {
   const auto* text = model.as<TextElement>();
-  if (!site.slide.inherits_anew || !text || !text->placeholder) return false;
-  const xml::Node properties = site.node.child(p::spPr);
-  if (std::ranges::any_of(fills, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); })) {
+  if (!site.slide.inherits_anew || !text || !text->placeholder || states_any(site.node.child(p::spPr), fills)) {
     return false;
   }
-  const ResolvedPlaceholder place = resolve_placeholder(site.slide, *text);
-  const Placeholder* slot = place.on_layout && place.on_layout->shape ? place.on_layout : place.on_master;
-  const SlotShape given = slot && slot->shape ? *slot->shape : SlotShape();
-  const auto same = [](const auto& shown, const auto& slot_gives) {
-    return shown ? slot_gives && *shown == *slot_gives : !slot_gives;
-  };
-  return text->fill != given.fill || !same(text->gradient, given.gradient) ||
-         !same(text->picture_fill, given.picture_fill);
+  return shows_other_fill(*text, slot_shape(site, *text));
+}
+
+// The same holds for the geometry, which it shows only while it states no fill either: once the fill is written, it
+// shows a plain box unless it states its geometry too.
+bool leaves_slot_geometry(const ElementSite& site, const Element& model) {
+  const TextElement* text = inherits_slot_look(site, model);
+  if (!text) return false;
+  const SlotShape given = slot_shape(site, *text);
+  const bool states_fill = shows_other_fill(*text, given) && (text->fill || text->gradient || text->picture_fill);
+  return text->preset != (states_fill ? std::string() : given.preset);
 }
 
 // States in the shape's own outline what its style would now give otherwise: the width, the paint and the dash.
@@ -148,7 +177,8 @@ void patch_geometry(const ElementSite& site, const Element& source, const Elemen
   // Only a shape keeps its adjust values, so in other kinds a preset's paths are no reason to write it anew.
   const bool paths_count = model.as<ShapeElement>() || model.as<Figure>()->preset == "custGeom";
   if (!differ(source, model, &Figure::preset) && !differ(source, model, &ShapeElement::adjust) &&
-      !(paths_count && differ(source, model, &Figure::paths)) && !outline_follows_box(site, source, model)) {
+      !(paths_count && differ(source, model, &Figure::paths)) && !outline_follows_box(site, source, model) &&
+      !leaves_slot_geometry(site, model)) {
     return;
   }
   if (site.node.child(p::spPr) && has_stand_in_geometry(*model.as<Figure>())) site.record_loss(LossKind::preset);

@@ -46,26 +46,34 @@ bool style_change_is_written(const ElementSite& site, const TextStyle& source, c
 
 // A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
 // the style, the runs must stop stating the old one. A theme colour that they state follows a new theme by itself.
-ReleasedStyle released_style(const ElementSite& site, const TextStyle& source, const TextElement& model) {
-  const bool states_color = states_style_color(site, source, model);
-  if (!model.placeholder) return {.stated_color = states_color};
+// Where the file finds no slot for the placeholder, it inherits only what a text of no slot does, and its runs state
+// the rest of what it shows.
+WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextElement& from, const TextElement& model) {
+  const TextStyle& source = from.style;
+  if (!model.placeholder) return ReleasedStyle{.stated_color = states_style_color(site, source, model)};
+  const std::optional<TextStyle> slotless = TRY(finds_no_slot(site, from, model))
+                                                ? std::optional(slotless_text_look(site.slide, *model.placeholder))
+                                                : std::nullopt;
   const xml::Node first_run = site.node.child(p::txBody).find(a::r).child(a::rPr);
   const double size = model.style.font_size;
   const auto emphasis = [](const TextStyle& of) { return std::tie(of.bold, of.italic, of.caps); };
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
-  const bool anew = site.slide.inherits_anew;
-  const TextStyle look = anew ? theme::placeholder_text_look(place) : TextStyle();
+  const bool anew = site.slide.inherits_anew || (slotless && model.style != source);
+  const TextStyle look = slotless ? *slotless : anew ? theme::placeholder_text_look(place) : TextStyle();
+  const bool states_color =
+      slotless ? anew && model.style.color != look.color : states_style_color(site, source, model);
+  const double inherited_size = slotless ? look.font_size : place.font_size();
   // The style's size is that of the first level; text at other levels inherits a size of its own.
   const bool first_level_only =
       std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
-  return {.size = first_run.attribute("sz") && size != source.font_size && size == place.font_size(),
-          .color = first_run.child(a::solidFill) && model.style.color != source.color && !model.style.color_theme &&
-                   !states_color,
-          .stated_color = states_color,
-          .emphasis = anew && emphasis(source) != emphasis(model.style),
-          .font = anew && model.style.font_family != look.font_family,
-          .stated_size = anew && first_level_only && size != look.font_size,
-          .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
+  return ReleasedStyle{.size = first_run.attribute("sz") && size != source.font_size && size == inherited_size,
+                       .color = first_run.child(a::solidFill) && model.style.color != source.color &&
+                                !model.style.color_theme && !states_color,
+                       .stated_color = states_color,
+                       .emphasis = anew && emphasis(source) != emphasis(model.style),
+                       .font = anew && model.style.font_family != look.font_family,
+                       .stated_size = anew && first_level_only && size != look.font_size,
+                       .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
 }
 
 // Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give
@@ -128,7 +136,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .formats_paragraphs = true,
                          .source_style = &from.style,
                          .style = &to.style,
-                         .released = released_style(site, from.style, to),
+                         .released = TRY(released_style(site, from, to)),
                          .inherited = {.paragraphs = paragraphs},
                          .body = std::move(body)});
   if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss(LossKind::text_style);

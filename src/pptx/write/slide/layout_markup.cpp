@@ -51,18 +51,27 @@ FoundMark find_slot_mark(xml::Node page, PlaceholderType type, std::optional<std
   return {found.position ? marks[*found.position] : xml::Node(), found.ambiguous};
 }
 
+struct MarksBehind {
+  std::array<xml::Node, 2> marks;
+  bool ambiguous = false;
+};
+
 // What a placeholder of the type and index inherits from: the layout's mark and the master's, which the master finds by
 // the type alone. Masters have no subtitle: a subtitle takes after the master's body. Where either is ambiguous, the
 // reader takes nothing from both.
-std::array<xml::Node, 2> marks_behind(xml::Node layout, xml::Node master, PlaceholderType type,
-                                      std::optional<std::uint32_t> idx) {
+MarksBehind marks_behind(xml::Node layout, xml::Node master, PlaceholderType type, std::optional<std::uint32_t> idx) {
   const FoundMark on_layout = find_slot_mark(layout, type, idx);
   FoundMark on_master = find_slot_mark(master, type, std::nullopt);
   if (!on_master.mark && !on_master.ambiguous && type == PlaceholderType::subtitle) {
     on_master.mark = find_slot_mark(master, PlaceholderType::body, std::nullopt).mark;
   }
-  if (on_layout.ambiguous || on_master.ambiguous) return {};
-  return {on_layout.mark, on_master.mark};
+  if (on_layout.ambiguous || on_master.ambiguous) return {.ambiguous = true};
+  return {{on_layout.mark, on_master.mark}};
+}
+
+std::optional<std::uint32_t> index_of(const xml::Element& mark) {
+  const auto idx = mark.attribute("idx");
+  return idx ? parse_integer<std::uint32_t>(*idx) : std::nullopt;
 }
 
 BodySettings body_settings_of(xml::Node mark) { return read_body_settings(mark.ancestor(p::sp).child(p::txBody)); }
@@ -140,9 +149,7 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(xml::Node mark) {
 }
 
 WriteResult<BodyProperties> LayoutMarkup::inherited_body(const xml::Element& mark) {
-  const auto idx = mark.attribute("idx");
-  return inherited_body(parse_placeholder_type(mark.attribute("type")),
-                        idx ? parse_integer<std::uint32_t>(*idx) : std::nullopt);
+  return inherited_body(parse_placeholder_type(mark.attribute("type")), index_of(mark));
 }
 
 WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx) {
@@ -150,7 +157,7 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, s
   if (!kind || !layout_part_) return BodyProperties{};
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  const auto [on_layout, on_master] = marks_behind(layout, master, type, idx);
+  const auto [on_layout, on_master] = marks_behind(layout, master, type, idx).marks;
   BodySettings settings = body_settings_of(on_layout);
   settings.inherit(body_settings_of(on_master));
   return settings.to_text_body().value_or(TextBody{}).filled();
@@ -162,9 +169,23 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(xml::No
 }
 
 WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(const xml::Element& mark) {
-  const auto idx = mark.attribute("idx");
-  return inherited_align(parse_placeholder_type(mark.attribute("type")),
-                         idx ? parse_integer<std::uint32_t>(*idx) : std::nullopt);
+  return inherited_align(parse_placeholder_type(mark.attribute("type")), index_of(mark));
+}
+
+WriteResult<bool> LayoutMarkup::finds_no_slot(xml::Node mark) {
+  if (!mark) return false;
+  return finds_no_slot(placeholder_type(mark), TRY(index_behind(mark)));
+}
+
+WriteResult<bool> LayoutMarkup::finds_no_slot(const xml::Element& mark) {
+  return finds_no_slot(parse_placeholder_type(mark.attribute("type")), index_of(mark));
+}
+
+WriteResult<bool> LayoutMarkup::finds_no_slot(PlaceholderType type, std::optional<std::uint32_t> idx) {
+  if (!placeholder_kind_of(type) || !layout_part_) return false;
+  const xml::Node layout = TRY(root_of(layout_part_));
+  const xml::Node master = TRY(root_of(master_part_));
+  return marks_behind(layout, master, type, idx).ambiguous;
 }
 
 WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(PlaceholderType type,
@@ -173,7 +194,7 @@ WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(Placeho
   if (!kind || !layout_part_) return std::nullopt;
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  for (const xml::Node behind : marks_behind(layout, master, type, idx)) {
+  for (const xml::Node behind : marks_behind(layout, master, type, idx).marks) {
     const auto align = first_level_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle));
     if (align) return align;
   }

@@ -59,6 +59,12 @@ class LayoutMarkup {
   // The same for a new placeholder with that mark.
   WriteResult<std::optional<ParagraphAlign>> inherited_align(const xml::Element& mark);
 
+  // Whether the file cannot tell which of several placeholders of the layout or the master the mark names, so that the
+  // shape with it inherits nothing from either, nor from the master's text styles.
+  WriteResult<bool> finds_no_slot(xml::Node mark);
+  // The same for a new placeholder with that mark.
+  WriteResult<bool> finds_no_slot(const xml::Element& mark);
+
  private:
   // Nothing without a part.
   WriteResult<xml::Node> root_of(const std::optional<std::string>& part);
@@ -68,6 +74,7 @@ class LayoutMarkup {
 
   WriteResult<BodyProperties> inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx);
   WriteResult<std::optional<ParagraphAlign>> inherited_align(PlaceholderType type, std::optional<std::uint32_t> idx);
+  WriteResult<bool> finds_no_slot(PlaceholderType type, std::optional<std::uint32_t> idx);
 
   // Whether the layout's part, as the slide was read under it, gives the index to a placeholder of the type that the
   // output's `holder` has.

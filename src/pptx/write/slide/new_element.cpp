@@ -28,14 +28,14 @@ namespace {
 using xml::element;
 
 // A copied placeholder may have a style that its source stated on every run; the rest is left to the layout.
-// `look` is what the placeholder inherits there.
+// `look` is what the placeholder inherits there, which is only the slotless look where the file finds no slot for it.
 RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const ResolvedPlaceholder& place,
-                                                 const TextStyle& look) {
+                                                 const TextStyle& look, bool slotless) {
   RunPropertiesTemplate base;
   base.style = &style;
   if (style.font_size != look.font_size) base.size = style.font_size;
   if (style.font_family != look.font_family) base.font = style.font_family;
-  if (!theme::inherits_style_color(place, style)) {
+  if (slotless ? style.color != look.color : !theme::inherits_style_color(place, style)) {
     base.properties.set_child(solid_fill_markup(style.color, style.color_theme.get()));
   }
   apply_style_decorations(base, style);
@@ -178,10 +178,12 @@ class ElementWriter {
     const InheritedLayout inherited = inherited_layout(site_, text);
     const ParagraphAlign align = TRY(site_.layout.inherited_align(mark)).value_or(inherited.align);
     const ResolvedPlaceholder place = resolve_placeholder(site_, text);
-    const TextStyle look = theme::placeholder_text_look(place);
+    const bool slotless = TRY(site_.layout.finds_no_slot(mark));
+    const TextStyle look =
+        slotless ? slotless_text_look(site_, *text.placeholder) : theme::placeholder_text_look(place);
     const bool unslotted = place.layout && !place.on_layout && !is_content_kind(*text.placeholder);
     const RunPropertiesTemplate base = unslotted ? unslotted_footer_run_properties(site_, text.style, place)
-                                                 : placeholder_run_properties(text.style, place, look);
+                                                 : placeholder_run_properties(text.style, place, look, slotless);
     const BodyProperties behind = TRY(site_.layout.inherited_body(mark));
     // The look may have come from another layout, whose emphasis this one need not give.
     RichText rich = text;

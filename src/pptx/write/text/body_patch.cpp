@@ -6,6 +6,7 @@
 #include "pptx/read/text/list_style.h"
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
+#include "pptx/write/text/run_template.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -84,6 +85,26 @@ InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text)
 
 ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder) {
   return {site.context.deck, site.slide.layout_id, slot_of(placeholder, 0)};
+}
+
+WriteResult<bool> finds_no_slot(const ElementSite& site, const TextElement& source, const TextElement& model) {
+  LayoutMarkup& layout = site.slide.layout;
+  if (!model.placeholder) return false;
+  if (takes_new_mark(source, model)) {
+    return layout.finds_no_slot(TRY(layout.placeholder_mark(slot_of(model, any_placeholder_idx))));
+  }
+  return layout.finds_no_slot(find_placeholder_mark(site.node));
+}
+
+TextStyle slotless_text_look(const SlideSite& site, PlaceholderKind kind) {
+  const Theme& theme = *theme_of(site.context.deck, site.slide);
+  const bool is_title = kind == PlaceholderKind::title;
+  TextStyle look{.font_family = is_title ? theme.fonts.major : theme.fonts.minor,
+                 .font_size = default_font_size,
+                 .color = page_text_color(site).value_or(theme.colors.dk1)};
+  look.font_theme.slot = is_title ? ThemeFontSlot::major : ThemeFontSlot::minor;
+  look.plain_color.holds = true;
+  return look;
 }
 
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited) {

@@ -21,6 +21,15 @@ struct InheritedLayout {
 InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text);
 ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder);
 
+// Whether the file cannot tell which slot the mark that the placeholder is written with names, as where its layout has
+// two bodies without an index. It then inherits nothing from the layout and the master, where the model still knows its
+// slot or takes the master's text styles.
+WriteResult<bool> finds_no_slot(const ElementSite& site, const TextElement& source, const TextElement& model);
+
+// What the text of such a placeholder shows where it states nothing: the theme's font, the default size and the page's
+// text colour.
+TextStyle slotless_text_look(const SlideSite& site, PlaceholderKind kind);
+
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited);
 StatedAlign stated_alignment(ParagraphAlign align, ParagraphAlign inherited);
 LineAlignments stated_alignments(const TextElement& text, ParagraphAlign inherited);
