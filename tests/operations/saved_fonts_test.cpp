@@ -127,5 +127,39 @@ TEST(SavedFonts, ANewTextBoxFollowsTheBodyFontAndAStatedFontStays) {
   EXPECT_EQ(package_faults(saved, deck.bytes()), "");
 }
 
+// Replacing a font reaches the text of slides and the default text style; the own shapes of masters and layouts, which
+// take their font from that style too, keep the one that they showed, whether a run names it or not.
+TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) {
+  const std::string paragraphs =
+      R"(<a:p><a:r><a:rPr lang="en-US"><a:latin typeface="Arial"/></a:rPr><a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r>)"
+      R"(</a:p><a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US"/><a:t>c</a:t></a:r><a:endParaRPr lang="en-US"/></a:p>)";
+  DeckBuilder deck;
+  deck.add_slide(text_box(2, "", paragraphs));
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl1pPr>)"
+               R"(<a:lvl2pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl2pPr></p:defaultTextStyle>)"
+               R"(</p:presentation>)");
+  for (const std::string_view part : {DeckBuilder::master, DeckBuilder::layout}) {
+    deck.replace(part, "</p:spTree>", text_box(9, "", paragraphs) + "</p:spTree>");
+  }
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
+  const json::Value elements =
+      json::Array{host.deck()["masters"][0]["elements"][0], host.deck()["layouts"][0]["elements"][0],
+                  host.deck()["slides"][0]["elements"][0]};
+  const Bytes saved = host.save();
+  Host again = Host::with_package(saved);
+  const json::Value shown =
+      json::Array{again.deck()["masters"][0]["elements"][0], again.deck()["layouts"][0]["elements"][0],
+                  again.deck()["slides"][0]["elements"][0]};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), i < 2 ? "Arial" : "Tahoma");
+    EXPECT_EQ(shown_fonts(elements[i]), expected) << i;
+    EXPECT_EQ(shown[i], elements[i]) << i;
+  }
+  EXPECT_EQ(package_faults(saved, source), "");
+}
+
 }  // namespace
 }  // namespace korvelin::test
