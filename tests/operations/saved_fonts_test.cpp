@@ -127,6 +127,22 @@ TEST(SavedFonts, ANewTextBoxFollowsTheBodyFontAndAStatedFontStays) {
   EXPECT_EQ(package_faults(saved, deck.bytes()), "");
 }
 
+// The master's title names the theme's body font by its name, and the replaced font is the title's own from then on, as
+// the file states it, though the theme's new body font has that name too.
+TEST(SavedFonts, AReplacedFontStaysUnderANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}));
+  deck.replace(DeckBuilder::master, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Body"/></a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
+  ASSERT_EQ(host.deck()["theme"]["fonts"]["minor"], "Georgia");
+  Host again = Host::with_package(host.save());
+  for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
+  EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2")));
+}
+
 // Replacing a font reaches the text of slides and the default text style; the own shapes of masters and layouts, which
 // take their font from that style too, keep the one that they showed, whether a run names it or not.
 TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) {
