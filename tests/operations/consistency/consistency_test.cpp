@@ -1,11 +1,19 @@
 // What the session shows after one edit is what its saved file reopens as, unless the save's `unsaved` says otherwise.
 // Every sample deck, and a new deck in every built-in theme, takes each editing request of the protocol's examples,
-// aimed at it, and the edits that change its look, each alone in a session of its own. The snapshots are compared by
-// what they show, and every difference must be reported by the save or stand in the ledger of known ones.
+// aimed at it, the edits that change its look, and the requests of the extra cases for it, each alone in a session of
+// its own. The snapshots are compared by what they show, and every difference must be reported by the save or stand in
+// the ledger of known ones.
+//
+// A later step then holds what follows the theme to the same account: the session and the session opened from its
+// saved file each take a new theme, new colours and new fonts, one at a time, and must still show the same. That step
+// plays again for each later request, so it costs several times the first; it follows a share of the requests, chosen
+// by a seed, unless the whole is asked for.
 //
 // KORVELIN_CONSISTENCY_DECK=TEXT plays only the decks whose name holds it ("theme harbor" for a new deck),
 // KORVELIN_CONSISTENCY_OP=NAME only the requests of that operation, and KORVELIN_CONSISTENCY_THREADS=N sets how many
-// sessions run at once. A run so narrowed does not hold the ledger to what it finds.
+// sessions run at once. KORVELIN_CONSISTENCY_SHARE=PERCENT sets the share of requests that the later step follows (100
+// for all, 0 for none) and KORVELIN_CONSISTENCY_SEED=N which ones. A run so narrowed does not hold the ledger to what
+// it finds; a share holds only the entries of the first step.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 #include "harness/host.h"
@@ -25,7 +34,10 @@
 #include "json/writer.h"
 #include "model/json.h"
 #include "operations/consistency/aiming.h"
+#include "operations/consistency/extra_cases.h"
+#include "operations/consistency/later_requests.h"
 #include "operations/consistency/ledger.h"
+#include "operations/consistency/tally.h"
 #include "support/base64.h"
 #include "support/number_text.h"
 #include "support/text.h"
@@ -69,6 +81,8 @@ struct Source {
   std::string name;
   std::optional<Bytes> package;
   std::string theme;
+  std::size_t turn;  // Its place among all decks or all themes, which a narrowed run keeps.
+  std::vector<LaterRequest> later = {};
 
   Host open() const {
     if (package) return Host::with_package(*package);
@@ -139,13 +153,16 @@ std::vector<Source> sources() {
   };
   const std::vector<std::string> decks = sample_decks();
   for (std::size_t index = 0; index < decks.size(); ++index) {
-    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), ""});
+    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), "", index});
   }
   std::set<std::string> themes;
   const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
   for (std::size_t index = 1; index < listed.size(); ++index) {
     const std::string id = text_of(listed[index]["id"]);
-    if (themes.insert(id).second && wanted(index, "theme " + id)) found.push_back({"theme " + id, std::nullopt, id});
+    const std::size_t turn = themes.size();
+    if (themes.insert(id).second && wanted(index, "theme " + id)) {
+      found.push_back({"theme " + id, std::nullopt, id, turn});
+    }
   }
   return found;
 }
@@ -190,19 +207,39 @@ struct Case {
   std::size_t source;
   std::string op;
   Value params;
-};
-
-// A difference that the save did not report, in the words of the ledger.
-struct Found {
-  std::string where;
-  std::string line;
-  const KnownDifference* known;
+  Array before = {};   // Requests that set the scene.
+  bool extra = false;  // Of the extra cases, which must be taken.
+  bool later = false;  // Whether the later step follows it.
 };
 
 struct Outcome {
-  std::vector<Found> found;
+  std::vector<Found> first, later;
   std::string fault;  // Of the save, or of the package.
 };
+
+// The share of requests, in percent, that the later step follows; 100 plays them all.
+unsigned later_share() {
+  constexpr unsigned share = 10;
+  const auto set = setting("KORVELIN_CONSISTENCY_SHARE");
+  return set ? std::min(100u, parse_integer<unsigned>(*set).value_or(share)) : share;
+}
+
+std::uint64_t later_seed() {
+  const auto set = setting("KORVELIN_CONSISTENCY_SEED");
+  return set ? parse_integer<std::uint64_t>(*set).value_or(1) : 1;
+}
+
+// Whether the later step follows this request: by its text, so that a narrowed run picks the requests that a whole
+// one with the same seed picks.
+bool follows_later(const std::string& text, unsigned share, std::uint64_t seed) {
+  constexpr std::uint64_t prime = 1099511628211u;
+  std::uint64_t hash = 14695981039346656037u ^ seed;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * prime;
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdu;
+  hash ^= hash >> 33;
+  return hash % 100 < share;
+}
 
 // The list that the page is in, the kind of the element, and the path without its indexes.
 std::string where_of(const Value& deck, const Difference& it) {
@@ -255,52 +292,6 @@ std::vector<Difference> map_differences(const Value& edited, const Value& reopen
   return found;
 }
 
-// The figures of a run: which decks pass, and on how many each known fault and each kind of difference shows.
-struct Tally {
-  std::map<std::string, std::pair<bool, bool>> passes;  // By deck: after the look edits, after every request.
-  std::set<const KnownDifference*> matched;
-  std::map<std::string, std::set<std::string>> decks_by_fault;  // "?" for the differences that no entry names.
-  std::map<std::string, std::pair<std::set<std::string>, std::set<std::string>>> kinds;  // Decks and operations.
-
-  void count(const std::string& deck, const std::string& op, const Found& found) {
-    const std::string fault = found.known ? std::to_string(found.known->fault) : "?";
-    if (found.known) matched.insert(found.known);
-    decks_by_fault[fault].insert(deck);
-    auto& [decks, ops] = kinds[fmt::format("fault {}: {}", fault, found.where)];
-    decks.insert(deck);
-    ops.insert(op);
-  }
-
-  void print(std::size_t requests) const {
-    const auto passing = [&](bool themes, bool after_all) {
-      return std::ranges::count_if(passes, [&](const auto& it) {
-        return it.first.starts_with("theme ") == themes && (after_all ? it.second.second : it.second.first);
-      });
-    };
-    const auto all = [&](bool themes) {
-      return std::ranges::count_if(passes, [&](const auto& it) { return it.first.starts_with("theme ") == themes; });
-    };
-    fmt::print(
-        "{} requests. Of {} decks {} pass after the look edits and {} after every request; of {} themes {} and {}\n",
-        requests, all(false), passing(false, false), passing(false, true), all(true), passing(true, false),
-        passing(true, true));
-    for (const auto& [fault, decks] : decks_by_fault) {
-      const auto themes =
-          std::ranges::count_if(decks, [](const std::string& name) { return name.starts_with("theme "); });
-      fmt::print("fault {}: {} decks and {} themes\n", fault, decks.size() - themes, themes);
-    }
-    std::vector<std::pair<std::size_t, std::string>> commonest;
-    for (const auto& [kind, found] : kinds) {
-      commonest.emplace_back(found.first.size(), fmt::format("{}, after {}", kind, join(found.second, " ")));
-    }
-    std::ranges::sort(commonest, std::greater());
-    constexpr std::size_t listed = 30;
-    for (std::size_t i = 0; i < std::min(commonest.size(), listed); ++i) {
-      fmt::print("{:4} decks, {}\n", commonest[i].first, commonest[i].second.substr(0, 300));
-    }
-  }
-};
-
 class Consistency {
  public:
   Consistency() : sources_(sources()) {}
@@ -313,7 +304,8 @@ class Consistency {
     std::vector<std::vector<Case>> per_source(sources_.size());
     const std::vector<std::string> themes = theme_ids();
     run_parallel(sources_.size(), [&](std::size_t index) {
-      const Value deck = sources_[index].open().deck();
+      Source& source = sources_[index];
+      const Value deck = source.open().deck();
       for (const Written& request : written) {
         if (request.scene.is_null()) continue;
         if (auto aimed = aimed_at(request.params, request.scene, deck)) {
@@ -322,13 +314,26 @@ class Consistency {
       }
       for (auto& [name, params] : chosen_edits(deck, themes[index % themes.size()]))
         per_source[index].push_back({index, name, std::move(params)});
+      for (ExtraCase& extra : extra_cases(source.name, [&] { return source.open(); })) {
+        per_source[index].push_back(
+            {index, std::move(extra.op), std::move(extra.params), std::move(extra.before), true});
+      }
+      source.later = later_requests(deck, source.turn, themes);
     });
+    const unsigned share = later_share();
+    const std::uint64_t seed = later_seed();
     for (auto& cases : per_source) {
       for (Case& it : cases) {
-        if (!op || it.op == *op) cases_.push_back(std::move(it));
+        if (op && it.op != *op) continue;
+        it.later = follows_later(fmt::format("{} {} {}", sources_[it.source].name, it.op, json::to_text(it.params)),
+                                 share, seed);
+        cases_.push_back(std::move(it));
       }
     }
     outcomes_.resize(cases_.size());
+    whole_ = have_samples() && !setting("KORVELIN_CONSISTENCY_DECK") && !op && sample_every == 1;
+    whole_later_ = whole_ && share == 100;
+    if (share < 100) fmt::print("The later step follows {}% of the requests, by the seed {}\n", share, seed);
   }
 
   void run() {
@@ -340,33 +345,32 @@ class Consistency {
   // difference matches when all was played.
   void report() {
     Tally tally;
-    for (const Source& source : sources_) tally.passes[source.name] = {true, true};
+    std::size_t later = 0;
+    for (const Source& source : sources_) tally.play(source.name);
     for (std::size_t index = 0; index < cases_.size(); ++index) {
       const Case& it = cases_[index];
       const Outcome& outcome = outcomes_[index];
       const std::string& name = sources_[it.source].name;
       const std::string request = fmt::format("{}: {} {}", name, it.op, json::to_text(it.params).substr(0, 300));
       EXPECT_EQ(outcome.fault, "") << request;
-      std::vector<std::string> unknown;
-      for (const Found& found : outcome.found) {
-        if (!found.known) unknown.push_back(found.line);
-        tally.count(name, it.op, found);
-      }
-      EXPECT_TRUE(unknown.empty()) << request << "\n  " << join(unknown, "\n  ");
-      if (!outcome.found.empty() || !outcome.fault.empty()) {
-        tally.passes[name].second = false;
-        if (changes_looks(it.op)) tally.passes[name].first = false;
+      later += it.later;
+      for (const auto& [step, found] :
+           {std::pair{Step::first, &outcome.first}, std::pair{Step::later, &outcome.later}}) {
+        std::vector<std::string> unknown;
+        for (const Found& each : *found) {
+          if (!each.known) unknown.push_back(fmt::format("{}: {}", each.op, each.line));
+          tally.count(name, step, each);
+        }
+        EXPECT_TRUE(unknown.empty()) << request << "\n  " << join(unknown, "\n  ");
+        if (!found->empty() || !outcome.fault.empty()) tally.fail(name, step, changes_looks(it.op));
       }
     }
-    const bool whole = have_samples() && !setting("KORVELIN_CONSISTENCY_DECK") && !setting("KORVELIN_CONSISTENCY_OP") &&
-                       sample_every == 1;
     for (const KnownDifference& entry : known_differences()) {
-      if (whole) {
-        EXPECT_TRUE(tally.matched.contains(&entry))
-            << "no longer found: " << entry.deck << " " << entry.op << " " << entry.where;
+      if (entry.op.contains(" then ") ? whole_later_ : whole_) {
+        EXPECT_TRUE(tally.matched(entry)) << "no longer found: " << entry.deck << " " << entry.op << " " << entry.where;
       }
     }
-    tally.print(cases_.size());
+    tally.print(cases_.size(), later);
     EXPECT_EQ(package_faults_, "");
   }
 
@@ -385,31 +389,71 @@ class Consistency {
     }
   }
 
+  // A session of the case's deck after the requests that set its scene.
+  Host staged(const Case& it) const {
+    Host host = sources_[it.source].open();
+    for (const Value& request : it.before) host.ok(text_of(request["op"]), request["params"]);
+    return host;
+  }
+
   Outcome play(const Case& it) {
     const Source& source = sources_[it.source];
-    Host host = source.open();
+    Host host = staged(it);
     const Value answer = host.send(it.op, it.params);
+    if (it.extra && answer["ok"] != true)
+      return {{}, {}, fmt::format("the request answered {}", json::to_text(answer))};
     if (answer["ok"] != true || !answer.find("changed")) return {};
     const Value edited = host.deck(), saved = host.send("deck_save");
-    if (saved["ok"] != true) return {{}, fmt::format("the save answered {}", json::to_text(saved))};
+    if (saved["ok"] != true) return {{}, {}, fmt::format("the save answered {}", json::to_text(saved))};
     Bytes package = *base64_decode(*saved["data"].as_string());
-    const Value reopened = Host::with_package(package).deck();
+    Host reopened = Host::with_package(package);
     Outcome outcome;
-    std::vector<Difference> found = differences(shown(edited, Reading::exact), shown(reopened, Reading::exact));
-    std::ranges::move(map_differences(edited, reopened), std::back_inserter(found));
-    for (const Difference& difference : found) {
-      if (reported(saved["unsaved"], difference)) continue;
-      std::string where = where_of(edited, difference);
-      const KnownDifference* entry = known(source.name, it.op, where);
-      outcome.found.push_back({where,
-                               fmt::format("{} ({}{}): {} became {}", where,
-                                           difference.element.empty() ? difference.page : difference.element,
-                                           difference.path, json::to_text(difference.edited).substr(0, 300),
-                                           json::to_text(difference.reopened).substr(0, 300)),
-                               entry});
+    outcome.first = unreported(source.name, it.op, edited, reopened.deck(), saved["unsaved"]);
+    if (it.later && !source.later.empty()) {
+      // The first later request takes the sessions at hand; each other one, sessions played again to the same point.
+      follow(it, source.later.front(), std::move(host), std::move(reopened), saved["unsaved"], outcome);
+      for (const LaterRequest& later : source.later | std::views::drop(1)) {
+        Host again = staged(it);
+        again.send(it.op, it.params);
+        follow(it, later, std::move(again), Host::with_package(package), saved["unsaved"], outcome);
+      }
     }
     check_later({fmt::format("{}: {}", source.name, it.op), std::move(package), source.package});
     return outcome;
+  }
+
+  // The later request sent to the session and to its file, and what then differs.
+  void follow(const Case& it, const LaterRequest& later, Host session, Host file, const Value& unsaved,
+              Outcome& outcome) const {
+    const std::string& deck = sources_[it.source].name;
+    const std::string op = fmt::format("{} then {}", it.op, later.op);
+    const Value ours = session.send(later.op, later.params), theirs = file.send(later.op, later.params);
+    if (ours["ok"] != theirs["ok"]) {
+      std::string line =
+          fmt::format("the session answered {} and its file {}", json::to_text(ours), json::to_text(theirs));
+      outcome.later.push_back({op, "answer", line.substr(0, 600), known(deck, op, "answer")});
+    } else if (ours["ok"] == true) {
+      std::ranges::move(unreported(deck, op, session.deck(), file.deck(), unsaved), std::back_inserter(outcome.later));
+    }
+  }
+
+  // The differences between the two snapshots that the save did not report.
+  static std::vector<Found> unreported(const std::string& deck, const std::string& op, const Value& edited,
+                                       const Value& reopened, const Value& unsaved) {
+    std::vector<Found> unreported;
+    std::vector<Difference> found = differences(shown(edited, Reading::exact), shown(reopened, Reading::exact));
+    std::ranges::move(map_differences(edited, reopened), std::back_inserter(found));
+    for (const Difference& difference : found) {
+      if (reported(unsaved, difference)) continue;
+      std::string where = where_of(edited, difference);
+      const KnownDifference* entry = known(deck, op, where);
+      std::string line = fmt::format("{} ({}{}): {} became {}", where,
+                                     difference.element.empty() ? difference.page : difference.element, difference.path,
+                                     json::to_text(difference.edited).substr(0, 300),
+                                     json::to_text(difference.reopened).substr(0, 300));
+      unreported.push_back({op, std::move(where), std::move(line), entry});
+    }
+    return unreported;
   }
 
   void check_later(PackageToCheck package) {
@@ -438,6 +482,7 @@ class Consistency {
 
   std::vector<Source> sources_;
   std::vector<Case> cases_;
+  bool whole_ = false, whole_later_ = false;  // Whether all was played, in the first step and in the later one.
   std::vector<Outcome> outcomes_;
   std::mutex mutex_;
   std::vector<PackageToCheck> unchecked_;

@@ -1,0 +1,175 @@
+#include "operations/consistency/extra_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+#include "json/writer.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Array;
+using json::Object;
+using json::Value;
+
+// A session in which a case sets its scene, keeping the requests to play them again.
+struct Scene {
+  Host host;
+  Array before;
+
+  std::optional<Value> send(std::string_view op, const Value& params) {
+    Value answer = host.send(op, params);
+    if (answer["ok"] != true) return std::nullopt;
+    before.push_back(Object{{"op", std::string(op)}, {"params", params}});
+    return answer;
+  }
+};
+
+using Aim = std::function<std::optional<Value>(Scene&)>;
+
+Aim fixed(Value params) {
+  return [params = std::move(params)](Scene&) { return params; };
+}
+
+Value gradient(std::string_view from, std::string_view to) {
+  return Object{{"angle", 90},
+                {"scaled", false},
+                {"stops", Array{Object{{"position", 0}, {"color", std::string(from)}},
+                                Object{{"position", 100}, {"color", std::string(to)}}}}};
+}
+
+// A rectangle whose pattern fill names theme colours, pasted onto that slide.
+Aim paste_pattern(std::string_view slide_id) {
+  return fixed(
+      Object{{"slideId", std::string(slide_id)},
+             {"elements",
+              Array{Object{
+                  {"kind", "shape"},
+                  {"preset", "rect"},
+                  {"fill", "accent1"},
+                  {"text", ""},
+                  {"patternFill", Object{{"preset", "dkDnDiag"}, {"foreground", "accent1"}, {"background", "lt2"}}},
+                  {"transform",
+                   Object{{"x", 914400}, {"y", 914400}, {"width", 1828800}, {"height", 914400}, {"rotation", 0}}}}}}});
+}
+
+// The first shape or text box of the last slide whose master has a theme of its own, filled with a gradient of theme
+// slots.
+Aim gradient_under_own_theme() {
+  return [](Scene& scene) -> std::optional<Value> {
+    const Value deck = scene.host.deck();
+    const auto own_theme = [&](const Value& slide) {
+      const Value& master = with_id(deck["layouts"], slide["layoutId"])["masterId"];
+      return with_id(deck["masters"], master)["themeId"] != deck["theme"]["id"];
+    };
+    const Array& slides = deck["slides"].items();
+    for (auto slide = slides.rbegin(); slide != slides.rend(); ++slide) {
+      if (!own_theme(*slide)) continue;
+      for (const Value& element : (*slide)["elements"].items()) {
+        if (element["kind"] == "shape" || element["kind"] == "text") {
+          return Object{
+              {"slideId", (*slide)["id"]}, {"elementId", element["id"]}, {"gradient", gradient("accent1", "accent2")}};
+        }
+      }
+    }
+    return std::nullopt;
+  };
+}
+
+// A slide of the first layout of that name, then a text typed into its first placeholder of that kind.
+Aim typed_into(std::string_view layout_name, std::string_view kind, std::string_view text) {
+  return [=](Scene& scene) -> std::optional<Value> {
+    const Value deck = scene.host.deck();
+    for (const Value& layout : deck["layouts"].items()) {
+      if (layout["name"] != layout_name) continue;
+      const auto added = scene.send("slide_add", Object{{"layoutId", layout["id"]}});
+      if (!added) return std::nullopt;
+      const Value& slide = (*added)["slide"];
+      for (const Value& element : slide["elements"].items()) {
+        if (element["placeholder"] == kind) {
+          return Object{
+              {"slideId", slide["id"]}, {"elementId", element["id"]}, {"at", 0}, {"insert", std::string(text)}};
+        }
+      }
+    }
+    return std::nullopt;
+  };
+}
+
+struct Entry {
+  std::string_view deck;
+  std::string_view op;
+  Aim aim;
+};
+
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> table{
+      // Line breaks among runs that are written again.
+      {"library-samples/autoshape-case007.pptx", "text_gradient_fill",
+       fixed(Object{{"slideId", "slide226"},
+                    {"elementId", "slide226-10"},
+                    {"gradient", Object{{"angle", 90},
+                                        {"scaled", true},
+                                        {"stops", Array{Object{{"position", 0}, {"color", "#FF0000"}},
+                                                        Object{{"position", 100}, {"color", "#0000FF"}}}}}}})},
+      {"library-samples/autoshape-case007.pptx", "fonts_replace", fixed(Object{{"from", "Arial"}, {"to", "Tahoma"}})},
+      {"library-samples/023.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide64"}, {"layoutId", "slideLayout8"}})},
+      {"library-samples/autoshape-case002.pptx", "theme_apply", fixed(Object{{"themeId", "office-theme"}})},
+      // A text's glow.
+      {"library-samples/autoshape-case016.pptx", "text_effects",
+       fixed(Object{{"slideId", "slide1"},
+                    {"elementId", "slide1-7"},
+                    {"effects", Object{{"glow", Object{{"color", "accent1"}, {"alpha", 40}, {"radius", 63500}}}}}})},
+      // Theme slots on slides whose masters have themes of their own.
+      {"library-samples/014.pptx", "slide_background_gradient",
+       fixed(Object{{"slideIds", Array{"slide550"}}, {"gradient", gradient("accent1", "#FFFFFF")}})},
+      {"library-samples/014.pptx", "element_paste", paste_pattern("slide549")},
+      {"library-samples/032.pptx", "element_paste", paste_pattern("slide839")},
+      {"library-samples/033.pptx", "shape_gradient_fill", gradient_under_own_theme()},
+      {"library-samples/032.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide839"}, {"elementIds", Array{"slide839-10242"}}, {"style", 59}})},
+      // Cleared formats.
+      {"library-samples/009_table.pptx", "text_format",
+       fixed(Object{{"slideId", "slide4"},
+                    {"elementId", "slide4-9"},
+                    {"format", Object{{"bold", nullptr}, {"color", nullptr}, {"underline", nullptr}}}})},
+      // A font replaced on decks of several masters.
+      {"library-samples/032.pptx", "fonts_replace", fixed(Object{{"from", "Arial"}, {"to", "Tahoma"}})},
+      {"library-samples/033.pptx", "fonts_replace", fixed(Object{{"from", "Arial"}, {"to", "Tahoma"}})},
+      // Sizes that another layout gives.
+      {"library-samples/051_title-placeholder.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide70"}, {"layoutId", "slideLayout2"}})},
+      {"library-samples/autoshape-case018_rotation.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide7"}, {"layoutId", "slideLayout2"}})},
+      // A placeholder's paragraph moved to another level.
+      {"library-samples/034.pptx", "paragraph_format",
+       fixed(Object{{"slideId", "slide22"},
+                    {"elementId", "slide22-2"},
+                    {"level", 1},
+                    {"range", Object{{"start", 0}, {"end", 0}}}})},
+      // Text in a picture placeholder.
+      {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Host()>& open) {
+  std::vector<ExtraCase> cases;
+  for (const Entry& entry : entries()) {
+    if (entry.deck != deck) continue;
+    Scene scene{open(), {}};
+    if (auto params = entry.aim(scene)) {
+      cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params)});
+    } else {
+      ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;
+    }
+  }
+  return cases;
+}
+
+}  // namespace korvelin::test

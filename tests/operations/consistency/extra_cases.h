@@ -1,0 +1,24 @@
+// Requests with parameters that once showed a session and its file apart on one deck each, played on those decks
+// beside the examples.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/host.h"
+#include "json/value.h"
+
+namespace korvelin::test {
+
+struct ExtraCase {
+  json::Array before;  // Requests that set the scene, played first and not compared.
+  std::string op;
+  json::Value params;
+};
+
+// Those of the deck of that name ("theme NAME" for a new deck); `open` gives a session of it to aim them in.
+std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Host()>& open);
+
+}  // namespace korvelin::test
