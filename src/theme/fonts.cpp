@@ -31,4 +31,12 @@ std::string_view stored_code(ThemeFontCode code) {
   return codes[code.slot == ThemeFontSlot::major ? 0 : 1][static_cast<std::size_t>(code.script)];
 }
 
+std::optional<ThemeFontCode> followed_font(const FontReference& reference, std::string_view family,
+                                           const ThemeFonts& fonts) {
+  std::optional<ThemeFontCode> code = reference.script_code;
+  if (!code && reference.slot) code = ThemeFontCode{.slot = *reference.slot};
+  if (!code || reference.own || theme_font(fonts, *code) != family) return std::nullopt;
+  return code;
+}
+
 }  // namespace korvelin::theme

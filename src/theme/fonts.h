@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/text/run.h"
+#include "model/text/style.h"
 #include "model/theme/theme.h"
 
 namespace korvelin::theme {
@@ -20,5 +21,10 @@ const std::string& theme_font(const ThemeFonts& fonts, ThemeFontCode code);
 
 // As a file names it.
 std::string_view stored_code(ThemeFontCode code);
+
+// The theme font that text of this family follows where its runs name none: the one that its markup names, while that
+// still gives the family under these fonts. None for a typeface of its own, and for a family that the user gave it.
+std::optional<ThemeFontCode> followed_font(const FontReference& reference, std::string_view family,
+                                           const ThemeFonts& fonts);
 
 }  // namespace korvelin::theme

@@ -245,16 +245,22 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
   return look;
 }
 
+// The style records the theme font that the look follows, for the file to name it so.
 TextStyle free_text_look(const Deck& deck) {
-  TextStyle look = placeholder_text_look(ResolvedPlaceholder(deck));
+  const ResolvedPlaceholder place(deck);
+  TextStyle look = placeholder_text_look(place);
   const DefaultTextLook& stated = deck.default_text;
   const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
+  look.font_theme.slot = inherited_font(place).slot;
   if (stated.font_theme.slot) {
     look.font_family = *stated.font_theme.slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
+    look.font_theme.slot = stated.font_theme.slot;
   } else if (const auto& code = stated.font_theme.script_code) {
     look.font_family = theme_font(fonts, *code);
+    look.font_theme = {.script_code = code};
   } else if (stated.font) {
     look.font_family = *stated.font;
+    look.font_theme = {};
   }
   look.font_size = stated.size.value_or(look.font_size);
   look.bold = stated.emphasis.bold;

@@ -109,7 +109,13 @@ void replace_theme_font(Deck& deck, std::string_view from, std::string_view to) 
 }
 
 void replace_font(Element& element, std::string_view from, std::string_view to) {
-  if (auto* text = element.as<TextElement>(); text && text->style.font_family == from) text->style.font_family = to;
+  if (auto* text = element.as<TextElement>(); text && text->style.font_family == from) {
+    text->style.font_family = to;
+    // What the text no longer takes from its layout or master, it states, as the file does: a new theme leaves it,
+    // whatever its name. A theme font that it follows is the theme's, which has the new font too.
+    FontReference& reference = text->style.font_theme;
+    if (!reference.slot && !reference.script_code) reference.own = true;
+  }
   for_each_run(element, [&](TextRun& run) {
     if (run.font != from) return;
     run.font = to;

@@ -6,6 +6,7 @@
 #include "pptx/read/text/list_style.h"
 #include "pptx/write/masters/blank_package.h"
 #include "pptx/write/masters/layouts.h"
+#include "pptx/write/masters/own_shape_fonts.h"
 #include "pptx/write/masters/page_masters.h"
 #include "pptx/write/masters/slide_masters.h"
 #include "pptx/write/presentation/comments.h"
@@ -35,6 +36,7 @@ WriteResult<> run_writers(SaveContext& context, const Presentation& source_read,
   ReadBudget budget;
   const auto source_list = SourcePart::read(context.source, context.presentation_part, budget.page_markup);
   if (!source_list) return fail(SaveError::unreadable_source(source_list.error().message));
+  TRY(keep_own_shape_fonts(context, source_list->root().child(p::defaultTextStyle)));
   const auto entries = read_slide_entries(*source_list);
   context.default_text_align =
       first_level_align(source_list->root().child(p::defaultTextStyle)).value_or(ParagraphAlign::left);

@@ -108,6 +108,11 @@ void release_font_reference_color(const ElementSite& site, const TextStyle& sour
   for (const xml::Node color : site.node.child(p::style, a::fontRef).children()) site.editor.remove(color);
 }
 
+std::optional<std::string> placeholder_font(const ElementSite& site, const TextElement& model) {
+  if (!model.placeholder) return std::nullopt;
+  return theme::placeholder_font(resolve_placeholder(site.slide, model));
+}
+
 }  // namespace
 
 WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
@@ -137,6 +142,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .source_style = &from.style,
                          .style = &to.style,
                          .released = TRY(released_style(site, from, to)),
+                         .placeholder_font = placeholder_font(site, to),
                          .inherited = {.paragraphs = paragraphs},
                          .body = std::move(body)});
   if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss(LossKind::text_style);

@@ -142,10 +142,10 @@ void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style
   }
 }
 
-RunPropertiesTemplate style_run_properties(const TextStyle& style, bool plain_ink) {
+RunPropertiesTemplate style_run_properties(const TextStyle& style, std::string_view typeface, bool plain_ink) {
   RunPropertiesTemplate base{.style = &style, .plain_ink = plain_ink};
   base.properties = element(a::rPr, {{"lang", "en-US"}, {"sz", stored_points(style.font_size)}, {"dirty", false}},
-                            style_color_fill(base), typeface_markup(a::latin, style.font_family));
+                            style_color_fill(base), element(a::latin, {{"typeface", typeface}}));
   apply_style_decorations(base, style);
   return base;
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/text/run.h"
@@ -54,8 +55,8 @@ void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style
 // The colour of the template's style as the fill of its runs, through the theme colour that it follows.
 xml::Element style_color_fill(const RunPropertiesTemplate& base);
 
-// The template of a new text box, which inherits nothing and so states its whole style. `plain_ink` as in the
-// template.
-RunPropertiesTemplate style_run_properties(const TextStyle& style, bool plain_ink);
+// The template of a new text box, which inherits nothing and so states its whole style, its font as `typeface`.
+// `plain_ink` as in the template.
+RunPropertiesTemplate style_run_properties(const TextStyle& style, std::string_view typeface, bool plain_ink);
 
 }  // namespace korvelin::pptx

@@ -163,13 +163,14 @@ class ElementWriter {
     // A text box inherits only the emphasis of the file's default text style; the rest of its style's is stated.
     RichText rich = text;
     pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, theme::free_text_look(site_.context.deck)));
-    return element(p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
-                   shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
-                                    fill ? std::move(fill) : element(a::noFill)),
-                   text_body_markup(p::txBody, std::move(body),
-                                    new_paragraphs_markup(
-                                        rich, stated_alignments(text, inherited.align), site_.links,
-                                        style_run_properties(text.style, shows_page_text_color(site_, text.style)))));
+    return element(
+        p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
+        shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
+                         fill ? std::move(fill) : element(a::noFill)),
+        text_body_markup(p::txBody, std::move(body),
+                         new_paragraphs_markup(rich, stated_alignments(text, inherited.align), site_.links,
+                                               style_run_properties(text.style, style_typeface(site_, text.style),
+                                                                    shows_page_text_color(site_, text.style)))));
   }
 
   // Its geometry is the layout's unless the source slide stated one of its own.

@@ -60,7 +60,7 @@ std::vector<SourceCharacter> source_characters(xml::Node text_body) {
 class FormattedCharacters {
  public:
   explicit FormattedCharacters(StyledText text)
-      : characters(to_utf32(text.rich.text)), runs_(runs_or_plain_run(text.rich)), style_(text.style) {
+      : characters(to_utf32(text.rich.text)), runs_(runs_or_plain_run(text.rich)), typeface_(text.typeface) {
     for (std::size_t run = 0; run < runs_.size(); ++run) {
       run_of_.insert(run_of_.end(), code_point_count(runs_[run].text), run);
     }
@@ -74,7 +74,7 @@ class FormattedCharacters {
     if (run.font_theme) return stored_name(*run.font_theme);
     if (run.font_script.code) return theme::stored_code(*run.font_script.code);
     if (run.font) return *run.font;
-    return style_ ? std::optional<std::string_view>(style_->font_family) : std::nullopt;
+    return typeface_;
   }
 
   const std::u32string characters;
@@ -82,7 +82,7 @@ class FormattedCharacters {
  private:
   std::vector<TextRun> runs_;
   std::vector<std::size_t> run_of_;
-  const TextStyle* style_;
+  std::optional<std::string_view> typeface_;
 };
 
 class CommonEnds {

@@ -15,7 +15,9 @@ namespace korvelin::pptx {
 
 struct StyledText {
   const RichText& rich;
-  const TextStyle* style = nullptr;
+  // The typeface that a run naming none of its own names in the file: the theme font that the text's style follows,
+  // by its code, or else the style's family. None for text without a style.
+  std::optional<std::string_view> typeface = {};
 };
 
 struct LineUp {

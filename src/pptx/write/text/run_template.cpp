@@ -32,23 +32,35 @@ xml::Element with_fonts(const xml::Document& document, xml::Node properties, xml
   return editor.copy(properties);
 }
 
-// The font of the saved deck's theme that a text naming no typeface of its own shows, when it follows one. A "+mj" or
-// "+mn" reference names the font; otherwise the source's font tells, unless its theme had one font for both.
-std::optional<std::string_view> followed_theme_font(const SlideSite& site, std::optional<std::string_view> typeface,
-                                                    std::string_view source_family) {
+// The family that text naming no typeface of its own shows under the saved deck's theme, where that is known: that of
+// the theme font that its first run names, else of the one that its source style records, else what a placeholder
+// inherits from its layout and master.
+std::optional<std::string_view> followed_family(const SlideSite& site, const TextChange& change,
+                                                std::optional<std::string_view> typeface) {
   const ThemeFonts& now = theme_of(site.context.deck, site.slide)->fonts;
   if (const auto code = typeface.and_then(theme::theme_font_code)) return theme::theme_font(now, *code);
-  const Slide* source = find_by_id(site.context.source_deck.slides, site.slide.id);
-  if (!source) return std::nullopt;
-  const ThemeFonts& was = theme_of(site.context.source_deck, *source)->fonts;
-  const bool major = source_family == was.major, minor = source_family == was.minor;
-  if (major && minor) return now.major == now.minor ? std::optional<std::string_view>(now.major) : std::nullopt;
-  if (major) return now.major;
-  if (minor) return now.minor;
-  return std::nullopt;
+  const FontReference& source = change.source_style->font_theme;
+  if (source.script_code) return theme::theme_font(now, *source.script_code);
+  if (source.slot) return theme::theme_font(now, ThemeFontCode{.slot = *source.slot});
+  return change.placeholder_font;
+}
+
+std::string typeface_under(const ThemeFonts& fonts, const TextStyle& style) {
+  const auto code = theme::followed_font(style.font_theme, style.font_family, fonts);
+  return code ? std::string(theme::stored_code(*code)) : style.font_family;
 }
 
 }  // namespace
+
+std::string style_typeface(const SlideSite& site, const TextStyle& style) {
+  return typeface_under(theme_of(site.context.deck, site.slide)->fonts, style);
+}
+
+std::string source_style_typeface(const SlideSite& site, const TextStyle& style) {
+  const Deck& source = site.context.source_deck;
+  const Slide* slide = find_by_id(source.slides, site.slide.id);
+  return slide ? typeface_under(theme_of(source, *slide)->fonts, style) : style_typeface(site, style);
+}
 
 std::optional<std::string> page_text_color(const SlideSite& site) {
   const Deck& deck = site.context.deck;
@@ -71,7 +83,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   const xml::Node last_end = last_paragraph_end(text_body);
   last_end_ = xml::Element::copy_of(last_end);
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
-  drop_disputed_properties(text_body, first_run_ ? change.style : nullptr);
+  drop_disputed_properties(site.slide, text_body, first_run_ ? change.style : nullptr);
   base_.style = change.style;
   base_.plain_ink = change.style && shows_page_text_color(site.slide, *change.style);
   // The model leaves the default language unset, so the first run's must neither spread nor outlast its removal.
@@ -125,7 +137,7 @@ xml::Element SourceRunTemplate::plain_properties(const std::optional<CharacterFo
 
 // A style stands for the size, font and colour on which the source's runs agree. Where they do not, or without a
 // style, the model's runs state them, and the first run's must not spread to the others.
-void SourceRunTemplate::drop_disputed_properties(xml::Node text_body, const TextStyle* style) {
+void SourceRunTemplate::drop_disputed_properties(const SlideSite& site, xml::Node text_body, const TextStyle* style) {
   const MixedRuns mixed = style ? runs_mixed_flags(text_body) : MixedRuns{true, true, true};
   if (mixed.size) base_.properties.set("sz", std::nullopt);
   if (mixed.font) base_.properties.remove_child(a::latin);
@@ -141,7 +153,7 @@ void SourceRunTemplate::drop_disputed_properties(xml::Node text_body, const Text
   regenerate_ = (mixed.size && first_run_.attribute("sz")) || (mixed.color && first_run_.child(a::solidFill));
   if (!style) return;
   if (mixed.size) base_.size = style->font_size;
-  if (mixed.font) base_.font = style->font_family;
+  if (mixed.font) base_.font = style_typeface(site, *style);
   if (mixed.color && !style->gradient) base_.color = style->color;
 }
 
@@ -160,15 +172,8 @@ void SourceRunTemplate::change_font(const ElementSite& site, const TextChange& c
   const std::string& family = change.style->font_family;
   const auto typeface = first_run_.child(a::latin).attribute("typeface");
   const bool is_named = typeface && !typeface->starts_with('+') && base_.properties.child(a::latin);
-  // Text whose list style names its typeface follows no theme font, so the new family must be stated.
-  const FontReference& source_font = change.source_style->font_theme;
-  const bool follows_theme = typeface || source_font.slot || source_font.script_code;
-  if (is_named
-          ? typeface == family
-          : follows_theme && family == followed_theme_font(site.slide, typeface, change.source_style->font_family)) {
-    return;
-  }
-  base_.font = family;
+  if (is_named ? typeface == family : family == followed_family(site.slide, change, typeface)) return;
+  base_.font = style_typeface(site.slide, *change.style);
   regenerate_ = true;
   if (const xml::Node end_font = last_end.child(a::latin); is_named && end_font.attribute("typeface") == typeface) {
     xml::Editor editor(document_);

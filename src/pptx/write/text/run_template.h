@@ -19,6 +19,12 @@ std::optional<std::string> page_text_color(const SlideSite& site);
 // its text.
 bool shows_page_text_color(const SlideSite& site, const TextStyle& style);
 
+// The typeface that the file names for text of this style where its runs name none: the theme font that the style
+// follows under the saved deck's theme, by its code, or else the family.
+std::string style_typeface(const SlideSite& site, const TextStyle& style);
+// The same for a style of the source, under the theme that the source gave the slide.
+std::string source_style_typeface(const SlideSite& site, const TextStyle& style);
+
 class SourceRunTemplate {
  public:
   // `sized` tells for each character of the new text whether the source stated a size there.
@@ -39,7 +45,7 @@ class SourceRunTemplate {
   const xml::Element& last_end() const { return last_end_; }
 
  private:
-  void drop_disputed_properties(xml::Node text_body, const TextStyle* style);
+  void drop_disputed_properties(const SlideSite& site, xml::Node text_body, const TextStyle* style);
   void drop_inherited_toggles(std::span<const RunFormat> paragraphs);
   void change_font(const ElementSite& site, const TextChange& change, xml::Node last_end);
 

@@ -148,8 +148,13 @@ std::vector<PlainPiece> plain_pieces(std::string_view text, std::span<const std:
 }
 
 xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, const TextChange& change) {
+  const auto typeface = [&](const TextStyle* style, auto typeface_of) {
+    return style ? std::optional(typeface_of(site.slide, *style)) : std::nullopt;
+  };
+  const std::optional<std::string> source_typeface = typeface(change.source_style, source_style_typeface);
+  const std::optional<std::string> model_typeface = typeface(change.style, style_typeface);
   LineUp lined_up =
-      line_up(text_body, {change.source, change.source_style}, {change.model, change.style}, site.slide.links);
+      line_up(text_body, {change.source, source_typeface}, {change.model, model_typeface}, site.slide.links);
   if (lined_up.drops_click_sound) site.record_loss(LossKind::link);
   // A character that named no typeface showed the one that it inherited, which is not what it inherits now.
   if (change.released.font) {

@@ -34,6 +34,9 @@ struct TextChange {
   const TextStyle* source_style = nullptr;
   const TextStyle* style = nullptr;
   ReleasedStyle released = {};
+  // The family that a placeholder's text shows in the saved deck where nothing of its own names a typeface: what its
+  // layout, its master and their theme give it.
+  std::optional<std::string> placeholder_font = {};
   InheritedRuns inherited = {};
   BodyPatch body = {};
 

@@ -36,6 +36,7 @@ TEST_F(NewElement, AShapeStatesEverythingItHas) {
            R"(<a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr algn="ctr"/><a:r><a:t>b</a:t></a:r></a:p></p:txBody></p:sp>)"})));
 }
 
+// Its font is the theme's body font, which it names as that.
 TEST_F(NewElement, ATextBoxStatesItsStyleAndKeepsItsGeometry) {
   paste(R"("kind":"text","preset":"ellipse","text":"x",)"
         R"("paragraphs":[{"level":2,"bullet":{"kind":"char","char":"-"},"spaceBefore":{"points":6}}])");
@@ -44,7 +45,7 @@ TEST_F(NewElement, ATextBoxStatesItsStyleAndKeepsItsGeometry) {
                         R"(<a:bodyPr rtlCol="0" wrap="square"/><a:lstStyle/><a:p><a:pPr lvl="2" marL="1200150" )"
                         R"(indent="-285750"><a:spcBef><a:spcPts val="600"/></a:spcBef><a:buChar char="-"/></a:pPr>)"
                         R"(<a:r><a:rPr lang="en-US" sz="1800" dirty="0"><a:solidFill><a:srgbClr val="101010"/>)"
-                        R"(</a:solidFill><a:latin typeface="Body"/></a:rPr><a:t>x</a:t></a:r></a:p>)"));
+                        R"(</a:solidFill><a:latin typeface="+mn-lt"/></a:rPr><a:t>x</a:t></a:r></a:p>)"));
 }
 
 TEST(NewTextBox, StatesTheEmphasisOfItsStyle) {

@@ -1,0 +1,181 @@
+// Fonts in a saved file as the session held them: what follows the theme goes on following it from the file, and what
+// the user or the file named stays named.
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "harness/deck_builder.h"
+#include "harness/host.h"
+#include "harness/samples.h"
+#include "opc/package.h"
+#include "support/text.h"
+
+namespace korvelin::test {
+namespace {
+
+// The font that each character of a text element shows.
+std::vector<json::Value> shown_fonts(const json::Value& element) {
+  const json::Value& family = element["style"]["fontFamily"];
+  if (element["runs"].items().empty()) return std::vector(element["text"].as_string()->size(), family);
+  std::vector<json::Value> fonts;
+  for (const json::Value& run : element["runs"].items()) {
+    fonts.insert(fonts.end(), run["text"].as_string()->size(), run["font"].is_null() ? family : run["font"]);
+  }
+  return fonts;
+}
+
+// The Latin typefaces that a part of the package names.
+std::set<std::string> latin_typefaces(const Bytes& package, std::string_view part) {
+  const std::string markup(opc::Package::open(package).value().get(part).value().view());
+  static const std::regex latin(R"(<a:latin typeface="([^"]*)\")");
+  std::set<std::string> typefaces;
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), latin); it != std::sregex_iterator(); ++it) {
+    typefaces.insert((*it)[1]);
+  }
+  return typefaces;
+}
+
+std::string text_box(int id, std::string_view style, std::string_view paragraphs) {
+  return shape({id, "", frame(0, 0, 900000, 900000), concat({style, text_body(paragraphs)})});
+}
+
+constexpr std::string_view minor_font_reference =
+    R"(<p:style><a:lnRef idx="0"><a:schemeClr val="dk1"/></a:lnRef><a:fillRef idx="0"><a:schemeClr val="lt1"/>)"
+    R"(</a:fillRef><a:effectRef idx="0"><a:schemeClr val="dk1"/></a:effectRef><a:fontRef idx="minor">)"
+    R"(<a:schemeClr val="dk1"/></a:fontRef></p:style>)";
+
+// After the request, the session and the session opened from its saved file are sent the later request, and each
+// character shows the same font in both. Where nothing names a typeface of its own, the file names none.
+TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
+  struct Case {
+    std::string_view name;
+    std::string slide;
+    struct Replaced {
+      std::string_view part, from, to;
+    };
+    std::vector<Replaced> replaced;
+    std::string_view op;
+    json::Value params;
+    std::string_view later;
+    std::set<std::string> typefaces;  // that the saved slide names
+  };
+  const Case cases[] = {
+      {"a text box whose runs differ in their fonts",
+       text_box(
+           2, minor_font_reference,
+           R"(<a:p><a:r><a:rPr sz="1600"/><a:t>a</a:t></a:r><a:r><a:rPr sz="1600"><a:latin typeface="+mj-lt"/></a:rPr><a:t>b</a:t></a:r>)"
+           R"(</a:p>)"),
+       {},
+       "theme_apply",
+       R"({"themeId":"integral"})"_json,
+       "facet",
+       {"+mj-lt"}},
+      {"a text box of a theme with one font for both",
+       text_box(2, minor_font_reference, "<a:p><a:r><a:t>a</a:t></a:r></a:p>"),
+       {{DeckBuilder::theme, R"(<a:latin typeface="Heading"/>)", R"(<a:latin typeface="Body"/>)"}},
+       "theme_apply",
+       R"({"themeId":"integral"})"_json,
+       "facet",
+       {}},
+      {"a body whose master names the heading font by its name",
+       shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}),
+       {{DeckBuilder::master, R"(<a:latin typeface="+mn-lt"/>)", R"(<a:latin typeface="Heading"/>)"}},
+       "theme_fonts",
+       R"({"fontsId":"calibri-cambria"})"_json,
+       "meadow",
+       {}},
+  };
+  for (const Case& test : cases) {
+    DeckBuilder deck;
+    deck.add_slide(test.slide);
+    for (const auto& [part, from, to] : test.replaced) deck.replace(part, from, to);
+    Host host = Host::with_package(deck.bytes());
+    host.ok(test.op, test.params);
+    const Bytes saved = host.save();
+    EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), test.typefaces) << test.name;
+    Host again = Host::with_package(saved);
+    for (Host* session : {&host, &again}) session->ok("theme_apply", json::Object{{"themeId", test.later}});
+    const json::Value element = host.deck()["slides"][0]["elements"][0];
+    EXPECT_EQ(shown_fonts(again.deck()["slides"][0]["elements"][0]), shown_fonts(element)) << test.name;
+    EXPECT_EQ(element["style"]["fontFamily"], host.deck()["theme"]["fonts"]["minor"]) << test.name;
+  }
+}
+
+// A new text box takes the theme's body font, and a run given that font by name keeps it under the next theme.
+TEST(SavedFonts, ANewTextBoxFollowsTheBodyFontAndAStatedFontStays) {
+  DeckBuilder deck;
+  deck.add_slide(text_box(2, "", "<a:p><a:r><a:t>ab</a:t></a:r></a:p>"));
+  Host host = Host::with_package(deck.bytes());
+  const json::Value box = host.ok("element_insert", R"({"slideId":"slide1","element":{"kind":"text","text":"Hi",
+      "transform":{"x":1,"y":2,"width":300,"height":400,"rotation":0}}})"_json)["element"];
+  ASSERT_EQ(box["style"]["fontFamily"], "Body");
+  host.ok("text_format", R"({"slideId":"slide1","elementId":"slide1-2","range":{"start":0,"end":1},
+      "format":{"font":"Body"}})"_json);
+  const Bytes saved = host.save();
+  EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), (std::set<std::string>{"+mn-lt", "Body"}));
+  Host again = Host::with_package(saved);
+  for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"gallery"})"_json);
+  const json::Value elements = host.deck()["slides"][0]["elements"];
+  EXPECT_EQ(shown_fonts(elements[0]), (std::vector<json::Value>{"Body", "Gill Sans MT"}));
+  EXPECT_EQ(shown_fonts(elements[1]), (std::vector<json::Value>{"Gill Sans MT", "Gill Sans MT"}));
+  for (const json::Value& element : elements.items()) {
+    EXPECT_EQ(shown_fonts(again.element(*element["id"].as_string())), shown_fonts(element)) << element["id"];
+  }
+  EXPECT_EQ(package_faults(saved, deck.bytes()), "");
+}
+
+// The master's title names the theme's body font by its name, and the replaced font is the title's own from then on, as
+// the file states it, though the theme's new body font has that name too.
+TEST(SavedFonts, AReplacedFontStaysUnderANewTheme) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}));
+  deck.replace(DeckBuilder::master, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Body"/></a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
+  ASSERT_EQ(host.deck()["theme"]["fonts"]["minor"], "Georgia");
+  Host again = Host::with_package(host.save());
+  for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
+  EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2")));
+}
+
+// Replacing a font reaches the text of slides and the default text style; the own shapes of masters and layouts, which
+// take their font from that style too, keep the one that they showed, whether a run names it or not.
+TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) {
+  const std::string paragraphs =
+      R"(<a:p><a:r><a:rPr lang="en-US"><a:latin typeface="Arial"/></a:rPr><a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r>)"
+      R"(</a:p><a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US"/><a:t>c</a:t></a:r><a:endParaRPr lang="en-US"/></a:p>)";
+  DeckBuilder deck;
+  deck.add_slide(text_box(2, "", paragraphs));
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl1pPr>)"
+               R"(<a:lvl2pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl2pPr></p:defaultTextStyle>)"
+               R"(</p:presentation>)");
+  for (const std::string_view part : {DeckBuilder::master, DeckBuilder::layout}) {
+    deck.replace(part, "</p:spTree>", text_box(9, "", paragraphs) + "</p:spTree>");
+  }
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
+  const json::Value elements =
+      json::Array{host.deck()["masters"][0]["elements"][0], host.deck()["layouts"][0]["elements"][0],
+                  host.deck()["slides"][0]["elements"][0]};
+  const Bytes saved = host.save();
+  Host again = Host::with_package(saved);
+  const json::Value shown =
+      json::Array{again.deck()["masters"][0]["elements"][0], again.deck()["layouts"][0]["elements"][0],
+                  again.deck()["slides"][0]["elements"][0]};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), i < 2 ? "Arial" : "Tahoma");
+    EXPECT_EQ(shown_fonts(elements[i]), expected) << i;
+    EXPECT_EQ(shown[i], elements[i]) << i;
+  }
+  EXPECT_EQ(package_faults(saved, source), "");
+}
+
+}  // namespace
+}  // namespace korvelin::test
