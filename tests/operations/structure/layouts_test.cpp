@@ -679,6 +679,23 @@ TEST(RebuiltPlaceholders, AResetOneShowsTheEmphasisOfItsLevels) {
               testing::Not(testing::HasSubstr(R"(i="0")")));
 }
 
+TEST(RebuiltPlaceholders, AResetOneLeavesTheThemeColourOfItsRunsForThatOfItsSlot) {
+  DeckBuilder deck;
+  deck.replace(
+      DeckBuilder::master,
+      R"(<a:lvl1pPr marL="228600" indent="-228600"><a:buChar char="•"/><a:defRPr sz="2800"><a:solidFill><a:schemeClr val="tx1"/>)",
+      R"(<a:lvl1pPr marL="228600" indent="-228600"><a:buChar char="•"/><a:defRPr sz="2800"><a:solidFill><a:schemeClr val="tx2"/>)");
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill>)"
+                                  R"(</a:rPr><a:t>a</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  const json::Value before = host.element("slide1-2")["style"]["colorTheme"];
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  const json::Value reset = host.element("slide1-2");
+  EXPECT_NE(reset["style"]["colorTheme"], before);
+  EXPECT_EQ(Host::with_package(host.save()).element("slide1-2"), reset);
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;

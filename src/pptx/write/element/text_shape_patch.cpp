@@ -44,6 +44,12 @@ bool style_change_is_written(const ElementSite& site, const TextStyle& source, c
                                                    runs_state_color || states_style_color(site, source, model));
 }
 
+// Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
+bool follow_one_color(const SharedOptional<ThemeColorRef>& first, const SharedOptional<ThemeColorRef>& second) {
+  if (!first || !second || first->ops != second->ops) return false;
+  return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
+}
+
 // A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
 // the style, the runs must stop stating the old one. A theme colour that they state follows a new theme by itself.
 // Where the file finds no slot for the placeholder, it inherits only what a text of no slot does, and its runs state
@@ -68,7 +74,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
       std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
   return ReleasedStyle{.size = first_run.attribute("sz") && size != source.font_size && size == inherited_size,
                        .color = first_run.child(a::solidFill) && model.style.color != source.color &&
-                                !model.style.color_theme && !states_color,
+                                !follow_one_color(source.color_theme, model.style.color_theme) && !states_color,
                        .stated_color = states_color,
                        .emphasis = anew && emphasis(source) != emphasis(model.style),
                        .font = anew && model.style.font_family != look.font_family,
@@ -90,12 +96,6 @@ WriteResult<> patch_placeholder_mark(const ElementSite& site, const TextElement&
   }
   site.editor.replace(mark, TRY(site.slide.layout.placeholder_mark(slot_of(model, any_placeholder_idx))));
   return {};
-}
-
-// Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
-bool follow_one_color(const SharedOptional<ThemeColorRef>& first, const SharedOptional<ThemeColorRef>& second) {
-  if (!first || !second || first->ops != second->ops) return false;
-  return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
 }
 
 // The colour of a placeholder's font reference comes before what its layout gives. A style colour that no longer
