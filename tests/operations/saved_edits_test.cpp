@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/deck_builder.h"
+#include "harness/round_trip/reopening.h"
 #include "harness/sample_media.h"
 #include "harness/samples.h"
 #include "json/reader.h"
@@ -1488,6 +1489,55 @@ TEST(SavedEdits, AnAlignmentGivenToAnEmptyPlaceholderIsSaved) {
   host.ok("paragraph_format", R"({"slideId":"slide1","elementId":"slide1-4","align":"right"})"_json);
   ASSERT_EQ(host.element("slide1-4")["align"], "right");
   EXPECT_EQ(reopened(host).element("slide1-4")["align"], "right");
+}
+
+// An empty placeholder without a text body gains one for the look of what is typed into it.
+TEST(SavedEdits, TheEffectsOutlineAndGradientOfAnEmptyPlaceholderAreSaved) {
+  struct Case {
+    const char* op;
+    const char* params;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"text_effects", R"({"effects":{"glow":{"color":"accent1","alpha":40,"radius":63500}}})", "effects"},
+      {"text_outline", R"({"line":{"color":"#C00000","width":12700}})", "outline"},
+      {"text_gradient_fill", R"({"gradient":{"angle":90,"scaled":true,"stops":[{"position":0,"color":"#FF0000"},
+          {"position":100,"color":"#0000FF"}]}})",
+       "gradient"},
+  };
+  for (const auto& [op, params, key] : cases) {
+    DeckBuilder deck;
+    deck.add_slide(shape({4, R"(<p:ph type="body" idx="1"/>)", "", ""}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok(op, merged(R"({"slideId":"slide1","elementId":"slide1-4"})"_json, json::parse(params).value()));
+    ASSERT_TRUE(host.element("slide1-4")["style"][key].is_object()) << op;
+    const Bytes saved = host.save();
+    EXPECT_THAT(differences_on_reopening(host, saved), testing::IsEmpty()) << op;
+    EXPECT_TRUE(Host::with_package(saved).element("slide1-4")["style"][key].is_object()) << op;
+  }
+}
+
+// A drawn shape's text that states no colour shows the one of the shape's style, as does text typed into it later.
+TEST(SavedEdits, ShapeTextClearedOfItsColourShowsTheColourOfTheShapesStyle) {
+  constexpr std::string_view style =
+      R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+      R"(val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef><a:fontRef )"
+      R"(idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+  for (const std::string_view paragraph : {R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)",
+                                           R"(<a:p><a:r><a:rPr lang="en-US" b="1"/><a:t>ab</a:t></a:r></a:p>)"}) {
+    DeckBuilder deck;
+    deck.add_slide(shape({4, "", concat({frame(0, 0, 900, 900), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+                          concat({style, text_body(paragraph)})}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("text_format",
+            R"({"slideId":"slide1","elementId":"slide1-4","format":{"bold":null,"color":null,"underline":null}})"_json);
+    EXPECT_EQ(host.element("slide1-4")["runs"][0]["color"], "#FEFEFE") << paragraph;
+    Host again = reopened(host);
+    const json::Value typing = R"({"slideId":"slide1","elementId":"slide1-4","at":0,"remove":0,"insert":"x"})"_json;
+    host.ok("text_splice", typing);
+    again.ok("text_splice", typing);
+    EXPECT_EQ(host.element("slide1-4")["runs"], again.element("slide1-4")["runs"]) << paragraph;
+  }
 }
 
 // The layout has no relationships, so only the master's list of layouts makes it the master's, whose title style

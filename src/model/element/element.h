@@ -89,11 +89,25 @@ struct TextShape : Figure, RichText {
   bool operator==(const TextShape&) const = default;
 };
 
+// The colour that a drawn shape's text shows where its runs state none, which its list style or its style reference
+// gives. The file keeps it, so it has no JSON form and makes no two shapes differ.
+struct InheritedTextColor {
+  struct Given {
+    std::string color;
+    std::optional<ThemeColorRef> theme;
+    std::optional<std::int64_t> alpha;
+    bool operator==(const Given&) const = default;
+  };
+  SharedOptional<Given> given;
+  bool operator==(const InheritedTextColor&) const { return true; }
+};
+
 struct ShapeElement : TextShape, Flips {
   SharedOptional<LineEnd> line_head;
   SharedOptional<LineEnd> line_tail;
   SharedOptional<PatternFill> pattern_fill;  // Painted in preference to every other fill.
   std::vector<ShapeAdjust> adjust;
+  InheritedTextColor text_color;
   bool operator==(const ShapeElement&) const = default;
 };
 

@@ -5,7 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "drawingml/color/theme_reference.h"
 #include "model/inheritance.h"
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
 #include "operations/checks/element_spec.h"
@@ -13,6 +16,7 @@
 #include "operations/content/handlers.h"
 #include "operations/text_params.h"
 #include "support/utf.h"
+#include "theme/color_maps.h"
 
 namespace korvelin {
 namespace {
@@ -120,6 +124,31 @@ void keep_emphasis_of_moved_paragraphs(TextElement& text, const ResolvedPlacehol
   text.runs = normalize_runs(text.text, std::move(pieces));
 }
 
+// A drawn shape's runs show the colour that they inherit, since it has no style to show it, and so does a run whose
+// colour is taken away: the file cannot say otherwise. A reference gives the colour of the slide's theme now.
+void show_inherited_color(const Deck& deck, const Slide& slide, ShapeElement& shape, TextRange range) {
+  const InheritedTextColor::Given& inherited = *shape.text_color.given;
+  std::optional<std::string> color = inherited.color;
+  std::optional<ThemeColorRef> reference = inherited.theme;
+  if (reference) {
+    reference = remapped(*reference, theme::effective_color_map(deck, slide.layout_id, slide.color_map));
+    color = drawingml::resolve_theme_color(*reference, theme_of(deck, slide)->colors);
+    if (!color) return;
+  }
+  std::vector<TextRun> runs = runs_or_plain_run(shape);
+  std::uint64_t start = 0;
+  for (TextRun& run : runs) {
+    const std::uint64_t end = start + utf16_length(run.text);
+    const bool in_range = shape.text.empty() || (start < range.end && end > range.start);
+    start = end;
+    if (!in_range || run.color || run.fill_none == true) continue;
+    run.color = color;
+    run.color_theme = reference;
+    if (!run.color_alpha) run.color_alpha = inherited.alpha;
+  }
+  shape.runs = normalize_runs(shape.text, std::move(runs));
+}
+
 Result<std::uint64_t> read_caret(Param at, std::string_view text) {
   const json::Value range = json::Object{{"start", at.value()}, {"end", at.value()}};
   const auto caret = parse_text_range(range, text);
@@ -145,8 +174,13 @@ Result<Answer> text_format(Document& document, const Params& params) {
   }
   const auto* styled = target->as<TextElement>();
   const double base_size = styled ? styled->style.font_size : default_font_size;
-  return edit_element<RichText>(document, target,
-                                [&](RichText& rich) { format_text_range(rich, range, format, base_size); });
+  const bool clears_color = format.runs.color && !*format.runs.color;
+  const Slide& slide = document.slide(target.slide);
+  return edit_element(document, target, [&](Element& element) {
+    format_text_range(*element.as<RichText>(), range, format, base_size);
+    if (auto* shape = element.as<ShapeElement>(); shape && clears_color && shape->text_color.given)
+      show_inherited_color(document.deck(), slide, *shape, range);
+  });
 }
 
 Result<Answer> paragraph_format(Document& document, const Params& params) {

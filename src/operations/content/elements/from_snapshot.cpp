@@ -4,6 +4,7 @@
 #include "drawingml/units.h"
 #include "model/forms/element.h"
 #include "model/json.h"
+#include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "model/text/paragraph_list.h"
 #include "model/text/run_list.h"
@@ -105,12 +106,12 @@ void pin_placeholder_look(RichText& rich, Param style, const ThemeColors& colors
   rich.runs = normalize_runs(rich.text, std::move(runs));
 }
 
-TextElement text_from_snapshot(const Deck& deck, Param snapshot) {
+TextElement text_from_snapshot(const Deck& deck, const Slide& slide, Param snapshot) {
   TextElement text;
   take_members(text, text_fields(), snapshot);
   normalize_text_runs(text);
   if (snapshot[key_of<&TextElement::placeholder>].given()) {
-    pin_placeholder_look(text, snapshot[key_of<&TextElement::style>], deck.theme->colors);
+    pin_placeholder_look(text, snapshot[key_of<&TextElement::style>], theme_of(deck, slide)->colors);
   }
   refit_paragraphs(text);
   text.style = theme::free_text_look(deck);
@@ -153,12 +154,12 @@ OpaqueElement opaque_from_snapshot(Param snapshot) {
   return opaque;
 }
 
-Element::Content content_from_snapshot(const Deck& deck, Param snapshot) {
+Element::Content content_from_snapshot(const Deck& deck, const Slide& slide, Param snapshot) {
   switch (snapshot["kind"].named<ElementKind>().value_or(ElementKind::picture)) {
     case ElementKind::shape:
       return shape_from_snapshot(snapshot);
     case ElementKind::text:
-      return text_from_snapshot(deck, snapshot);
+      return text_from_snapshot(deck, slide, snapshot);
     case ElementKind::table:
       return table_from_snapshot(snapshot);
     case ElementKind::ink:
@@ -173,12 +174,12 @@ Element::Content content_from_snapshot(const Deck& deck, Param snapshot) {
 
 }  // namespace
 
-Element element_from_snapshot(const Deck& deck, const json::Value& value) {
+Element element_from_snapshot(const Deck& deck, const Slide& slide, const json::Value& value) {
   const Param snapshot(value);
   Element element;
   element.transform = patch_transform({}, value["transform"]);
   take_members(element, element_members(), snapshot);
-  element.content = content_from_snapshot(deck, snapshot);
+  element.content = content_from_snapshot(deck, slide, snapshot);
   return element;
 }
 

@@ -87,7 +87,7 @@ Result<> check_pasted_presets(Param item) {
 }
 
 // Still without an id and a group.
-Result<Element> read_pasted_element(const Deck& deck, Param item) {
+Result<Element> read_pasted_element(const Deck& deck, const Slide& slide, Param item) {
   const auto& snapshot = item.value();
   TRY(or_refuse(Code::invalid_element, check_element_spec(snapshot, Provenance::snapshot)));
   TRY(check_pasted_presets(item));
@@ -98,7 +98,7 @@ Result<Element> read_pasted_element(const Deck& deck, Param item) {
     TRY(or_refuse(Code::invalid_element, json::read<std::vector<ShapePath>>(*paths)));
   }
   std::optional<json::Value> readable;
-  auto element = element_from_snapshot(deck, with_readable_tiles(snapshot, readable));
+  auto element = element_from_snapshot(deck, slide, with_readable_tiles(snapshot, readable));
   TRY(or_refuse(Code::invalid_element, check_value_domains(element)));
   return element;
 }
@@ -158,7 +158,7 @@ Result<Answer> element_paste(Document& document, const Params& params) {
   const ColorMapping mapping = theme::effective_color_map(document.deck(), slide.layout_id, slide.color_map);
   Elements pasted;
   for (const auto& item : items) {
-    auto element = TRY(read_pasted_element(document.deck(), item));
+    auto element = TRY(read_pasted_element(document.deck(), slide, item));
     theme::follow_slide_theme(element, theme, mapping);
     TRY(media.check_known(spec_media_references({&item, 1})));
     media.rewrite_ids(element);

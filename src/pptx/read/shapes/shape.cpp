@@ -81,10 +81,12 @@ void apply_base_run(const RunFormat& base, RichText& text) {
   text.runs = normalize_runs(text.text, std::move(text.runs));
 }
 
-RichText read_shape_text(const ShapeSource& source, xml::Node text_body, const std::string& element_id) {
+RichText read_shape_text(const ShapeSource& source, xml::Node text_body, const std::string& element_id,
+                         InheritedTextColor& inherited) {
   const PartContext& context = source.context;
   const ListStyle own_style(text_body.child(a::lstStyle));
   RunFormat base = read_base_run(source, own_style.level(0));
+  if (base.color) inherited.given = InheritedTextColor::Given{*base.color, base.color_theme, base.color_alpha};
 
   const ListStyle* const list_styles[] = {&own_style, &context.state->default_text_style};
   record_paragraph_runs(context, text_body, {.lists = list_styles}, element_id);
@@ -110,7 +112,7 @@ std::optional<Element> read_drawn_shape(const ShapeSource& source, const drawing
   Element element = source.begin_element(to_transform(frame));
   source.read_behaviour(*shape);
   if (const xml::Node text_body = source.node.child(p::txBody))
-    set_shape_text(*shape, read_shape_text(source, text_body, element.id), text_body);
+    set_shape_text(*shape, read_shape_text(source, text_body, element.id, shape->text_color), text_body);
   if (shape->line) {
     shape->line_head = read_line_end(look.properties.child(a::ln, a::headEnd));
     shape->line_tail = read_line_end(look.properties.child(a::ln, a::tailEnd));
