@@ -15,6 +15,7 @@
 #include "fuzz/harness/random_requests.h"
 #include "fuzz/harness/starting_deck.h"
 #include "fuzz/harness/test_literals.h"
+#include "harness/damaged_decks.h"
 #include "harness/deck_builder.h"
 #include "harness/sample_media.h"
 #include "harness/samples.h"
@@ -182,6 +183,7 @@ void add_small_files(const Seeds& seeds) {
   package.add_relationship("/", opc::standard_relationship_type("officeDocument"), "/é/a.xml").value();
   seeds.add("zip", package.save().value());
   seeds.add("zip", test::DeckBuilder().bytes());
+  seeds.add("package", test::tangled_master_deck());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool inherits_other_emphasis(const RichText& rich, const ResolvedPlaceholder& wa
 
 void follow_level_emphasis(RichText& rich, const ResolvedPlaceholder& was, const ResolvedPlaceholder& now,
                            const TextStyle& look) {
-  if (rich.text.empty()) return;
+  // An empty text has one piece too, whose format is what text typed into it takes.
   std::vector<TextRun> pieces = runs_cut_at_line_feeds(rich);
   std::size_t line = 0;
   for (TextRun& piece : pieces) {

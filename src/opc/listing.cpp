@@ -141,18 +141,47 @@ std::string Listing::free_relationship_id(std::string_view markup) {
   }
 }
 
+std::size_t Listing::past_nested(std::size_t position) const {
+  const xml::Node outer = entries_[position].source_;
+  std::size_t next = position + 1;
+  if (!outer) return next;
+  while (next < entries_.size() && entries_[next].source_ && entries_[next].source_.span().begin < outer.span().end) {
+    ++next;
+  }
+  return next;
+}
+
+xml::Element Listing::flattened(const Entry& entry) {
+  xml::Element flat = xml::Element::from(entry.source_);
+  flat.remove_child(entry.name());
+  if (entry.changes_.has_attributes()) {
+    const std::string_view name = kind_of(entry.name())->value;
+    flat.set(name, entry.attribute(name));
+  }
+  return flat;
+}
+
 std::string Listing::render() const {
   xml::Editor editor(document_);
   xml::Markup added;
-  for (const Entry& entry : entries_) {
+  for (std::size_t position = 0; position < entries_.size();) {
+    const Entry& entry = entries_[position];
+    const std::size_t next = entry.removed_ ? past_nested(position) : position + 1;
     if (entry.removed_) {
-      editor.remove(entry.source_);
+      // A damaged list may nest entries in another. Those that stay take the place of the one removed, in their order,
+      // since the first relationship of a type is the one that counts.
+      xml::Markup kept;
+      for (std::size_t inner = position + 1; inner < next; ++inner) {
+        if (!entries_[inner].removed_) kept += flattened(entries_[inner]);
+      }
+      editor.replace(entry.source_, std::move(kept));
     } else if (!entry.source_) {
       added += entry.changes_;
     } else if (entry.changes_.has_attributes()) {
       const std::string_view name = kind_of(entry.name())->value;
       editor.set_attribute(entry.source_, name, entry.attribute(name));
     }
+    position = next;
   }
   editor.append_child(editor.root(), std::move(added));
   return editor.render();

@@ -78,6 +78,10 @@ class Listing {
   static std::string_view key_for(xml::Name kind, std::string_view text, std::string& folded);
   Index& index_for(xml::Name kind);
   const Index& index_for(xml::Name kind) const;
+  // The first entry after those that the source entry at `position` holds.
+  std::size_t past_nested(std::size_t position) const;
+  // A source entry without the entries it holds, with its change.
+  static xml::Element flattened(const Entry& entry);
   void append(Entry entry);
   void note_id(const Entry& entry);
 

@@ -261,13 +261,27 @@ InheritedFont inherited_font(const ResolvedPlaceholder& place) {
                                                    : InheritedFont{fonts.minor, ThemeFontSlot::minor};
 }
 
-std::string placeholder_color(const ResolvedPlaceholder& place) {
-  if (const Placeholder* source = given_color(coloring_placeholder(place))) return *source->text_color;
-  // One that an edit put on the layout states none unless its theme gives the layout one, so that a file shows it in
-  // the colour of its master's.
+namespace {
+
+// The placeholder whose own colour the text inherits: the layout's or the master's slot that colours it, else the
+// master's behind a slot that an edit put on the layout, which states none unless its theme gives the layout one, so
+// that a file shows it in the colour of its master's. None where the text shows the colour of its look.
+const Placeholder* inherited_color_source(const ResolvedPlaceholder& place) {
+  if (const Placeholder* source = given_color(coloring_placeholder(place))) return source;
   const Placeholder* behind = given_color(master_coloring_placeholder(place));
-  if (!behind || (place.layout && layout_states_color(place))) return look_color(place);
-  return *behind->text_color;
+  return !behind || (place.layout && layout_states_color(place)) ? nullptr : behind;
+}
+
+}  // namespace
+
+std::string placeholder_color(const ResolvedPlaceholder& place) {
+  const Placeholder* source = inherited_color_source(place);
+  return source ? *source->text_color : look_color(place);
+}
+
+std::optional<ThemeColorRef> inherited_color_reference(const ResolvedPlaceholder& place) {
+  const Placeholder* source = inherited_color_source(place);
+  return source ? source->text_color_theme.value_or(std::nullopt) : std::nullopt;
 }
 
 std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place) {
@@ -277,7 +291,7 @@ std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlacehold
 }
 
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {
-  const Placeholder* source = given_color(coloring_placeholder(place));
+  const Placeholder* source = inherited_color_source(place);
   if (!source) return style.color == look_color(place);
   return style.color == *source->text_color &&
          style.color_theme.to_optional() == source->text_color_theme.value_or(std::nullopt);

@@ -25,6 +25,10 @@ InheritedFont inherited_font(const ResolvedPlaceholder& place);
 // The colour that the package gave the placeholder, else that of its look.
 std::string placeholder_color(const ResolvedPlaceholder& place);
 
+// The theme colour that the colour of `placeholder_color` follows, where a slot of the layout or the master gives the
+// text that colour by a theme slot, stated there or inherited.
+std::optional<ThemeColorRef> inherited_color_reference(const ResolvedPlaceholder& place);
+
 // The theme colour that the colour the package gave the placeholder follows, where it gave one by a theme slot.
 std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place);
 

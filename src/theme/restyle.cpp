@@ -175,7 +175,9 @@ class PageRestyler {
   // own shapes of masters and layouts all come from the file, which says which colours are plain: one of their own
   // stays, whatever its value.
   // Text in the colour that it inherits takes what it inherits under the new theme, which its reference alone does not
-  // tell where the text styles that it came from give way to the theme's.
+  // tell where the text styles that it came from give way to the theme's. Where the theme keeps its design and changes
+  // only colours or fonts, the text styles stay, and plain text, which the file leaves to tx1, takes the new colour of
+  // tx1 rather than the look that the design gives free text, which no file states.
   void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now) const {
     const bool inherits = !own_shapes_ && style.color == was.color;
     if (follower_.follow(style.color, style.color_theme)) {
@@ -183,13 +185,20 @@ class PageRestyler {
         style.color = now.color;
         style.color_theme = now.color_theme;
       }
-    } else if (inherits) {
+    } else if (inherits && !(same_design() && follow_plain_color(style))) {
       style.color = now.color;
       if (now.color_theme) style.color_theme = now.color_theme;
-    } else if (style.plain_color.holds && !style.color_theme) {
-      auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
-      follower_.follow(style.color, plain);
+    } else if (!inherits) {
+      follow_plain_color(style);
     }
+  }
+
+  bool same_design() const { return old_.id == new_.id && old_.variant == new_.variant; }
+
+  bool follow_plain_color(TextStyle& style) const {
+    if (!style.plain_color.holds || style.color_theme) return false;
+    auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
+    return follower_.follow(style.color, plain);
   }
 
   // Runs at a deeper level that show the colour which it gave them under the old theme take what it gives now, and

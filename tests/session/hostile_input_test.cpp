@@ -54,12 +54,13 @@ TEST(HostileInput, EntitiesAreNotExpanded) {
   EXPECT_THAT(refusal_to_open(builder.bytes()), StartsWith("open-not-pptx"));
 }
 
-TEST(HostileInput, AMasterThatIsListedUntilItFillsTheMemoryIsRefused) {
+// Read as often as it is listed, it would fill the memory.
+TEST(HostileInput, AMasterThatIsListedOverAndOverIsReadOnce) {
   DeckBuilder builder;
   builder.replace(builder.master, "</p:sldMaster>", repeated("<x/>", 50'000) + "</p:sldMaster>");
   builder.replace(builder.presentation, "<p:sldMasterIdLst>",
                   "<p:sldMasterIdLst>" + repeated(R"(<p:sldMasterId r:id="rId1"/>)", 100));
-  EXPECT_THAT(refusal_to_open(builder.bytes()), HasSubstr("содержимое слишком велико"));
+  EXPECT_EQ(Host::with_package(builder.bytes()).deck()["masters"].items().size(), 1);
 }
 
 TEST(HostileInput, HugeCountsAreRefused) {

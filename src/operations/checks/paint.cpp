@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "drawingml/units.h"
 #include "drawingml/value_sets.h"
 #include "model/forms/element.h"
+#include "model/forms/paint.h"
 #include "model/json.h"
+#include "operations/checks/form_member.h"
 #include "operations/checks/value_domains.h"
 #include "support/text.h"
 
@@ -24,6 +27,17 @@ std::string pattern_fault() {
       {key_of<&ShapeElement::pattern_fill>,
        " must be null or { preset, foreground, background, foregroundAlpha?, backgroundAlpha? } with a preset "
        "from ST_PresetPatternVal, colours as fill takes them and whole percents 0…100"});
+}
+
+// The reader takes a null alpha for an absent one. The array form needs a null in the place of an alpha that it leaves
+// out before one that it gives, but an object has no such place.
+bool gives_null_alpha(const Value& pattern) {
+  constexpr std::array alphas{form_member<&PatternFill::foreground_alpha>(),
+                              form_member<&PatternFill::background_alpha>()};
+  return pattern.is_object() && std::ranges::any_of(alphas, [&](const FormMember& alpha) {
+           const Value* value = find_member(pattern, alpha);
+           return value && value->is_null();
+         });
 }
 
 // Read first, since a stop may be given as the array of its members.
@@ -77,7 +91,7 @@ Checked<std::optional<BackgroundGradient>> parse_gradient_param(const Value* val
 Checked<std::optional<PatternFill>> read_pattern_fill(const Value& value) {
   if (value.is_null()) return std::nullopt;
   auto pattern = json::read_leniently<PatternFill>(&value);
-  TRY(require(pattern && in_domain(*pattern), pattern_fault()));
+  TRY(require(pattern && in_domain(*pattern) && !gives_null_alpha(value), pattern_fault()));
   pattern->foreground_theme.reset();
   pattern->background_theme.reset();
   return pattern;

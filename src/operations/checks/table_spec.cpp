@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "model/element/table_grid.h"
+#include "model/forms/element.h"
 #include "model/json.h"
+#include "operations/checks/form_member.h"
 #include "operations/checks/paint.h"
 #include "operations/checks/transform.h"
 #include "operations/text_params.h"
@@ -58,8 +60,9 @@ Checked<> check_cell(const Value& cell, Room room) {
   TRY(require(has_valid_merge(cell, room),
               "gridSpan and rowSpan must be whole numbers from 2 within the grid, hMerge and vMerge must be true"));
   TRY(check_fill(cell["fill"]));
-  TRY(require(absent_or(cell, "fillTheme", is_theme_color_ref),
-              "fillTheme must name a theme colour slot and whole modifiers of { op, value }"));
+  constexpr std::string_view fill_theme = form_member<&TableCell::fill_theme>().key;
+  if (!absent_or(cell, fill_theme, is_theme_color_ref))
+    return fail(fmt::format("{} must name a theme colour slot and whole modifiers of {{ op, value }}", fill_theme));
   if (const auto* borders = cell.find("borders")) TRY(check_borders(*borders, BorderThemes::named));
   return check_cell_text_spec(cell);
 }

@@ -18,6 +18,7 @@
 #include "model/paint/color_text.h"
 #include "model/text/text_format.h"
 #include "operations/checks/effects.h"
+#include "operations/checks/form_member.h"
 #include "operations/checks/paint.h"
 #include "support/text.h"
 
@@ -103,41 +104,11 @@ bool has_valid_measures(const ChartView& chart) {
          std::ranges::all_of(chart.text | std::views::values, is_font_size, &ChartText::size);
 }
 
-// A member of a record, by its key or, in the array form, by its place in the form.
-struct FormMember {
-  std::string_view key;
-  std::size_t place;
-};
-
-// As the field table of the member's owner gives it.
-template <auto Member>
-consteval FormMember form_member() {
-  return [&]<class Owner, class Type>(Type Owner::*) {
-    std::optional<FormMember> found;
-    std::size_t place = 0;
-    json::for_each_field(describe(Tag<Owner>{}), [&](const auto& row) {
-      if constexpr (std::is_same_v<decltype(row.member), Type Owner::*>) {
-        if (row.member == Member) found = FormMember{row.key, place};
-      }
-      ++place;
-    });
-    if (!found) throw "the member has a field in its owner's table";
-    return *found;
-  }(Member);
-}
-
 constexpr FormMember tile_scale_x = form_member<&PictureTile::scale_x>();
 constexpr FormMember tile_flip = form_member<&PictureTile::flip>();
 constexpr FormMember tile_align = form_member<&PictureTile::align>();
 constexpr FormMember line_width = form_member<&ShapeLine::width>();
 constexpr FormMember line_dash = form_member<&ShapeLine::dash>();
-
-template <class Value>  // json::Value, const or not
-Value* find_member(Value& record, FormMember member) {
-  if (auto* object = record.as_object()) return object->find(member.key);
-  auto* items = record.as_array();
-  return items && member.place < items->size() ? &(*items)[member.place] : nullptr;
-}
 
 bool names_unknown(const json::Value& record, FormMember member, std::span<const std::string_view> names) {
   const auto* value = find_member(record, member);

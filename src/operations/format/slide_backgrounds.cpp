@@ -22,11 +22,13 @@ Result<Answer> slide_set_background(Document& document, const Params& params) {
 namespace {
 
 // What a slide without a background of its own shows: the background of its layout when the layout has one, else
-// that of its master. A gradient or a picture counts only beside its plain colour, as the file keeps them.
+// that of its master, with the theme colour that its plain colour follows. A gradient or a picture counts only beside
+// its plain colour, as the file keeps them.
 void take_shown_background(const Deck& deck, Slide& slide) {
   const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
   if (layout && layout->background) {
     slide.background = layout->background;
+    slide.background_theme = layout->background_theme;
     slide.background_gradient = layout->background_gradient;
     slide.background_picture = layout->background_picture;
     return;
@@ -34,6 +36,7 @@ void take_shown_background(const Deck& deck, Slide& slide) {
   const Master* master = master_of(deck, layout);
   if (!master || master->background.empty()) return;
   slide.background = master->background;
+  slide.background_theme = master->background_theme;
   slide.background_gradient = master->background_gradient;
   slide.background_picture = master->background_picture;
 }

@@ -38,7 +38,13 @@ bool gives_index_to_others(const Layout& layout, const TextElement& text) {
 
 std::optional<Element> colored_element(const Inherited& place) {
   std::optional<Element> element = place.element;
-  if (element) element->as<TextElement>()->style.color = place.color;
+  if (!element) return element;
+  // A colour that a slot gives the text in place of its look's follows the theme colour that the slot names.
+  TextStyle& style = element->as<TextElement>()->style;
+  if (style.color != place.color) {
+    style.color = place.color;
+    style.color_theme = theme::inherited_color_reference(place);
+  }
   return element;
 }
 

@@ -219,8 +219,11 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
     const Inherited& place = values.of(slide.layout_id, *slot);
     if (const auto fresh = colored_element(place)) {
       Element reset = rebuilt(*element, *fresh);
-      strip_formats(*reset.as<RichText>());
-      take_body(*reset.as<TextElement>(), place);
+      auto& text = *reset.as<TextElement>();
+      strip_formats(text);
+      // Runs that state nothing show the emphasis that their levels give, which the style holds for the first alone.
+      follow_level_emphasis(text, place, place, text.style);
+      take_body(text, place);
       replace_if_changed(element, std::move(reset));
     }
   }

@@ -84,6 +84,28 @@ TEST_F(Elements, APatchReplacesWhatItsMembersStandInFor) {
 }
 
 // An end needs a line to end, but clearing one adds no outline to a shape that has none.
+// The array form needs a null in the place of an alpha that it leaves out; an object leaves the key out.
+TEST_F(Elements, APatternOfAnObjectTakesNoNullAlpha) {
+  const auto shape = add();
+  const std::string fault =
+      "invalid-element: patternFill must be null or { preset, foreground, background, foregroundAlpha?, "
+      "backgroundAlpha? } with a preset from ST_PresetPatternVal, colours as fill takes them and whole percents 0…100";
+  expect_refusals(
+      "element_update",
+      {
+          {shape,
+           R"({"patternFill":{"preset":"dkDnDiag","foreground":"#000","background":"lt1","foregroundAlpha":50,
+               "backgroundAlpha":null}})",
+           fault},
+          {shape,
+           R"({"patternFill":{"preset":"dkDnDiag","foreground":"#000","background":"lt1","foregroundAlpha":null}})",
+           fault},
+      });
+  const auto patched = edit("element_update", shape, R"({"patternFill":["dkDnDiag","#000","lt1",null,50]})");
+  EXPECT_EQ(patched["patternFill"], R"({"preset":"dkDnDiag","foreground":"#000","background":"lt1",
+      "backgroundAlpha":50})"_json);
+}
+
 TEST_F(Elements, ClearingALineEndOfNoLineDrawsNone) {
   const auto shape = add();
   for (const auto patch : {R"({"line":{"head":null}})", R"({"line":{"tail":null}})"}) {

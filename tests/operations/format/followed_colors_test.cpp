@@ -634,5 +634,98 @@ TEST(FollowedColors, ARunKeepsAFixedColourThatEqualsItsTextsColour) {
   EXPECT_EQ(shown(again), themed);
 }
 
+// The date, footer and number that a slide is given show the colour that the master's slots give them by slot, which
+// the file leaves to the master, so that a new theme reaches them in the file as in the session.
+TEST(FollowedColors, FootersGivenToASlideFollowTheMastersColourBySlot) {
+  const auto slot = [](int id, std::string_view mark, std::string_view properties, std::string_view style) {
+    return test::shape(
+        {id, mark, properties, concat({"<p:txBody><a:bodyPr/><a:lstStyle>", style, "</a:lstStyle><a:p/></p:txBody>"})});
+  };
+  const std::string tinted = R"(<a:lvl1pPr><a:defRPr sz="1200"><a:solidFill><a:schemeClr val="tx1">)"
+                             R"(<a:tint val="75000"/></a:schemeClr></a:solidFill></a:defRPr></a:lvl1pPr>)";
+  const std::pair<std::string_view, long> kinds[] = {{R"(<p:ph type="dt" sz="half" idx="10"/>)", 838200},
+                                                     {R"(<p:ph type="ftr" sz="quarter" idx="11"/>)", 4038600},
+                                                     {R"(<p:ph type="sldNum" sz="quarter" idx="12"/>)", 8610600}};
+  std::string on_master, on_layout;
+  int id = 4;
+  for (const auto& [mark, x] : kinds) {
+    on_master += slot(id, mark, test::frame(x, 6356350, 2743200, 365125), tinted);
+    on_layout += slot(id++, mark, "", "");
+  }
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "</p:spTree>", on_master + "</p:spTree>");
+  builder.replace(DeckBuilder::layout, "</p:spTree>", on_layout + "</p:spTree>");
+  builder.add_slide("");
+  const auto shown = [](Host& host) {
+    json::Array colors;
+    for (const json::Value& element : host.deck()["slides"][0]["elements"].items()) {
+      colors.push_back(element["style"]["color"]);
+      colors.push_back(run_colors(element));
+    }
+    return colors;
+  };
+  Host host = Host::with_package(builder.bytes());
+  host.ok("header_footer_set", R"({"date":{"text":"Today","field":"datetime1"},"footer":"F","number":true})"_json);
+  const Bytes saved = host.save();
+  const std::string markup(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view());
+  EXPECT_FALSE(markup.contains("srgbClr")) << markup;
+  for (const auto& [op, params] : {std::pair{"theme_colors", R"({"colorsId":"green"})"_json},
+                                   std::pair{"theme_apply", R"({"themeId":"facet"})"_json}}) {
+    SCOPED_TRACE(op);
+    Host session = Host::with_package(builder.bytes());
+    session.ok("header_footer_set", R"({"date":{"text":"Today","field":"datetime1"},"footer":"F","number":true})"_json);
+    Host reopened = Host::with_package(saved);
+    const json::Value opened = shown(reopened);
+    session.ok(op, params);
+    reopened.ok(op, params);
+    EXPECT_EQ(shown(session), shown(reopened));
+    EXPECT_NE(shown(reopened), opened);
+  }
+}
+
+// A slide that is made transparent takes over the gradient of its master's background, and the plain colour that
+// stands in for it, which follows the theme colour of the first stop as the stops do, in the session as in the file.
+TEST(FollowedColors, ABackgroundTakenOverFromTheMasterKeepsItsThemeColours) {
+  DeckBuilder builder;
+  builder.replace(DeckBuilder::master, "<p:cSld>",
+                  R"(<p:cSld><p:bg><p:bgPr><a:gradFill><a:gsLst><a:gs pos="0"><a:schemeClr val="accent1"/></a:gs>)"
+                  R"(<a:gs pos="100000"><a:schemeClr val="accent2"/></a:gs></a:gsLst><a:lin ang="0" scaled="0"/>)"
+                  R"(</a:gradFill><a:effectLst/></p:bgPr></p:bg>)");
+  builder.add_slide("");
+  Host host = Host::with_package(builder.bytes());
+  host.ok("slide_background_alpha",
+          json::Object{{"slideIds", json::Array{host.deck()["slides"][0]["id"]}}, {"transparency", 20}});
+  const auto shown = [](Host& session) {
+    const json::Value slide = session.deck()["slides"][0];
+    return json::Array{slide["background"], slide["backgroundTheme"], slide["backgroundGradient"]};
+  };
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(shown(host), shown(reopened));
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
+  EXPECT_EQ(shown(host)[0], colors["accent1"]);
+  EXPECT_EQ(shown(host), shown(reopened));
+}
+
+// Under a built-in theme, a text box in the plain text colour, which its file leaves to tx1, takes from a new colour
+// scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
+TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
+  const std::string box =
+      test::shape({9, "", test::frame(0, 0, 914400, 914400),
+                   test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")});
+  DeckBuilder builder;
+  builder.add_slide(replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  Host host = Host::with_package(builder.bytes());
+  host.ok("theme_apply", R"({"themeId":"dune"})"_json);
+  Host reopened = Host::with_package(host.save());
+  const auto shown = [](Host& session) { return session.deck()["slides"][0]["elements"][0]["style"]["color"]; };
+  const json::Value was = shown(host);
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
+  ASSERT_NE(colors["dk1"], was);
+  EXPECT_EQ(shown(host), colors["dk1"]);
+  EXPECT_EQ(shown(reopened), shown(host));
+}
+
 }  // namespace
 }  // namespace korvelin

@@ -543,11 +543,8 @@ TEST(FreeText, TakesTheFontOfTheThemeOfItsNewMaster) {
   EXPECT_EQ(Host::with_package(host.save()).element("slide1-5"), host.element("slide1-5"));
 }
 
-// The first layout gives its title bold capitals, the second small capitals, the third nothing. A title that inherits
-// its emphasis shows that of the layout that it is on, however often it moves: its style holds bold and all capitals,
-// and its runs what its level inherits, as in the saved file.
-TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
-  DeckBuilder deck;
+// The first layout gives its title bold capitals, the second small capitals, the third nothing.
+void give_titles_emphasis(DeckBuilder& deck) {
   const std::string plain(deck.package().get(DeckBuilder::layout).value().view());
   constexpr std::string_view title =
       R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
@@ -558,6 +555,13 @@ TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
   deck.package().put(DeckBuilder::layout, emphasised(R"(b="1" cap="all")"));
   deck.add_layout(emphasised(R"(cap="small")"));
   deck.add_layout(plain);
+}
+
+// A title that inherits its emphasis shows that of the layout that it is on, however often it moves: its style holds
+// bold and all capitals, and its runs what its level inherits, as in the saved file.
+TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
+  DeckBuilder deck;
+  give_titles_emphasis(deck);
   deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
   Host host = Host::with_package(deck.bytes());
   struct Step {
@@ -582,6 +586,51 @@ TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
     EXPECT_EQ(shown["runs"], step.runs) << step.layout;
     EXPECT_EQ(Host::with_package(host.save()).element("slide1-2"), shown) << step.layout;
   }
+}
+
+// An empty title holds the emphasis of the layout that it is on in the format that typing into it takes, as its saved
+// file does. Moved on from the file, it keeps none of the layout that it leaves.
+TEST(RebuiltPlaceholders, AnEmptyOneTakesTheEmphasisOfItsNewLayoutForTypedText) {
+  DeckBuilder deck;
+  give_titles_emphasis(deck);
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)")}), "",
+                 "/ppt/slideLayouts/slideLayout3.xml");
+  Host host = Host::with_package(deck.bytes());
+  const std::pair<std::string_view, json::Value> steps[] = {
+      {"slideLayout1", R"([{"bold":true,"cap":"all","text":""}])"_json},
+      {"slideLayout2", R"([{"cap":"small","text":""}])"_json},
+      {"slideLayout3", nullptr},
+      {"slideLayout1", R"([{"bold":true,"cap":"all","text":""}])"_json}};
+  for (const auto& [layout, runs] : steps) {
+    host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", std::string(layout)}});
+    EXPECT_EQ(host.element("slide1-2")["runs"], runs) << layout;
+    const Bytes saved = host.save();
+    Host reopened = Host::with_package(saved);
+    EXPECT_EQ(reopened.element("slide1-2"), host.element("slide1-2")) << layout;
+    for (Host* each : {&host, &reopened})
+      each->ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-2","at":0,"remove":0,"insert":"Ab"})"_json);
+    EXPECT_EQ(reopened.element("slide1-2"), host.element("slide1-2")) << layout << ", typed into";
+    host = Host::with_package(saved);
+  }
+}
+
+// The master's body style sets its third level in italics, which a reset leaves the text at that level in, in the
+// session as in the file, while the bold of its own goes.
+TEST(RebuiltPlaceholders, AResetOneShowsTheEmphasisOfItsLevels) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+               R"(</a:lvl1pPr><a:lvl3pPr><a:defRPr i="1"/></a:lvl3pPr></p:bodyStyle>)");
+  deck.add_slide(
+      shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US" sz="1000"/><a:t>a</a:t></a:r></a:p>)"
+                       R"(<a:p><a:pPr lvl="2"/><a:r><a:rPr lang="en-US" b="1"/><a:t>c</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  EXPECT_EQ(host.element("slide1-2")["runs"], R"([{"text":"a\n"},{"italic":true,"text":"c"}])"_json);
+  const Bytes saved = host.save();
+  EXPECT_EQ(Host::with_package(saved).element("slide1-2"), host.element("slide1-2"));
+  EXPECT_THAT(std::string(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view()),
+              testing::Not(testing::HasSubstr(R"(i="0")")));
 }
 
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/list_levels.h"
@@ -232,6 +233,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   deck.masters.emplace_back(std::move(master));
 
   for (const opc::Relationship* layout : layout_relationships(record.part)) {
+    if (state.layouts_by_part.contains(layout->part().value_or(""))) continue;
     if (layout->part()) {
       TRY(read_layout(state, record, *layout->part()));
     } else {
@@ -244,10 +246,12 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
 }  // namespace
 
 ReadResult<> read_masters(ReadState& state) {
+  // A part listed twice would give two masters of one id, with its layouts twice over.
+  std::unordered_set<std::string_view> read;
   for (const xml::Node entry : state.presentation.root().child(p::sldMasterIdLst).children(p::sldMasterId)) {
     const auto id = text_attribute(entry, r::id);
     if (const auto part = state.presentation.relationships.target_part(id)) {
-      TRY(read_master(state, *part));
+      if (read.insert(*part).second) TRY(read_master(state, *part));
     } else {
       state.result.report.push_dropped_record("presentation", LossKind::master_unresolved, id);
     }

@@ -29,6 +29,12 @@ RunSummary::RunSummary(xml::Node text_body) : text_body_(text_body) {
   for (const xml::Node field : text_body.descendants(a::fld)) {
     fields_.push_back(drawingml::read_run_properties(field.child(a::rPr)));
   }
+  // A break without properties looks like the run before it.
+  for (const xml::Node line_break : text_body.descendants(a::br)) {
+    if (const xml::Node properties = line_break.child(a::rPr)) {
+      break_colors_.push_back(drawingml::read_run_properties(properties).color);
+    }
+  }
 }
 
 const RunSummary::Run& RunSummary::first() const {
@@ -44,7 +50,11 @@ MixedRuns RunSummary::mixed() const {
              return field.*member != first().stated.*member;
            });
   };
-  return {differ(&DmlRunProperties::size), differ(&DmlRunProperties::latin), differ(&DmlRunProperties::color)};
+  // A break that states no colour shows the one that the text inherits, not the runs' own.
+  const bool break_color_differs = std::ranges::any_of(
+      break_colors_, [&](const std::optional<drawingml::Color>& color) { return color != first().stated.color; });
+  return {differ(&DmlRunProperties::size), differ(&DmlRunProperties::latin),
+          differ(&DmlRunProperties::color) || break_color_differs};
 }
 
 bool RunSummary::has_mixed_outlines() const {

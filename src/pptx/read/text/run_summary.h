@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct MixedRuns {
   bool color = false;
 };
 
-// Fields and line breaks are no runs here, though a field that differs from the runs keeps them from agreeing.
+// Fields and line breaks are no runs here, though a field that differs from the runs keeps them from agreeing, and so
+// does the colour of a line break's properties.
 class RunSummary {
  public:
   struct Run {
@@ -50,7 +52,8 @@ class RunSummary {
  private:
   xml::Node text_body_;
   std::vector<Run> runs_;
-  std::vector<drawingml::DmlRunProperties> fields_;  // What each `a:fld` states.
+  std::vector<drawingml::DmlRunProperties> fields_;            // What each `a:fld` states.
+  std::vector<std::optional<drawingml::Color>> break_colors_;  // What each `a:br` that has properties states.
   drawingml::DmlRunProperties runless_look_;
 };
 

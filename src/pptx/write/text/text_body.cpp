@@ -48,8 +48,9 @@ class ParagraphPlan {
     for (std::size_t number = 0; number < lined_up.lines.size(); ++number) {
       const LineUp::Line& line = lined_up.lines[number];
       if (line.line_break && continues_paragraph(number)) {
-        starts.push_back(
-            {{}, line.break_is_reformatted ? xml::element(a::br) : xml::Element::copy_of(line.line_break)});
+        // A source break states the look that the runs around it had, which is not theirs once they are restyled.
+        const bool is_rewritten = line.break_is_reformatted || change_.restyles_runs();
+        starts.push_back({{}, is_rewritten ? xml::element(a::br) : xml::Element::copy_of(line.line_break)});
       } else {
         starts.push_back({paragraph_properties(number, source_paragraphs[number], line.paragraph.has_value()),
                           {},
@@ -208,8 +209,7 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
 
 void write_text_body(const ElementSite& site, const TextChange& change) {
   const BodyPatch& patch = change.body;
-  const bool rewrites_text = change.source != change.model || change.changes_font() || change.changes_decorations() ||
-                             change.released.changes_runs();
+  const bool rewrites_text = change.source != change.model || change.restyles_runs();
   if (!rewrites_text && !patch.anchor && !patch.body && !patch.alignments) return;
   const xml::Node text_body = site.node.child(site.node.is(a::tc) ? a::txBody : p::txBody);
   if (!text_body) return add_text_body(site, change);

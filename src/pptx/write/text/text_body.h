@@ -42,6 +42,8 @@ struct TextChange {
     return style && (style->outline != source_style->outline || style->effects != source_style->effects ||
                      style->gradient != source_style->gradient);
   }
+  // Every run is written with another look than its source had, whatever its own format.
+  bool restyles_runs() const { return changes_font() || changes_decorations() || released.changes_runs(); }
 };
 
 // While the text, its runs and its style are the same, only the body patch is applied.

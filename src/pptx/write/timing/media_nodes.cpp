@@ -37,6 +37,12 @@ void patch_options(xml::Editor& editor, xml::Node node, const Playback& playback
     editor.set_attribute(time, "fill", playback.fill);
 }
 
+void renumber(xml::Editor& editor, xml::Node source, TimeNodeIds& ids) {
+  for (const xml::Node time : source.descendants(p::cTn)) {
+    if (time.attribute("id")) editor.set_attribute(time, "id", ids.next());
+  }
+}
+
 }  // namespace
 
 bool same_playback_options(const MediaLink& a, const MediaLink& b) {
@@ -58,11 +64,15 @@ xml::Element new_media_node(const MediaLink& link, std::uint32_t shape_id, TimeN
               std::move(time), shape_target(shape_id)));
 }
 
+xml::Element renumbered_copy(const xml::Document& part, xml::Node source, TimeNodeIds& ids) {
+  xml::Editor editor(part);
+  renumber(editor, source, ids);
+  return editor.copy(source);
+}
+
 xml::Element kept_media_node(const xml::Document& slide, const MediaTimingNode& node, TimeNodeIds& ids) {
   xml::Editor editor(slide);
-  for (const xml::Node time : node.source.descendants(p::cTn)) {
-    if (time.attribute("id")) editor.set_attribute(time, "id", ids.next());
-  }
+  renumber(editor, node.source, ids);
   if (node.link) patch_options(editor, node.source, Playback(*node.link));
   return editor.copy(node.source);
 }

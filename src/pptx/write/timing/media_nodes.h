@@ -20,6 +20,9 @@ bool same_playback_options(const MediaLink& a, const MediaLink& b);
 
 xml::Element new_media_node(const MediaLink& link, std::uint32_t shape_id, TimeNodeIds& ids);
 
+// A copy of source markup whose time nodes take ids of this tree.
+xml::Element renumbered_copy(const xml::Document& part, xml::Node source, TimeNodeIds& ids);
+
 // The source node, renumbered and with the link's options.
 xml::Element kept_media_node(const xml::Document& slide, const MediaTimingNode& node, TimeNodeIds& ids);
 

@@ -6,6 +6,7 @@
 #include "drawingml/units.h"
 #include "pptx/vocabulary/animations.h"
 #include "pptx/write/timing/effect_scripts.h"
+#include "pptx/write/timing/media_nodes.h"
 #include "support/result.h"
 #include "support/saturating.h"
 
@@ -78,6 +79,7 @@ xml::Element effect_node(const TargetedAnimation& step, TimeNodeIds& ids) {
                                {"nodeType", trigger_node_type(animation.trigger)}},
                               start_after(0));
   node.add(element(p::childTnLst, behaviors_markup(step, plan, ids)));
+  if (step.beside) node.add(renumbered_copy(*step.part, step.beside, ids));
   return element(p::par, std::move(node));
 }
 
@@ -129,6 +131,11 @@ xml::Element sequence(xml::Element node, xml::Markup conditions) {
 }  // namespace
 
 bool is_writable(const Animation& animation) { return plan_animation_effect(animation).has_value(); }
+
+std::optional<WrittenPreset> written_preset(const Animation& animation) {
+  const TimingPlan plan = TRY_OPTIONAL(plan_animation_effect(animation));
+  return WrittenPreset{plan.effect_class, plan.preset_id};
+}
 
 xml::Element main_sequence(Steps steps, const GroupKinds& kinds, TimeNodeIds& ids) {
   const std::uint32_t id = ids.next();

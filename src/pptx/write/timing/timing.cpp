@@ -1,6 +1,7 @@
 #include "pptx/write/timing/timing.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -76,6 +77,79 @@ SortedAnimations sort_animations(SaveContext& context, const Slide& slide, const
     steps->push_back({&animation, *target});
   }
   return sorted;
+}
+
+// The effect nodes of a timing in the order that the reader takes them: the main sequence's, then the interactive
+// ones'.
+std::vector<xml::Node> effect_nodes(xml::Node timing) {
+  std::vector<xml::Node> effects;
+  const auto take = [&](xml::Node sequence) {
+    for (const xml::Node node : sequence.descendants(p::cTn)) {
+      if (node.attribute("presetClass")) effects.push_back(node);
+    }
+  };
+  const auto time_nodes = timing.descendants(p::cTn);
+  const auto main =
+      std::ranges::find_if(time_nodes, [](xml::Node node) { return node.attribute("nodeType") == "mainSeq"; });
+  if (main != time_nodes.end()) take(*main);
+  for (const xml::Node node : time_nodes) {
+    if (node.attribute("nodeType") == "interactiveSeq") take(node);
+  }
+  return effects;
+}
+
+bool is_node_of(xml::Node effect, const WrittenPreset& preset, std::uint32_t shape_id) {
+  // A path that the reader did not know is read as a custom one, whose preset id is another.
+  const bool same_preset =
+      preset.effect_class == EffectClass::path || effect.attribute<std::uint32_t>("presetID").value_or(0) == preset.id;
+  return effect.attribute("presetClass") == preset_class_name(preset.effect_class) && same_preset &&
+         effect.find(p::spTgt).attribute<std::uint32_t>("spid") == shape_id;
+}
+
+// What the source node of each animation plays beside its effect, by the animation's id. The reader skips effects
+// that it cannot take, so each animation is matched to the first node after its predecessor's that has its preset and
+// its shape.
+std::map<std::string_view, xml::Node> played_beside(xml::Node timing, const Slide& source,
+                                                    const WrittenShapeIds& source_ids) {
+  std::map<std::string_view, xml::Node> beside;
+  const std::vector<xml::Node> effects = effect_nodes(timing);
+  auto next = effects.begin();
+  for (const Animation& animation : source.animations) {
+    const auto preset = written_preset(animation);
+    const std::uint32_t* shape_id = find_value(source_ids, animation.element_id);
+    if (!preset || !shape_id) continue;
+    const auto found =
+        std::find_if(next, effects.end(), [&](xml::Node node) { return is_node_of(node, *preset, *shape_id); });
+    if (found == effects.end()) continue;
+    next = found + 1;
+    if (const xml::Node played = found->child(p::subTnLst)) beside.emplace(animation.id, played);
+  }
+  return beside;
+}
+
+// Gives each step what its source node played beside it, unless that aims at a shape that is gone or renumbered.
+void keep_played_beside(SaveContext& context, SortedAnimations& sorted, const xml::Document& part, const Slide& source,
+                        const Slide& slide, const WrittenShapeIds& before, const WrittenShapeIds& after) {
+  const auto beside = played_beside(part.root().child(p::timing), source, before);
+  if (beside.empty()) return;
+  std::set<std::uint32_t> kept_shapes;
+  for (const auto& [id, shape_id] : before) {
+    if (const std::uint32_t* current = find_value(after, id); current && *current == shape_id)
+      kept_shapes.insert(shape_id);
+  }
+  const auto give = [&](TargetedAnimation& step) {
+    const xml::Node* played = find_value(beside, step.animation->id);
+    if (!played) return;
+    const bool aims_elsewhere = std::ranges::any_of(played->descendants(), [&](xml::Node node) {
+      const auto shape_id = node.attribute<std::uint32_t>("spid");
+      return shape_id && !kept_shapes.contains(*shape_id);
+    });
+    if (aims_elsewhere) return context.record_loss(slide.id, LossKind::timing_media, played->local_name());
+    step.beside = *played;
+    step.part = &part;
+  };
+  std::ranges::for_each(sorted.main, give);
+  for (TriggerGroup& group : sorted.triggered) std::ranges::for_each(group.steps, give);
 }
 
 bool names_group_kinds(xml::Node timing) {
@@ -190,8 +264,9 @@ void patch_timing(SaveContext& context, xml::Editor& editor, const Slide& source
   auto media = collect_media_timing_nodes(context, timing, slide, shape_ids);
   const bool gained_media = add_missing_media_nodes(media, slide, shape_ids);
   if (!outdated && !gained_media && !media_options_changed(source, slide)) return;
-  xml::Element rebuilt = assemble(sort_animations(context, slide, shape_ids), media, &editor.document(),
-                                  {.named = names_group_kinds(timing)});
+  SortedAnimations sorted = sort_animations(context, slide, shape_ids);
+  keep_played_beside(context, sorted, editor.document(), source, slide, before, shape_ids);
+  xml::Element rebuilt = assemble(sorted, media, &editor.document(), {.named = names_group_kinds(timing)});
   if (rebuilt) {
     editor.set_child(editor.root(), std::move(rebuilt));
   } else {

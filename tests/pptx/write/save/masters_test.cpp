@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "drawingml/theme/format_scheme.h"
+#include "harness/damaged_decks.h"
+#include "harness/deck_builder.h"
 #include "harness/host.h"
+#include "harness/printing.h"
 #include "harness/samples.h"
 #include "json/writer.h"
 #include "model/inheritance.h"
@@ -64,6 +67,23 @@ TEST(ThemePart, TakesTheFormatSchemeOfABuiltInTheme) {
     const auto theme_part = package.parse(package.part_names("/ppt/theme/").front()).value();
     EXPECT_EQ(drawingml::read_format_scheme(theme_part.root()), theme::catalog_format_scheme(id, 1)) << id;
   }
+}
+
+TEST(Masters, AreReadOnceHoweverOftenTheyAreListedAndKeepTheThemeThatTheirRelationshipsNest) {
+  const Bytes source = test::tangled_master_deck();
+  test::Host host = test::Host::with_package(source);
+  const json::Value before = host.deck();
+  ASSERT_EQ(before["masters"].items().size(), 1);
+  ASSERT_EQ(before["layouts"].items().size(), 2);
+  host.ok("layout_remove", R"({"layoutId":"slideLayout2"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_EQ(test::package_faults(saved, source), "");
+  test::Host reopened;
+  ASSERT_EQ(reopened.open(saved)["ok"], true);
+  EXPECT_EQ(reopened.deck()["theme"], before["theme"]);
+  EXPECT_EQ(reopened.deck()["masters"], host.deck()["masters"]);
+  const auto package = opc::Package::open(saved).value();
+  EXPECT_EQ(package.find_relationship_target(test::DeckBuilder::master, "/theme").value(), test::DeckBuilder::theme);
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {

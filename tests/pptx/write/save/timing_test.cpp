@@ -3,10 +3,14 @@
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
+#include "harness/printing.h"
+#include "harness/sample_media.h"
 #include "harness/samples.h"
+#include "json/writer.h"
 #include "pptx/vocabulary/animations.h"
 #include "pptx/vocabulary/transitions.h"
 #include "pptx/write/save/opened_deck.h"
+#include "support/base64.h"
 #include "support/text.h"
 
 namespace korvelin::pptx {
@@ -186,6 +190,87 @@ TEST(Animations, AnInstantEffectKeepsItsMomentAndItsGroupsTheirKindsWhenTheTimin
 
   for (Host* each : {&host, &reopened}) each->ok("text_splice", typing);
   EXPECT_EQ(Host::with_package(reopened.save()).slide("slide1")["animations"], host.slide("slide1")["animations"]);
+}
+
+// The first paragraph of the box appears on a click, with a sound of its relationship rId2.
+constexpr std::string_view sounding_paragraph =
+    R"(<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot"><p:childTnLst>)"
+    R"(<p:seq concurrent="1" nextAc="seek"><p:cTn id="2" dur="indefinite" nodeType="mainSeq"><p:childTnLst>)"
+    R"(<p:par><p:cTn id="3" fill="hold"><p:stCondLst><p:cond delay="indefinite"/></p:stCondLst><p:childTnLst>)"
+    R"(<p:par><p:cTn id="4" fill="hold"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst>)"
+    R"(<p:par><p:cTn id="5" presetID="1" presetClass="entr" presetSubtype="0" fill="hold" grpId="0" )"
+    R"(nodeType="clickEffect"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst><p:set><p:cBhvr>)"
+    R"(<p:cTn id="6" dur="1" fill="hold"><p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
+    R"(<p:spTgt spid="2"><p:txEl><p:pRg st="0" end="0"/></p:txEl></p:spTgt></p:tgtEl><p:attrNameLst>)"
+    R"(<p:attrName>style.visibility</p:attrName></p:attrNameLst></p:cBhvr><p:to><p:strVal val="visible"/></p:to>)"
+    R"(</p:set></p:childTnLst><p:subTnLst><p:audio><p:cMediaNode><p:cTn id="7" display="0" masterRel="sameClick">)"
+    R"(<p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
+    R"(<p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl></p:cMediaNode></p:audio></p:subTnLst>)"
+    R"(</p:cTn></p:par></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn>)"
+    R"(<p:prevCondLst><p:cond evt="onPrev" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:prevCondLst>)"
+    R"(<p:nextCondLst><p:cond evt="onNext" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:nextCondLst>)"
+    R"(</p:seq></p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst><p:bldP spid="2" grpId="0" build="p"/>)"
+    R"(</p:bldLst></p:timing>)";
+
+TEST(Animations, KeepTheSoundOfTheirEffectWhenTheTimingIsRebuilt) {
+  using test::Host;
+  test::DeckBuilder builder;
+  const std::string slide_part = builder.add_slide(
+      test::shape({2, "", test::frame(0, 0, 900000, 900000),
+                   test::text_body(R"(<a:p><a:r><a:rPr><a:latin typeface="Calibri"/></a:rPr><a:t>one</a:t></a:r></a:p>)"
+                                   "<a:p><a:r><a:t>two</a:t></a:r></a:p>")}),
+      sounding_paragraph);
+  constexpr std::string_view sound = "/ppt/media/audio1.wav";
+  builder.add_part(slide_part, {sound, "audio", base64_decode(test::wav_data(300)).value(), "audio/wav"});
+  const Bytes source = builder.bytes();
+
+  const std::pair<std::string_view, json::Value> edits[] = {
+      {"text_splice", json::Object{{"slideId", "slide1"}, {"elementId", "slide1-2"}, {"at", 3}, {"insert", "!"}}},
+      {"element_insert", R"({"slideId":"slide1","element":{"kind":"text","text":"x",
+          "transform":{"x":1,"y":2,"width":300,"height":400,"rotation":0}}})"_json},
+      {"fonts_replace", R"({"from":"Calibri","to":"Georgia"})"_json},
+      {"theme_apply", R"({"themeId":"badge"})"_json},
+  };
+  for (const auto& [op, params] : edits) {
+    Host host = Host::with_package(source);
+    host.ok(op, params);
+    const json::Value answer = host.ok("deck_save");
+    EXPECT_EQ(answer["unsaved"], json::Value(json::Array())) << op;
+    const Bytes saved = base64_decode(*answer["data"].as_string()).value();
+    EXPECT_EQ(test::package_faults(saved, source), "") << op;
+    const opc::Package package = opc::Package::open(saved).value();
+    EXPECT_THAT(std::string(package.get(slide_part).value().view()),
+                HasSubstr(R"(</p:childTnLst><p:subTnLst><p:audio><p:cMediaNode><p:cTn id="7" display="0" )"
+                          R"(masterRel="sameClick"><p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
+                          R"(<p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/>)"))
+        << op;
+    EXPECT_EQ(package.relationship_index(slide_part).value().target_part("rId2"), sound) << op;
+    EXPECT_TRUE(package.contains(sound)) << op;
+    EXPECT_EQ(Host::with_package(saved).slide("slide1")["animations"], host.slide("slide1")["animations"]) << op;
+  }
+}
+
+// What an effect plays beside it may aim at another shape, which it cannot follow once that is gone.
+TEST(Animations, NameWhatTheirEffectPlayedBesideItWhereItAimsAtARemovedShape) {
+  using test::Host;
+  test::DeckBuilder builder;
+  const std::string beside_shape(R"(<p:tgtEl><p:spTgt spid="3"/></p:tgtEl>)");
+  std::string timing(sounding_paragraph);
+  const std::string_view sound_target =
+      R"(<p:tgtEl><p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl>)";
+  timing.replace(timing.find(sound_target), sound_target.size(), beside_shape);
+  builder.add_slide(
+      test::shape({2, "", test::frame(0, 0, 900000, 900000), test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p>")}) +
+          test::shape({3, "", test::frame(0, 0, 9000, 9000), ""}),
+      timing);
+  const Bytes source = builder.bytes();
+  Host host = Host::with_package(source);
+  host.ok("element_remove", R"({"slideId":"slide1","elementId":"slide1-3"})"_json);
+  const json::Value answer = host.ok("deck_save");
+  EXPECT_EQ(json::to_text(answer["unsaved"]), R"([{"kind":"timing-media","location":"slide1","name":"subTnLst"}])");
+  const Bytes saved = base64_decode(*answer["data"].as_string()).value();
+  EXPECT_EQ(test::package_faults(saved, source), "");
+  EXPECT_EQ(Host::with_package(saved).slide("slide1")["animations"], host.slide("slide1")["animations"]);
 }
 
 TEST(MediaNodes, FollowTheirOptionsAndGoWithTheirClip) {

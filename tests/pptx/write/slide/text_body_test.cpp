@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "harness/sample_media.h"
 #include "pptx/write/slide/slide_fixture.h"
@@ -92,7 +95,8 @@ TEST_F(TextBodyRewrite, ARunMovedToAnotherLevelKeepsTheEmphasisThatItShows) {
   builder_.replace(DeckBuilder::layout, concat({body, "<a:lstStyle/>"}),
                    concat({body, R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)"}));
   open(body_placeholder(text_body(concat({"<a:p>", run("on"), "</a:p>"}))));
-  host_.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  // The run states no bold of its own, and shows the bold of its element's style.
+  edit("text_format", 2, R"("format":{"bold":null})");
   edit("paragraph_format", 2, R"("level":"demote")");
   const json::Value shown = host_.element("slide1-2");
   ASSERT_EQ(shown["style"]["bold"], true);
@@ -340,6 +344,74 @@ TEST_F(TextBodyRewrite, AGradientLeadsARunThatHasAColourOfItsOwn) {
 
   edit("text_format", 2, R"("format":{"color":null},"range":{"start":0,"end":1})");
   EXPECT_THAT(save(), HasSubstr(concat({"<a:p>", run("ab", gradient), "</a:p>"})));
+}
+
+// How each line feed of an element's text looks: as its run says, and else as the element's style does.
+std::vector<json::Value> line_feed_looks(const json::Value& element) {
+  const json::Value& style = element["style"];
+  const json::Value inherited =
+      json::Object{{"font", style["fontFamily"]}, {"size", style["fontSize"]}, {"color", style["color"]}};
+  const json::Array& runs = element["runs"].items();
+  std::vector<json::Value> looks;
+  for (const json::Value& run : runs.empty() ? json::Array{json::Object{{"text", element["text"]}}} : runs) {
+    json::Value look = merged(inherited, run);
+    look.as_object()->erase("text");
+    look.as_object()->erase("colorTheme");
+    looks.insert(looks.end(), std::ranges::count(*run["text"].as_string(), '\n'), look);
+  }
+  return looks;
+}
+
+// A line break states the look of the runs around it. When they are written with another one, a gradient, another
+// font, the size of another layout or the colour of another theme, so is the break.
+TEST_F(TextBodyRewrite, ALineBreakTakesTheNewLookOfTheRunsAroundIt) {
+  const auto lines = [](std::string_view font) {
+    const std::string look = concat(
+        {R"(<a:rPr lang="en-US" sz="2800"><a:solidFill><a:srgbClr val="101010"/></a:solidFill>)", font, "</a:rPr>"});
+    return concat({"<a:p>", run("one", look), "<a:br>", look, "</a:br>", run("two", look), "</a:p>"});
+  };
+  const std::string layout(builder_.package().get(DeckBuilder::layout).value().view());
+  builder_.add_layout(
+      replace_all(layout, "<a:lstStyle/>", R"(<a:lstStyle><a:lvl1pPr><a:defRPr sz="2000"/></a:lvl1pPr></a:lstStyle>)"));
+  open(text_box("2", lines(R"(<a:latin typeface="Arial"/>)")) +
+       shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body(lines(""))}));
+  const std::pair<std::string_view, json::Value> edits[] = {
+      {"text_gradient_fill",
+       R"({"slideId":"slide1","elementId":"slide1-2","gradient":{"angle":90,"scaled":true,"stops":[)"
+       R"({"position":0,"color":"#FF0000"},{"position":100,"color":"#0000FF"}]}})"_json},
+      {"fonts_replace", R"({"from":"Arial","to":"Georgia"})"_json},
+      {"theme_apply", R"({"themeId":"office-theme"})"_json},
+      {"slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json}};
+  for (const auto& [op, params] : edits) {
+    host_ = Host::with_package(source_);
+    host_.ok(op, params);
+    save();
+    Host reopened = Host::with_package(saved_.save().value());
+    for (const std::string_view id : {"slide1-2", "slide1-3"}) {
+      EXPECT_EQ(line_feed_looks(reopened.element(id)), line_feed_looks(host_.element(id))) << op << " " << id;
+    }
+  }
+}
+
+// A line break whose properties state no colour shows the text colour that it inherits, not that of the runs around
+// it, whether or not an empty run keeps them from agreeing, and so does it once a rewrite has dropped that run.
+TEST_F(TextBodyRewrite, ALineBreakThatStatesNoColourShowsTheInheritedOne) {
+  constexpr std::string_view shade =
+      R"(<a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"><a:lumMod val="75000"/>)"
+      R"(<a:lumOff val="25000"/></a:schemeClr></a:solidFill></a:rPr>)";
+  const std::string line_break = R"(<a:br><a:rPr lang="en-US"/></a:br>)";
+  const std::string empty_run = run("", R"(<a:rPr lang="en-US"/>)");
+  open(text_box("2", concat({"<a:p>", empty_run, run("one", shade), line_break, run("two", shade), "</a:p>"})) +
+       text_box("3", concat({"<a:p>", run("one", shade), line_break, run("two", shade), "</a:p>"})));
+  for (const int id : {2, 3}) {
+    const std::string element_id = "slide1-" + std::to_string(id);
+    EXPECT_EQ(line_feed_looks(host_.element(element_id))[0]["color"], "#101010") << id;
+    edit("field_insert", id, R"("field":"slidenum","at":0)");
+    save();
+    EXPECT_EQ(line_feed_looks(Host::with_package(saved_.save().value()).element(element_id)),
+              line_feed_looks(host_.element(element_id)))
+        << id;
+  }
 }
 
 TEST_F(TextBodyRewrite, AShapeWithoutAnOutlineKeepsItsMarkupWhenItsTextChanges) {

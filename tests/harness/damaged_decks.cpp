@@ -1,0 +1,32 @@
+#include "harness/damaged_decks.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "harness/deck_builder.h"
+#include "opc/relationship.h"
+
+namespace korvelin::test {
+
+Bytes tangled_master_deck() {
+  DeckBuilder builder;
+  builder.add_slide("");
+  builder.add_layout(std::string(builder.package().get(DeckBuilder::layout).value().view()));
+  const auto type = [](std::string_view last_segment) { return opc::standard_relationship_type(last_segment); };
+  builder.package().put(
+      opc::rels_part_name(DeckBuilder::master),
+      fmt::format(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                  R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+                  R"(<Relationship Id="rId1" Type="{0}" Target="../slideLayouts/slideLayout1.xml"/>)"
+                  R"(<Relationship Id="rId3" Type="{0}" Target="../slideLayouts/slideLayout2.xml">)"
+                  R"(<Relationship Id="rId2" Type="{1}" Target="../theme/theme1.xml"/></Relationship>)"
+                  R"(<Relationship Id="rId4" Type="{1}" Target="../theme/theme0.xml"/>)"
+                  R"(<Relationship Id="rId5" Type="{0}" Target="../slideLayouts/slideLayout1.xml"/></Relationships>)",
+                  type("slideLayout"), type("theme")));
+  const std::string entry = R"(<p:sldMasterId id="2147483648" r:id="rId1"/>)";
+  builder.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>", entry + entry + "</p:sldMasterIdLst>");
+  return builder.bytes();
+}
+
+}  // namespace korvelin::test

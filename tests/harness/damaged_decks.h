@@ -1,0 +1,13 @@
+// Decks with the faults of files found in the field, built by hand: for tests, and for the first inputs of fuzzers.
+#pragma once
+
+#include "support/bytes.h"
+
+namespace korvelin::test {
+
+// A master whose relationship to its second layout is broken open and holds the relationship to its theme, followed
+// by one to a theme that the package lacks and another to its first layout. The presentation lists the master three
+// times.
+Bytes tangled_master_deck();
+
+}  // namespace korvelin::test
