@@ -6,8 +6,8 @@
 //
 // A later step then holds what follows the theme to the same account: the session and the session opened from its
 // saved file each take a new theme, new colours and new fonts, one at a time, and must still show the same. That step
-// plays again for each later request, so it costs several times the first; it follows a share of the requests, chosen
-// by a seed, unless the whole is asked for.
+// plays the request again for each later one, so the whole of it about doubles the time of the test; it follows a share
+// of the requests, chosen by a seed, unless the whole is asked for.
 //
 // KORVELIN_CONSISTENCY_DECK=TEXT plays only the decks whose name holds it ("theme harbor" for a new deck),
 // KORVELIN_CONSISTENCY_OP=NAME only the requests of that operation, and KORVELIN_CONSISTENCY_THREADS=N sets how many

@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 146> ledger{{
+constexpr std::array<KnownDifference, 147> ledger{{
     // fonts_replace reaches the shapes of some masters in the file only.
     {70, "library-samples/032.pptx", "fonts_replace", "masters/text.runs.font"},
     {70, "library-samples/032.pptx", "fonts_replace then theme_apply", "masters/text.runs.font"},
@@ -22,15 +22,16 @@ constexpr std::array<KnownDifference, 146> ledger{{
     {70, "library-samples/033.pptx", "fonts_replace then theme_apply", "masters/text.runs.font"},
     {70, "library-samples/033.pptx", "fonts_replace then theme_colors", "masters/text.runs.font"},
     {70, "library-samples/033.pptx", "fonts_replace then theme_fonts", "masters/text.runs.font"},
-    // A placeholder's text after a change of level, or typed into a picture placeholder, takes another colour from the
-    // file.
-    {70, "library-samples/034.pptx", "paragraph_format", "slides/text.runs.color"},
-    {70, "library-samples/034.pptx", "paragraph_format then theme_colors", "slides/text.runs.color"},
-    {70, "library-samples/034.pptx", "paragraph_format then theme_fonts", "slides/text.runs.color"},
+    // Text typed into a picture placeholder takes another colour from the file.
     {70, "theme orange-experience", "text_splice", "slides/text.runs.color"},
     {70, "theme orange-experience", "text_splice then theme_apply", "slides/text.runs.color"},
     {70, "theme orange-experience", "text_splice then theme_colors", "slides/text.runs.color"},
     {70, "theme orange-experience", "text_splice then theme_fonts", "slides/text.runs.color"},
+    // After a slide's reset the session keeps the colour that its placeholder inherits, the file reads black.
+    {70, "field-samples/customGeo.pptx", "slide_reset", "slides/text.runs.color"},
+    {70, "field-samples/customGeo.pptx", "slide_reset then theme_fonts", "slides/text.runs.color"},
+    {70, "library-samples/010.pptx", "slide_reset", "slides/text.runs.color"},
+    {70, "library-samples/010.pptx", "slide_reset then theme_fonts", "slides/text.runs.color"},
     // A pasted shape with a pattern fill keeps a plain fill beside it in the session; the file holds the pattern alone.
     {70, "library-samples/014.pptx", "element_paste", "slides/shape.fill"},
     {70, "library-samples/014.pptx", "element_paste then theme_apply", "slides/shape.fill"},
