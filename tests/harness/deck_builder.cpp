@@ -152,6 +152,21 @@ void DeckBuilder::replace(std::string_view part, std::string_view from, std::str
   package_.put(part, text.replace(text.find(from), from.size(), to));
 }
 
+std::string DeckBuilder::text_of(std::string_view part) { return std::string(package_.get(part).value().view()); }
+
+void DeckBuilder::add_second_master(std::string master_markup, std::string layout_markup, std::string theme_markup) {
+  constexpr std::string_view first_layout_id = "2147483649", own_layout_id = "2147483661";
+  if (const std::size_t at = master_markup.find(first_layout_id); at != std::string::npos) {
+    master_markup.replace(at, first_layout_id.size(), own_layout_id);
+  }
+  const std::string id = add_part(presentation, {second_master, "slideMaster", Bytes(master_markup)});
+  add_part(second_master, {second_layout, "slideLayout", Bytes(layout_markup)});
+  add_part(second_master, {"/ppt/theme/theme2.xml", "theme", Bytes(theme_markup)});
+  package_.add_relationship(second_layout, opc::standard_relationship_type("slideMaster"), second_master).value();
+  replace(presentation, "</p:sldMasterIdLst>",
+          R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+}
+
 opc::Package& DeckBuilder::package() {
   if (!unlisted_slides_.empty())
     replace(presentation, "</p:sldIdLst>", std::exchange(unlisted_slides_, "") + "</p:sldIdLst>");

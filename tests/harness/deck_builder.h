@@ -51,6 +51,15 @@ class DeckBuilder {
   // Changes the first occurrence, which must exist.
   void replace(std::string_view part, std::string_view from, std::string_view to);
 
+  // The markup of a part.
+  std::string text_of(std::string_view part);
+
+  // A second master, listed after the first, with one layout and a theme of its own, from the markup given: most
+  // often the first master's, layout's and theme's, changed. The master lists its layout under an id of its own.
+  static constexpr std::string_view second_master = "/ppt/slideMasters/slideMaster2.xml";
+  static constexpr std::string_view second_layout = "/ppt/slideLayouts/slideLayout9.xml";
+  void add_second_master(std::string master_markup, std::string layout_markup, std::string theme_markup);
+
   // The slide list is filled in when the package is first asked for.
   opc::Package& package();
   Bytes bytes() { return package().save().value(); }

@@ -12,6 +12,7 @@
 #include "harness/samples.h"
 #include "json/reader.h"
 #include "opc/package.h"
+#include "operations/shown_fonts.h"
 #include "operations/typing.h"
 #include "support/base64.h"
 #include "support/text.h"
@@ -1038,17 +1039,6 @@ TEST(SavedEdits, TheOwnShapesOfMastersAndLayoutsFollowTheThemeFontsThatTheyName)
     EXPECT_EQ(layout["fontFamily"], host.deck()["theme"]["fonts"]["minor"]) << op;
     EXPECT_EQ(again.deck()["layouts"][0]["elements"][0]["style"], layout) << op;
   }
-}
-
-// The font that each character of a text element shows.
-std::vector<json::Value> shown_fonts(const json::Value& element) {
-  const json::Value& family = element["style"]["fontFamily"];
-  if (element["runs"].items().empty()) return std::vector(element["text"].as_string()->size(), family);
-  std::vector<json::Value> fonts;
-  for (const json::Value& run : element["runs"].items()) {
-    fonts.insert(fonts.end(), run["text"].as_string()->size(), run["font"].is_null() ? family : run["font"]);
-  }
-  return fonts;
 }
 
 // A slide's text follows the theme fonts that its markup names; a typeface of its own stays, even where it has the

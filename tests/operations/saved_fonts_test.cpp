@@ -11,21 +11,11 @@
 #include "harness/host.h"
 #include "harness/samples.h"
 #include "opc/package.h"
+#include "operations/shown_fonts.h"
 #include "support/text.h"
 
 namespace korvelin::test {
 namespace {
-
-// The font that each character of a text element shows.
-std::vector<json::Value> shown_fonts(const json::Value& element) {
-  const json::Value& family = element["style"]["fontFamily"];
-  if (element["runs"].items().empty()) return std::vector(element["text"].as_string()->size(), family);
-  std::vector<json::Value> fonts;
-  for (const json::Value& run : element["runs"].items()) {
-    fonts.insert(fonts.end(), run["text"].as_string()->size(), run["font"].is_null() ? family : run["font"]);
-  }
-  return fonts;
-}
 
 // The Latin typefaces that a part of the package names.
 std::set<std::string> latin_typefaces(const Bytes& package, std::string_view part) {

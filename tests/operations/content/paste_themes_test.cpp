@@ -11,22 +11,12 @@ namespace {
 // A deck whose second master, with the layout of "slide2", has a theme of its own with another first accent.
 Bytes deck_with_a_master_of_its_own_theme() {
   DeckBuilder deck;
-  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
-  std::string master = text_of(DeckBuilder::master);
-  master.replace(master.find("2147483649"), 10, "2147483661");
-  std::string theme = text_of(DeckBuilder::theme);
+  std::string theme = deck.text_of(DeckBuilder::theme);
   theme.replace(theme.find("4472C4"), 6, "8E2040");
-  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
-  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
-  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
-  deck.add_part(second, {layout, "slideLayout", Bytes(text_of(DeckBuilder::layout))});
-  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme", Bytes(theme)});
-  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
-  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
-               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_second_master(deck.text_of(DeckBuilder::master), deck.text_of(DeckBuilder::layout), theme);
   const std::string title = shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")});
   deck.add_slide(title);
-  deck.add_slide(title, "", layout);
+  deck.add_slide(title, "", DeckBuilder::second_layout);
   return deck.bytes();
 }
 

@@ -190,23 +190,14 @@ TEST(Themes, ATitleThatTookItsEmphasisFromTheOldMasterTakesTheNewOnes) {
 TEST(Themes, ATitleMovedFromAnotherMasterLeavesItsCapitalsBehind) {
   using test::DeckBuilder;
   DeckBuilder deck;
-  std::string master(deck.package().get(DeckBuilder::master).value().view());
-  master.replace(master.find("2147483649"), 10, "2147483661");
+  std::string master = deck.text_of(DeckBuilder::master);
   const std::string_view title_level = R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400")";
   master.insert(master.find(title_level) + title_level.size(), R"( cap="all")");
-  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
-  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
-  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
-  deck.add_part(second, {layout, "slideLayout", Bytes(deck.package().get(DeckBuilder::layout).value().view())});
-  deck.add_part(second,
-                {"/ppt/theme/theme2.xml", "theme", Bytes(deck.package().get(DeckBuilder::theme).value().view())});
-  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
-  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
-               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_second_master(master, deck.text_of(DeckBuilder::layout), deck.text_of(DeckBuilder::theme));
   const std::string title =
       test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")});
   deck.add_slide(title);
-  const std::string slide = deck.add_slide(title, "", layout);
+  const std::string slide = deck.add_slide(title, "", DeckBuilder::second_layout);
   Host host = Host::with_package(deck.bytes());
   const auto second_title = [](Host& of) { return of.deck()["slides"][1]["elements"][0]; };
   ASSERT_EQ(second_title(host)["runs"], R"([{"cap":"all","text":"Title"}])"_json);
@@ -310,19 +301,17 @@ TEST(Themes, ColoursNamedThroughTheMappingFollowTheTheme) {
 Bytes deck_of_two_masters(std::string_view shapes = "") {
   using test::DeckBuilder;
   DeckBuilder deck;
-  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
   const std::string outlined = test::shape(
       {4, "", test::frame(0, 0, 914400, 914400) + R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)",
        R"(<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
        R"(val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef><a:fontRef )"
        R"(idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)" +
            test::text_body("<a:p><a:r><a:t>m</a:t></a:r></a:p>")});
-  std::string master = text_of(DeckBuilder::master);
+  std::string master = deck.text_of(DeckBuilder::master);
   master.replace(master.find("<p:spTree>"), 0,
                  R"(<p:bg><p:bgRef idx="1002"><a:schemeClr val="bg2"/></p:bgRef></p:bg>)");
   master.replace(master.find("</p:spTree>"), 0, outlined);
-  master.replace(master.find("2147483649"), 10, "2147483661");
-  std::string theme = text_of(DeckBuilder::theme);
+  std::string theme = deck.text_of(DeckBuilder::theme);
   theme.replace(theme.find(R"(typeface="Heading")"), 18, R"(typeface="Heading Two")");
   const std::size_t formats = theme.find("<a:fmtScheme");
   theme.replace(
@@ -334,21 +323,14 @@ Bytes deck_of_two_masters(std::string_view shapes = "") {
           R"(<a:tint val="50000"/></a:schemeClr></a:gs><a:gs pos="100000"><a:schemeClr val="accent2"/></a:gs></a:gsLst>)"
           R"(<a:lin ang="5400000" scaled="0"/></a:gradFill>{0}</a:bgFillStyleLst></a:fmtScheme>)",
           R"(<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>)", "<a:effectStyle><a:effectLst/></a:effectStyle>"));
-  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
-  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
-  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
-  std::string layout_markup = text_of(DeckBuilder::layout);
+  std::string layout_markup = deck.text_of(DeckBuilder::layout);
   layout_markup.replace(layout_markup.find("<p:spTree>"), 0,
                         R"(<p:bg><p:bgRef idx="1002"><a:schemeClr val="accent2"/></p:bgRef></p:bg>)");
-  deck.add_part(second, {layout, "slideLayout", Bytes(layout_markup)});
-  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme", Bytes(theme)});
-  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
-  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
-               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_second_master(master, layout_markup, theme);
   deck.add_slide(
       concat({test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p><a:r><a:t>T</a:t></a:r></a:p>")}),
               shapes}),
-      "", layout);
+      "", DeckBuilder::second_layout);
   if (!shapes.empty()) deck.add_slide("");
   return deck.bytes();
 }

@@ -554,21 +554,11 @@ TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
 // has the layout "/ppt/slideLayouts/slideLayout9.xml"; the first slide has a text box of no font of its own.
 Bytes deck_with_a_master_of_other_fonts() {
   DeckBuilder deck;
-  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
   deck.replace(DeckBuilder::presentation, "</p:presentation>",
                R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr sz="1800"><a:latin typeface="+mn-lt"/></a:defRPr>)"
                R"(</a:lvl1pPr></p:defaultTextStyle></p:presentation>)");
-  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
-  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
-  std::string master = text_of(DeckBuilder::master);
-  master.replace(master.find("2147483649"), 10, "2147483661");
-  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
-  deck.add_part(second, {layout, "slideLayout", Bytes(text_of(DeckBuilder::layout))});
-  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme",
-                         Bytes(replace_all(text_of(DeckBuilder::theme), R"(typeface="Body")", R"(typeface="Other")"))});
-  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
-  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
-               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_second_master(deck.text_of(DeckBuilder::master), deck.text_of(DeckBuilder::layout),
+                         replace_all(deck.text_of(DeckBuilder::theme), R"(typeface="Body")", R"(typeface="Other")"));
   deck.add_slide(shape({5, "", frame(0, 0, 914400, 914400),
                         R"(<p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>Free</a:t></a:r>)"
                         R"(</a:p></p:txBody>)"}));

@@ -125,8 +125,7 @@ TEST(ReadText, ARunThatNamesTheThemeFontsTypefaceKeepsIt) {
 // first's names none; its body style, and `shapes` on a slide of its own layout, name fonts by theme codes.
 Bytes deck_of_script_fonts(std::string_view shapes) {
   DeckBuilder deck;
-  const auto text_of = [&](std::string_view part) { return std::string(deck.package().get(part).value().view()); };
-  std::string theme = text_of(DeckBuilder::theme);
+  std::string theme = deck.text_of(DeckBuilder::theme);
   for (const auto& [latin, set] : {std::pair{"Heading", "Head"}, {"Body", "Body"}}) {
     const std::size_t at = theme.find(fmt::format(R"(<a:latin typeface="{}"/>)", latin));
     theme.replace(theme.find(R"(<a:ea typeface=""/><a:cs typeface=""/>)", at), 38,
@@ -134,19 +133,11 @@ Bytes deck_of_script_fonts(std::string_view shapes) {
   }
   theme.replace(theme.find(R"(typeface="Heading")"), 18, R"(typeface="Heading Two")");
   theme.replace(theme.find(R"(typeface="Body")"), 15, R"(typeface="Body Two")");
-  std::string master = text_of(DeckBuilder::master);
-  master.replace(master.find("2147483649"), 10, "2147483661");
+  std::string master = deck.text_of(DeckBuilder::master);
   master.replace(master.find(R"(typeface="+mn-lt")"), 17, R"(typeface="+mn-cs")");
-  constexpr std::string_view second = "/ppt/slideMasters/slideMaster2.xml";
-  constexpr std::string_view layout = "/ppt/slideLayouts/slideLayout9.xml";
-  const std::string id = deck.add_part(DeckBuilder::presentation, {second, "slideMaster", Bytes(master)});
-  deck.add_part(second, {layout, "slideLayout", Bytes(text_of(DeckBuilder::layout))});
-  deck.add_part(second, {"/ppt/theme/theme2.xml", "theme", Bytes(theme)});
-  deck.package().add_relationship(layout, opc::standard_relationship_type("slideMaster"), second).value();
-  deck.replace(DeckBuilder::presentation, "</p:sldMasterIdLst>",
-               R"(<p:sldMasterId id="2147483660" r:id=")" + id + R"("/></p:sldMasterIdLst>)");
+  deck.add_second_master(master, deck.text_of(DeckBuilder::layout), theme);
   deck.add_slide(text_box("<a:p>" + run("f", "", R"(<a:latin typeface="+mn-ea"/>)") + "</a:p>"));
-  deck.add_slide(shapes, "", layout);
+  deck.add_slide(shapes, "", DeckBuilder::second_layout);
   return deck.bytes();
 }
 
