@@ -192,6 +192,16 @@ TEST_F(ElementPaste, AnOutlineIsTakenAsTheFileGivesItBack) {
   EXPECT_EQ(reopened["text"], "kept");
 }
 
+TEST_F(ElementPaste, APatternTakesThePlaceOfTheOtherFillsAsTheFileGivesItBack) {
+  const auto copy = paste({spec(R"({"fill":"accent1","fillAlpha":40,"gradient":{"angle":90,"scaled":true,"stops":[
+      {"position":0,"color":"#FF0000"},{"position":100,"color":"#0000FF"}]},
+      "patternFill":{"preset":"dkDnDiag","foreground":"accent1","background":"lt2"}})")})[0];
+  EXPECT_EQ(pick(copy, {"fill", "fillAlpha", "gradient"}), R"({"fill":null})"_json);
+  EXPECT_EQ(copy["patternFill"]["preset"], "dkDnDiag");
+  const auto reopened = Host::with_package(host.save()).element(*copy["id"].as_string());
+  EXPECT_EQ(pick(reopened, {"fill", "fillAlpha", "gradient"}), pick(copy, {"fill", "fillAlpha", "gradient"}));
+}
+
 TEST_F(ElementPaste, TakesWhatAFileMayHoldThoughNoRequestCouldAskForIt) {
   const std::string long_link = R"({"link":{"kind":"url","url":")" + std::string(3000, 'a') + R"("}})";
   const std::string_view oddities[] = {

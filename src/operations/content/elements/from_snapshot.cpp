@@ -74,10 +74,22 @@ void take_members(Holder& holder, const Fields& fields, Param snapshot) {
 
 void normalize_text_runs(RichText& rich) { rich.runs = normalize_runs(rich.text, std::move(rich.runs)); }
 
+// A pattern is the shape's area fill whatever its other paints hold, and a file holds it alone, so a pasted pattern
+// takes their place.
+void keep_pattern_alone(ShapeElement& shape) {
+  if (!shape.pattern_fill) return;
+  shape.fill.reset();
+  shape.fill_theme.reset();
+  shape.fill_alpha.reset();
+  shape.gradient.reset();
+  shape.picture_fill.reset();
+}
+
 ShapeElement shape_from_snapshot(Param snapshot) {
   ShapeElement shape;
   take_members(shape, shape_fields(), snapshot);
   normalize_text_runs(shape);
+  keep_pattern_alone(shape);
   return shape;
 }
 
