@@ -81,7 +81,8 @@ struct Source {
   std::string name;
   std::optional<Bytes> package;
   std::string theme;
-  std::size_t turn;  // Its place among all decks or all themes, which a narrowed run keeps.
+  std::size_t turn;   // Its place among all decks or all themes, which a narrowed run keeps.
+  std::size_t place;  // Its place among all decks and then all themes, which a narrowed run keeps too.
   std::vector<LaterRequest> later = {};
 
   Host open() const {
@@ -153,7 +154,7 @@ std::vector<Source> sources() {
   };
   const std::vector<std::string> decks = sample_decks();
   for (std::size_t index = 0; index < decks.size(); ++index) {
-    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), "", index});
+    if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), "", index, index});
   }
   std::set<std::string> themes;
   const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
@@ -161,7 +162,7 @@ std::vector<Source> sources() {
     const std::string id = text_of(listed[index]["id"]);
     const std::size_t turn = themes.size();
     if (themes.insert(id).second && wanted(index, "theme " + id)) {
-      found.push_back({"theme " + id, std::nullopt, id, turn});
+      found.push_back({"theme " + id, std::nullopt, id, turn, decks.size() + turn});
     }
   }
   return found;
@@ -312,7 +313,7 @@ class Consistency {
           per_source[index].push_back({index, request.op, std::move(*aimed)});
         }
       }
-      for (auto& [name, params] : chosen_edits(deck, themes[index % themes.size()]))
+      for (auto& [name, params] : chosen_edits(deck, themes[source.place % themes.size()]))
         per_source[index].push_back({index, name, std::move(params)});
       for (ExtraCase& extra : extra_cases(source.name, [&] { return source.open(); })) {
         per_source[index].push_back(
