@@ -125,5 +125,19 @@ TEST(LaterThemes, ANewDecksMasterKeepsTheAlignmentsOfItsThemeUnderAnother) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), ""), IsEmpty());
 }
 
+// A text box that states no colour shows the text colour of its layout's mapping, which the file leaves to tx1: a new
+// theme whose layout of that name maps the text to a light colour gives the box that colour in the session as in the
+// file, whichever theme built the layout before.
+TEST(LaterThemes, ATextBoxOfNoColourTakesTheTextColourOfTheNewLayoutsMapping) {
+  Host host;
+  host.ok("deck_new", R"({"themeId":"office-theme"})"_json);
+  host.ok("element_insert", R"({"slideId":"slide2","element":{"kind":"text","text":"A caption",
+                                "transform":{"x":914400,"y":914400,"width":1828800,"height":914400,"rotation":0}}})"_json);
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"axis"})"_json);
+  EXPECT_EQ(host.element("slide2-4")["style"]["color"], "#FFFFFF");
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
