@@ -170,6 +170,8 @@ class LayoutWriter {
     return {};
   }
 
+  // The reader drops a mapping that repeats the master's on a layout without a ground of its own, so the file may
+  // still state one that no longer does.
   bool maps_anew(const Layout& before, const Layout& layout) const {
     return theme::stated_color_map(deck_, layout) != theme::stated_color_map(source_, before) ||
            theme::layout_map_in_force(deck_, layout) != theme::layout_map_in_force(source_, before);
