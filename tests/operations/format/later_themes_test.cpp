@@ -100,6 +100,33 @@ TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// A placeholder whose style selects a gradient fill takes that fill from its style, not from its slot, so a page whose
+// layout or master changed leaves it to the style, and the next theme's style of that number gives it its own.
+TEST(LaterThemes, APlaceholderKeepsTheGradientOfItsFillStyleWhenItsMasterChanges) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::theme, R"(<a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill>)",
+               R"(<a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:gradFill><a:gsLst>)"
+               R"(<a:gs pos="0"><a:schemeClr val="phClr"><a:tint val="50000"/></a:schemeClr></a:gs><a:gs pos="35000">)"
+               R"(<a:schemeClr val="phClr"><a:tint val="37000"/></a:schemeClr></a:gs></a:gsLst>)"
+               R"(<a:lin ang="16200000" scaled="1"/></a:gradFill>)");
+  const std::string slide = deck.add_slide(
+      shape({4, R"(<p:ph type="body" idx="1"/>)", frame(0, 0, 914400, 914400),
+             concat({R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="2">)",
+                     R"(<a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)",
+                     R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="dk1"/></a:fontRef></p:style>)",
+                     text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")})}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  ASSERT_FALSE(host.element("slide1-4")["gradient"].is_null());
+  host.ok("master_preserve", R"({"masterId":"slideMaster1","preserve":true})"_json);
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("gradFill")));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 // A file holds one set of text styles for a master: once a built-in theme's have taken the place of the master's own,
 // a theme that brings none keeps them, in the session as in the file.
 TEST(LaterThemes, AMasterKeepsTheTextStylesOfTheThemeBeforeUnderOneThatBringsNone) {

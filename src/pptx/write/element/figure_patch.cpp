@@ -12,7 +12,9 @@
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/text/body_patch.h"
+#include "theme/color_maps.h"
 #include "theme/format_schemes.h"
+#include "theme/styled_parts.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -83,6 +85,19 @@ const TextElement* inherits_slot_look(const ElementSite& site, const Element& mo
   return states_any(properties, fills) || states_any(properties, {a::prstGeom, a::custGeom}) ? nullptr : text;
 }
 
+// A fill that the shape's style reference selects comes before its slot's, so a placeholder that shows what that style
+// gives under the slide's theme inherits nothing, whatever its slot gives.
+bool shows_own_style_fill(const ElementSite& site, const Element& model) {
+  const auto& lent = model.as<Figure>()->style_refs.fill;
+  if (!lent || site.node.child(p::style, a::fillRef).integer("idx") != lent->index) return false;
+  if (site.slide.styles) return site.slide.styles->shown(model).fill;
+  const Deck& deck = site.slide.context.deck;
+  const theme::StyledParts styles(
+      *theme_of(deck, site.slide.slide),
+      theme::effective_color_map(deck, site.slide.slide.layout_id, site.slide.slide.color_map));
+  return styles.shown(model).fill;
+}
+
 // A placeholder that states no fill shows that of the slot that the file finds for it. Under another layout, or once
 // its slot is gone, that slot may give another fill than the one that the placeholder shows, or none.
 bool leaves_slot_fill(const ElementSite& site, const Element& model) {
@@ -90,7 +105,7 @@ bool leaves_slot_fill(const ElementSite& site, const Element& model) {
   if (!site.slide.inherits_anew || !text || !text->placeholder || states_any(site.node.child(p::spPr), fills)) {
     return false;
   }
-  return shows_other_fill(*text, slot_shape(site, *text));
+  return shows_other_fill(*text, slot_shape(site, *text)) && !shows_own_style_fill(site, model);
 }
 
 // The same holds for the geometry, which it shows only while it states no fill either: once the fill is written, it
