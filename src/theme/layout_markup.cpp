@@ -59,7 +59,7 @@ xml::Element other_level(std::size_t level) {
 }
 
 // The levels as a master holds them once it is read back from the markup above: sizes in whole hundredths of a point,
-// and the theme's fonts in place of the references to them.
+// and the theme's fonts in place of the references to them, which each level keeps beside its font.
 double stored_size(double points) { return static_cast<int>(points * 100) / 100.0; }
 
 TextSpacing line_proportion(int percent) { return {MeasureUnit::proportion, percent / 100.0}; }
@@ -71,6 +71,7 @@ LevelStyle title_style(const Design& design, const ThemeFonts& fonts) {
   style.align = design.heading == Heading::centered ? ParagraphAlign::center : ParagraphAlign::left;
   style.size = stored_size(design.title_size);
   style.font = fonts.major;
+  style.font_theme.slot = ThemeFontSlot::major;
   return style;
 }
 
@@ -86,6 +87,7 @@ LevelStyle body_style(const Design& design, std::size_t level, const ThemeFonts&
   style.bullet_color = "accent1";
   style.size = stored_size(body_size(design, level));
   style.font = fonts.minor;
+  style.font_theme.slot = ThemeFontSlot::minor;
   return style;
 }
 
@@ -96,6 +98,7 @@ LevelStyle other_style(std::size_t level, const ThemeFonts& fonts) {
   style.margin_left = level_margin(level);
   style.size = stored_size(default_font_size);
   style.font = fonts.minor;
+  style.font_theme.slot = ThemeFontSlot::minor;
   return style;
 }
 

@@ -228,14 +228,17 @@ const Placeholder* given_color(const Placeholder* placeholder) {
 }  // namespace
 
 // The style states capitals only where they are all capitals, as a file's text has them; small capitals are its runs'.
+// It records the theme font that the look follows, for the file to name it so.
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
-  TextStyle look{.font_family = placeholder_font(place),
+  const InheritedFont font = inherited_font(place);
+  TextStyle look{.font_family = font.family,
                  .font_size = place.font_size(),
                  .color = look_color(place),
                  .bold = place.top_level_flag(&LevelStyle::bold),
                  .italic = place.top_level_flag(&LevelStyle::italic),
                  .caps = place.top_level_flag(&LevelStyle::caps) == true ? std::optional(true) : std::nullopt,
                  .outline = inherited_outline(place)};
+  look.font_theme.slot = font.slot;
   // A shape style that colours the text does so whatever the theme's look; a colour that the layout states in the
   // look's follows the theme slot that it names.
   if (const Placeholder* source = given_color(coloring_placeholder(place))) {
@@ -245,13 +248,11 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
   return look;
 }
 
-// The style records the theme font that the look follows, for the file to name it so.
 TextStyle free_text_look(const Deck& deck) {
   const ResolvedPlaceholder place(deck);
   TextStyle look = placeholder_text_look(place);
   const DefaultTextLook& stated = deck.default_text;
   const ThemeFonts& fonts = theme_of(deck, styling_master(deck, nullptr))->fonts;
-  look.font_theme.slot = inherited_font(place).slot;
   if (stated.font_theme.slot) {
     look.font_family = *stated.font_theme.slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
     look.font_theme.slot = stated.font_theme.slot;

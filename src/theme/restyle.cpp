@@ -144,7 +144,9 @@ class PageRestyler {
     // A theme font that the text names over the one that it inherits is its own.
     if (style.font_theme.slot != was.font_slot && follow_font_slot(style, old_, new_)) return;
     if (style.font_family == was.font) {
+      // It goes on inheriting, so it follows the theme font that it inherits now, or none.
       style.font_family = now.font;
+      style.font_theme = {.slot = now.font_slot};
     } else if (style.font_family == old_.fonts.major) {
       style.font_family = new_.fonts.major;
     } else if (style.font_family == old_.fonts.minor) {

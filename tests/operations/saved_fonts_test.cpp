@@ -51,6 +51,7 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     json::Value params;
     std::string_view later;
     std::set<std::string> typefaces;  // that the saved slide names
+    std::string_view follows = "minor";
   };
   const Case cases[] = {
       {"a text box whose runs differ in their fonts",
@@ -77,6 +78,26 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
        R"({"fontsId":"calibri-cambria"})"_json,
        "meadow",
        {}},
+      {"a body whose layout names its typeface, in runs of which only some name it, on a slot of no new layout",
+       shape({3, R"(<p:ph type="body" idx="3"/>)", "",
+              text_body(R"(<a:p><a:r><a:rPr/><a:t>a</a:t></a:r><a:r><a:rPr sz="1800"><a:latin typeface="Tahoma"/>)"
+                        R"(</a:rPr><a:t>b</a:t></a:r></a:p>)")}),
+       {{DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title and Content">)"},
+        {DeckBuilder::layout, R"(idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+         R"(idx="3"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr>)"
+         R"(<a:latin typeface="Tahoma"/></a:defRPr></a:lvl1pPr></a:lstStyle>)"}},
+       "theme_apply",
+       R"({"themeId":"integral"})"_json,
+       "facet",
+       {"+mn-lt"}},
+      {"a title whose font reference names the body font, which the new master does not give titles",
+       shape({2, R"(<p:ph type="title"/>)", "",
+              concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})}),
+       {},
+       "theme_apply",
+       R"({"themeId":"integral"})"_json,
+       "facet",
+       {"+mn-lt"}},
   };
   for (const Case& test : cases) {
     DeckBuilder deck;
@@ -90,7 +111,71 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     for (Host* session : {&host, &again}) session->ok("theme_apply", json::Object{{"themeId", test.later}});
     const json::Value element = host.deck()["slides"][0]["elements"][0];
     EXPECT_EQ(shown_fonts(again.deck()["slides"][0]["elements"][0]), shown_fonts(element)) << test.name;
-    EXPECT_EQ(element["style"]["fontFamily"], host.deck()["theme"]["fonts"]["minor"]) << test.name;
+    EXPECT_EQ(element["style"]["fontFamily"], host.deck()["theme"]["fonts"][test.follows]) << test.name;
+  }
+}
+
+// A reset or another layout gives a title the font that its new slot gives it, as the theme font that names it, or
+// none where a master names its typeface; a typeface that its runs name stays theirs.
+TEST(SavedFonts, ATitleMovedToItsSlotAgainShowsWhatTheSlotGivesUnderTheNextTheme) {
+  struct Case {
+    std::string_view name;
+    std::string runs;
+    std::string_view font_reference;
+    std::vector<std::pair<std::string_view, std::string_view>> master_fonts;  // in the master and the theme
+    std::string_view op;
+    std::string_view moved_font;  // the title's font after the request, "major" for the theme's heading font
+    std::string_view later_font;  // the title's font after the next theme
+    std::set<std::string> typefaces;
+  };
+  const Case cases[] = {
+      {"a reset title whose font reference names the body font, of the heading font's name",
+       "<a:r><a:t>a</a:t></a:r>",
+       minor_font_reference,
+       {{R"(<a:latin typeface="Heading"/>)", R"(<a:latin typeface="Body"/>)"}},
+       "slide_reset",
+       "Body",
+       "Tw Cen MT Condensed",
+       {"+mj-lt"}},
+      {"a reset title whose runs name a typeface, where the master names the title's",
+       R"(<a:r><a:rPr><a:latin typeface="Arial"/></a:rPr><a:t>a</a:t></a:r>)",
+       "",
+       {{R"(<a:latin typeface="+mj-lt"/>)", R"(<a:latin typeface="Heading"/>)"}},
+       "slide_reset",
+       "Heading",
+       "Tw Cen MT Condensed",
+       {}},
+      {"a title moved to another layout, whose runs name the heading font by its name",
+       R"(<a:r><a:rPr><a:latin typeface="Heading"/></a:rPr><a:t>a</a:t></a:r>)",
+       "",
+       {},
+       "slide_apply_layout",
+       "Heading",
+       "Heading",
+       {"Heading"}},
+  };
+  for (const Case& test : cases) {
+    DeckBuilder deck;
+    deck.add_slide(shape(
+        {2, R"(<p:ph type="title"/>)", "", concat({test.font_reference, text_body("<a:p>" + test.runs + "</a:p>")})}));
+    // The other layout's title is bold, so that moving there changes what the title shows.
+    std::string layout = deck.text_of(DeckBuilder::layout);
+    layout.replace(layout.find("<a:lstStyle/>"), 13,
+                   R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr></a:lstStyle>)");
+    deck.add_layout(layout);
+    for (const auto& [from, to] : test.master_fonts) {
+      deck.replace(from.contains("+") ? DeckBuilder::master : DeckBuilder::theme, from, to);
+    }
+    Host host = Host::with_package(deck.bytes());
+    host.ok(test.op, test.op == "slide_reset" ? R"({"slideIds":["slide1"]})"_json
+                                              : R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], test.moved_font) << test.name;
+    const Bytes saved = host.save();
+    EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), test.typefaces) << test.name;
+    Host again = Host::with_package(saved);
+    for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"integral"})"_json);
+    EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], test.later_font) << test.name;
+    EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2"))) << test.name;
   }
 }
 

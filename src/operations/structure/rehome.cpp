@@ -16,6 +16,13 @@
 #include "theme/restyle.h"
 
 namespace korvelin {
+
+void follow_font(TextStyle& style, const TextStyle& old_inherited, const TextStyle& new_inherited) {
+  if (style.font_family != old_inherited.font_family) return;
+  style.font_family = new_inherited.font_family;
+  if (!style.font_theme.own) style.font_theme = new_inherited.font_theme;
+}
+
 namespace {
 
 // Whether a file finds the slot on the layout, which it does as a reader of it does: by the index whatever the kind,
@@ -35,7 +42,7 @@ void follow_color(TextStyle& style, const std::string& before, const std::string
 }
 
 void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& after) {
-  follow(style.font_family, before.font_family, after.font_family);
+  follow_font(style, before, after);
   follow(style.font_size, before.font_size, after.font_size);
   for (const auto flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::caps}) {
     follow(style.*flag, before.*flag, after.*flag);

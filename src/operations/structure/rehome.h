@@ -29,4 +29,7 @@ void follow(T& value, const T& old_inherited, const T& new_inherited) {
   if (value == old_inherited) value = new_inherited;
 }
 
+// So does a font, which takes the theme font that names what it inherits now along, unless the text names its own.
+void follow_font(TextStyle& style, const TextStyle& old_inherited, const TextStyle& new_inherited);
+
 }  // namespace korvelin

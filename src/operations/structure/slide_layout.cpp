@@ -150,12 +150,13 @@ class LayoutChange {
     text.style = place.look;
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
+    text.style.font_theme = old_text.style.font_theme;
     std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
         std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
     follow(text.style.color, before(old_text).color, place.color);
     // The look's theme colour describes its own colour only.
     if (text.style.color != place.look.color) text.style.color_theme.reset();
-    follow(text.style.font_family, before(old_text).look.font_family, place.look.font_family);
+    follow_font(text.style, before(old_text).look, place.look);
     keep_font(text, place.look.font_family);
     follow_level_emphasis(text, before(old_text), place, text.style);
 

@@ -45,6 +45,14 @@ std::optional<std::string_view> followed_family(const SlideSite& site, const Tex
   return change.placeholder_font;
 }
 
+// Text whose family is the one that its layout and master give it where nothing names a typeface, and which neither
+// names one of its own nor follows a theme font, inherits it: naming it would keep it under another theme.
+bool inherits_typeface(const SlideSite& site, const TextChange& change) {
+  const TextStyle& style = *change.style;
+  if (style.font_theme.own || style.font_family != change.placeholder_font) return false;
+  return !theme::followed_font(style.font_theme, style.font_family, theme_of(site.context.deck, site.slide)->fonts);
+}
+
 std::string typeface_under(const ThemeFonts& fonts, const TextStyle& style) {
   const auto code = theme::followed_font(style.font_theme, style.font_family, fonts);
   return code ? std::string(theme::stored_code(*code)) : style.font_family;
@@ -109,7 +117,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   if (change.released.stated_color) base_.properties.set_child(style_color_fill(base_));
   regenerate_ = regenerate_ || change.released.changes_runs();
   if (change.released.font) {
-    base_.font = change.style->font_family;
+    base_.font = style_typeface(site.slide, *change.style);
   } else if (change.changes_font()) {
     change_font(site, change, last_end);
   }
@@ -175,12 +183,25 @@ void SourceRunTemplate::change_font(const ElementSite& site, const TextChange& c
   const std::string& family = change.style->font_family;
   const auto typeface = first_run_.child(a::latin).attribute("typeface");
   const bool is_named = typeface && !typeface->starts_with('+') && base_.properties.child(a::latin);
-  if (is_named ? typeface == family : family == followed_family(site.slide, change, typeface)) return;
-  base_.font = style_typeface(site.slide, *change.style);
+  if (!change.changes_theme_font() &&
+      (is_named ? typeface == family : family == followed_family(site.slide, change, typeface))) {
+    return;
+  }
   regenerate_ = true;
+  const bool inherits = inherits_typeface(site.slide, change);
+  if (inherits) {
+    base_.font.reset();
+    base_.properties.remove_child(a::latin);
+  } else {
+    base_.font = style_typeface(site.slide, *change.style);
+  }
   if (const xml::Node end_font = last_end.child(a::latin); is_named && end_font.attribute("typeface") == typeface) {
     xml::Editor editor(document_);
-    editor.set_attribute(end_font, "typeface", family);
+    if (inherits) {
+      editor.remove(end_font);
+    } else {
+      editor.set_attribute(end_font, "typeface", family);
+    }
     last_end_ = editor.copy(last_end);
   }
 }

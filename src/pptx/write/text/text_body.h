@@ -42,7 +42,14 @@ struct TextChange {
   InheritedRuns inherited = {};
   BodyPatch body = {};
 
-  bool changes_font() const { return style && style->font_family != source_style->font_family; }
+  bool changes_font() const {
+    return style && (style->font_family != source_style->font_family || changes_theme_font());
+  }
+  // Both follow a theme font, but not the same one, so that their families agree under one theme only.
+  bool changes_theme_font() const {
+    const FontReference &now = style->font_theme, &was = source_style->font_theme;
+    return now.slot && was.slot && !now.own && !was.own && *now.slot != *was.slot;
+  }
   bool changes_decorations() const {
     return style && (style->outline != source_style->outline || style->effects != source_style->effects ||
                      style->gradient != source_style->gradient);
