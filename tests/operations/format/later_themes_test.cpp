@@ -125,5 +125,22 @@ TEST(LaterThemes, ANewDecksMasterKeepsTheAlignmentsOfItsThemeUnderAnother) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), ""), IsEmpty());
 }
 
+// A text box of no colour of its own shows the text colour of its master's mapping, which a dark theme maps to a light
+// colour; a later change of colours or fonts leaves it in that colour, in the session as in the file.
+TEST(LaterThemes, PlainTextUnderADarkThemeKeepsItsMappedColourUnderLaterColoursAndFonts) {
+  DeckBuilder deck;
+  deck.add_slide(replace_all(shape({4, "", frame(0, 0, 914400, 914400),
+                                    text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")}),
+                             "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  for (const auto& [op, params] : {std::pair{"theme_colors", R"({"colorsId":"green"})"_json},
+                                   std::pair{"theme_fonts", R"({"fontsId":"georgia"})"_json}}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
+    Host reopened = Host::with_package(host.save());
+    for (Host* both : {&host, &reopened}) both->ok(op, params);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test
