@@ -176,12 +176,13 @@ class PageRestyler {
   // stays, whatever its value.
   // Text in the colour that it inherits takes what it inherits under the new theme, which its reference alone does not
   // tell where the text styles that it came from give way to the theme's. Where the theme keeps its design and changes
-  // only colours or fonts, the text styles stay, and plain text, which the file leaves to tx1, takes the new colour of
-  // tx1 rather than the look that the design gives free text, which no file states.
+  // only colours or fonts, the text styles stay, and text that follows a theme colour, or plain text, which the file
+  // leaves to tx1, takes the new value of that colour rather than the look that the design gives free text, which no
+  // file states.
   void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now) const {
     const bool inherits = !own_shapes_ && style.color == was.color;
     if (follower_.follow(style.color, style.color_theme)) {
-      if (inherits && style.color != now.color) {
+      if (inherits && !same_design() && style.color != now.color) {
         style.color = now.color;
         style.color_theme = now.color_theme;
       }
