@@ -162,5 +162,23 @@ TEST(LaterThemes, TextColouredByItsShapesStyleFollowsTheNewColours) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// A text box in a fixed colour that shows the look of free text takes a new theme's look, which its file gives by the
+// text colour tx1; a later change of colours moves it with tx1, in the session as in the file.
+TEST(LaterThemes, TextInTheLookOfFreeTextFollowsTheTextColourUnderLaterColours) {
+  DeckBuilder deck;
+  deck.add_slide(replace_all(
+      shape({4, "", frame(0, 0, 914400, 914400),
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:srgbClr val="101010"/></a:solidFill></a:rPr>)"
+                       R"(<a:t>Fixed</a:t></a:r></a:p>)")}),
+      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+  Host reopened = Host::with_package(host.save());
+  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+  reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["style"]["color"], colors["dk1"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
