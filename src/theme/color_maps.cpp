@@ -17,6 +17,12 @@ ColorMapping inherited_by_master(const Deck& deck, const Master* master) {
   return variant ? mapping_of(variant->color_map) : ColorMapping{};
 }
 
+// The mapping of a page with a background of its own that no alias of the mapping colours is that of its own ground,
+// whatever its master's ground becomes. A ground in bg1 or bg2 goes with the mapping instead.
+bool has_own_ground(const auto& page) {
+  return page.background && !(page.background_theme && page.background_theme->scheme);
+}
+
 }  // namespace
 
 const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layout* layout) {
@@ -32,10 +38,14 @@ ColorMapping master_color_map(const Deck& deck, const Master* master) {
   return master && master->color_map ? *master->color_map : inherited_by_master(deck, master);
 }
 
+std::optional<ColorMapping> title_look_color_map(const Deck& deck, const Layout& layout) {
+  const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master_of(deck, &layout)), &layout);
+  return look && look->color_map ? std::optional(mapping_of(*look->color_map)) : std::nullopt;
+}
+
 ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout) {
-  const Master* master = master_of(deck, &layout);
-  const TitleSlideLook* look = catalog_title_slide_colors(*theme_of(deck, master), &layout);
-  return look && look->color_map ? mapping_of(*look->color_map) : master_color_map(deck, master);
+  auto look = title_look_color_map(deck, layout);
+  return look ? *std::move(look) : master_color_map(deck, master_of(deck, &layout));
 }
 
 ColorMapping layout_map_in_force(const Deck& deck, const Layout& layout) {
@@ -62,15 +72,31 @@ void keep_master_color_maps(Deck& deck) {
   }
 }
 
+std::optional<ColorMapping> stated_color_map(const Deck& deck, const Layout& layout) {
+  if (has_own_ground(layout) && layout.color_map == layout_master_color_map(deck, layout)) return layout.color_map;
+  return layout_color_map(deck, layout);
+}
+
+void drop_inherited_page_color_maps(Deck& deck) {
+  for (auto& layout : deck.layouts) {
+    if (!layout->color_map) continue;
+    const auto look = title_look_color_map(deck, *layout);
+    const bool from_look = look == layout->color_map && look != master_color_map(deck, master_of(deck, layout.get()));
+    if (from_look || (!has_own_ground(*layout) && layout->color_map == layout_master_color_map(deck, *layout)))
+      layout.edit().color_map.reset();
+  }
+  for (auto& slide : deck.slides) {
+    if (slide->color_map && !has_own_ground(*slide) && slide->color_map == effective_color_map(deck, slide->layout_id))
+      slide.edit().color_map.reset();
+  }
+}
+
 void drop_redundant_color_maps(Deck& deck) {
-  const auto drop = [](auto& pages, const auto& inherited_by) {
-    for (auto& page : pages) {
-      if (page->color_map && page->color_map == inherited_by(*page)) page.edit().color_map.reset();
-    }
-  };
-  drop(deck.masters, [&](const Master& master) { return inherited_by_master(deck, &master); });
-  drop(deck.layouts, [&](const Layout& layout) { return layout_master_color_map(deck, layout); });
-  drop(deck.slides, [&](const Slide& slide) { return effective_color_map(deck, slide.layout_id); });
+  for (auto& master : deck.masters) {
+    if (master->color_map && master->color_map == inherited_by_master(deck, master.get()))
+      master.edit().color_map.reset();
+  }
+  drop_inherited_page_color_maps(deck);
 }
 
 std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, const ColorMapping& mapping) {

@@ -17,6 +17,9 @@ const TitleSlideLook* catalog_title_slide_colors(const Theme& theme, const Layou
 // Without a master, the mapping that the deck's theme alone gives.
 ColorMapping master_color_map(const Deck& deck, const Master* master);
 
+// The mapping that the title look of the theme of the layout's master gives it, where that look gives one.
+std::optional<ColorMapping> title_look_color_map(const Deck& deck, const Layout& layout);
+
 // What a layout without a mapping of its own inherits.
 ColorMapping layout_master_color_map(const Deck& deck, const Layout& layout);
 
@@ -34,7 +37,18 @@ std::optional<ColorMapping> layout_color_map(const Deck& deck, const Layout& lay
 // would otherwise give it another: a file does not tell which variant of the theme it has, and says what it maps.
 void keep_master_color_maps(Deck& deck);
 
-// Clears every own mapping that equals what its owner would inherit.
+// The layout's mapping as its file states it: the own one of a layout with a background of its own even where it
+// repeats what the layout inherits, as it belongs to that ground; else the one in force where it is not the master's.
+std::optional<ColorMapping> stated_color_map(const Deck& deck, const Layout& layout);
+
+// Clears each own mapping of a layout or a slide that a file cannot tell from what the page inherits: one that repeats
+// what it inherits on a page without a background of its own, which follows its master's ground under a later theme;
+// and a layout's that the title look of a built-in theme gives where its master maps otherwise, which a file can state
+// only as the layout's own.
+void drop_inherited_page_color_maps(Deck& deck);
+
+// Clears each master's own mapping that is the one its theme gives, so that a later theme gives it anew, and then the
+// pages' of `drop_inherited_page_color_maps`.
 void drop_redundant_color_maps(Deck& deck);
 
 // The colour of text in the text colour of the mapping on pages of the layout, under the theme of its master.

@@ -372,6 +372,8 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
       restyler.follower().follow_background(slide.edit());
   }
   follow_table_styles(before, deck);
+  // A page's own mapping that a file cannot tell from the one that it now inherits goes, as its reader drops it.
+  drop_inherited_page_color_maps(deck);
 }
 
 }  // namespace korvelin::theme

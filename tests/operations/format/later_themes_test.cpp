@@ -85,6 +85,34 @@ TEST(LaterThemes, AnOutlineKeepsAWidthOfItsOwnUnderANewTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// An outline that states its own paint and leaves its width to its line style keeps leaving it there once a new theme
+// has restyled the shape, so that the style of that number in the theme after gives the width in the file too.
+TEST(LaterThemes, AnOutlineOfItsOwnPaintLeavesItsWidthToTheStyleOfEachNewTheme) {
+  DeckBuilder deck;
+  // As wide as the first theme's second line style, so that the outline shows no other width under it.
+  deck.replace(DeckBuilder::theme, R"(</a:ln><a:ln w="12700">)", R"(</a:ln><a:ln w="25400">)");
+  const std::string slide = deck.add_slide(
+      shape({4, "",
+             concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)",
+                     R"(<a:ln><a:solidFill><a:schemeClr val="bg1"/></a:solidFill></a:ln>)"}),
+             R"(<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+             R"(val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
+             R"(<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)"}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("theme_apply", R"({"themeId":"crop"})"_json);
+  const Bytes saved = host.save();
+  const std::string written = part_text(saved, slide);
+  EXPECT_THAT(written, HasSubstr(R"(<a:lnRef idx="2">)"));
+  EXPECT_THAT(written, HasSubstr("<a:ln>"));
+  EXPECT_THAT(written, Not(HasSubstr("prstDash")));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_NE(host.element("slide1-4")["line"]["width"], 25400);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 // The styles give no fill a transparency, so a fill that the user made transparent is the shape's own: a new theme
 // recolours it by its theme colour, as it does the fill that the file states, and leaves its transparency.
 TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
@@ -97,6 +125,33 @@ TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
   Host reopened = Host::with_package(saved);
   for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"droplet"})"_json);
   EXPECT_EQ(host.element("slide1-4")["fillAlpha"], 63);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// A placeholder whose style selects a gradient fill takes that fill from its style, not from its slot, so a page whose
+// layout or master changed leaves it to the style, and the next theme's style of that number gives it its own.
+TEST(LaterThemes, APlaceholderKeepsTheGradientOfItsFillStyleWhenItsMasterChanges) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::theme, R"(<a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill>)",
+               R"(<a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:gradFill><a:gsLst>)"
+               R"(<a:gs pos="0"><a:schemeClr val="phClr"><a:tint val="50000"/></a:schemeClr></a:gs><a:gs pos="35000">)"
+               R"(<a:schemeClr val="phClr"><a:tint val="37000"/></a:schemeClr></a:gs></a:gsLst>)"
+               R"(<a:lin ang="16200000" scaled="1"/></a:gradFill>)");
+  const std::string slide = deck.add_slide(
+      shape({4, R"(<p:ph type="body" idx="1"/>)", frame(0, 0, 914400, 914400),
+             concat({R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="2">)",
+                     R"(<a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)",
+                     R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="dk1"/></a:fontRef></p:style>)",
+                     text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")})}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  ASSERT_FALSE(host.element("slide1-4")["gradient"].is_null());
+  host.ok("master_preserve", R"({"masterId":"slideMaster1","preserve":true})"_json);
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("gradFill")));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 

@@ -714,6 +714,38 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
             R"({"bg1":"lt1","bg2":"lt2","tx1":"dk1","tx2":"dk2"})"_json);
 }
 
+// A page's own mapping that repeats what the page inherits goes as the file read back gives it under a later theme
+// that maps the master anew: that of a layout with a ground of its own, as a built-in theme's dark layouts have under
+// its dark master, stays, as it belongs to that ground; that of a slide without one follows its layout, as does the
+// mapping that a built-in theme's title look gives its layout, which the file states as the layout's own.
+TEST(Themes, AnOwnColourMappingThatRepeatsTheInheritedOneGoesUnderALaterThemeAsInTheFile) {
+  const auto shown = [](Host& host) {
+    const json::Value deck = host.deck();
+    std::vector<std::pair<std::string, std::string>> maps;
+    for (const json::Value& layout : deck["layouts"].items())
+      maps.emplace_back(*layout["name"].as_string(), json::to_text(layout["colorMap"]));
+    for (const json::Value& slide : deck["slides"].items())
+      maps.emplace_back(*slide["id"].as_string(), json::to_text(slide["colorMap"]));
+    return maps;
+  };
+  Host feature;
+  feature.ok("deck_new", R"({"themeId":"vapor-trail"})"_json);
+  test::DeckBuilder built;
+  built.add_slide("", R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" )"
+                      R"(accent1="accent1" accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" )"
+                      R"(accent6="accent6" hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  Host dark_slide = Host::with_package(built.bytes());
+  dark_slide.ok("theme_apply", R"({"themeId":"vapor-trail"})"_json);
+  Host title_look = Host::with_new_deck();
+  title_look.ok("theme_apply", R"({"themeId":"parcel"})"_json);
+  for (Host* host : {&feature, &dark_slide, &title_look}) {
+    Host reopened = Host::with_package(host->save());
+    ASSERT_EQ(shown(reopened), shown(*host));
+    for (Host* each : {host, &reopened}) each->ok("theme_apply", R"({"themeId":"pebble"})"_json);
+    EXPECT_EQ(shown(reopened), shown(*host));
+  }
+}
+
 // A text box in the text colour on a layout that maps text to the light colour shows that colour, which it keeps under
 // new colours of the theme, as the file's box then does: one that a file's layout colours, and one on the title layout
 // of a built-in theme, whose master keeps the text colour of its design.

@@ -12,7 +12,9 @@
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paint.h"
 #include "pptx/write/text/body_patch.h"
+#include "theme/color_maps.h"
 #include "theme/format_schemes.h"
+#include "theme/styled_parts.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -83,6 +85,19 @@ const TextElement* inherits_slot_look(const ElementSite& site, const Element& mo
   return states_any(properties, fills) || states_any(properties, {a::prstGeom, a::custGeom}) ? nullptr : text;
 }
 
+// A fill that the shape's style reference selects comes before its slot's, so a placeholder that shows what that style
+// gives under the slide's theme inherits nothing, whatever its slot gives.
+bool shows_own_style_fill(const ElementSite& site, const Element& model) {
+  const auto& lent = model.as<Figure>()->style_refs.fill;
+  if (!lent || site.node.child(p::style, a::fillRef).integer("idx") != lent->index) return false;
+  if (site.slide.styles) return site.slide.styles->shown(model).fill;
+  const Deck& deck = site.slide.context.deck;
+  const theme::StyledParts styles(
+      *theme_of(deck, site.slide.slide),
+      theme::effective_color_map(deck, site.slide.slide.layout_id, site.slide.slide.color_map));
+  return styles.shown(model).fill;
+}
+
 // A placeholder that states no fill shows that of the slot that the file finds for it. Under another layout, or once
 // its slot is gone, that slot may give another fill than the one that the placeholder shows, or none.
 bool leaves_slot_fill(const ElementSite& site, const Element& model) {
@@ -90,7 +105,7 @@ bool leaves_slot_fill(const ElementSite& site, const Element& model) {
   if (!site.slide.inherits_anew || !text || !text->placeholder || states_any(site.node.child(p::spPr), fills)) {
     return false;
   }
-  return shows_other_fill(*text, slot_shape(site, *text));
+  return shows_other_fill(*text, slot_shape(site, *text)) && !shows_own_style_fill(site, model);
 }
 
 // The same holds for the geometry, which it shows only while it states no fill either: once the fill is written, it
@@ -103,6 +118,24 @@ bool leaves_slot_geometry(const ElementSite& site, const Element& model) {
   return text->preset != (states_fill ? std::string() : given.preset);
 }
 
+// Whether the outline's width and dash are those that the line style which its style selects gives under the slide's
+// theme, which it then leaves to that style, so that the style of that number in another theme gives its own.
+struct LeftToStyle {
+  bool width = false;
+  bool dash = false;
+};
+
+LeftToStyle left_to_style(const ElementSite& site, const Figure& figure) {
+  const LineStyleRef& style = figure.line_style;
+  if (!figure.line || style.index == 0 || site.node.child(p::style, a::lnRef).integer("idx") != style.index) return {};
+  const auto formats = site.slide.styles ? site.slide.styles->formats()
+                                         : theme::format_scheme(*theme_of(site.slide.context.deck, site.slide.slide));
+  const ThemeLineStyle* given = theme::numbered_line_style(formats, style.index);
+  if (!given) return {};
+  return {.width = style.width && figure.line->width == drawingml::line_width_or_default(given->width),
+          .dash = style.dash && figure.line->dash == given->dash};
+}
+
 // States in the shape's own outline what its style would now give otherwise: the width, the paint and the dash.
 void restate_outline(const ElementSite& site, const Element& model) {
   const Figure& figure = *model.as<Figure>();
@@ -112,8 +145,9 @@ void restate_outline(const ElementSite& site, const Element& model) {
   if (std::ranges::none_of(fills, [&](xml::Name name) { return static_cast<bool>(line.child(name)); })) {
     site.editor.set_child(line, outline_fill_markup(model));
   }
-  if (!line.attribute("w")) site.editor.set_attribute(line, "w", figure.line->width);
-  if (!line.child(a::prstDash) && !line.child(a::custDash)) {
+  const LeftToStyle left = left_to_style(site, figure);
+  if (!line.attribute("w") && !left.width) site.editor.set_attribute(line, "w", figure.line->width);
+  if (!line.child(a::prstDash) && !line.child(a::custDash) && !left.dash) {
     site.editor.set_child(line, xml::val_element(a::prstDash, name_of(figure.line->dash)));
   }
 }
@@ -152,17 +186,12 @@ bool keeps_style_outline(const ElementSite& site, const Element& source, const E
 }
 
 // An outline states no width or dash that it takes from the line style which its style selects, while it has what that
-// style gives, so that the style of that number in another theme gives its own.
+// style gives.
 xml::Element leaving_to_style(const ElementSite& site, const Element& model, xml::Element line) {
-  const Figure& figure = *model.as<Figure>();
-  const LineStyleRef& style = figure.line_style;
-  if (!line || style.index == 0 || site.node.child(p::style, a::lnRef).integer("idx") != style.index) return line;
-  const auto formats = site.slide.styles ? site.slide.styles->formats()
-                                         : theme::format_scheme(*theme_of(site.slide.context.deck, site.slide.slide));
-  const ThemeLineStyle* given = theme::numbered_line_style(formats, style.index);
-  if (!given) return line;
-  if (style.width && figure.line->width == drawingml::line_width_or_default(given->width)) line.set("w", std::nullopt);
-  if (style.dash && figure.line->dash == given->dash) line.remove_child(a::prstDash);
+  if (!line) return line;
+  const LeftToStyle left = left_to_style(site, *model.as<Figure>());
+  if (left.width) line.set("w", std::nullopt);
+  if (left.dash) line.remove_child(a::prstDash);
   return line;
 }
 

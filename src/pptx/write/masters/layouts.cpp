@@ -170,15 +170,16 @@ class LayoutWriter {
     return {};
   }
 
-  // The reader drops a mapping that repeats the master's, so the file may still state one that no longer does.
+  // The reader drops a mapping that repeats the master's on a layout without a ground of its own, so the file may
+  // still state one that no longer does.
   bool maps_anew(const Layout& before, const Layout& layout) const {
-    return theme::layout_color_map(deck_, layout) != theme::layout_color_map(source_, before) ||
+    return theme::stated_color_map(deck_, layout) != theme::stated_color_map(source_, before) ||
            theme::layout_map_in_force(deck_, layout) != theme::layout_map_in_force(source_, before);
   }
 
   WriteResult<> write_color_map(std::string_view part, const Layout& layout) {
     xml::Editor editor = TRY(context_.edit(part));
-    editor.set_child(editor.root(), color_map_override_markup(theme::layout_color_map(deck_, layout)));
+    editor.set_child(editor.root(), color_map_override_markup(theme::stated_color_map(deck_, layout)));
     context_.store(part, editor);
     return {};
   }

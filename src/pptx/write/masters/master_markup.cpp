@@ -166,7 +166,7 @@ std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Ele
   }
   root.set("type", layout.layout_type).set("preserve", true);
   root.add(element(p::cSld, {{"name", layout.name}}, std::move(background), shape_tree_markup(std::move(shapes))));
-  root.add(color_map_override_markup(theme::layout_color_map(deck, layout)));
+  root.add(color_map_override_markup(theme::stated_color_map(deck, layout)));
   return xml::to_part(root);
 }
 
