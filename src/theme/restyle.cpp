@@ -176,13 +176,13 @@ class PageRestyler {
   // stays, whatever its value.
   // Text in the colour that it inherits takes what it inherits under the new theme, which its reference alone does not
   // tell where the text styles that it came from give way to the theme's. Where the theme keeps its design and changes
-  // only colours or fonts, the text styles stay, and text that follows a theme colour, or plain text, which the file
-  // leaves to tx1, takes the new value of that colour rather than the look that the design gives free text, which no
-  // file states; so does free text that shows that look, which its file gives by tx1.
+  // only colours or fonts, the text styles stay, and free text that follows a theme colour, or plain text, which the
+  // file leaves to tx1, takes the new value of that colour rather than the look that the design gives free text, which
+  // no file states; so does free text that shows that look, which its file gives by tx1.
   void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now, bool free_text) const {
     const bool inherits = !own_shapes_ && style.color == was.color;
     if (follower_.follow(style.color, style.color_theme)) {
-      if (inherits && !same_design() && style.color != now.color) {
+      if (inherits && !(same_design() && free_text) && style.color != now.color) {
         style.color = now.color;
         style.color_theme = now.color_theme;
       }
