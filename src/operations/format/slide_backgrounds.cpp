@@ -1,9 +1,14 @@
 // The colour, opacity, gradient and picture of slide backgrounds, and whether the master's shapes show on them.
 #include <string>
+#include <utility>
 
+#include "drawingml/color/theme_reference.h"
+#include "model/lookup.h"
+#include "model/paint/color_text.h"
 #include "operations/checks/value_domains.h"
 #include "operations/format/handlers.h"
 #include "operations/format/look_params.h"
+#include "theme/color_maps.h"
 
 namespace korvelin {
 
@@ -20,6 +25,16 @@ Result<Answer> slide_set_background(Document& document, const Params& params) {
 }
 
 namespace {
+
+// A file states no plain colour beneath a picture, and its reader gives the page bg1 with its reference. A page whose
+// picture a style of the theme gives holds that colour without one, so its stand-in takes the reference here.
+void follow_background_color(const Deck& deck, Slide& slide) {
+  if (!slide.background_picture || slide.background_gradient || slide.background_theme) return;
+  ThemeColorRef reference =
+      remapped({.slot = "bg1"}, theme::effective_color_map(deck, slide.layout_id, slide.color_map));
+  if (drawingml::resolve_theme_color(reference, theme_of(deck, slide)->colors) == slide.background)
+    slide.background_theme = std::move(reference);
+}
 
 // What a slide without a background of its own shows: the background of its layout when the layout has one, else
 // that of its master, with the theme colour that its plain colour follows. A gradient or a picture counts only beside
@@ -50,7 +65,9 @@ Result<Answer> slide_background_alpha(Document& document, const Params& params) 
   const auto alpha = TRY(transparency_param(params));
   return edit_slides(document, slides, [&](Slide& slide, std::size_t) {
     slide.background_alpha = alpha;
-    if (alpha && !slide.background) take_shown_background(document.deck(), slide);
+    if (!alpha || slide.background) return;
+    take_shown_background(document.deck(), slide);
+    follow_background_color(document.deck(), slide);
   });
 }
 

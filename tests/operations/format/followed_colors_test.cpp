@@ -708,6 +708,40 @@ TEST(FollowedColors, ABackgroundTakenOverFromTheMasterKeepsItsThemeColours) {
   EXPECT_EQ(shown(host), shown(reopened));
 }
 
+// A slide given an alpha over the master's picture that a style of the theme gives, in two tones of the colour that the
+// master names, follows a later theme as its file does: the tones and the plain colour beneath, which the file leaves
+// to bg1, under a dark theme as under new colours.
+TEST(FollowedColors, APictureTakenOverFromAStyleOfTheThemeFollowsALaterThemeAsItsFileDoes) {
+  DeckBuilder builder;
+  const std::string media = builder.add_part(DeckBuilder::theme, {"/ppt/media/style.png", "image", "", "image/png"});
+  builder.replace(DeckBuilder::theme, R"(</a:solidFill></a:bgFillStyleLst>)",
+                  concat({R"(</a:solidFill><a:blipFill><a:blip r:embed=")", media,
+                          R"("><a:duotone><a:schemeClr val="phClr"><a:shade val="45000"/></a:schemeClr>)",
+                          R"(<a:schemeClr val="phClr"><a:tint val="60000"/></a:schemeClr></a:duotone></a:blip>)",
+                          R"(<a:stretch><a:fillRect/></a:stretch></a:blipFill></a:bgFillStyleLst>)"}));
+  builder.replace(DeckBuilder::master, "<p:cSld>",
+                  R"(<p:cSld><p:bg><p:bgRef idx="1004"><a:schemeClr val="bg2"/></p:bgRef></p:bg>)");
+  builder.add_slide("");
+  const auto shown = [](Host& session) {
+    const json::Value slide = session.deck()["slides"][0];
+    return json::Array{slide["background"], slide["backgroundTheme"], slide["backgroundPicture"]};
+  };
+  for (const auto& [op, params] : {std::pair("theme_apply", R"({"themeId":"vapor-trail"})"_json),
+                                   std::pair("theme_colors", R"({"colorsId":"green"})"_json)}) {
+    Host host = Host::with_package(builder.bytes());
+    host.ok("slide_background_alpha",
+            json::Object{{"slideIds", json::Array{host.deck()["slides"][0]["id"]}}, {"transparency", 20}});
+    const json::Array taken = shown(host);
+    ASSERT_NE(taken[2]["duotoneTheme"], nullptr) << op;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(shown(reopened), taken) << op;
+    host.ok(op, params);
+    reopened.ok(op, params);
+    EXPECT_NE(shown(host)[2]["duotone"], taken[2]["duotone"]) << op;
+    EXPECT_EQ(shown(host), shown(reopened)) << op;
+  }
+}
+
 // Under a built-in theme, a text box in the plain text colour, which its file leaves to tx1, takes from a new colour
 // scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
 TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {

@@ -128,6 +128,34 @@ TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// A title whose second run states a size of its own, after a request that gives the whole title that size, another
+// size or none of its own: the run keeps what it states under a new theme, and the rest of the title follows what it
+// inherits, in the file as in the session.
+TEST(LaterThemes, ARunKeepsTheSizeItStatesAndTheRestOfItsTextFollowsTheTheme) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>a</a:t></a:r><a:br><a:rPr lang="en-US"/>)"
+                                  R"(</a:br><a:r><a:rPr lang="en-US" sz="3600"/><a:t>b</a:t></a:r></a:p>)")}));
+  const Bytes source = deck.bytes();
+  for (const auto& [op, params] : {
+           std::pair("placeholder_update",
+                     R"({"fontSize":36,"kind":"title","target":{"id":"slideMaster1","kind":"master"}})"_json),
+           std::pair("theme_apply", R"({"themeId":"circuit"})"_json),
+           std::pair("slide_reset", R"({"slideIds":["slide1"]})"_json),
+       }) {
+    Host host = Host::with_package(source);
+    host.ok(op, params);
+    const json::Value runs = host.element("slide1-2")["runs"];
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(reopened.element("slide1-2")["runs"], runs) << op;
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+    const json::Value title = reopened.element("slide1-2");
+    EXPECT_EQ(title["style"]["fontSize"], 38.0) << op;
+    EXPECT_EQ(title["runs"], runs) << op;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
+  }
+}
+
 // A placeholder whose style selects a gradient fill takes that fill from its style, not from its slot, so a page whose
 // layout or master changed leaves it to the style, and the next theme's style of that number gives it its own.
 TEST(LaterThemes, APlaceholderKeepsTheGradientOfItsFillStyleWhenItsMasterChanges) {

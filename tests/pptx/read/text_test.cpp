@@ -12,7 +12,7 @@ TEST(ReadText, RunsKeepOnlyWhatSetsThemApartFromTheElement) {
       {run("a", R"(sz="2400" lang="en-US")", solid("accent1")),
        R"({"style":{"fontSize":24,"color":"#4472C4","colorTheme":{"slot":"accent1"}},"runs":null})"_json},
       {run("a", R"(sz="2400")") + run("b", R"(sz="1800")"),
-       R"({"style":{"fontSize":18},"runs":[{"size":24},{"size":null}]})"_json},
+       R"({"style":{"fontSize":18},"runs":[{"size":24},{"size":18}]})"_json},
       {run("a", R"(b="1" u="dbl" strike="sngStrike" baseline="30%" spc="-150" cap="small" lang="de")"),
        R"({"style":{"bold":null},"runs":[{"bold":true,"underlineStyle":"dbl","strike":true,"strikeStyle":null,"baseline":30,"spacing":-1.5,"cap":"small","lang":"de"}]})"_json},
       {run("a") + run("b", "", solid("accent2", R"(<a:alpha val="50000"/>)") + R"(<a:latin typeface="+mj-lt"/>)"),

@@ -15,7 +15,9 @@ namespace {
 class RunReader {
  public:
   RunReader(const PartContext& context, const RunSummary& summary, const TextInheritance& inheritance)
-      : context_{context, inheritance.style, {}}, levels_(inheritance.levels), unread_(summary.runs()) {}
+      : context_{context, inheritance.style, {}, {}, inheritance.style && summary.mixed().size},
+        levels_(inheritance.levels),
+        unread_(summary.runs()) {}
 
   std::vector<TextRun> read(xml::Node text_body, std::string_view text) {
     xml::Node previous;

@@ -45,7 +45,7 @@ std::optional<TextCap> capitals(const RunContext& context, const DmlRunPropertie
 }
 
 void read_fonts(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
-  if (!context.style || stated.size != context.style->font_size) format.size = stated.size;
+  if (!context.style || context.sizes_own || stated.size != context.style->font_size) format.size = stated.size;
   format.east_asian_font = unless_empty(text_attribute(element.child(a::ea), "typeface"));
   format.complex_font = unless_empty(text_attribute(element.child(a::cs), "typeface"));
   if (!stated.latin) return;

@@ -52,6 +52,9 @@ struct RunContext {
   const TextStyle* style;  // only text elements have one
   ParagraphBase base;
   std::optional<drawingml::Color> level_color;  // As `level_color` gives it for the paragraph.
+  // Runs of several sizes leave the style the size that the text inherits, so a size that a run states is its own even
+  // where it is that one, and stays when a new theme gives the text another.
+  bool sizes_own = false;
 };
 
 // `element` is an a:rPr or an a:endParaRPr, or nothing; `stated` is what it states.

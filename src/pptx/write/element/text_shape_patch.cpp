@@ -79,6 +79,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
                        .emphasis = anew && emphasis(source) != emphasis(model.style),
                        .font = anew && model.style.font_family != look.font_family,
                        .stated_size = anew && first_level_only && size != look.font_size,
+                       .inherits_size = size == inherited_size,
                        .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
 }
 

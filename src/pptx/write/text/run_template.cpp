@@ -114,6 +114,9 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
     change_font(site, change, last_end);
   }
   if (change.released.stated_size) base_.size = change.style->font_size;
+  // Runs of several sizes leave the style the size that the text inherits, which a run that states none shows as it
+  // is: written as a value, it would be the run's own, and stay when the text comes to inherit another.
+  if (change.released.inherits_size && !change.released.stated_size) base_.size.reset();
   // The style's size stands in for the runs that state none because the reader takes a stated size equal to it for
   // none. While it is the source's, a run states it only where the source did: elsewhere the source's runs showed the
   // size that their paragraph inherits through its level, which may be another.

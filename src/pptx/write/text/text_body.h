@@ -20,6 +20,8 @@ struct ReleasedStyle {
   bool emphasis = false;
   bool font = false;
   bool stated_size = false;
+  // The style's size is the one that the text inherits in the saved deck, which a run shows without stating it.
+  bool inherits_size = false;
   PinnedEmphasis pinned;
 
   bool changes_runs() const { return size || color || stated_color || emphasis || font || stated_size || pinned.any(); }
