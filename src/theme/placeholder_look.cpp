@@ -102,7 +102,14 @@ const KindTextColor* layout_theme_color(const Layout* layout, PlaceholderKind ki
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const BuiltTextColors* built = master && master->theme_text_colors ? &*master->theme_text_colors : nullptr;
-  if (!built) return text_style_color(place).value_or(theme_of(place.deck, master)->colors.dk1);
+  // Text that nothing gives a colour shows the text colour of the mapping in force, as the file's reader takes it.
+  if (!built) {
+    if (auto color = text_style_color(place)) return *std::move(color);
+    const ColorMapping mapping =
+        place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, master);
+    const ThemeColors& colors = theme_of(place.deck, master)->colors;
+    return drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1);
+  }
   const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
   if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color.color;
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.

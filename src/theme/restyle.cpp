@@ -129,7 +129,7 @@ class PageRestyler {
     if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
     TextStyle& style = text.style;
     const bool inherits_color = !own_shapes_ && style.color == was.color;
-    if (!style.gradient) follow_color(style, was, now);
+    if (!style.gradient) follow_color(style, was, now, !text.placeholder);
     if (!own_shapes_ && text.placeholder && !style.gradient) follow_level_colors(text, inherits_color);
     if (own_shapes_) {
       follow_font(style);
@@ -178,16 +178,17 @@ class PageRestyler {
   // stays, whatever its value.
   // Text in the colour that it inherits takes what it inherits under the new theme, which its reference alone does not
   // tell where the text styles that it came from give way to the theme's. Where the theme keeps its design and changes
-  // only colours or fonts, the text styles stay, and plain text, which the file leaves to tx1, takes the new colour of
-  // tx1 rather than the look that the design gives free text, which no file states.
-  void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now) const {
+  // only colours or fonts, the text styles stay, and free text that follows a theme colour, or plain text, which the
+  // file leaves to tx1, takes the new value of that colour rather than the look that the design gives free text, which
+  // no file states; so does free text that shows that look, which its file gives by tx1.
+  void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now, bool free_text) const {
     const bool inherits = !own_shapes_ && style.color == was.color;
     if (follower_.follow(style.color, style.color_theme)) {
-      if (inherits && style.color != now.color) {
+      if (inherits && !(same_design() && free_text) && style.color != now.color) {
         style.color = now.color;
         style.color_theme = now.color_theme;
       }
-    } else if (inherits && !(same_design() && follow_plain_color(style))) {
+    } else if (inherits && !(same_design() && follow_plain_color(style, free_text))) {
       style.color = now.color;
       if (now.color_theme) style.color_theme = now.color_theme;
     } else if (!inherits) {
@@ -197,8 +198,8 @@ class PageRestyler {
 
   bool same_design() const { return old_.id == new_.id && old_.variant == new_.variant; }
 
-  bool follow_plain_color(TextStyle& style) const {
-    if (!style.plain_color.holds || style.color_theme) return false;
+  bool follow_plain_color(TextStyle& style, bool free_look = false) const {
+    if ((!style.plain_color.holds && !free_look) || style.color_theme) return false;
     auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
     return follower_.follow(style.color, plain);
   }

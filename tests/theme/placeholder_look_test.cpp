@@ -103,14 +103,16 @@ TEST_F(PlaceholderLook, AMastersTextShowsTheColoursThatItsThemeRecordedOnIt) {
   EXPECT_EQ(color_of({0, title}), "#123456");
   EXPECT_EQ(color_of({1, body}), "#FFFFFF");
 
-  // A theme that is not a built-in one records nothing, and the text takes the theme's first dark colour.
+  // A theme that is not a built-in one records nothing, and the text takes the text colour of the master's mapping,
+  // which its dark background maps to the theme's first light colour, as text that a file gives no colour shows.
   Theme own = *deck.theme;
   own.id = "theme1";
+  own.colors.lt1 = "#FAFAFA";
   deck.theme = std::move(own);
   master().theme_id = "theme1";
   state_built_master_colors(deck);
   EXPECT_FALSE(master().theme_text_colors);
-  EXPECT_EQ(color_of({0, title}), "#000000");
+  EXPECT_EQ(color_of({0, title}), "#FAFAFA");
 }
 
 TEST_F(PlaceholderLook, ALayoutShowsTheTextColoursThatItsThemeStatedOnIt) {
