@@ -239,42 +239,33 @@ TEST(LaterThemes, PlainTextUnderADarkThemeKeepsItsMappedColourUnderLaterColoursA
   }
 }
 
-// Text that its shape's style colours by a theme colour follows that colour to a new colour scheme, as its file does,
-// though it showed what the built-in theme's design gives free text, which the design keeps under new colours.
-TEST(LaterThemes, TextColouredByItsShapesStyleFollowsTheNewColours) {
-  DeckBuilder deck;
-  deck.add_slide(replace_all(
-      shape({4, "", concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
-             concat({R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0">)"
-                     R"(<a:schemeClr val="lt1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)"
-                     R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="dk1"/></a:fontRef></p:style>)",
-                     text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Styled</a:t></a:r></a:p>)")})}),
-      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
-  Host host = Host::with_package(deck.bytes());
-  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
-  Host reopened = Host::with_package(host.save());
-  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
-  reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
-  EXPECT_EQ(host.element("slide1-4")["style"]["color"], colors["dk1"]);
-  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
-}
-
-// A text box in a fixed colour that shows the look of free text takes a new theme's look, which its file gives by the
-// text colour tx1; a later change of colours moves it with tx1, in the session as in the file.
-TEST(LaterThemes, TextInTheLookOfFreeTextFollowsTheTextColourUnderLaterColours) {
-  DeckBuilder deck;
-  deck.add_slide(replace_all(
-      shape({4, "", frame(0, 0, 914400, 914400),
-             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:srgbClr val="101010"/></a:solidFill></a:rPr>)"
-                       R"(<a:t>Fixed</a:t></a:r></a:p>)")}),
-      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
-  Host host = Host::with_package(deck.bytes());
-  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
-  Host reopened = Host::with_package(host.save());
-  const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
-  reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
-  EXPECT_EQ(host.element("slide1-4")["style"]["color"], colors["dk1"]);
-  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+// Under new colours the built-in theme's design keeps the colour it gives free text, but a text box that follows a
+// theme colour follows it, as its file does: through its shape's style, or through tx1 where it showed the look of free
+// text in a fixed colour, which its file gives by the text colour.
+TEST(LaterThemes, TextBoxesThatFollowATextColourFollowItUnderNewColours) {
+  const std::pair<const char*, std::string> boxes[] = {
+      {"coloured by its shape's style",
+       shape({4, "", concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+              concat({R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0">)"
+                      R"(<a:schemeClr val="lt1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/>)"
+                      R"(</a:effectRef><a:fontRef idx="minor"><a:schemeClr val="dk1"/></a:fontRef></p:style>)",
+                      text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Styled</a:t></a:r></a:p>)")})})},
+      {"in a fixed colour that shows the look of free text",
+       shape({4, "", frame(0, 0, 914400, 914400),
+              text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:srgbClr val="101010"/></a:solidFill>)"
+                        R"(</a:rPr><a:t>Fixed</a:t></a:r></a:p>)")})},
+  };
+  for (const auto& [box, markup] : boxes) {
+    DeckBuilder deck;
+    deck.add_slide(replace_all(markup, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+    Host reopened = Host::with_package(host.save());
+    const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+    reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
+    EXPECT_EQ(host.element("slide1-4")["style"]["color"], colors["dk1"]) << box;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << box;
+  }
 }
 
 }  // namespace
