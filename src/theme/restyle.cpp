@@ -126,7 +126,10 @@ class PageRestyler {
     if (text.placeholder && !own_shapes_) follow_emphasis(text);
     InheritedLook was = inherited_look(before_, layout_id_, text);
     InheritedLook now = inherited_look(after_, layout_id_, text);
-    if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
+    if (!text.placeholder) {
+      take_layout_text_colors(was, now, before_, after_, layout_id_);
+      if (!now.color_theme) now.color_theme = text_color_reference(now.color);
+    }
     TextStyle& style = text.style;
     const bool inherits_color = !own_shapes_ && style.color == was.color;
     if (!style.gradient) follow_color(style, was, now, !text.placeholder);
@@ -194,6 +197,17 @@ class PageRestyler {
     } else if (!inherits) {
       follow_plain_color(style);
     }
+  }
+
+  // Free text in the text colour of the new mapping shows tx1, which its file names by that alias. The reader keeps
+  // the reference where tx1 is not the dark colour, and so does the style, for the file to name it rather than the
+  // colour that it gives today.
+  std::optional<ThemeColorRef> text_color_reference(const std::string& color) const {
+    const std::string& slot = follower_.mapping().tx1;
+    if (slot == "dk1") return std::nullopt;
+    ThemeColorRef reference{.slot = slot, .scheme = "tx1"};
+    if (resolve_theme_color(reference, new_.colors) != color) return std::nullopt;
+    return reference;
   }
 
   bool same_design() const { return old_.id == new_.id && old_.variant == new_.variant; }

@@ -154,8 +154,14 @@ class LayoutChange {
     std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
         std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
     follow(text.style.color, before(old_text).color, place.color);
-    // The look's theme colour describes its own colour only.
-    if (text.style.color != place.look.color) text.style.color_theme.reset();
+    if (old_text.style.color != before(old_text).color) {
+      // A colour of its own stays as the file states it: by the theme colour that it names, or as plain text.
+      text.style.color_theme = old_text.style.color_theme;
+      text.style.plain_color = old_text.style.plain_color;
+    } else if (text.style.color != place.look.color) {
+      // The look's theme colour describes its own colour only.
+      text.style.color_theme.reset();
+    }
     follow_font(text.style, before(old_text).look, place.look);
     keep_font(text, place.look.font_family);
     follow_level_emphasis(text, before(old_text), place, text.style);

@@ -223,20 +223,49 @@ TEST(LaterThemes, ATextBoxOfNoColourTakesTheTextColourOfTheNewLayoutsMapping) {
 }
 
 // A text box of no colour of its own shows the text colour of its master's mapping, which a dark theme maps to a light
-// colour; a later change of colours or fonts leaves it in that colour, in the session as in the file.
-TEST(LaterThemes, PlainTextUnderADarkThemeKeepsItsMappedColourUnderLaterColoursAndFonts) {
+// colour; the file leaves it to tx1 rather than stating that colour, so a later change of colours or fonts leaves it
+// in that colour and a later theme gives it its own text colour, in the session as in the file.
+TEST(LaterThemes, PlainTextUnderADarkThemeKeepsFollowingTheTextColourUnderLaterThemes) {
   DeckBuilder deck;
-  deck.add_slide(replace_all(shape({4, "", frame(0, 0, 914400, 914400),
-                                    text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")}),
-                             "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  const std::string slide =
+      deck.add_slide(replace_all(shape({4, "", frame(0, 0, 914400, 914400),
+                                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")}),
+                                 "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
   for (const auto& [op, params] : {std::pair{"theme_colors", R"({"colorsId":"green"})"_json},
-                                   std::pair{"theme_fonts", R"({"fontsId":"georgia"})"_json}}) {
+                                   std::pair{"theme_fonts", R"({"fontsId":"georgia"})"_json},
+                                   std::pair{"theme_apply", R"({"themeId":"facet"})"_json}}) {
     Host host = Host::with_package(deck.bytes());
     host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
-    Host reopened = Host::with_package(host.save());
+    const Bytes saved = host.save();
+    EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("srgbClr"))) << op;
+    Host reopened = Host::with_package(saved);
     for (Host* both : {&host, &reopened}) both->ok(op, params);
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
   }
+}
+
+// Runs that all state a colour over the one that their shape's style gives the text keep it as their own, though it is
+// the colour that the placeholder inherits: a new theme gives them the new value of the colour that they name, not the
+// new look of the placeholder, in the file as in the session.
+TEST(LaterThemes, RunsThatStateAColourOverTheirShapeStylesFontColourKeepItUnderANewTheme) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
+               R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="accent2"/>)");
+  const std::string style =
+      R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+      R"(val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
+      R"(<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)";
+  deck.add_slide(
+      shape({2, R"(<p:ph type="title"/>)", "",
+             concat({style, text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr )"
+                                      R"(val="accent2"/></a:solidFill></a:rPr><a:t>Title</a:t></a:r></a:p>)")})}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("elements_update", R"({"slideId":"slide1","updates":[{"elementId":"slide1-2","text":"Other"}]})"_json);
+  Host reopened = Host::with_package(host.save());
+  EXPECT_EQ(reopened.element("slide1-2")["runs"][0]["colorTheme"]["slot"], "accent2");
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(reopened.element("slide1-2")["runs"][0]["color"], reopened.deck()["theme"]["colors"]["accent2"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
 // Under new colours the built-in theme's design keeps the colour it gives free text, but a text box that follows a

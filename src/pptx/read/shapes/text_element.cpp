@@ -167,7 +167,7 @@ Element read_text_box(const ShapeSource& source, const drawingml::DmlTransform& 
   const ListStyle* const list_styles[] = {&reader.own_style(), &deck_style};
 
   reader.read_border(frame);
-  reader.read_style({.inherited = style_sources});
+  reader.read_style({.inherited = style_sources, .font_reference = &reader.font_reference()});
   reader.read_text({.lists = list_styles}, deck_style.align(), std::nullopt, std::nullopt);
   reader.read_look(nullptr);
   return reader.finish();
@@ -201,7 +201,8 @@ std::optional<Element> read_placeholder_shape(const ShapeSource& source, xml::No
   reader.read_style({.inherited = style_sources,
                      .is_title = kind == PlaceholderKind::title,
                      .reports_defaults = true,
-                     .inherits_typefaces = true});
+                     .inherits_typefaces = true,
+                     .font_reference = &reader.font_reference()});
   reader.read_border(own_frame.value_or(drawingml::DmlTransform{}));
   const ListStyle* const own_style[] = {&reader.own_style()};
   const auto levels = inherited_levels(place, candidates.ambiguous);

@@ -115,6 +115,17 @@ void read_first_run_look(const PartContext& context, const RunSummary& runs, std
   }
 }
 
+// Whether the runs all state a colour over the one that the shape's style gives its text where nothing else does. That
+// colour is what the text inherits, so the runs keep theirs as their own, as runs of several colours do: folded into
+// the style, a colour that equals the placeholder's would pass for inherited and give way to a new theme's look.
+bool overrides_font_reference(const RunSummary& runs, const StyleRequest& request) {
+  const DmlRunProperties* reference = request.font_reference;
+  if (!reference || !reference->color || runs.runs().empty() || !runs.first().stated.color) return false;
+  const auto source =
+      std::ranges::find_if(request.inherited, [](const DmlRunProperties* it) { return it->color.has_value(); });
+  return *source == reference && *runs.first().stated.color != *reference->color;
+}
+
 }  // namespace
 
 TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request) {
@@ -137,7 +148,8 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   }
   read_first_run_look(context, runs, request.name, style);
 
-  const MixedRuns mixed = runs.mixed();
+  MixedRuns mixed = runs.mixed();
+  if (!mixed.color && !style.gradient) mixed.color = overrides_font_reference(runs, request);
   if (!mixed.size && !mixed.font && !mixed.color) return style;
   TextStyle inherited = unreported_defaults(context, request);
   if (mixed.size) style.font_size = inherited.font_size;

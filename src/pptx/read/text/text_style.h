@@ -30,6 +30,8 @@ struct StyleRequest {
   bool reports_defaults = false;  // a size or a colour that no source states is a loss
   // Past the first run, the typefaces that the sources name are the layouts' and the master's, not the text's own.
   bool inherits_typefaces = false;
+  // The run properties that the shape's style gives its text, where they are among `inherited`.
+  const drawingml::DmlRunProperties* font_reference = nullptr;
   std::string_view name;  // the detail of the loss records
 };
 
