@@ -131,7 +131,7 @@ class PageRestyler {
       if (!now.color_theme) now.color_theme = text_color_reference(now.color);
     }
     TextStyle& style = text.style;
-    const bool inherits_color = !own_shapes_ && style.color == was.color;
+    const bool inherits_color = shows_inherited_color(style, was);
     if (!style.gradient) follow_color(style, was, now, !text.placeholder);
     if (!own_shapes_ && text.placeholder && !style.gradient) follow_level_colors(text, inherits_color);
     if (own_shapes_) {
@@ -185,7 +185,7 @@ class PageRestyler {
   // file leaves to tx1, takes the new value of that colour rather than the look that the design gives free text, which
   // no file states; so does free text that shows that look, which its file gives by tx1.
   void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now, bool free_text) const {
-    const bool inherits = !own_shapes_ && style.color == was.color;
+    const bool inherits = shows_inherited_color(style, was);
     if (follower_.follow(style.color, style.color_theme)) {
       if (inherits && !(same_design() && free_text) && style.color != now.color) {
         style.color = now.color;
@@ -208,6 +208,11 @@ class PageRestyler {
     ThemeColorRef reference{.slot = slot, .scheme = "tx1"};
     if (resolve_theme_color(reference, new_.colors) != color) return std::nullopt;
     return reference;
+  }
+
+  // A colour that the shape's style gives the text is the shape's, even where the text would inherit the same.
+  bool shows_inherited_color(const TextStyle& style, const InheritedLook& was) const {
+    return !own_shapes_ && !style.style_font_color.holds && style.color == was.color;
   }
 
   bool same_design() const { return old_.id == new_.id && old_.variant == new_.variant; }

@@ -35,6 +35,14 @@ struct PlainColor {
   bool operator==(const PlainColor&) const { return true; }
 };
 
+// Whether the colour is the one that the shape's own style gives its text, by its font reference: the shape states it,
+// so it is no colour that the text inherits from its layout or master, whatever their colour. Equal whatever it holds,
+// as `FontReference` is. No JSON form.
+struct StyleFontColor {
+  bool holds = false;
+  bool operator==(const StyleFontColor&) const { return true; }
+};
+
 // A colour as a file states it for text: by the theme colour that it names, under the alias where it names one, so that
 // a page that maps the theme's colours its own way resolves it anew; else a fixed colour, whose value stands beside
 // this. Equal whatever it holds, as `FontReference` is. No JSON form.
@@ -61,6 +69,7 @@ struct TextStyle {
   // when the file names none. Absent: a typeface of its own, or not known. No JSON form.
   FontReference font_theme;
   PlainColor plain_color;
+  StyleFontColor style_font_color;
   bool operator==(const TextStyle&) const = default;
 };
 

@@ -66,11 +66,11 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
     // One that has no frame to inherit would be saved without any, and be gone when the file is opened.
     text.inherited = after.frame() && (has_counterpart(after) || !is_content_kind(after.slot.kind));
   }
-  // A colour that came with the package is inherited too, and must not stay behind on a layout that lacks it.
-  if (text.style.color == before.color) {
-    follow_color(text.style, before.color, after.color);
-  } else {
-    follow_color(text.style, before.look.color, after.look.color);
+  // A colour that came with the package is inherited too, and must not stay behind on a layout that lacks it. One that
+  // the shape's own style gives is the shape's.
+  if (!text.style.style_font_color.holds) {
+    const bool inherited = text.style.color == before.color;
+    follow_color(text.style, inherited ? before.color : before.look.color, inherited ? after.color : after.look.color);
   }
   follow_look(text.style, before.look, after.look);
   follow(text.align, before.align(), after.align());

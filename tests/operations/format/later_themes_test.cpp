@@ -268,6 +268,38 @@ TEST(LaterThemes, RunsThatStateAColourOverTheirShapeStylesFontColourKeepItUnderA
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// The colour that a placeholder's shape style gives its text is the shape's own, though the placeholder would inherit
+// the same: a new theme gives it the new value of that colour, not the placeholder's new look, in the session as in the
+// file, here on a title whose master gives bg1, and on the title of a sample after a theme whose title slide shows
+// light text.
+TEST(LaterThemes, TheTextColourOfAPlaceholdersShapeStyleFollowsItsThemeColour) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
+               R"(<a:defRPr sz="4400"><a:solidFill><a:schemeClr val="bg1"/>)");
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "",
+       concat({R"(<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+               R"(val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
+               R"(<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)",
+               text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Title</a:t></a:r></a:p>)")})}));
+  struct Case {
+    std::string_view deck;
+    Bytes package;
+    std::string_view before;  // A theme that the deck takes first, if any.
+    std::string_view slide;
+  };
+  std::vector<Case> cases{{"fixture", deck.bytes(), "", "slide1"}};
+  if (have_samples()) cases.push_back({"sample", read_deck("field-samples/customGeo.pptx"), "harbor", "slide9"});
+  for (const auto& [name, package, first, slide] : cases) {
+    Host host = Host::with_package(package);
+    if (!first.empty()) host.ok("theme_apply", json::Object{{"themeId", first}});
+    Host reopened = Host::with_package(host.save());
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+    EXPECT_EQ(host.element(concat({slide, "-2"}))["style"]["color"], host.deck()["theme"]["colors"]["lt1"]) << name;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+  }
+}
+
 // Under new colours the built-in theme's design keeps the colour it gives free text, but a text box that follows a
 // theme colour follows it, as its file does: through its shape's style, or through tx1 where it showed the look of free
 // text in a fixed colour, which its file gives by the text colour.

@@ -74,8 +74,11 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
   if (!size && request.reports_defaults && end_mark.size != default_font_size)
     context.approximate(LossKind::text_size_default, request.name);
 
-  if (const auto& color = first_stated(request.inherited, &DmlRunProperties::color)) {
-    set_color(context, *color, request.name, style, stated);
+  const auto colored =
+      std::ranges::find_if(request.inherited, [](const DmlRunProperties* it) { return it->color.has_value(); });
+  if (colored != request.inherited.end()) {
+    set_color(context, *(*colored)->color, request.name, style, stated);
+    style.style_font_color.holds = *colored == request.font_reference;
     return style;
   }
   style.color = default_text_color(context);
@@ -166,6 +169,7 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
     style.color = std::move(inherited.color);
     style.color_theme = std::move(inherited.color_theme);
     style.plain_color = inherited.plain_color;
+    style.style_font_color = inherited.style_font_color;
   }
   return style;
 }
