@@ -79,6 +79,14 @@ const Placeholder* master_placeholder(const Master& master, PlaceholderSlot slot
                   find_slot(std::span<const SlotName<SlotType>>(names), SlotType(PlaceholderKind::body), std::nullopt));
 }
 
+// Of the master's lists for titles, bodies and other text, the one for the kind. A picture's text is styled as that of
+// dates and footers is, as a file reads it.
+template <class Lists>
+const auto& list_for(const Lists& lists, PlaceholderKind kind) {
+  if (kind == PlaceholderKind::title) return lists.title;
+  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? lists.body : lists.other;
+}
+
 // The level styles that the placeholder's text inherits, most specific first: those of the layout's placeholder, of the
 // master's, and the master's text styles for the kind. Any may be null.
 std::array<const std::vector<LevelStyle>*, 3> level_lists(const ResolvedPlaceholder& place) {
@@ -136,17 +144,11 @@ const LevelStyle* top_level_style(std::span<const LevelStyle> levels) {
 }
 
 const std::vector<LevelStyle>& text_styles_for(const Master& master, PlaceholderKind kind) {
-  if (kind == PlaceholderKind::title) return master.text_styles.title;
-  // A picture's text is styled as that of dates and footers is, as a file reads it.
-  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? master.text_styles.body
-                                                                            : master.text_styles.other;
+  return list_for(master.text_styles, kind);
 }
 
 const ListColor* text_color_for(const Master& master, PlaceholderKind kind) {
-  if (!master.text_styles.colors) return nullptr;
-  const MasterTextColors& colors = *master.text_styles.colors;
-  if (kind == PlaceholderKind::title) return &colors.title;
-  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? &colors.body : &colors.other;
+  return master.text_styles.colors ? &list_for(*master.text_styles.colors, kind) : nullptr;
 }
 
 const LevelColor* level_color_for(const Master& master, PlaceholderKind kind, std::uint8_t level) {
