@@ -23,6 +23,15 @@ namespace {
 using json::Array;
 using json::Object;
 
+// A placeholder's shape, whose text is one run of `text`, or an empty paragraph.
+std::string placeholder(int id, std::string_view mark, std::string_view properties = "", std::string_view text = "",
+                        std::string_view body = "<a:bodyPr/><a:lstStyle/>") {
+  return shape(
+      {id, mark, properties,
+       concat({"<p:txBody>", body, text.empty() ? "<a:p/>" : concat({"<a:p><a:r><a:t>", text, "</a:t></a:r></a:p>"}),
+               "</p:txBody>"})});
+}
+
 class Layouts : public testing::Test {
  protected:
   // A copy of the title slide, as slide3, whose title has these members.
@@ -128,8 +137,7 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
        }) {
     DeckBuilder deck;
     deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
-    deck.add_slide(
-        shape({4, R"(<p:ph type="body" idx="1"/>)", properties, text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+    deck.add_slide(placeholder(4, R"(<p:ph type="body" idx="1"/>)", properties, "Body"));
     std::string master(deck.package().get(DeckBuilder::master).value().view());
     deck.package().put(DeckBuilder::master,
                        replace_all(master, "<a:bodyPr/>", "<a:bodyPr><a:normAutofit/></a:bodyPr>"));
@@ -152,8 +160,7 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
                R"(</a:prstGeom><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></p:spPr><p:txBody>)"
                R"(<a:bodyPr lIns="0"><a:normAutofit/></a:bodyPr>)");
   deck.add_layout(plain);
-  const std::string body =
-      shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")});
+  const std::string body = placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B");
   deck.add_slide(body);
   deck.add_slide(body, "", "/ppt/slideLayouts/slideLayout2.xml");
   deck.add_slide("", "", "/ppt/slideLayouts/slideLayout2.xml");
@@ -196,7 +203,7 @@ TEST(BuiltPlaceholders, FollowTheThemeColourOfTheirSlotsFill) {
   deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr>)",
                R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr><a:solidFill><a:schemeClr val="accent2"/>)"
                R"(</a:solidFill></p:spPr>)");
-  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B"));
   for (const json::Value& request :
        {R"(["theme_colors",{"colorsId":"green"}])"_json, R"(["theme_apply",{"themeId":"facet"}])"_json}) {
     for (const bool built : {false, true}) {
@@ -277,14 +284,6 @@ void add_layout_with(DeckBuilder& deck, std::string_view shapes) {
                           R"(<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>)",
                           R"(<p:grpSpPr/>)", shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p/>")}), shapes,
                           R"(</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>)"}));
-}
-
-std::string placeholder(int id, std::string_view mark, std::string_view properties = "", std::string_view text = "",
-                        std::string_view body = "<a:bodyPr/><a:lstStyle/>") {
-  return shape(
-      {id, mark, properties,
-       concat({"<p:txBody>", body, text.empty() ? "<a:p/>" : concat({"<a:p><a:r><a:t>", text, "</a:t></a:r></a:p>"}),
-               "</p:txBody>"})});
 }
 
 // A look that the master does not give: centred red text of 20 points, anchored in the middle, on green.
@@ -521,7 +520,7 @@ TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
   deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400">)",
                R"(<a:defRPr sz="4400"><a:ln w="18415"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)");
   deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
-  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B"));
   const auto title_of = [](Host& host, std::string_view slide) {
     const json::Value shown = host.slide(slide);
     for (const json::Value& element : shown["elements"].items()) {
@@ -598,7 +597,7 @@ void give_titles_emphasis(DeckBuilder& deck) {
 TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
   DeckBuilder deck;
   give_titles_emphasis(deck);
-  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
+  deck.add_slide(placeholder(2, R"(<p:ph type="title"/>)", "", "Title"));
   Host host = Host::with_package(deck.bytes());
   struct Step {
     std::string_view layout;
