@@ -32,6 +32,18 @@ std::string placeholder(int id, std::string_view mark, std::string_view properti
                "</p:txBody>"})});
 }
 
+// The first placeholder of the kind on the slide; null where it has none.
+json::Value placeholder_on(Host& host, std::string_view slide, std::string_view kind) {
+  const json::Value page = host.slide(slide);
+  for (const json::Value& element : page["elements"].items()) {
+    if (element["placeholder"] == kind) return element;
+  }
+  return json::Value();
+}
+
+// Sends a request that a table of cases holds as its operation and its parameters.
+json::Value send(Host& host, const json::Value& request) { return host.ok(*request[0].as_string(), request[1]); }
+
 class Layouts : public testing::Test {
  protected:
   // A copy of the title slide, as slide3, whose title has these members.
@@ -142,7 +154,7 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
     deck.package().put(DeckBuilder::master,
                        replace_all(master, "<a:bodyPr/>", "<a:bodyPr><a:normAutofit/></a:bodyPr>"));
     Host host = Host::with_package(deck.bytes());
-    host.ok(*request[0].as_string(), request[1]);
+    send(host, request);
     const json::Value body = host.element("slide1-4")["body"];
     EXPECT_EQ(body, R"({"autofit":"shrink"})"_json) << request;
     EXPECT_EQ(Host::with_package(host.save()).element("slide1-4")["body"], body) << request;
@@ -164,14 +176,6 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
   deck.add_slide(body);
   deck.add_slide(body, "", "/ppt/slideLayouts/slideLayout2.xml");
   deck.add_slide("", "", "/ppt/slideLayouts/slideLayout2.xml");
-  // The body of the slide.
-  const auto body_of = [](Host& host, std::string_view slide) {
-    const json::Value page = host.slide(slide);
-    for (const json::Value& element : page["elements"].items()) {
-      if (element["placeholder"] == "body") return element;
-    }
-    return json::Value();
-  };
   struct Case {
     json::Value request;
     std::string_view slide;
@@ -183,15 +187,15 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
            Case{R"(["slide_apply_layout",{"slideId":"slide3","layoutId":"slideLayout1"}])"_json, "slide3"},
        }) {
     Host host = Host::with_package(deck.bytes());
-    host.ok(*request[0].as_string(), request[1]);
-    const json::Value shown = body_of(host, slide);
+    send(host, request);
+    const json::Value shown = placeholder_on(host, slide, "body");
     EXPECT_EQ(shown["fill"], "#FF0000") << request;
     EXPECT_EQ(shown["preset"], "roundRect") << request;
     EXPECT_EQ(shown["body"],
               R"({"autofit":"shrink","insets":{"bottom":45720,"left":0,"right":91440,"top":45720}})"_json)
         << request;
     Host reopened = Host::with_package(host.save());
-    const json::Value saved = body_of(reopened, slide);
+    const json::Value saved = placeholder_on(reopened, slide, "body");
     for (const char* key : {"fill", "preset", "body", "textRect"}) EXPECT_EQ(saved[key], shown[key]) << request << key;
   }
 }
@@ -210,7 +214,7 @@ TEST(BuiltPlaceholders, FollowTheThemeColourOfTheirSlotsFill) {
       Host host = Host::with_package(deck.bytes());
       if (built) host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
       const json::Value before = host.element("slide1-3")["fill"];
-      host.ok(*request[0].as_string(), request[1]);
+      send(host, request);
       const json::Value shown = host.element("slide1-3")["fill"];
       EXPECT_EQ(shown, host.deck()["theme"]["colors"]["accent2"]) << request << built << before;
       EXPECT_EQ(Host::with_package(host.save()).element("slide1-3")["fill"], shown) << request << built;
@@ -521,19 +525,13 @@ TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
                R"(<a:defRPr sz="4400"><a:ln w="18415"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)");
   deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
   deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B"));
-  const auto title_of = [](Host& host, std::string_view slide) {
-    const json::Value shown = host.slide(slide);
-    for (const json::Value& element : shown["elements"].items()) {
-      if (element["placeholder"] == "title") return element;
-    }
-    return json::Value();
-  };
+  const auto title_of = [](Host& host, std::string_view slide) { return placeholder_on(host, slide, "title"); };
   const auto outline = R"({"color":"#FF0000","width":18415,"dash":"solid"})"_json;
   for (const json::Value& request :
        {R"(["slide_add",{"layoutId":"slideLayout1"}])"_json, R"(["slide_reset",{"slideIds":["slide1"]}])"_json,
         R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json}) {
     Host host = Host::with_package(deck.bytes());
-    const json::Value answer = host.ok(*request[0].as_string(), request[1]);
+    const json::Value answer = send(host, request);
     const std::string slide(answer.find("slide") ? *answer["slide"]["id"].as_string() : "slide1");
     EXPECT_EQ(title_of(host, slide)["style"]["outline"], outline) << request;
     Host reopened = Host::with_package(host.save());
