@@ -23,6 +23,11 @@ Animation animation(std::string_view effect, std::string_view trigger = trigger_
   return {"anim", "slide1-2", std::string(effect), std::string(trigger), duration};
 }
 
+// The text box, shape 2, that the timings of the decks below animate.
+std::string box(std::string_view paragraphs) {
+  return test::shape({2, "", test::frame(0, 0, 900000, 900000), test::text_body(paragraphs)});
+}
+
 OpenedDeck saved_with(std::vector<Animation> animations) {
   Deck deck = OpenedDeck::new_deck();
   deck.slides[0].edit().animations = std::move(animations);
@@ -173,10 +178,8 @@ std::string appearing_paragraphs(std::string_view switch_delay) {
 TEST(Animations, AnInstantEffectKeepsItsMomentAndItsGroupsTheirKindsWhenTheTimingIsRebuilt) {
   using test::Host;
   test::DeckBuilder builder;
-  builder.add_slide(
-      test::shape({2, "", test::frame(0, 0, 900000, 900000),
-                   test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p><a:p><a:r><a:t>two</a:t></a:r></a:p>")}),
-      appearing_paragraphs("499"));
+  builder.add_slide(box("<a:p><a:r><a:t>one</a:t></a:r></a:p><a:p><a:r><a:t>two</a:t></a:r></a:p>"),
+                    appearing_paragraphs("499"));
   const Bytes source = builder.bytes();
   Host host = Host::with_package(source);
   const json::Object typing{{"slideId", "slide1"}, {"elementId", "slide1-2"}, {"at", 3}, {"insert", "!"}};
@@ -216,11 +219,10 @@ std::string sounding_paragraph() {
 TEST(Animations, KeepTheSoundOfTheirEffectWhenTheTimingIsRebuilt) {
   using test::Host;
   test::DeckBuilder builder;
-  const std::string slide_part = builder.add_slide(
-      test::shape({2, "", test::frame(0, 0, 900000, 900000),
-                   test::text_body(R"(<a:p><a:r><a:rPr><a:latin typeface="Calibri"/></a:rPr><a:t>one</a:t></a:r></a:p>)"
-                                   "<a:p><a:r><a:t>two</a:t></a:r></a:p>")}),
-      sounding_paragraph());
+  const std::string slide_part =
+      builder.add_slide(box(R"(<a:p><a:r><a:rPr><a:latin typeface="Calibri"/></a:rPr><a:t>one</a:t></a:r></a:p>)"
+                            "<a:p><a:r><a:t>two</a:t></a:r></a:p>"),
+                        sounding_paragraph());
   constexpr std::string_view sound = "/ppt/media/audio1.wav";
   builder.add_part(slide_part, {sound, "audio", base64_decode(test::wav_data(300)).value(), "audio/wav"});
   const Bytes source = builder.bytes();
@@ -261,9 +263,7 @@ TEST(Animations, NameWhatTheirEffectPlayedBesideItWhereItAimsAtARemovedShape) {
       R"(<p:tgtEl><p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl>)";
   timing.replace(timing.find(sound_target), sound_target.size(), beside_shape);
   builder.add_slide(
-      test::shape({2, "", test::frame(0, 0, 900000, 900000), test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p>")}) +
-          test::shape({3, "", test::frame(0, 0, 9000, 9000), ""}),
-      timing);
+      box("<a:p><a:r><a:t>one</a:t></a:r></a:p>") + test::shape({3, "", test::frame(0, 0, 9000, 9000), ""}), timing);
   const Bytes source = builder.bytes();
   Host host = Host::with_package(source);
   host.ok("element_remove", R"({"slideId":"slide1","elementId":"slide1-3"})"_json);
