@@ -13,8 +13,6 @@
 namespace korvelin::theme {
 namespace {
 
-using drawingml::resolve_theme_color;
-
 const std::string& theme_font(const ThemeFonts& fonts, ThemeFontSlot slot) {
   return slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
 }
@@ -50,12 +48,7 @@ void follow_reference(Color& color, Reference& reference, const ThemeColors& col
   if constexpr (!std::same_as<Color, std::string>) {
     if (!color) return;
   }
-  if (!reference) return;
-  ThemeColorRef mapped = remapped(*reference, mapping);
-  if (auto resolved = resolve_theme_color(mapped, colors)) {
-    color = std::move(*resolved);
-    reference = std::move(mapped);
-  }
+  if (reference) follow_mapped(color, reference, colors, mapping);
 }
 
 bool referenced(const GradientStop& stop) { return stop.color_theme.has_value(); }
