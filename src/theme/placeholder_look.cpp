@@ -277,6 +277,14 @@ TextStyle free_text_look(const Deck& deck) {
   return look;
 }
 
+std::string stated_free_text_color(const Deck& deck) {
+  std::string look = free_text_look(deck).color;
+  const Master* master = styling_master(deck, nullptr);
+  if (!master || !master->theme_text_colors) return look;
+  const ThemeColors& colors = theme_of(deck, master)->colors;
+  return drawingml::resolve_theme_color({master_color_map(deck, master).tx1}, colors).value_or(std::move(look));
+}
+
 const std::string& placeholder_font(const ResolvedPlaceholder& place) { return inherited_font(place).family; }
 
 InheritedFont inherited_font(const ResolvedPlaceholder& place) {

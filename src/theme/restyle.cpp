@@ -65,6 +65,19 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
   if (auto ink = text_ink(after, *new_layout, layout_map_in_force(after, *new_layout))) now.color = *std::move(ink);
 }
 
+// The text colour that a built-in design gives free text is a look that no file states: its file leaves such text to
+// tx1, and a text box that shows the look states it as a fixed colour. So free text inherits only what the file gives
+// it, as it does in the file read again, and text in the look keeps that as its own. A colour carried over from the
+// layout before is already what that layout's file gave.
+void take_stated_free_text_color(InheritedLook& was, const Deck& before, const std::string& layout_id) {
+  const Layout* layout = find_by_id(before.layouts, layout_id);
+  if (!layout || layout->text_color) return;
+  const std::string look = free_text_look(before).color;
+  std::string stated = stated_free_text_color(before);
+  if (stated == look || was.color != look) return;
+  was.color = mapped_text_color(before, *layout, layout_map_in_force(before, *layout), std::move(stated));
+}
+
 // A colour as a page shows it, with the theme colour that it follows where it follows one.
 struct ShownColor {
   std::string color;
@@ -126,7 +139,10 @@ class PageRestyler {
     if (text.placeholder && !own_shapes_) follow_emphasis(text);
     InheritedLook was = inherited_look(before_, layout_id_, text);
     InheritedLook now = inherited_look(after_, layout_id_, text);
-    if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
+    if (!text.placeholder) {
+      take_layout_text_colors(was, now, before_, after_, layout_id_);
+      take_stated_free_text_color(was, before_, layout_id_);
+    }
     TextStyle& style = text.style;
     const bool inherits_color = !own_shapes_ && style.color == was.color;
     if (!style.gradient) follow_color(style, was, now, !text.placeholder);

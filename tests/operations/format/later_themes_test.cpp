@@ -268,5 +268,27 @@ TEST(LaterThemes, TextBoxesThatFollowATextColourFollowItUnderNewColours) {
   }
 }
 
+// A built-in design may give free text a colour that no colour of its theme is, which its file states on each text box
+// as a fixed colour: a later theme leaves that colour to the box, in the session as in the file.
+TEST(LaterThemes, ATextBoxInTheLookOfADesignKeepsItUnderALaterTheme) {
+  DeckBuilder deck;
+  const std::string slide =
+      deck.add_slide(replace_all(shape({4, "", frame(0, 0, 914400, 914400),
+                                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")}),
+                                 "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("theme_apply", R"({"themeId":"dividend"})"_json);
+  const json::Value look = host.element("slide1-4")["style"]["color"];
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide),
+              HasSubstr(concat({R"(<a:srgbClr val=")", look.as_string().value_or("#").substr(1), R"("/>)"})));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"shoji"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["style"]["color"], look);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
