@@ -290,5 +290,25 @@ TEST(LaterThemes, ATextBoxInTheLookOfADesignKeepsItUnderALaterTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// A placeholder whose runs disagree on their colour leaves the colour that it inherits to its layout and master in the
+// runs that state none, so that they take a later theme's, in the file as in the session.
+TEST(LaterThemes, RunsOfNoColourBesideAColouredOneGoOnInheritingUnderALaterTheme) {
+  DeckBuilder deck;
+  const std::string slide = deck.add_slide(
+      shape({4, R"(<p:ph type="body" idx="1"/>)", "",
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain </a:t></a:r><a:r><a:rPr lang="en-US"><a:solidFill>)"
+                       R"(<a:srgbClr val="92D050"/></a:solidFill></a:rPr><a:t>green</a:t></a:r></a:p>)")}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide), HasSubstr(R"(<a:srgbClr val="92D050"/>)"));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"atlas"})"_json);
+  EXPECT_NE(host.element("slide1-4")["style"]["color"], "#FFFFFF");
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
