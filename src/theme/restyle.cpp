@@ -66,9 +66,9 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
 }
 
 // The text colour that a built-in design gives free text is a look that no file states: its file leaves such text to
-// tx1, and a text box that shows the look states it as a fixed colour. So free text inherits only what the file gives
-// it, as it does in the file read again, and text in the look keeps that as its own. A colour carried over from the
-// layout before is already what that layout's file gave.
+// its default text style or tx1, and a text box that shows the look states it as a fixed colour. So free text inherits
+// only what the file gives it, as it does in the file read again, and text in the look keeps that as its own. A colour
+// carried over from the layout before is already what that layout's file gave.
 void take_stated_free_text_color(InheritedLook& was, const Deck& before, const std::string& layout_id) {
   const Layout* layout = find_by_id(before.layouts, layout_id);
   if (!layout || layout->text_color) return;
@@ -359,7 +359,9 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   state_built_master_colors(deck);
   for (auto& shared : deck.layouts) {
     Layout layout = *shared;
-    layout.text_color.reset();
+    // Below a master that no built-in theme built, free text shows what the file's default text style gives it.
+    const Master* master = master_of(deck, &layout);
+    layout.text_color = master && !master->theme_text_colors ? default_text_color(deck, layout) : std::nullopt;
     const bool title = background && follows_title_look(layout, *before.theme, *theme);
     if (title) set_title_background(layout, *theme);
     layout.theme_design = catalog_has_layout(theme->id, layout) ? theme->id : std::string();

@@ -310,5 +310,29 @@ TEST(LaterThemes, RunsOfNoColourBesideAColouredOneGoOnInheritingUnderALaterTheme
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// The presentation's default text style may give free text a fixed colour, which a file keeps under every theme. Text
+// in the text colour beside it is its own, and follows that colour under new colours and then a new theme, in the file
+// as in the session.
+TEST(LaterThemes, TextInTheTextColourBesideADefaultOfAFixedColourFollowsIt) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::presentation, R"(<p:notesSz cx="6858000" cy="9144000"/>)",
+               R"(<p:notesSz cx="6858000" cy="9144000"/><p:defaultTextStyle><a:lvl1pPr><a:defRPr sz="1800">)"
+               R"(<a:solidFill><a:srgbClr val="808080"/></a:solidFill></a:defRPr></a:lvl1pPr></p:defaultTextStyle>)");
+  deck.add_slide(replace_all(
+      shape({4, "", frame(0, 0, 914400, 914400),
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
+                       R"(<a:t>Text</a:t></a:r></a:p>)")}),
+      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  for (const auto& [op, params] : {std::pair{"theme_colors", R"({"colorsId":"green"})"_json},
+                                   std::pair{"theme_fonts", R"({"fontsId":"georgia"})"_json}}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(op, params);
+    Host reopened = Host::with_package(host.save());
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"dividend"})"_json);
+    EXPECT_EQ(host.element("slide1-4")["style"]["color"], "#000000") << op;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test
