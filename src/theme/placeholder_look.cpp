@@ -277,6 +277,29 @@ TextStyle free_text_look(const Deck& deck) {
   return look;
 }
 
+std::string stated_free_text_color(const Deck& deck) {
+  std::string look = free_text_look(deck).color;
+  const Master* master = styling_master(deck, nullptr);
+  if (!master || !master->theme_text_colors) return look;
+  const ThemeColors& colors = theme_of(deck, master)->colors;
+  const ColorMapping mapping = master_color_map(deck, master);
+  // The presentation's default text style comes before the master's text styles, which name tx1.
+  const DefaultTextLook& stated = deck.default_text;
+  if (stated.color_stated.holds && !stated.color_stated.theme && stated.color) return *stated.color;
+  const ThemeColorRef reference = stated.color_stated.holds && stated.color_stated.theme
+                                      ? remapped(*stated.color_stated.theme, mapping)
+                                      : ThemeColorRef{.slot = mapping.tx1};
+  return drawingml::resolve_theme_color(reference, colors).value_or(std::move(look));
+}
+
+std::optional<std::string> default_text_color(const Deck& deck, const Layout& layout) {
+  const DefaultTextLook& stated = deck.default_text;
+  if (!stated.color_stated.holds) return std::nullopt;
+  if (!stated.color_stated.theme) return stated.color;
+  const ThemeColorRef reference = remapped(*stated.color_stated.theme, layout_map_in_force(deck, layout));
+  return drawingml::resolve_theme_color(reference, theme_of(deck, master_of(deck, &layout))->colors);
+}
+
 const std::string& placeholder_font(const ResolvedPlaceholder& place) { return inherited_font(place).family; }
 
 InheritedFont inherited_font(const ResolvedPlaceholder& place) {

@@ -65,6 +65,19 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
   if (auto ink = text_ink(after, *new_layout, layout_map_in_force(after, *new_layout))) now.color = *std::move(ink);
 }
 
+// The text colour that a built-in design gives free text is a look that no file states: its file leaves such text to
+// its default text style or tx1, and a text box that shows the look states it as a fixed colour. So free text inherits
+// only what the file gives it, as it does in the file read again, and text in the look keeps that as its own. A colour
+// carried over from the layout before is already what that layout's file gave.
+void take_stated_free_text_color(InheritedLook& was, const Deck& before, const std::string& layout_id) {
+  const Layout* layout = find_by_id(before.layouts, layout_id);
+  if (!layout || layout->text_color) return;
+  const std::string look = free_text_look(before).color;
+  std::string stated = stated_free_text_color(before);
+  if (stated == look || was.color != look) return;
+  was.color = mapped_text_color(before, *layout, layout_map_in_force(before, *layout), std::move(stated));
+}
+
 // A colour as a page shows it, with the theme colour that it follows where it follows one.
 struct ShownColor {
   std::string color;
@@ -128,6 +141,7 @@ class PageRestyler {
     InheritedLook now = inherited_look(after_, layout_id_, text);
     if (!text.placeholder) {
       take_layout_text_colors(was, now, before_, after_, layout_id_);
+      take_stated_free_text_color(was, before_, layout_id_);
       if (!now.color_theme) now.color_theme = text_color_reference(now.color);
     }
     TextStyle& style = text.style;
@@ -362,7 +376,9 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   state_built_master_colors(deck);
   for (auto& shared : deck.layouts) {
     Layout layout = *shared;
-    layout.text_color.reset();
+    // Below a master that no built-in theme built, free text shows what the file's default text style gives it.
+    const Master* master = master_of(deck, &layout);
+    layout.text_color = master && !master->theme_text_colors ? default_text_color(deck, layout) : std::nullopt;
     const bool title = background && follows_title_look(layout, *before.theme, *theme);
     if (title) set_title_background(layout, *theme);
     layout.theme_design = catalog_has_layout(theme->id, layout) ? theme->id : std::string();
