@@ -380,14 +380,10 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
     for (Placeholder& placeholder : layout.placeholders) {
       const auto stated = catalog_text_color(deck, layout, placeholder);
       const auto old = was ? catalog_text_color(before, *was, placeholder) : std::nullopt;
-      // What the catalog stated before follows the theme; what the package or the user stated stays. A colour that the
-      // slot only shows from its master is none that the file states there, and gives way to those of a title look.
-      const bool title_look = stated && title_slide_text_color(deck, layout, placeholder.kind);
-      const bool own = placeholder.text_color_by_style || (placeholder.text_color_inherited && !title_look);
-      const bool follows =
-          !own && (!placeholder.text_color || placeholder.text_color_inherited || (old && states(placeholder, *old)));
+      // What the catalog stated before follows the theme; what the package or the user stated stays.
+      const bool own = placeholder.text_color_by_style || placeholder.text_color_inherited;
+      const bool follows = !own && (!placeholder.text_color || (old && states(placeholder, *old)));
       if (!follows || (!stated && !placeholder.text_color)) continue;
-      placeholder.text_color_inherited = false;
       placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
       placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });
       placeholder.text_color_by_theme = stated.has_value();

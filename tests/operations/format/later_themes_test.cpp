@@ -295,18 +295,5 @@ TEST(LaterThemes, ANewDecksTitleFollowsTheSlotThatGivesItsDesignColourUnderNewCo
   }
 }
 
-// A title layout whose file states no colour shows its master's; a later theme whose title look gives the layout its
-// ground gives its title and subtitle the colours of that look too, in a file reopened as in the session that saved it.
-TEST(LaterThemes, ATitleLayoutThatStatesNoColourTakesTheColoursOfANewTitleLook) {
-  Host host;
-  host.ok("deck_new", R"({"themeId":"gallery"})"_json);
-  host.ok("element_update", R"({"slideId":"slide2","elementId":"slide2-2","text":"Plan"})"_json);
-  host.ok("element_update", R"({"slideId":"slide2","elementId":"slide2-3","text":"Spring"})"_json);
-  Host reopened = Host::with_package(host.save());
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"meadow"})"_json);
-  EXPECT_EQ(reopened.element("slide2-2")["style"]["color"], "#FFFFFF");
-  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty());
-}
-
 }  // namespace
 }  // namespace korvelin::test
