@@ -73,11 +73,38 @@ std::optional<std::string> layout_stated_color(const ResolvedPlaceholder& place)
   return stated && stated->text_color_by_theme ? stated->text_color : std::nullopt;
 }
 
-// The colours that the theme gives the master's text on the master's background.
+// The slot of the design's own colours that gives the colour under the mapping, named through tx1, tx2, bg1 or bg2
+// where the mapping gives the slot through them. Text that merely shares the colour of links does not follow them.
+std::optional<ThemeColorRef> design_slot(const ThemeColors& design, const ColorMapping& mapping,
+                                         const std::string& color) {
+  for (const std::string_view scheme : {"tx1", "tx2", "bg1", "bg2"}) {
+    const SchemeAlias& alias = *std::ranges::find(scheme_aliases, scheme, &SchemeAlias::name);
+    const std::string& slot = mapping.*alias.slot;
+    if (slot_color_or_text(design, slot) == color) return ThemeColorRef{.slot = slot, .scheme = std::string(scheme)};
+  }
+  for (const ThemeSlot& slot : theme_slots) {
+    if (!slot.name.ends_with("link") && design.*slot.color == color)
+      return ThemeColorRef{.slot = std::string(slot.name)};
+  }
+  return std::nullopt;
+}
+
+// The colours that the theme's design gives the master's text on the master's background.
 BuiltTextColors theme_master_colors(const ThemeVariantData& variant, const Master& master) {
   const auto ground = background_style_slot(master.background_style);
   const TextColors colors = ground ? variant.text_on(*ground) : variant.text;
   return {.title = colors.title.text(), .body = colors.body.text()};
+}
+
+// The colour that the theme gives the master's text of the kind on the master's background: by the slot of the theme's
+// colours that gives it in the design, so that it follows new colours as the file's reference does, else as a value.
+ListColor theme_master_color(const Deck& deck, const ThemeVariantData& variant, const Master& master,
+                             PlaceholderKind kind) {
+  std::string color = theme_master_colors(variant, master).of(kind);
+  auto slot = design_slot(variant.palette.colors(), master_color_map(deck, &master), color);
+  if (!slot) return {.color = std::move(color)};
+  auto shown = drawingml::resolve_theme_color(*slot, theme_of(deck, &master)->colors);
+  return {.color = shown.value_or(std::move(color)), .theme = std::move(slot)};
 }
 
 // The master's placeholder that holds the colour which its theme gave text of the kind: the title's, or that of a body
@@ -92,6 +119,12 @@ const Placeholder* built_placeholder(const Master& master, PlaceholderKind kind)
 std::string master_color(const Master& master, const BuiltTextColors& colors, PlaceholderKind kind) {
   const Placeholder* built = built_placeholder(master, kind);
   return built ? *built->text_color : colors.of(kind);
+}
+
+// That of a placeholder's text, or of free text, which keeps the colour of the design under new colours, as its file
+// states it; the master's placeholders follow the slot that gives theirs.
+std::string master_color(const ResolvedPlaceholder& place, const Master& master, const BuiltTextColors& colors) {
+  return place.master ? master_color(master, colors, place.slot.kind) : colors.of(place.slot.kind);
 }
 
 // The colour that the theme which built or restyled the layout gave text of the kind on it.
@@ -117,10 +150,10 @@ std::string look_color(const ResolvedPlaceholder& place) {
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
   const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
   if (!own_ground && background_style_slot(master->background_style)) {
-    return master_color(*master, *built, place.slot.kind);
+    return master_color(place, *master, *built);
   }
   if (auto color = layout_stated_color(place)) return *color;
-  return on_layout ? on_layout->color.color : master_color(*master, *built, place.slot.kind);
+  return on_layout ? on_layout->color.color : master_color(place, *master, *built);
 }
 
 constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtitle, PlaceholderKind::body,
@@ -382,13 +415,18 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
   }
 }
 
-std::optional<std::string> built_master_text_color(const Deck& deck, const Master& master,
-                                                   const Placeholder& placeholder) {
+std::optional<ListColor> built_master_text_color(const Deck& deck, const Master& master,
+                                                 const Placeholder& placeholder) {
   if (!placeholder.text_color_built || !placeholder.text_color) return std::nullopt;
-  ResolvedPlaceholder place(deck);
-  place.slot = {placeholder.idx, placeholder.kind};
-  place.master = &master;
-  return text_style_color(place).value_or(*placeholder.text_color);
+  if (const ListColor* style = text_color_for(master, placeholder.kind)) {
+    ResolvedPlaceholder place(deck);
+    place.slot = {placeholder.idx, placeholder.kind};
+    place.master = &master;
+    const ColorMapping mapping = master_color_map(deck, &master);
+    return ListColor{.color = *text_style_color(place),
+                     .theme = style->theme.transform([&](const ThemeColorRef& it) { return remapped(it, mapping); })};
+  }
+  return ListColor{.color = *placeholder.text_color, .theme = placeholder.text_color_theme.value_or(std::nullopt)};
 }
 
 void state_layout_text_colors(Deck& deck) {
@@ -405,11 +443,12 @@ void state_built_master_colors(Deck& deck) {
     Master master = *shared;
     master.theme_text_colors.reset();
     if (variant) {
-      const BuiltTextColors& colors = master.theme_text_colors.emplace(theme_master_colors(*variant, master));
+      master.theme_text_colors = theme_master_colors(*variant, master);
       for (Placeholder& placeholder : master.placeholders) {
         if (placeholder.text_color && !placeholder.text_color_built) continue;
-        placeholder.text_color = colors.of(placeholder.kind);
-        placeholder.text_color_theme.reset();
+        ListColor built = theme_master_color(deck, *variant, master, placeholder.kind);
+        placeholder.text_color = std::move(built.color);
+        placeholder.text_color_theme = std::move(built.theme);
         placeholder.text_color_built = true;
       }
     }

@@ -59,13 +59,14 @@ void state_layout_text_colors(Deck& deck);
 
 // States on each master of a built-in theme the text colours that the theme gives it on its background, and on its
 // placeholders as a file of that master states them, where a placeholder states none that the package or an edit gave
-// it. A master of any other theme records none.
+// it. A colour that a slot of the theme's design colours gives is held by that slot, and follows it under new colours;
+// one that none gives is a value. A master of any other theme records none.
 void state_built_master_colors(Deck& deck);
 
-// The colour of the text of the master's placeholder where a built-in theme gave it one: that of the master's text
-// styles where they hold theirs, else the theme's.
-std::optional<std::string> built_master_text_color(const Deck& deck, const Master& master,
-                                                   const Placeholder& placeholder);
+// The colour of the text of the master's placeholder where a built-in theme gave it one, with the theme colour that it
+// follows where it follows one: that of the master's text styles where they hold theirs, else the theme's.
+std::optional<ListColor> built_master_text_color(const Deck& deck, const Master& master,
+                                                 const Placeholder& placeholder);
 
 // The fill and geometry that a placeholder which states neither shows: those of its layout's slot, else of its
 // master's. Null where neither gives any.

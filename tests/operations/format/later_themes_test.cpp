@@ -395,5 +395,32 @@ TEST(LaterThemes, TextInTheTextColourBesideADefaultOfAFixedColourFollowsIt) {
   }
 }
 
+// A built-in theme gives its titles a colour of its design: one that a slot of its colours gives follows that slot
+// under new colours, in the session as in the file, which names the slot; one that no slot gives stays, and the file
+// states it.
+TEST(LaterThemes, ANewDecksTitleFollowsTheSlotThatGivesItsDesignColourUnderNewColours) {
+  struct Case {
+    std::string_view theme;
+    std::string_view slot;  // None: the design's colour is a value.
+    std::string_view stated;
+  };
+  for (const auto& [theme, slot, stated] :
+       {Case{"crop", "dk1", ""}, Case{"midnight", "accent1", "accent1"}, Case{"dividend", "", "3D3D3D"}}) {
+    Host host;
+    host.ok("deck_new", json::Object{{"themeId", theme}});
+    host.ok("element_update", R"({"slideId":"slide2","elementId":"slide2-2","text":"Plan"})"_json);
+    const json::Value before = host.element("slide2-2")["style"]["color"];
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved), "") << theme;
+    const std::string master = part_text(saved, "/ppt/slideMasters/master1.xml");
+    if (!stated.empty()) EXPECT_THAT(master, HasSubstr(concat({R"(val=")", stated, R"("/>)"}))) << theme;
+    Host reopened = Host::with_package(saved);
+    const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
+    reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
+    EXPECT_EQ(host.element("slide2-2")["style"]["color"], slot.empty() ? before : colors[slot]) << theme;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty()) << theme;
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test

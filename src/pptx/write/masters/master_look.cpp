@@ -7,6 +7,7 @@
 #include "model/paint/color_text.h"
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/text/list_style.h"
+#include "pptx/write/markup/paint.h"
 #include "pptx/write/markup/paragraph_properties.h"
 #include "pptx/write/masters/master_markup.h"
 #include "support/names.h"
@@ -21,23 +22,20 @@ xml::Name text_style_of(PlaceholderKind kind) {
   return is_content_kind(kind) ? p::bodyStyle : p::otherStyle;
 }
 
-// The slot that holds the colour, else the colour itself. Text that merely shares the colour of links must not follow
-// them.
-std::string as_slot(const std::string& color, const ThemeColors& colors) {
-  const auto slot = std::ranges::find(theme_slots, color, [&](const ThemeSlot& it) { return colors.*it.color; });
-  return slot == theme_slots.end() || slot->name.ends_with("link") ? color : std::string(slot->name);
-}
-
-// The colour that the theme gave the placeholder's text, where its text style's would differ. Nothing while the
-// placeholder has the colour that the package gave it, or is plain text and says nothing else.
+// The colour that the theme gave the placeholder's text, where its text style's would differ, by the theme colour that
+// it follows, else as a value. Nothing while the placeholder has the colour that the package gave it, or is plain text
+// and says nothing else. The file's text styles give the colour where the master holds theirs, and text that they leave
+// to the text colour otherwise.
 xml::Element text_color_markup(const Deck& deck, const Master& master, const Placeholder& placeholder, bool is_stated) {
   const auto built = theme::built_master_text_color(deck, master, placeholder);
   if (!built) return {};
-  const std::string& color = *built;
   const ColorMapping mapping = theme::master_color_map(deck, &master);
-  const bool is_plain = color == slot_color_or_text(deck.theme->colors, mapping.tx1);
+  const std::optional<ThemeColorRef>& theme = built->theme;
+  const bool is_plain =
+      text_color_for(master, placeholder.kind) || (theme && theme->slot == mapping.tx1 && theme->ops.empty());
   if (is_plain && !is_stated) return {};
-  return mapped_color_markup(mapping, is_plain ? mapping.tx1 : as_slot(color, deck.theme->colors));
+  if (!theme) return rgb_color_markup(built->color);
+  return theme->ops.empty() ? mapped_color_markup(mapping, theme->slot) : scheme_color_markup(*theme);
 }
 
 }  // namespace
