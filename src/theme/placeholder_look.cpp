@@ -99,17 +99,20 @@ const KindTextColor* layout_theme_color(const Layout* layout, PlaceholderKind ki
   return layout ? find_row(layout->theme_text_colors.kinds, &KindTextColor::kind, kind) : nullptr;
 }
 
+// The colour that the master's text styles give, else the text colour of the mapping in force, as the file's reader
+// takes it for text that nothing gives a colour.
+std::string stated_look_color(const ResolvedPlaceholder& place, const Master* master) {
+  if (auto color = text_style_color(place)) return *std::move(color);
+  const ColorMapping mapping =
+      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, master);
+  const ThemeColors& colors = theme_of(place.deck, master)->colors;
+  return drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1);
+}
+
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const BuiltTextColors* built = master && master->theme_text_colors ? &*master->theme_text_colors : nullptr;
-  // Text that nothing gives a colour shows the text colour of the mapping in force, as the file's reader takes it.
-  if (!built) {
-    if (auto color = text_style_color(place)) return *std::move(color);
-    const ColorMapping mapping =
-        place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, master);
-    const ThemeColors& colors = theme_of(place.deck, master)->colors;
-    return drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1);
-  }
+  if (!built) return stated_look_color(place, master);
   const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
   if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color.color;
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
@@ -121,6 +124,21 @@ std::string look_color(const ResolvedPlaceholder& place) {
   }
   if (auto color = layout_stated_color(place)) return *color;
   return on_layout ? on_layout->color.color : master_color(*master, *built, place.slot.kind);
+}
+
+// The theme colour that gives the colour under the mapping, named through tx1, tx2, bg1 or bg2 where the mapping gives
+// the slot through them. Text that merely shares the colour of links does not follow them, and plain text follows the
+// dark colour as tx1 without a reference.
+std::optional<ThemeColorRef> slot_giving(const ThemeColors& colors, const ColorMapping& mapping,
+                                         const std::string& color) {
+  if (mapping.tx1 == "dk1" && colors.dk1 == color) return std::nullopt;
+  for (const std::string_view scheme : {"tx1", "tx2", "bg1", "bg2"}) {
+    const std::string& slot = mapping.*std::ranges::find(scheme_aliases, scheme, &SchemeAlias::name)->slot;
+    if (slot_color_or_text(colors, slot) == color) return ThemeColorRef{.slot = slot, .scheme = std::string(scheme)};
+  }
+  const auto slot = std::ranges::find_if(
+      theme_slots, [&](const ThemeSlot& it) { return !it.name.ends_with("link") && colors.*it.color == color; });
+  return slot == theme_slots.end() ? std::nullopt : std::optional(ThemeColorRef{.slot = std::string(slot->name)});
 }
 
 constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtitle, PlaceholderKind::body,
@@ -270,11 +288,22 @@ TextStyle free_text_look(const Deck& deck) {
     look.font_family = *stated.font;
     look.font_theme = {};
   }
+  // The colour that a built-in theme's design gives such text is held by the theme colour that gives it, where one
+  // does, as its file names it; else it is a value.
+  if (const Master* master = styling_master(deck, place.master);
+      master && master->theme_text_colors && !look.color_theme) {
+    look.color_theme = slot_giving(theme_of(deck, master)->colors, master_color_map(deck, master), look.color);
+  }
   look.font_size = stated.size.value_or(look.font_size);
   look.bold = stated.emphasis.bold;
   look.italic = stated.emphasis.italic;
   look.caps = stated.emphasis.caps;
   return look;
+}
+
+std::string stated_free_text_color(const Deck& deck) {
+  const ResolvedPlaceholder place(deck);
+  return stated_look_color(place, styling_master(deck, place.master));
 }
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place) { return inherited_font(place).family; }

@@ -13,6 +13,10 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place);
 // The look of text that is in no placeholder, with the emphasis of the file's default text style.
 TextStyle free_text_look(const Deck& deck);
 
+// The colour that a file of the deck gives text in no placeholder that states none: a built-in theme's design may show
+// such text in another, which the file does not know.
+std::string stated_free_text_color(const Deck& deck);
+
 const std::string& placeholder_font(const ResolvedPlaceholder& place);
 
 // The typeface that the placeholder's text inherits, and the theme font that names it where one does.

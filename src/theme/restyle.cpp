@@ -36,7 +36,10 @@ struct InheritedLook {
   std::optional<ThemeFontSlot> font_slot;    // The theme font that names the font, where one does.
 };
 
-InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text) {
+// Free text takes the look that the design gives it, but follows a later theme only from the colour that its file gives
+// it, as a file's text does: `as_file` asks for that one.
+InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text,
+                             bool as_file = false) {
   if (text.placeholder) {
     const ResolvedPlaceholder place(deck, layout_id, {text.placeholder_idx.value_or(0), *text.placeholder});
     const InheritedFont font = inherited_font(place);
@@ -45,7 +48,9 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
   TextStyle look = free_text_look(deck);
   const Layout* layout = find_by_id(deck.layouts, layout_id);
   return {.font = std::move(look.font_family),
-          .color = layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color),
+          .color = layout && layout->text_color ? std::string(*layout->text_color)
+                   : as_file                    ? stated_free_text_color(deck)
+                                                : std::move(look.color),
           .font_slot = deck.default_text.font_theme.slot};
 }
 
@@ -57,7 +62,7 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
   const Layout* old_layout = find_by_id(before.layouts, layout_id);
   const Layout* new_layout = find_by_id(after.layouts, layout_id);
   if (!old_layout || !new_layout) return;
-  const std::string look = free_text_look(before).color;
+  const std::string look = stated_free_text_color(before);
   std::string mapped = mapped_text_color(before, *old_layout, layout_map_in_force(before, *old_layout), look);
   if (mapped == look) return;
   // A colour that the file gave the layout's text is what it showed.
@@ -124,7 +129,7 @@ class PageRestyler {
  private:
   void restyle(TextElement& text) const {
     if (text.placeholder && !own_shapes_) follow_emphasis(text);
-    InheritedLook was = inherited_look(before_, layout_id_, text);
+    InheritedLook was = inherited_look(before_, layout_id_, text, true);
     InheritedLook now = inherited_look(after_, layout_id_, text);
     if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
     TextStyle& style = text.style;

@@ -73,14 +73,14 @@ void restore_other_masters(Deck& deck, const Deck& before, std::string_view rebu
 }
 
 // Text boxes are restyled from the colour that their layout gave them, which the new layouts do not know. One that a
-// built-in theme built gave them the text colour of its mapping, as its file does.
+// built-in theme built gave them the text colour of its mapping, as its file does, whatever its design showed.
 void carry_free_text_colors(const Deck& before, Deck& deck) {
   std::optional<std::string> free_text;
   for (std::size_t slide = 0; slide < deck.slides.size(); ++slide) {
     const Layout* old = find_by_id(before.layouts, before.slides[slide]->layout_id);
     const auto index = index_by_id(deck.layouts, deck.slides[slide]->layout_id);
     if (!old || !index || deck.layouts[*index]->text_color) continue;
-    if (!old->text_color && !free_text) free_text = theme::free_text_look(before).color;
+    if (!old->text_color && !free_text) free_text = theme::stated_free_text_color(before);
     deck.layouts[*index].edit().text_color =
         old->text_color ? *old->text_color
                         : theme::mapped_text_color(before, *old, theme::layout_map_in_force(before, *old), *free_text);
