@@ -79,6 +79,19 @@ const Placeholder* master_placeholder(const Master& master, PlaceholderSlot slot
                   find_slot(std::span<const SlotName<SlotType>>(names), SlotType(PlaceholderKind::body), std::nullopt));
 }
 
+const LevelStyle* style_of_level(std::span<const LevelStyle> levels, std::uint8_t level) {
+  const auto style = std::ranges::find(levels, level, &LevelStyle::level);
+  return style == levels.end() ? nullptr : &*style;
+}
+
+// Of the master's lists for titles, bodies and other text, the one for the kind. A picture's text is styled as that of
+// dates and footers is, as a file reads it.
+template <class Lists>
+const auto& list_for(const Lists& lists, PlaceholderKind kind) {
+  if (kind == PlaceholderKind::title) return lists.title;
+  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? lists.body : lists.other;
+}
+
 // The level styles that the placeholder's text inherits, most specific first: those of the layout's placeholder, of the
 // master's, and the master's text styles for the kind. Any may be null.
 std::array<const std::vector<LevelStyle>*, 3> level_lists(const ResolvedPlaceholder& place) {
@@ -89,8 +102,7 @@ std::array<const std::vector<LevelStyle>*, 3> level_lists(const ResolvedPlacehol
 // The first text level of those that states the member.
 template <class T>
 const LevelStyle* first_stating(const ResolvedPlaceholder& place, std::optional<T> LevelStyle::* member) {
-  for (const auto* levels : level_lists(place)) {
-    const LevelStyle* style = levels ? top_level_style(*levels) : nullptr;
+  for (const LevelStyle* style : place.level_styles(0)) {
     if (style && style->*member) return style;
   }
   return nullptr;
@@ -130,23 +142,14 @@ FoundSlot find_layout_slot(const Layout& layout, PlaceholderSlot slot, bool as_r
   return found;
 }
 
-const LevelStyle* top_level_style(std::span<const LevelStyle> levels) {
-  const auto style = std::ranges::find(levels, 0, &LevelStyle::level);
-  return style == levels.end() ? nullptr : &*style;
-}
+const LevelStyle* top_level_style(std::span<const LevelStyle> levels) { return style_of_level(levels, 0); }
 
 const std::vector<LevelStyle>& text_styles_for(const Master& master, PlaceholderKind kind) {
-  if (kind == PlaceholderKind::title) return master.text_styles.title;
-  // A picture's text is styled as that of dates and footers is, as a file reads it.
-  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? master.text_styles.body
-                                                                            : master.text_styles.other;
+  return list_for(master.text_styles, kind);
 }
 
 const ListColor* text_color_for(const Master& master, PlaceholderKind kind) {
-  if (!master.text_styles.colors) return nullptr;
-  const MasterTextColors& colors = *master.text_styles.colors;
-  if (kind == PlaceholderKind::title) return &colors.title;
-  return kind == PlaceholderKind::body || kind == PlaceholderKind::subtitle ? &colors.body : &colors.other;
+  return master.text_styles.colors ? &list_for(*master.text_styles.colors, kind) : nullptr;
 }
 
 const LevelColor* level_color_for(const Master& master, PlaceholderKind kind, std::uint8_t level) {
@@ -206,10 +209,8 @@ const TextOutline* ResolvedPlaceholder::outline() const {
 
 RunFormat ResolvedPlaceholder::level_emphasis(std::uint8_t level) const {
   RunFormat emphasis;
-  for (const auto* levels : level_lists(*this)) {
-    if (!levels) continue;
-    const auto style = std::ranges::find(*levels, level, &LevelStyle::level);
-    if (style == levels->end()) continue;
+  for (const LevelStyle* style : level_styles(level)) {
+    if (!style) continue;
     if (!emphasis.bold) emphasis.bold = style->bold;
     if (!emphasis.italic) emphasis.italic = style->italic;
     if (!emphasis.cap && style->caps) {
@@ -217,6 +218,14 @@ RunFormat ResolvedPlaceholder::level_emphasis(std::uint8_t level) const {
     }
   }
   return emphasis;
+}
+
+std::array<const LevelStyle*, 3> ResolvedPlaceholder::level_styles(std::uint8_t level) const {
+  std::array<const LevelStyle*, 3> styles{};
+  std::ranges::transform(level_lists(*this), styles.begin(), [&](const std::vector<LevelStyle>* levels) {
+    return levels ? style_of_level(*levels, level) : nullptr;
+  });
+  return styles;
 }
 
 std::optional<Transform> ResolvedPlaceholder::fitted_frame() const {

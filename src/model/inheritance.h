@@ -79,6 +79,9 @@ struct ResolvedPlaceholder {
   const TextOutline* outline() const;
   // The bold, italics and capitals that text at the level inherits, each from the first level style that states it.
   RunFormat level_emphasis(std::uint8_t level) const;
+  // The styles of the level that the text inherits, most specific first: those of the layout's placeholder, of the
+  // master's, and of the master's text styles for the kind. Null where one has no style of the level.
+  std::array<const LevelStyle*, 3> level_styles(std::uint8_t level) const;
 
   // The frame, scaled into the page when it reaches beyond it.
   std::optional<Transform> fitted_frame() const;

@@ -21,6 +21,20 @@ RelationshipTarget resolve(std::string_view source, std::string_view target, boo
   return {TargetKind::part, std::move(*name)};
 }
 
+std::string_view text_of(const Listing::Entry& entry, std::string_view attribute) {
+  return entry.attribute(attribute).value_or("");
+}
+
+// Every lookup and every edit by id takes the first relationship with that id, so a later one that repeats it is out
+// of reach: taken for a part of its own, its edits would fall on the first.
+bool in_reach(const Listing& list, const Listing::Entry& entry) {
+  return !entry.removed() && entry.name() == rels::Relationship && list.is_first_with_id(entry);
+}
+
+RelationshipTarget target_of(std::string_view source, const Listing::Entry& entry) {
+  return resolve(source, text_of(entry, "Target"), text_of(entry, "TargetMode") == "External");
+}
+
 }  // namespace
 
 std::string Package::match_part_name(std::string resolved) const {
@@ -60,18 +74,13 @@ Package::Resolution Package::resolve_all(const Listing& list, std::string_view s
   std::vector<Relationship>& found = resolution.relationships;
   found.reserve(list.entries().size());
   for (const Listing::Entry& entry : list.entries()) {
-    if (entry.removed() || entry.name() != rels::Relationship) continue;
-    const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
-    // Every lookup and every edit by id takes the first relationship with that id, so a later one that repeats it
-    // is out of reach: taken for a part of its own, its edits would fall on the first.
-    const std::string_view id = text_of("Id");
-    if (!list.is_first_with_id(entry)) continue;
-    RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
+    if (!in_reach(list, entry)) continue;
+    RelationshipTarget target = target_of(source, entry);
     if (target.kind == TargetKind::part && !contains(target.text)) {
       resolution.names_parts_as_written = false;
       target.text = match_part_name(std::move(target.text));
     }
-    found.push_back({std::move(target), std::string(id), std::string(text_of("Type"))});
+    found.push_back({std::move(target), std::string(text_of(entry, "Id")), std::string(text_of(entry, "Type"))});
   }
   return resolution;
 }
@@ -103,11 +112,9 @@ OpcResult<std::optional<RelationshipTarget>> Package::first_target_of_type(std::
   const Listing* list = TRY(relationships_listing(source));
   if (!list) return std::nullopt;
   for (const Listing::Entry& entry : list->entries()) {
-    const auto text_of = [&](std::string_view attribute) { return entry.attribute(attribute).value_or(""); };
-    if (entry.removed() || entry.name() != rels::Relationship) continue;
-    // Out of reach as in `relationships`, whatever its type: the reader never takes it.
-    if (!list->is_first_with_id(entry) || !text_of("Type").ends_with(suffix)) continue;
-    RelationshipTarget target = resolve(source, text_of("Target"), text_of("TargetMode") == "External");
+    // One out of reach is passed over whatever its type: the reader never takes it.
+    if (!in_reach(*list, entry) || !text_of(entry, "Type").ends_with(suffix)) continue;
+    RelationshipTarget target = target_of(source, entry);
     if (target.kind == TargetKind::part) target.text = match_part_name(std::move(target.text));
     if (!only_parts || target.kind == TargetKind::part) return target;
   }

@@ -10,11 +10,10 @@
 #include "theme/color_maps.h"
 #include "theme/format_schemes.h"
 #include "theme/style_paint.h"
+#include "theme/theme_follower.h"
 
 namespace korvelin::theme {
 namespace {
-
-using drawingml::resolve_theme_color;
 
 class StyleFollower {
  public:
@@ -31,12 +30,7 @@ class StyleFollower {
  private:
   template <class Color, class Reference>
   void follow(Color& color, Reference& reference) const {
-    if (!reference) return;
-    ThemeColorRef mapped = remapped(*reference, painter_.mapping());
-    if (auto resolved = resolve_theme_color(mapped, colors_)) {
-      color = std::move(*resolved);
-      reference = std::move(mapped);
-    }
+    if (reference) follow_mapped(color, reference, colors_, painter_.mapping());
   }
 
   void follow_lent_color(ThemeStyleRef& style) const { follow(style.color, style.color_theme); }

@@ -13,8 +13,6 @@
 namespace korvelin::theme {
 namespace {
 
-using drawingml::resolve_theme_color;
-
 const std::string& theme_font(const ThemeFonts& fonts, ThemeFontSlot slot) {
   return slot == ThemeFontSlot::major ? fonts.major : fonts.minor;
 }
@@ -50,17 +48,13 @@ void follow_reference(Color& color, Reference& reference, const ThemeColors& col
   if constexpr (!std::same_as<Color, std::string>) {
     if (!color) return;
   }
-  if (!reference) return;
-  ThemeColorRef mapped = remapped(*reference, mapping);
-  if (auto resolved = resolve_theme_color(mapped, colors)) {
-    color = std::move(*resolved);
-    reference = std::move(mapped);
-  }
+  if (reference) follow_mapped(color, reference, colors, mapping);
 }
+
+bool referenced(const GradientStop& stop) { return stop.color_theme.has_value(); }
 
 template <class Gradient, class Follow>
 void follow_stops(SharedOptional<Gradient>& gradient, const Follow& follow) {
-  const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
   if (!gradient || std::ranges::none_of(gradient->stops, referenced)) return;
   for (GradientStop& stop : gradient.edit().stops) follow(stop.color, stop.color_theme);
 }
@@ -84,7 +78,6 @@ void follow_duotone(SharedOptional<Recolor>& recolor, const Follow& follow) {
 
 bool has_references(const ShapeEffects& effects) {
   const auto& [shadow, reflection, glow, soft_edges, overlay] = effects;
-  const auto referenced = [](const GradientStop& stop) { return stop.color_theme.has_value(); };
   return (shadow && shadow->color_theme) || (glow && glow->color_theme) ||
          (overlay &&
           (overlay->color_theme || (overlay->gradient && std::ranges::any_of(overlay->gradient->stops, referenced))));
@@ -181,6 +174,12 @@ void follow_parts(Element& element, const ThemeFonts& fonts, const Follow& follo
   follow(chart.axis_color, chart.axis_theme);
 }
 
+// Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
+template <class Follow>
+void follow_solid_color(TextElement& text, const Follow& follow) {
+  if (!text.style.gradient) follow(text.style.color, text.style.color_theme);
+}
+
 template <class P, class Follow>
 void follow_background(P& page, const Follow& follow) {
   follow(page.background, page.background_theme);
@@ -197,9 +196,9 @@ void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping
 
 void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping) {
   follow_slide_theme(element, theme, mapping);
-  // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
-  if (auto* text = element.as<TextElement>(); text && !text->style.gradient) {
-    follow_reference(text->style.color, text->style.color_theme, theme.colors, mapping);
+  if (auto* text = element.as<TextElement>()) {
+    follow_solid_color(
+        *text, [&](auto& color, auto& reference) { follow_reference(color, reference, theme.colors, mapping); });
   }
 }
 
@@ -208,8 +207,7 @@ ThemeFollower::ThemeFollower(const Theme& from, const Theme& to, ColorMapping ma
 
 void ThemeFollower::operator()(Element& element) const {
   if (auto* text = element.as<TextElement>()) {
-    // Under a gradient, the colour is that of its first stop, and the reference is to the solid colour beneath.
-    if (!text->style.gradient) follow(text->style.color, text->style.color_theme);
+    follow_solid_color(*text, [&](auto& color, auto& reference) { follow(color, reference); });
     // What a placeholder inherits, its new layout gives it.
     if (!text->placeholder) follow_font_slot(text->style, from_, to_);
   }

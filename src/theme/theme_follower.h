@@ -56,15 +56,22 @@ void follow_slide_theme(Element& element, const Theme& theme, const ColorMapping
 // on the slide.
 void follow_pasted_theme(Element& element, const Theme& theme, const ColorMapping& mapping);
 
+// Gives the colour and the reference what the reference, which must be there, names under `mapping` among `colors`.
+// Whether it names a colour there; where it does not, neither changes.
 template <class Color, class Reference>
-bool ThemeFollower::follow(Color& color, Reference& reference) const {
-  if (!reference || color != drawingml::resolve_theme_color(*reference, from_.colors)) return false;
-  ThemeColorRef mapped = remapped(*reference, mapping_);
-  auto resolved = drawingml::resolve_theme_color(mapped, to_.colors);
+bool follow_mapped(Color& color, Reference& reference, const ThemeColors& colors, const ColorMapping& mapping) {
+  ThemeColorRef mapped = remapped(*reference, mapping);
+  auto resolved = drawingml::resolve_theme_color(mapped, colors);
   if (!resolved) return false;
   color = std::move(*resolved);
   reference = std::move(mapped);
   return true;
+}
+
+template <class Color, class Reference>
+bool ThemeFollower::follow(Color& color, Reference& reference) const {
+  if (!reference || color != drawingml::resolve_theme_color(*reference, from_.colors)) return false;
+  return follow_mapped(color, reference, to_.colors, mapping_);
 }
 
 }  // namespace korvelin::theme

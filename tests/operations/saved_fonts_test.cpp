@@ -32,6 +32,13 @@ std::string text_box(int id, std::string_view style, std::string_view paragraphs
   return shape({id, "", frame(0, 0, 900000, 900000), concat({style, text_body(paragraphs)})});
 }
 
+// Opens the saved file in a second session, and sends both sessions the same new theme.
+Host reopened_under_theme(Host& host, const Bytes& saved, std::string_view theme_id) {
+  Host again = Host::with_package(saved);
+  for (Host* session : {&host, &again}) session->ok("theme_apply", json::Object{{"themeId", theme_id}});
+  return again;
+}
+
 constexpr std::string_view minor_font_reference =
     R"(<p:style><a:lnRef idx="0"><a:schemeClr val="dk1"/></a:lnRef><a:fillRef idx="0"><a:schemeClr val="lt1"/>)"
     R"(</a:fillRef><a:effectRef idx="0"><a:schemeClr val="dk1"/></a:effectRef><a:fontRef idx="minor">)"
@@ -107,8 +114,7 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     host.ok(test.op, test.params);
     const Bytes saved = host.save();
     EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), test.typefaces) << test.name;
-    Host again = Host::with_package(saved);
-    for (Host* session : {&host, &again}) session->ok("theme_apply", json::Object{{"themeId", test.later}});
+    Host again = reopened_under_theme(host, saved, test.later);
     const json::Value element = host.deck()["slides"][0]["elements"][0];
     EXPECT_EQ(shown_fonts(again.deck()["slides"][0]["elements"][0]), shown_fonts(element)) << test.name;
     EXPECT_EQ(element["style"]["fontFamily"], host.deck()["theme"]["fonts"][test.follows]) << test.name;
@@ -172,8 +178,7 @@ TEST(SavedFonts, ATitleMovedToItsSlotAgainShowsWhatTheSlotGivesUnderTheNextTheme
     EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], test.moved_font) << test.name;
     const Bytes saved = host.save();
     EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), test.typefaces) << test.name;
-    Host again = Host::with_package(saved);
-    for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"integral"})"_json);
+    Host again = reopened_under_theme(host, saved, "integral");
     EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], test.later_font) << test.name;
     EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2"))) << test.name;
   }
@@ -191,8 +196,7 @@ TEST(SavedFonts, ANewTextBoxFollowsTheBodyFontAndAStatedFontStays) {
       "format":{"font":"Body"}})"_json);
   const Bytes saved = host.save();
   EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), (std::set<std::string>{"+mn-lt", "Body"}));
-  Host again = Host::with_package(saved);
-  for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"gallery"})"_json);
+  Host again = reopened_under_theme(host, saved, "gallery");
   const json::Value elements = host.deck()["slides"][0]["elements"];
   EXPECT_EQ(shown_fonts(elements[0]), (std::vector<json::Value>{"Body", "Gill Sans MT"}));
   EXPECT_EQ(shown_fonts(elements[1]), (std::vector<json::Value>{"Gill Sans MT", "Gill Sans MT"}));
@@ -212,8 +216,7 @@ TEST(SavedFonts, AReplacedFontStaysUnderANewTheme) {
   Host host = Host::with_package(deck.bytes());
   host.ok("fonts_replace", R"({"from":"Body","to":"Georgia"})"_json);
   ASSERT_EQ(host.deck()["theme"]["fonts"]["minor"], "Georgia");
-  Host again = Host::with_package(host.save());
-  for (Host* session : {&host, &again}) session->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  Host again = reopened_under_theme(host, host.save(), "facet");
   EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Georgia");
   EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2")));
 }
@@ -236,14 +239,16 @@ TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) 
   const Bytes source = deck.bytes();
   Host host = Host::with_package(source);
   host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
-  const json::Value elements =
-      json::Array{host.deck()["masters"][0]["elements"][0], host.deck()["layouts"][0]["elements"][0],
-                  host.deck()["slides"][0]["elements"][0]};
+  // The text box of the master, of the layout and of the slide.
+  const auto boxes = [](Host& session) {
+    const json::Value deck = session.deck();
+    return json::Value(json::Array{deck["masters"][0]["elements"][0], deck["layouts"][0]["elements"][0],
+                                   deck["slides"][0]["elements"][0]});
+  };
+  const json::Value elements = boxes(host);
   const Bytes saved = host.save();
   Host again = Host::with_package(saved);
-  const json::Value shown =
-      json::Array{again.deck()["masters"][0]["elements"][0], again.deck()["layouts"][0]["elements"][0],
-                  again.deck()["slides"][0]["elements"][0]};
+  const json::Value shown = boxes(again);
   for (std::size_t i = 0; i < 3; ++i) {
     const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), i < 2 ? "Arial" : "Tahoma");
     EXPECT_EQ(shown_fonts(elements[i]), expected) << i;

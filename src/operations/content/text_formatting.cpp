@@ -85,17 +85,13 @@ LevelEmphasis level_emphasis(const ResolvedPlaceholder& place, const TextElement
   std::optional<bool> italic;
   std::optional<bool> underline;
   std::optional<bool> caps;
-  const auto take = [&](const std::vector<LevelStyle>& levels) {
-    const auto style = std::ranges::find(levels, level, &LevelStyle::level);
-    if (style == levels.end()) return;
+  for (const LevelStyle* style : place.level_styles(level)) {
+    if (!style) continue;
     if (!bold) bold = style->bold;
     if (!italic) italic = style->italic;
     if (!underline) underline = style->underline;
     if (!caps && style->caps) caps = *style->caps || style->small_caps;
-  };
-  if (place.on_layout) take(place.on_layout->levels);
-  if (place.on_master) take(place.on_master->levels);
-  if (place.master) take(text_styles_for(*place.master, *text.placeholder));
+  }
   return {bold == true, italic == true, underline == true, caps == true};
 }
 

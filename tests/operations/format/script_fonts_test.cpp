@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,21 +22,27 @@ std::string run(std::string_view text, std::string_view fonts) {
   return fmt::format(R"(<a:r><a:rPr lang="en-US">{}</a:rPr><a:t>{}</a:t></a:r>)", fonts, text);
 }
 
-// The theme names an east-asian and a complex-script font in both sets, each unlike the set's Latin one. The master's
-// body style names the minor east-asian font and its title style the major complex-script one; the layout's body names
-// the minor complex-script one. The first slide has a title and a body; the second a text box of three runs, two of
-// which name the theme's fonts of other scripts; the third a text box whose one run names one.
-Bytes deck_of_script_codes() {
-  DeckBuilder deck;
+// Names the theme "Scripts", and gives each font set whose Latin font is the first of a pair an east-asian and a
+// complex-script font named after the second, as "Body EA" and "Body CS".
+void name_script_fonts(DeckBuilder& deck, std::initializer_list<std::pair<std::string_view, std::string_view>> sets) {
   std::string theme(deck.package().get(DeckBuilder::theme).value().view());
   theme.replace(theme.find("<a:theme "), 9, R"(<a:theme name="Scripts" )");
-  for (const auto& [latin, set] : {std::pair{"Heading", "Head"}, {"Body", "Body"}}) {
+  for (const auto& [latin, set] : sets) {
     const std::size_t at = theme.find(fmt::format(R"(<a:latin typeface="{}"/>)", latin));
     constexpr std::string_view empty = R"(<a:ea typeface=""/><a:cs typeface=""/>)";
     theme.replace(theme.find(empty, at), empty.size(),
                   fmt::format(R"(<a:ea typeface="{0} EA"/><a:cs typeface="{0} CS"/>)", set));
   }
   deck.package().put(DeckBuilder::theme, Bytes(theme));
+}
+
+// The theme names an east-asian and a complex-script font in both sets, each unlike the set's Latin one. The master's
+// body style names the minor east-asian font and its title style the major complex-script one; the layout's body names
+// the minor complex-script one. The first slide has a title and a body; the second a text box of three runs, two of
+// which name the theme's fonts of other scripts; the third a text box whose one run names one.
+Bytes deck_of_script_codes() {
+  DeckBuilder deck;
+  name_script_fonts(deck, {{"Heading", "Head"}, {"Body", "Body"}});
   deck.replace(DeckBuilder::master, R"(<a:latin typeface="+mj-lt"/>)", R"(<a:latin typeface="+mj-cs"/>)");
   deck.replace(DeckBuilder::master, R"(<a:latin typeface="+mn-lt"/>)", R"(<a:latin typeface="+mn-ea"/>)");
   std::string layout(deck.package().get(DeckBuilder::layout).value().view());
@@ -141,12 +148,7 @@ TEST(ScriptFonts, ARunGivenATypefaceNamesIt) {
 // A deck whose theme names an east-asian and a complex-script font for its minor set, each unlike its Latin one.
 DeckBuilder deck_of_minor_script_fonts() {
   DeckBuilder deck;
-  std::string theme(deck.package().get(DeckBuilder::theme).value().view());
-  theme.replace(theme.find("<a:theme "), 9, R"(<a:theme name="Scripts" )");
-  constexpr std::string_view empty = R"(<a:ea typeface=""/><a:cs typeface=""/>)";
-  theme.replace(theme.find(empty, theme.find(R"(<a:latin typeface="Body"/>)")), empty.size(),
-                R"(<a:ea typeface="Body EA"/><a:cs typeface="Body CS"/>)");
-  deck.package().put(DeckBuilder::theme, Bytes(theme));
+  name_script_fonts(deck, {{"Body", "Body"}});
   return deck;
 }
 

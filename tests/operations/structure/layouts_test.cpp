@@ -25,6 +25,27 @@ using json::Array;
 using json::Object;
 using testing::HasSubstr;
 
+// A placeholder's shape, whose text is one run of `text`, or an empty paragraph.
+std::string placeholder(int id, std::string_view mark, std::string_view properties = "", std::string_view text = "",
+                        std::string_view body = "<a:bodyPr/><a:lstStyle/>") {
+  return shape(
+      {id, mark, properties,
+       concat({"<p:txBody>", body, text.empty() ? "<a:p/>" : concat({"<a:p><a:r><a:t>", text, "</a:t></a:r></a:p>"}),
+               "</p:txBody>"})});
+}
+
+// The first placeholder of the kind on the slide; null where it has none.
+json::Value placeholder_on(Host& host, std::string_view slide, std::string_view kind) {
+  const json::Value page = host.slide(slide);
+  for (const json::Value& element : page["elements"].items()) {
+    if (element["placeholder"] == kind) return element;
+  }
+  return json::Value();
+}
+
+// Sends a request that a table of cases holds as its operation and its parameters.
+json::Value send(Host& host, const json::Value& request) { return host.ok(*request[0].as_string(), request[1]); }
+
 class Layouts : public testing::Test {
  protected:
   // A copy of the title slide, as slide3, whose title has these members.
@@ -138,13 +159,12 @@ TEST(RebuiltPlaceholders, TakeTheBodyThatTheyInherit) {
        }) {
     DeckBuilder deck;
     deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
-    deck.add_slide(
-        shape({4, R"(<p:ph type="body" idx="1"/>)", properties, text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+    deck.add_slide(placeholder(4, R"(<p:ph type="body" idx="1"/>)", properties, "Body"));
     std::string master(deck.package().get(DeckBuilder::master).value().view());
     deck.package().put(DeckBuilder::master,
                        replace_all(master, "<a:bodyPr/>", "<a:bodyPr><a:normAutofit/></a:bodyPr>"));
     Host host = Host::with_package(deck.bytes());
-    host.ok(*request[0].as_string(), request[1]);
+    send(host, request);
     const json::Value body = host.element("slide1-4")["body"];
     EXPECT_EQ(body, R"({"autofit":"shrink"})"_json) << request;
     EXPECT_EQ(Host::with_package(host.save()).element("slide1-4")["body"], body) << request;
@@ -162,19 +182,10 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
                R"(</a:prstGeom><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></p:spPr><p:txBody>)"
                R"(<a:bodyPr lIns="0"><a:normAutofit/></a:bodyPr>)");
   deck.add_layout(plain);
-  const std::string body =
-      shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")});
+  const std::string body = placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B");
   deck.add_slide(body);
   deck.add_slide(body, "", "/ppt/slideLayouts/slideLayout2.xml");
   deck.add_slide("", "", "/ppt/slideLayouts/slideLayout2.xml");
-  // The body of the slide.
-  const auto body_of = [](Host& host, std::string_view slide) {
-    const json::Value page = host.slide(slide);
-    for (const json::Value& element : page["elements"].items()) {
-      if (element["placeholder"] == "body") return element;
-    }
-    return json::Value();
-  };
   struct Case {
     json::Value request;
     std::string_view slide;
@@ -186,15 +197,15 @@ TEST(BuiltPlaceholders, ShowTheBodyFillAndShapeOfTheirSlot) {
            Case{R"(["slide_apply_layout",{"slideId":"slide3","layoutId":"slideLayout1"}])"_json, "slide3"},
        }) {
     Host host = Host::with_package(deck.bytes());
-    host.ok(*request[0].as_string(), request[1]);
-    const json::Value shown = body_of(host, slide);
+    send(host, request);
+    const json::Value shown = placeholder_on(host, slide, "body");
     EXPECT_EQ(shown["fill"], "#FF0000") << request;
     EXPECT_EQ(shown["preset"], "roundRect") << request;
     EXPECT_EQ(shown["body"],
               R"({"autofit":"shrink","insets":{"bottom":45720,"left":0,"right":91440,"top":45720}})"_json)
         << request;
     Host reopened = Host::with_package(host.save());
-    const json::Value saved = body_of(reopened, slide);
+    const json::Value saved = placeholder_on(reopened, slide, "body");
     for (const char* key : {"fill", "preset", "body", "textRect"}) EXPECT_EQ(saved[key], shown[key]) << request << key;
   }
 }
@@ -206,14 +217,14 @@ TEST(BuiltPlaceholders, FollowTheThemeColourOfTheirSlotsFill) {
   deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr>)",
                R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr><a:solidFill><a:schemeClr val="accent2"/>)"
                R"(</a:solidFill></p:spPr>)");
-  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B"));
   for (const json::Value& request :
        {R"(["theme_colors",{"colorsId":"green"}])"_json, R"(["theme_apply",{"themeId":"facet"}])"_json}) {
     for (const bool built : {false, true}) {
       Host host = Host::with_package(deck.bytes());
       if (built) host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
       const json::Value before = host.element("slide1-3")["fill"];
-      host.ok(*request[0].as_string(), request[1]);
+      send(host, request);
       const json::Value shown = host.element("slide1-3")["fill"];
       EXPECT_EQ(shown, host.deck()["theme"]["colors"]["accent2"]) << request << built << before;
       EXPECT_EQ(Host::with_package(host.save()).element("slide1-3")["fill"], shown) << request << built;
@@ -287,14 +298,6 @@ void add_layout_with(DeckBuilder& deck, std::string_view shapes) {
                           R"(<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>)",
                           R"(<p:grpSpPr/>)", shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p/>")}), shapes,
                           R"(</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>)"}));
-}
-
-std::string placeholder(int id, std::string_view mark, std::string_view properties = "", std::string_view text = "",
-                        std::string_view body = "<a:bodyPr/><a:lstStyle/>") {
-  return shape(
-      {id, mark, properties,
-       concat({"<p:txBody>", body, text.empty() ? "<a:p/>" : concat({"<a:p><a:r><a:t>", text, "</a:t></a:r></a:p>"}),
-               "</p:txBody>"})});
 }
 
 // A look that the master does not give: centred red text of 20 points, anchored in the middle, on green.
@@ -531,20 +534,14 @@ TEST(BuiltPlaceholders, ShowTheOutlineOfTheMastersTextStyle) {
   deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400">)",
                R"(<a:defRPr sz="4400"><a:ln w="18415"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)");
   deck.add_layout(deck.package().get(DeckBuilder::layout).value().view());
-  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>B</a:t></a:r></a:p>")}));
-  const auto title_of = [](Host& host, std::string_view slide) {
-    const json::Value shown = host.slide(slide);
-    for (const json::Value& element : shown["elements"].items()) {
-      if (element["placeholder"] == "title") return element;
-    }
-    return json::Value();
-  };
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "B"));
+  const auto title_of = [](Host& host, std::string_view slide) { return placeholder_on(host, slide, "title"); };
   const auto outline = R"({"color":"#FF0000","width":18415,"dash":"solid"})"_json;
   for (const json::Value& request :
        {R"(["slide_add",{"layoutId":"slideLayout1"}])"_json, R"(["slide_reset",{"slideIds":["slide1"]}])"_json,
         R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json}) {
     Host host = Host::with_package(deck.bytes());
-    const json::Value answer = host.ok(*request[0].as_string(), request[1]);
+    const json::Value answer = send(host, request);
     const std::string slide(answer.find("slide") ? *answer["slide"]["id"].as_string() : "slide1");
     EXPECT_EQ(title_of(host, slide)["style"]["outline"], outline) << request;
     Host reopened = Host::with_package(host.save());
@@ -608,7 +605,7 @@ void give_titles_emphasis(DeckBuilder& deck) {
 TEST(RebuiltPlaceholders, ShowTheEmphasisOfTheirNewLayout) {
   DeckBuilder deck;
   give_titles_emphasis(deck);
-  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Title</a:t></a:r></a:p>")}));
+  deck.add_slide(placeholder(2, R"(<p:ph type="title"/>)", "", "Title"));
   Host host = Host::with_package(deck.bytes());
   struct Step {
     std::string_view layout;

@@ -51,24 +51,6 @@ FoundMark find_slot_mark(xml::Node page, PlaceholderType type, std::optional<std
   return {found.position ? marks[*found.position] : xml::Node(), found.ambiguous};
 }
 
-struct MarksBehind {
-  std::array<xml::Node, 2> marks;
-  bool ambiguous = false;
-};
-
-// What a placeholder of the type and index inherits from: the layout's mark and the master's, which the master finds by
-// the type alone. Masters have no subtitle: a subtitle takes after the master's body. Where either is ambiguous, the
-// reader takes nothing from both.
-MarksBehind marks_behind(xml::Node layout, xml::Node master, PlaceholderType type, std::optional<std::uint32_t> idx) {
-  const FoundMark on_layout = find_slot_mark(layout, type, idx);
-  FoundMark on_master = find_slot_mark(master, type, std::nullopt);
-  if (!on_master.mark && !on_master.ambiguous && type == PlaceholderType::subtitle) {
-    on_master.mark = find_slot_mark(master, PlaceholderType::body, std::nullopt).mark;
-  }
-  if (on_layout.ambiguous || on_master.ambiguous) return {.ambiguous = true};
-  return {{on_layout.mark, on_master.mark}};
-}
-
 std::optional<std::uint32_t> index_of(const xml::Element& mark) {
   const auto idx = mark.attribute("idx");
   return idx ? parse_integer<std::uint32_t>(*idx) : std::nullopt;
@@ -152,12 +134,26 @@ WriteResult<BodyProperties> LayoutMarkup::inherited_body(const xml::Element& mar
   return inherited_body(parse_placeholder_type(mark.attribute("type")), index_of(mark));
 }
 
-WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx) {
-  const std::optional<PlaceholderKind> kind = placeholder_kind_of(type);
-  if (!kind || !layout_part_) return BodyProperties{};
+// The master finds its mark by the type alone. Masters have no subtitle: a subtitle takes after the master's body.
+// Where either page is ambiguous, the reader takes nothing from both.
+WriteResult<std::optional<LayoutMarkup::MarksBehind>> LayoutMarkup::marks_behind(PlaceholderType type,
+                                                                                 std::optional<std::uint32_t> idx) {
+  if (!placeholder_kind_of(type) || !layout_part_) return std::nullopt;
   const xml::Node layout = TRY(root_of(layout_part_));
   const xml::Node master = TRY(root_of(master_part_));
-  const auto [on_layout, on_master] = marks_behind(layout, master, type, idx).marks;
+  const FoundMark on_layout = find_slot_mark(layout, type, idx);
+  FoundMark on_master = find_slot_mark(master, type, std::nullopt);
+  if (!on_master.mark && !on_master.ambiguous && type == PlaceholderType::subtitle) {
+    on_master.mark = find_slot_mark(master, PlaceholderType::body, std::nullopt).mark;
+  }
+  if (on_layout.ambiguous || on_master.ambiguous) return MarksBehind{.ambiguous = true};
+  return MarksBehind{{on_layout.mark, on_master.mark}};
+}
+
+WriteResult<BodyProperties> LayoutMarkup::inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx) {
+  const auto behind = TRY(marks_behind(type, idx));
+  if (!behind) return BodyProperties{};
+  const auto [on_layout, on_master] = behind->marks;
   BodySettings settings = body_settings_of(on_layout);
   settings.inherit(body_settings_of(on_master));
   return settings.to_text_body().value_or(TextBody{}).filled();
@@ -182,22 +178,19 @@ WriteResult<bool> LayoutMarkup::finds_no_slot(const xml::Element& mark) {
 }
 
 WriteResult<bool> LayoutMarkup::finds_no_slot(PlaceholderType type, std::optional<std::uint32_t> idx) {
-  if (!placeholder_kind_of(type) || !layout_part_) return false;
-  const xml::Node layout = TRY(root_of(layout_part_));
-  const xml::Node master = TRY(root_of(master_part_));
-  return marks_behind(layout, master, type, idx).ambiguous;
+  const auto behind = TRY(marks_behind(type, idx));
+  return behind && behind->ambiguous;
 }
 
 WriteResult<std::optional<ParagraphAlign>> LayoutMarkup::inherited_align(PlaceholderType type,
                                                                          std::optional<std::uint32_t> idx) {
-  const std::optional<PlaceholderKind> kind = placeholder_kind_of(type);
-  if (!kind || !layout_part_) return std::nullopt;
-  const xml::Node layout = TRY(root_of(layout_part_));
-  const xml::Node master = TRY(root_of(master_part_));
-  for (const xml::Node behind : marks_behind(layout, master, type, idx).marks) {
-    const auto align = first_level_align(behind.ancestor(p::sp).child(p::txBody, a::lstStyle));
+  const auto behind = TRY(marks_behind(type, idx));
+  if (!behind) return std::nullopt;
+  for (const xml::Node mark : behind->marks) {
+    const auto align = first_level_align(mark.ancestor(p::sp).child(p::txBody, a::lstStyle));
     if (align) return align;
   }
+  const xml::Node master = TRY(root_of(master_part_));
   return first_level_align(master.child(p::txStyles, master_text_style(type))).value_or(ParagraphAlign::left);
 }
 

@@ -1,6 +1,7 @@
 // What the markup of a slide's layout and master says about placeholders beyond what the model holds of them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -71,6 +72,14 @@ class LayoutMarkup {
 
   // The index by which the file finds what is behind the mark.
   WriteResult<std::optional<std::uint32_t>> index_behind(xml::Node mark);
+
+  // What a placeholder of the type and index inherits from: the layout's mark and the master's, or that the file cannot
+  // tell. None for a type of no kind that the model holds, or without a layout part.
+  struct MarksBehind {
+    std::array<xml::Node, 2> marks;
+    bool ambiguous = false;
+  };
+  WriteResult<std::optional<MarksBehind>> marks_behind(PlaceholderType type, std::optional<std::uint32_t> idx);
 
   WriteResult<BodyProperties> inherited_body(PlaceholderType type, std::optional<std::uint32_t> idx);
   WriteResult<std::optional<ParagraphAlign>> inherited_align(PlaceholderType type, std::optional<std::uint32_t> idx);

@@ -23,6 +23,11 @@ Animation animation(std::string_view effect, std::string_view trigger = trigger_
   return {"anim", "slide1-2", std::string(effect), std::string(trigger), duration};
 }
 
+// The text box, shape 2, that the timings of the decks below animate.
+std::string box(std::string_view paragraphs) {
+  return test::shape({2, "", test::frame(0, 0, 900000, 900000), test::text_body(paragraphs)});
+}
+
 OpenedDeck saved_with(std::vector<Animation> animations) {
   Deck deck = OpenedDeck::new_deck();
   deck.slides[0].edit().animations = std::move(animations);
@@ -124,6 +129,18 @@ TEST(Animations, KeepParagraphsPathsAndTriggersAndReportTheRest) {
                                                                   Field(&Animation::triggered_by, "slide1-2"))));
 }
 
+// A slide's timing whose main sequence holds these clicks, which build shape 2 by paragraph.
+std::string main_sequence(std::string_view clicks) {
+  return concat(
+      {R"(<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot">)",
+       R"(<p:childTnLst><p:seq concurrent="1" nextAc="seek"><p:cTn id="2" dur="indefinite" nodeType="mainSeq">)",
+       "<p:childTnLst>", clicks, "</p:childTnLst></p:cTn>",
+       R"(<p:prevCondLst><p:cond evt="onPrev" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:prevCondLst>)",
+       R"(<p:nextCondLst><p:cond evt="onNext" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:nextCondLst>)",
+       R"(</p:seq></p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst><p:bldP spid="2" grpId="0" build="p"/>)",
+       "</p:bldLst></p:timing>"});
+}
+
 // Each paragraph of the box appears half a second after its click, in groups that say what kind they are.
 std::string appearing_paragraphs(std::string_view switch_delay) {
   std::string clicks;
@@ -155,23 +172,14 @@ std::string appearing_paragraphs(std::string_view switch_delay) {
                 R"(<p:strVal val="visible"/></p:to></p:set></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn>)",
                 R"(</p:par></p:childTnLst></p:cTn></p:par>)"});
   }
-  return concat(
-      {R"(<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot">)",
-       R"(<p:childTnLst><p:seq concurrent="1" nextAc="seek"><p:cTn id="2" dur="indefinite" nodeType="mainSeq">)",
-       "<p:childTnLst>", clicks, "</p:childTnLst></p:cTn>",
-       R"(<p:prevCondLst><p:cond evt="onPrev" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:prevCondLst>)",
-       R"(<p:nextCondLst><p:cond evt="onNext" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:nextCondLst>)",
-       R"(</p:seq></p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst><p:bldP spid="2" grpId="0" build="p"/>)",
-       "</p:bldLst></p:timing>"});
+  return main_sequence(clicks);
 }
 
 TEST(Animations, AnInstantEffectKeepsItsMomentAndItsGroupsTheirKindsWhenTheTimingIsRebuilt) {
   using test::Host;
   test::DeckBuilder builder;
-  builder.add_slide(
-      test::shape({2, "", test::frame(0, 0, 900000, 900000),
-                   test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p><a:p><a:r><a:t>two</a:t></a:r></a:p>")}),
-      appearing_paragraphs("499"));
+  builder.add_slide(box("<a:p><a:r><a:t>one</a:t></a:r></a:p><a:p><a:r><a:t>two</a:t></a:r></a:p>"),
+                    appearing_paragraphs("499"));
   const Bytes source = builder.bytes();
   Host host = Host::with_package(source);
   const json::Object typing{{"slideId", "slide1"}, {"elementId", "slide1-2"}, {"at", 3}, {"insert", "!"}};
@@ -193,33 +201,28 @@ TEST(Animations, AnInstantEffectKeepsItsMomentAndItsGroupsTheirKindsWhenTheTimin
 }
 
 // The first paragraph of the box appears on a click, with a sound of its relationship rId2.
-constexpr std::string_view sounding_paragraph =
-    R"(<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot"><p:childTnLst>)"
-    R"(<p:seq concurrent="1" nextAc="seek"><p:cTn id="2" dur="indefinite" nodeType="mainSeq"><p:childTnLst>)"
-    R"(<p:par><p:cTn id="3" fill="hold"><p:stCondLst><p:cond delay="indefinite"/></p:stCondLst><p:childTnLst>)"
-    R"(<p:par><p:cTn id="4" fill="hold"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst>)"
-    R"(<p:par><p:cTn id="5" presetID="1" presetClass="entr" presetSubtype="0" fill="hold" grpId="0" )"
-    R"(nodeType="clickEffect"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst><p:set><p:cBhvr>)"
-    R"(<p:cTn id="6" dur="1" fill="hold"><p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
-    R"(<p:spTgt spid="2"><p:txEl><p:pRg st="0" end="0"/></p:txEl></p:spTgt></p:tgtEl><p:attrNameLst>)"
-    R"(<p:attrName>style.visibility</p:attrName></p:attrNameLst></p:cBhvr><p:to><p:strVal val="visible"/></p:to>)"
-    R"(</p:set></p:childTnLst><p:subTnLst><p:audio><p:cMediaNode><p:cTn id="7" display="0" masterRel="sameClick">)"
-    R"(<p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
-    R"(<p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl></p:cMediaNode></p:audio></p:subTnLst>)"
-    R"(</p:cTn></p:par></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn>)"
-    R"(<p:prevCondLst><p:cond evt="onPrev" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:prevCondLst>)"
-    R"(<p:nextCondLst><p:cond evt="onNext" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl></p:cond></p:nextCondLst>)"
-    R"(</p:seq></p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst><p:bldP spid="2" grpId="0" build="p"/>)"
-    R"(</p:bldLst></p:timing>)";
+std::string sounding_paragraph() {
+  return main_sequence(
+      R"(<p:par><p:cTn id="3" fill="hold"><p:stCondLst><p:cond delay="indefinite"/></p:stCondLst><p:childTnLst>)"
+      R"(<p:par><p:cTn id="4" fill="hold"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst>)"
+      R"(<p:par><p:cTn id="5" presetID="1" presetClass="entr" presetSubtype="0" fill="hold" grpId="0" )"
+      R"(nodeType="clickEffect"><p:stCondLst><p:cond delay="0"/></p:stCondLst><p:childTnLst><p:set><p:cBhvr>)"
+      R"(<p:cTn id="6" dur="1" fill="hold"><p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
+      R"(<p:spTgt spid="2"><p:txEl><p:pRg st="0" end="0"/></p:txEl></p:spTgt></p:tgtEl><p:attrNameLst>)"
+      R"(<p:attrName>style.visibility</p:attrName></p:attrNameLst></p:cBhvr><p:to><p:strVal val="visible"/></p:to>)"
+      R"(</p:set></p:childTnLst><p:subTnLst><p:audio><p:cMediaNode><p:cTn id="7" display="0" masterRel="sameClick">)"
+      R"(<p:stCondLst><p:cond delay="0"/></p:stCondLst></p:cTn><p:tgtEl>)"
+      R"(<p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl></p:cMediaNode></p:audio></p:subTnLst>)"
+      R"(</p:cTn></p:par></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn></p:par>)");
+}
 
 TEST(Animations, KeepTheSoundOfTheirEffectWhenTheTimingIsRebuilt) {
   using test::Host;
   test::DeckBuilder builder;
-  const std::string slide_part = builder.add_slide(
-      test::shape({2, "", test::frame(0, 0, 900000, 900000),
-                   test::text_body(R"(<a:p><a:r><a:rPr><a:latin typeface="Calibri"/></a:rPr><a:t>one</a:t></a:r></a:p>)"
-                                   "<a:p><a:r><a:t>two</a:t></a:r></a:p>")}),
-      sounding_paragraph);
+  const std::string slide_part =
+      builder.add_slide(box(R"(<a:p><a:r><a:rPr><a:latin typeface="Calibri"/></a:rPr><a:t>one</a:t></a:r></a:p>)"
+                            "<a:p><a:r><a:t>two</a:t></a:r></a:p>"),
+                        sounding_paragraph());
   constexpr std::string_view sound = "/ppt/media/audio1.wav";
   builder.add_part(slide_part, {sound, "audio", base64_decode(test::wav_data(300)).value(), "audio/wav"});
   const Bytes source = builder.bytes();
@@ -255,14 +258,12 @@ TEST(Animations, NameWhatTheirEffectPlayedBesideItWhereItAimsAtARemovedShape) {
   using test::Host;
   test::DeckBuilder builder;
   const std::string beside_shape(R"(<p:tgtEl><p:spTgt spid="3"/></p:tgtEl>)");
-  std::string timing(sounding_paragraph);
+  std::string timing = sounding_paragraph();
   const std::string_view sound_target =
       R"(<p:tgtEl><p:sndTgt r:embed="rId2" name="camera.wav" builtIn="1"/></p:tgtEl>)";
   timing.replace(timing.find(sound_target), sound_target.size(), beside_shape);
   builder.add_slide(
-      test::shape({2, "", test::frame(0, 0, 900000, 900000), test::text_body("<a:p><a:r><a:t>one</a:t></a:r></a:p>")}) +
-          test::shape({3, "", test::frame(0, 0, 9000, 9000), ""}),
-      timing);
+      box("<a:p><a:r><a:t>one</a:t></a:r></a:p>") + test::shape({3, "", test::frame(0, 0, 9000, 9000), ""}), timing);
   const Bytes source = builder.bytes();
   Host host = Host::with_package(source);
   host.ok("element_remove", R"({"slideId":"slide1","elementId":"slide1-3"})"_json);
