@@ -303,8 +303,8 @@ TEST(LaterThemes, ATextBoxInTheColourThatTheDesignGivesFreeTextFollowsTheThemeCo
   };
   for (const auto& [theme, reference] :
        {Case{"badge", nullptr}, Case{"linen", R"({"scheme":"tx2","slot":"dk2"})"_json}}) {
-    for (const json::Value& box :
-         {json::Object{{"element", new_box()}}, json::Object{{"elements", json::Array{new_box()}}}}) {
+    for (const json::Value& box : {json::Value(json::Object{{"element", new_box()}}),
+                                   json::Value(json::Object{{"elements", json::Array{new_box()}}})}) {
       const bool pasted = box["elements"].is_array();
       SCOPED_TRACE(concat({theme, pasted ? " pasted" : " inserted"}));
       Host host;
