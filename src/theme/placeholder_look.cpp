@@ -99,20 +99,17 @@ const KindTextColor* layout_theme_color(const Layout* layout, PlaceholderKind ki
   return layout ? find_row(layout->theme_text_colors.kinds, &KindTextColor::kind, kind) : nullptr;
 }
 
-// The colour that the master's text styles give, else the text colour of the mapping in force, as the file's reader
-// takes it for text that nothing gives a colour.
-std::string stated_look_color(const ResolvedPlaceholder& place, const Master* master) {
-  if (auto color = text_style_color(place)) return *std::move(color);
-  const ColorMapping mapping =
-      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, master);
-  const ThemeColors& colors = theme_of(place.deck, master)->colors;
-  return drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1);
-}
-
 std::string look_color(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const BuiltTextColors* built = master && master->theme_text_colors ? &*master->theme_text_colors : nullptr;
-  if (!built) return stated_look_color(place, master);
+  // Text that nothing gives a colour shows the text colour of the mapping in force, as the file's reader takes it.
+  if (!built) {
+    if (auto color = text_style_color(place)) return *std::move(color);
+    const ColorMapping mapping =
+        place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, master);
+    const ThemeColors& colors = theme_of(place.deck, master)->colors;
+    return drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1);
+  }
   const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
   if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color.color;
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
@@ -302,8 +299,26 @@ TextStyle free_text_look(const Deck& deck) {
 }
 
 std::string stated_free_text_color(const Deck& deck) {
-  const ResolvedPlaceholder place(deck);
-  return stated_look_color(place, styling_master(deck, place.master));
+  std::string look = free_text_look(deck).color;
+  const Master* master = styling_master(deck, nullptr);
+  if (!master || !master->theme_text_colors) return look;
+  const ThemeColors& colors = theme_of(deck, master)->colors;
+  const ColorMapping mapping = master_color_map(deck, master);
+  // The presentation's default text style comes before the master's text styles, which name tx1.
+  const DefaultTextLook& stated = deck.default_text;
+  if (stated.color_stated.holds && !stated.color_stated.theme && stated.color) return *stated.color;
+  const ThemeColorRef reference = stated.color_stated.holds && stated.color_stated.theme
+                                      ? remapped(*stated.color_stated.theme, mapping)
+                                      : ThemeColorRef{.slot = mapping.tx1};
+  return drawingml::resolve_theme_color(reference, colors).value_or(std::move(look));
+}
+
+std::optional<std::string> default_text_color(const Deck& deck, const Layout& layout) {
+  const DefaultTextLook& stated = deck.default_text;
+  if (!stated.color_stated.holds) return std::nullopt;
+  if (!stated.color_stated.theme) return stated.color;
+  const ThemeColorRef reference = remapped(*stated.color_stated.theme, layout_map_in_force(deck, layout));
+  return drawingml::resolve_theme_color(reference, theme_of(deck, master_of(deck, &layout))->colors);
 }
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place) { return inherited_font(place).family; }

@@ -13,9 +13,14 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place);
 // The look of text that is in no placeholder, with the emphasis of the file's default text style.
 TextStyle free_text_look(const Deck& deck);
 
-// The colour that a file of the deck gives text in no placeholder that states none: a built-in theme's design may show
-// such text in another, which the file does not know.
+// The colour that free text stating none shows once its file is read again. The look that a built-in design gives such
+// text is no colour that the file can state for it: the file leaves it to the presentation's default text style, and
+// else to the text colour of the master's mapping.
 std::string stated_free_text_color(const Deck& deck);
+
+// What the presentation's default text style gives text outside placeholders on the layout, as a file's reader takes
+// it; none where it states no colour.
+std::optional<std::string> default_text_color(const Deck& deck, const Layout& layout);
 
 const std::string& placeholder_font(const ResolvedPlaceholder& place);
 

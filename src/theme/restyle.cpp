@@ -36,10 +36,7 @@ struct InheritedLook {
   std::optional<ThemeFontSlot> font_slot;    // The theme font that names the font, where one does.
 };
 
-// Free text takes the look that the design gives it, but follows a later theme only from the colour that its file gives
-// it, as a file's text does: `as_file` asks for that one.
-InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text,
-                             bool as_file = false) {
+InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text) {
   if (text.placeholder) {
     const ResolvedPlaceholder place(deck, layout_id, {text.placeholder_idx.value_or(0), *text.placeholder});
     const InheritedFont font = inherited_font(place);
@@ -48,9 +45,7 @@ InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, con
   TextStyle look = free_text_look(deck);
   const Layout* layout = find_by_id(deck.layouts, layout_id);
   return {.font = std::move(look.font_family),
-          .color = layout && layout->text_color ? std::string(*layout->text_color)
-                   : as_file                    ? stated_free_text_color(deck)
-                                                : std::move(look.color),
+          .color = layout && layout->text_color ? std::string(*layout->text_color) : std::move(look.color),
           .font_slot = deck.default_text.font_theme.slot};
 }
 
@@ -62,12 +57,25 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
   const Layout* old_layout = find_by_id(before.layouts, layout_id);
   const Layout* new_layout = find_by_id(after.layouts, layout_id);
   if (!old_layout || !new_layout) return;
-  const std::string look = stated_free_text_color(before);
+  const std::string look = free_text_look(before).color;
   std::string mapped = mapped_text_color(before, *old_layout, layout_map_in_force(before, *old_layout), look);
   if (mapped == look) return;
   // A colour that the file gave the layout's text is what it showed.
   if (!old_layout->text_color) was.color = std::move(mapped);
   if (auto ink = text_ink(after, *new_layout, layout_map_in_force(after, *new_layout))) now.color = *std::move(ink);
+}
+
+// The text colour that a built-in design gives free text is a look that no file states: its file leaves such text to
+// its default text style or tx1, and a text box that shows the look states it as a fixed colour. So free text inherits
+// only what the file gives it, as it does in the file read again, and text in the look keeps that as its own. A colour
+// carried over from the layout before is already what that layout's file gave.
+void take_stated_free_text_color(InheritedLook& was, const Deck& before, const std::string& layout_id) {
+  const Layout* layout = find_by_id(before.layouts, layout_id);
+  if (!layout || layout->text_color) return;
+  const std::string look = free_text_look(before).color;
+  std::string stated = stated_free_text_color(before);
+  if (stated == look || was.color != look) return;
+  was.color = mapped_text_color(before, *layout, layout_map_in_force(before, *layout), std::move(stated));
 }
 
 // A colour as a page shows it, with the theme colour that it follows where it follows one.
@@ -129,9 +137,12 @@ class PageRestyler {
  private:
   void restyle(TextElement& text) const {
     if (text.placeholder && !own_shapes_) follow_emphasis(text);
-    InheritedLook was = inherited_look(before_, layout_id_, text, true);
+    InheritedLook was = inherited_look(before_, layout_id_, text);
     InheritedLook now = inherited_look(after_, layout_id_, text);
-    if (!text.placeholder) take_layout_text_colors(was, now, before_, after_, layout_id_);
+    if (!text.placeholder) {
+      take_layout_text_colors(was, now, before_, after_, layout_id_);
+      take_stated_free_text_color(was, before_, layout_id_);
+    }
     TextStyle& style = text.style;
     const bool inherits_color = !own_shapes_ && style.color == was.color;
     if (!style.gradient) follow_color(style, was, now, !text.placeholder);
@@ -348,7 +359,9 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
   state_built_master_colors(deck);
   for (auto& shared : deck.layouts) {
     Layout layout = *shared;
-    layout.text_color.reset();
+    // Below a master that no built-in theme built, free text shows what the file's default text style gives it.
+    const Master* master = master_of(deck, &layout);
+    layout.text_color = master && !master->theme_text_colors ? default_text_color(deck, layout) : std::nullopt;
     const bool title = background && follows_title_look(layout, *before.theme, *theme);
     if (title) set_title_background(layout, *theme);
     layout.theme_design = catalog_has_layout(theme->id, layout) ? theme->id : std::string();

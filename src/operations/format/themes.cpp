@@ -73,7 +73,7 @@ void restore_other_masters(Deck& deck, const Deck& before, std::string_view rebu
 }
 
 // Text boxes are restyled from the colour that their layout gave them, which the new layouts do not know. One that a
-// built-in theme built gave them the text colour of its mapping, as its file does, whatever its design showed.
+// built-in theme built gave them the text colour of its mapping, as its file does, and not the look of its design.
 void carry_free_text_colors(const Deck& before, Deck& deck) {
   std::optional<std::string> free_text;
   for (std::size_t slide = 0; slide < deck.slides.size(); ++slide) {

@@ -322,5 +322,71 @@ TEST(LaterThemes, ATextBoxInTheColourThatTheDesignGivesFreeTextFollowsTheThemeCo
   }
 }
 
+// A built-in design may give free text a colour that no colour of its theme is, which its file states on each text box
+// as a fixed colour: a later theme leaves that colour to the box, in the session as in the file.
+TEST(LaterThemes, ATextBoxInTheLookOfADesignKeepsItUnderALaterTheme) {
+  DeckBuilder deck;
+  const std::string slide =
+      deck.add_slide(replace_all(shape({4, "", frame(0, 0, 914400, 914400),
+                                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")}),
+                                 "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("theme_apply", R"({"themeId":"dividend"})"_json);
+  const json::Value look = host.element("slide1-4")["style"]["color"];
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide),
+              HasSubstr(concat({R"(<a:srgbClr val=")", look.as_string().value_or("#").substr(1), R"("/>)"})));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"shoji"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["style"]["color"], look);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// A placeholder whose runs disagree on their colour leaves the colour that it inherits to its layout and master in the
+// runs that state none, so that they take a later theme's, in the file as in the session.
+TEST(LaterThemes, RunsOfNoColourBesideAColouredOneGoOnInheritingUnderALaterTheme) {
+  DeckBuilder deck;
+  const std::string slide = deck.add_slide(
+      shape({4, R"(<p:ph type="body" idx="1"/>)", "",
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain </a:t></a:r><a:r><a:rPr lang="en-US"><a:solidFill>)"
+                       R"(<a:srgbClr val="92D050"/></a:solidFill></a:rPr><a:t>green</a:t></a:r></a:p>)")}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide), HasSubstr(R"(<a:srgbClr val="92D050"/>)"));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"atlas"})"_json);
+  EXPECT_NE(host.element("slide1-4")["style"]["color"], "#FFFFFF");
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// The presentation's default text style may give free text a fixed colour, which a file keeps under every theme. Text
+// in the text colour beside it is its own, and follows that colour under new colours and then a new theme, in the file
+// as in the session.
+TEST(LaterThemes, TextInTheTextColourBesideADefaultOfAFixedColourFollowsIt) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::presentation, R"(<p:notesSz cx="6858000" cy="9144000"/>)",
+               R"(<p:notesSz cx="6858000" cy="9144000"/><p:defaultTextStyle><a:lvl1pPr><a:defRPr sz="1800">)"
+               R"(<a:solidFill><a:srgbClr val="808080"/></a:solidFill></a:defRPr></a:lvl1pPr></p:defaultTextStyle>)");
+  deck.add_slide(replace_all(
+      shape({4, "", frame(0, 0, 914400, 914400),
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
+                       R"(<a:t>Text</a:t></a:r></a:p>)")}),
+      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  for (const auto& [op, params] : {std::pair{"theme_colors", R"({"colorsId":"green"})"_json},
+                                   std::pair{"theme_fonts", R"({"fontsId":"georgia"})"_json}}) {
+    Host host = Host::with_package(deck.bytes());
+    host.ok(op, params);
+    Host reopened = Host::with_package(host.save());
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"dividend"})"_json);
+    EXPECT_EQ(host.element("slide1-4")["style"]["color"], "#000000") << op;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test

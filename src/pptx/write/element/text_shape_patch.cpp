@@ -80,6 +80,8 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
                        .font = anew && model.style.font_family != look.font_family,
                        .stated_size = anew && first_level_only && size != look.font_size,
                        .inherits_size = size == inherited_size,
+                       .inherits_color = !model.style.gradient &&
+                                         model.style.color == (slotless ? look.color : theme::placeholder_color(place)),
                        .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
 }
 

@@ -91,7 +91,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   const xml::Node last_end = last_paragraph_end(text_body);
   last_end_ = xml::Element::copy_of(last_end);
   if (first_run_ || last_end) base_.properties = xml::Element::from(first_run_ ? first_run_ : last_end);
-  drop_disputed_properties(site.slide, text_body, first_run_ ? change.style : nullptr);
+  drop_disputed_properties(site.slide, text_body, first_run_ ? change.style : nullptr, change.released.inherits_color);
   base_.style = change.style;
   base_.plain_ink = change.style && shows_page_text_color(site.slide, *change.style);
   // The model leaves the default language unset, so the first run's must neither spread nor outlast its removal.
@@ -148,7 +148,8 @@ xml::Element SourceRunTemplate::plain_properties(const std::optional<CharacterFo
 
 // A style stands for the size, font and colour on which the source's runs agree. Where they do not, or without a
 // style, the model's runs state them, and the first run's must not spread to the others.
-void SourceRunTemplate::drop_disputed_properties(const SlideSite& site, xml::Node text_body, const TextStyle* style) {
+void SourceRunTemplate::drop_disputed_properties(const SlideSite& site, xml::Node text_body, const TextStyle* style,
+                                                 bool inherits_color) {
   const MixedRuns mixed = style ? runs_mixed_flags(text_body) : MixedRuns{true, true, true};
   if (mixed.size) base_.properties.set("sz", std::nullopt);
   if (mixed.font) base_.properties.remove_child(a::latin);
@@ -165,7 +166,8 @@ void SourceRunTemplate::drop_disputed_properties(const SlideSite& site, xml::Nod
   if (!style) return;
   if (mixed.size) base_.size = style->font_size;
   if (mixed.font) base_.font = style_typeface(site, *style);
-  if (mixed.color && !style->gradient) base_.color = style->color;
+  // A colour that the text inherits is no run's own: stated, it would stay when the text comes to inherit another.
+  if (mixed.color && !style->gradient && !inherits_color) base_.color = style->color;
 }
 
 // The first run's "off" must not reach the runs that leave a property unset in order to inherit its "on".

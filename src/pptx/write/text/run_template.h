@@ -45,7 +45,8 @@ class SourceRunTemplate {
   const xml::Element& last_end() const { return last_end_; }
 
  private:
-  void drop_disputed_properties(const SlideSite& site, xml::Node text_body, const TextStyle* style);
+  void drop_disputed_properties(const SlideSite& site, xml::Node text_body, const TextStyle* style,
+                                bool inherits_color);
   void drop_inherited_toggles(std::span<const RunFormat> paragraphs);
   void change_font(const ElementSite& site, const TextChange& change, xml::Node last_end);
 

@@ -22,6 +22,8 @@ struct ReleasedStyle {
   bool stated_size = false;
   // The style's size is the one that the text inherits in the saved deck, which a run shows without stating it.
   bool inherits_size = false;
+  // The same of its colour, which runs that state none then leave to the placeholder, as they leave it in the model.
+  bool inherits_color = false;
   PinnedEmphasis pinned;
 
   bool changes_runs() const { return size || color || stated_color || emphasis || font || stated_size || pinned.any(); }
