@@ -111,6 +111,16 @@ std::string mapped_text_color(const Deck& deck, const Layout& layout, const Colo
   return color;
 }
 
+void hold_text_color(TextStyle& style, const ColorMapping& mapping) {
+  const bool plain = mapping.tx1 == "dk1";
+  style.plain_color.holds = plain;
+  if (plain) {
+    style.color_theme.reset();
+  } else {
+    style.color_theme = ThemeColorRef{.slot = mapping.tx1, .scheme = "tx1"};
+  }
+}
+
 std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout) {
   if (layout.color_map && layout.color_map != layout_master_color_map(deck, layout)) return layout.color_map;
   return layout_color_map(deck, layout);

@@ -58,6 +58,10 @@ std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, cons
 // to another colour of the theme, that colour, as text that states none does in a file.
 std::string mapped_text_color(const Deck& deck, const Layout& layout, const ColorMapping& mapping, std::string color);
 
+// Gives text in the text colour of a page of this mapping the reference that a file's reader records for it: tx1 as
+// the mapping takes it, except where that is the dark colour, which plain text follows without a reference.
+void hold_text_color(TextStyle& style, const ColorMapping& mapping);
+
 // The layout's mapping as a host is shown it, which a file of the deck states: the one in force where it is not the
 // master's, as the title look of a built-in theme gives one that the model leaves unstated so that a later theme or
 // background style gives it anew; and an own one that differs from what the layout would inherit. So one whose own

@@ -156,6 +156,21 @@ std::string look_color(const ResolvedPlaceholder& place) {
   return on_layout ? on_layout->color.color : master_color(place, *master, *built);
 }
 
+// The theme colour that gives the colour under the mapping, named through tx1, tx2, bg1 or bg2 where the mapping gives
+// the slot through them. Text that merely shares the colour of links does not follow them, and plain text follows the
+// dark colour as tx1 without a reference.
+std::optional<ThemeColorRef> slot_giving(const ThemeColors& colors, const ColorMapping& mapping,
+                                         const std::string& color) {
+  if (mapping.tx1 == "dk1" && colors.dk1 == color) return std::nullopt;
+  for (const std::string_view scheme : {"tx1", "tx2", "bg1", "bg2"}) {
+    const std::string& slot = mapping.*std::ranges::find(scheme_aliases, scheme, &SchemeAlias::name)->slot;
+    if (slot_color_or_text(colors, slot) == color) return ThemeColorRef{.slot = slot, .scheme = std::string(scheme)};
+  }
+  const auto slot = std::ranges::find_if(
+      theme_slots, [&](const ThemeSlot& it) { return !it.name.ends_with("link") && colors.*it.color == color; });
+  return slot == theme_slots.end() ? std::nullopt : std::optional(ThemeColorRef{.slot = std::string(slot->name)});
+}
+
 constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtitle, PlaceholderKind::body,
                                PlaceholderKind::picture, PlaceholderKind::date,     PlaceholderKind::footer,
                                PlaceholderKind::number};
@@ -302,6 +317,12 @@ TextStyle free_text_look(const Deck& deck) {
   } else if (stated.font) {
     look.font_family = *stated.font;
     look.font_theme = {};
+  }
+  // The colour that a built-in theme's design gives such text is held by the theme colour that gives it, where one
+  // does, as its file names it; else it is a value.
+  if (const Master* master = styling_master(deck, place.master);
+      master && master->theme_text_colors && !look.color_theme) {
+    look.color_theme = slot_giving(theme_of(deck, master)->colors, master_color_map(deck, master), look.color);
   }
   look.font_size = stated.size.value_or(look.font_size);
   look.bold = stated.emphasis.bold;

@@ -100,7 +100,17 @@ class LayoutChange {
   // A text box in the colour that its layout gives text outside placeholders takes the new layout's; one that takes the
   // theme's font, as the file's default text style names it, takes the new master's.
   void carry_free_text(TextElement& text) const {
-    if (old_layout_) follow(text.style.color, free_text_color(*old_layout_), free_text_color(layout_));
+    TextStyle& style = text.style;
+    const bool text_colored = style.plain_color.holds || (style.color_theme && style.color_theme->scheme == "tx1");
+    if (old_layout_) {
+      const std::string shown = style.color;
+      follow(style.color, free_text_color(*old_layout_), free_text_color(layout_));
+      // Text that shows the text colour of its new page holds the reference that the page's mapping gives it.
+      const ColorMapping& mapping = follower_.mapping();
+      if ((text_colored || style.color != shown) && style.color == theme::text_ink(deck_, layout_, mapping)) {
+        theme::hold_text_color(style, mapping);
+      }
+    }
     theme::follow_named_theme_font(text.style, old_theme_->fonts, theme_->fonts);
   }
 

@@ -329,6 +329,60 @@ TEST(LaterThemes, TextBoxesThatFollowATextColourFollowItUnderNewColours) {
   }
 }
 
+json::Value new_box() {
+  return R"({"kind":"text","text":"A caption",
+             "transform":{"x":914400,"y":914400,"width":1828800,"height":914400,"rotation":0}})"_json;
+}
+
+// A text box in the text colour of a slide whose master maps text to the light colour holds tx1, which its file names:
+// later colours give it their light colour in the session as in the file, though the file's default text style gives
+// text outside placeholders another colour.
+TEST(LaterThemes, ATextBoxInTheTextColourOfADarkSlideFollowsItUnderLaterColours) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  deck.replace(DeckBuilder::master, R"(<p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2")",
+               R"(<p:clrMap bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2")");
+  deck.replace(DeckBuilder::presentation, R"(<p:notesSz cx="6858000" cy="9144000"/>)",
+               R"(<p:notesSz cx="6858000" cy="9144000"/><p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:solidFill>)"
+               R"(<a:srgbClr val="FFFF66"/></a:solidFill></a:defRPr></a:lvl1pPr></p:defaultTextStyle>)");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value id =
+      host.ok("element_insert", json::Object{{"slideId", "slide1"}, {"element", new_box()}})["element"]["id"];
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_colors", R"({"colorsId":"green"})"_json);
+  EXPECT_EQ(host.element(*id.as_string())["style"]["color"], host.deck()["theme"]["colors"]["lt1"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// A text box inserted or pasted on a slide of a built-in theme shows the colour that the design gives free text. Where
+// a theme colour gives it, as the second text colour does in one, the box holds that and follows it; where none does,
+// as in the other, the file states the colour, and a later theme leaves it. Either way in the session as in the file.
+TEST(LaterThemes, ATextBoxInTheColourThatTheDesignGivesFreeTextFollowsTheThemeColourThatGivesIt) {
+  struct Case {
+    const char* theme;
+    json::Value reference;
+  };
+  for (const auto& [theme, reference] :
+       {Case{"badge", nullptr}, Case{"linen", R"({"scheme":"tx2","slot":"dk2"})"_json}}) {
+    for (const json::Value& box : {json::Value(json::Object{{"element", new_box()}}),
+                                   json::Value(json::Object{{"elements", json::Array{new_box()}}})}) {
+      const bool pasted = box["elements"].is_array();
+      SCOPED_TRACE(concat({theme, pasted ? " pasted" : " inserted"}));
+      Host host;
+      host.ok("deck_new", json::Object{{"themeId", theme}});
+      const json::Value answer =
+          host.ok(pasted ? "element_paste" : "element_insert", merged(box, R"({"slideId":"slide2"})"_json));
+      const std::string id(*(pasted ? answer["elements"][0] : answer["element"])["id"].as_string());
+      const json::Value style = host.element(id)["style"];
+      EXPECT_EQ(style["colorTheme"], reference);
+      Host reopened = Host::with_package(host.save());
+      for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"modulo"})"_json);
+      if (reference.is_null()) EXPECT_EQ(host.element(id)["style"]["color"], style["color"]);
+      EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty());
+    }
+  }
+}
+
 // A built-in design may give free text a colour that no colour of its theme is, which its file states on each text box
 // as a fixed colour: a later theme leaves that colour to the box, in the session as in the file.
 TEST(LaterThemes, ATextBoxInTheLookOfADesignKeepsItUnderALaterTheme) {

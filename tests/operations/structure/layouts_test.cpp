@@ -12,6 +12,7 @@
 #include "harness/deck_builder.h"
 #include "harness/round_trip/reopening.h"
 #include "harness/samples.h"
+#include "opc/package.h"
 #include "operations/call.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
@@ -22,6 +23,7 @@ namespace {
 
 using json::Array;
 using json::Object;
+using testing::HasSubstr;
 
 // A placeholder's shape, whose text is one run of `text`, or an empty paragraph.
 std::string placeholder(int id, std::string_view mark, std::string_view properties = "", std::string_view text = "",
@@ -117,7 +119,7 @@ TEST_F(Layouts, APlaceholderOnAnotherLayoutKeepsItsPaint) {
 }
 
 // A text box in the text colour takes the one that its new layout maps text to, from a file or from a built-in theme,
-// in the snapshot and in the saved file.
+// in the snapshot and in the saved file, which names it by tx1.
 TEST(LayoutChanges, ATextBoxTakesTheTextColourOfItsNewLayout) {
   const json::Value box = R"({"kind":"text","text":"A","transform":{"x":0,"y":0,"width":900000,"height":400000,
                               "rotation":0}})"_json;
@@ -130,7 +132,15 @@ TEST(LayoutChanges, ATextBoxTakesTheTextColourOfItsNewLayout) {
     host.ok("slide_apply_layout", Object{{"slideId", slide}, {"layoutId", "title"}});
     const json::Value style = host.element(*inserted["id"].as_string())["style"];
     EXPECT_EQ(style["color"], host.deck()["theme"]["colors"]["lt1"]) << reopened;
-    EXPECT_EQ(Host::with_package(host.save()).element(*inserted["id"].as_string())["style"], style) << reopened;
+    const Bytes saved = host.save();
+    EXPECT_EQ(Host::with_package(saved).element(*inserted["id"].as_string())["style"], style) << reopened;
+    std::string box;
+    const auto package = opc::Package::open(saved);
+    for (const std::string_view part : package->part_names("/ppt/slides/slide")) {
+      const std::string markup(package->get(part)->view());
+      if (const auto at = markup.find(R"(txBox="1")"); at != std::string::npos) box = markup.substr(at);
+    }
+    EXPECT_THAT(box, HasSubstr(R"(<a:solidFill><a:schemeClr val="tx1"/></a:solidFill>)")) << reopened;
   }
 }
 

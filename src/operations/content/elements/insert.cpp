@@ -44,12 +44,10 @@ void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slid
   if (!layout) return;
   const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
   const auto on_slide = drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, slide)->colors);
-  // Text in the slide's text colour is plain text, which the file names so.
-  if (on_slide == style.color && !style.color_theme) style.plain_color.holds = true;
   std::string color = theme::mapped_text_color(deck, *layout, mapping, style.color);
-  if (color == style.color) return;
+  // Text in the slide's text colour is the file's tx1, and holds it as its reader gives it.
+  if (color == on_slide && (color != style.color || !style.color_theme)) theme::hold_text_color(style, mapping);
   style.color = std::move(color);
-  style.plain_color.holds = true;
 }
 
 // Whatever else the description holds has been checked, but a new element does not take it.
