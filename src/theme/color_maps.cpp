@@ -111,13 +111,18 @@ std::string mapped_text_color(const Deck& deck, const Layout& layout, const Colo
   return color;
 }
 
+std::optional<ThemeColorRef> text_color_reference(const ColorMapping& mapping) {
+  if (mapping.tx1 == "dk1") return std::nullopt;
+  return ThemeColorRef{.slot = mapping.tx1, .scheme = "tx1"};
+}
+
 void hold_text_color(TextStyle& style, const ColorMapping& mapping) {
-  const bool plain = mapping.tx1 == "dk1";
-  style.plain_color.holds = plain;
-  if (plain) {
-    style.color_theme.reset();
+  auto reference = text_color_reference(mapping);
+  style.plain_color.holds = !reference;
+  if (reference) {
+    style.color_theme = *std::move(reference);
   } else {
-    style.color_theme = ThemeColorRef{.slot = mapping.tx1, .scheme = "tx1"};
+    style.color_theme.reset();
   }
 }
 

@@ -58,8 +58,11 @@ std::optional<std::string> text_ink(const Deck& deck, const Layout& layout, cons
 // to another colour of the theme, that colour, as text that states none does in a file.
 std::string mapped_text_color(const Deck& deck, const Layout& layout, const ColorMapping& mapping, std::string color);
 
-// Gives text in the text colour of a page of this mapping the reference that a file's reader records for it: tx1 as
-// the mapping takes it, except where that is the dark colour, which plain text follows without a reference.
+// The reference that a file's reader records for text in the text colour of a page of this mapping: tx1 as the mapping
+// takes it, except where that is the dark colour, which plain text follows without a reference.
+std::optional<ThemeColorRef> text_color_reference(const ColorMapping& mapping);
+
+// Gives text in the text colour of a page of this mapping that reference, or makes it plain text.
 void hold_text_color(TextStyle& style, const ColorMapping& mapping);
 
 // The layout's mapping as a host is shown it, which a file of the deck states: the one in force where it is not the

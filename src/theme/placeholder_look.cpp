@@ -156,19 +156,12 @@ std::string look_color(const ResolvedPlaceholder& place) {
   return on_layout ? on_layout->color.color : master_color(place, *master, *built);
 }
 
-// The theme colour that gives the colour under the mapping, named through tx1, tx2, bg1 or bg2 where the mapping gives
-// the slot through them. Text that merely shares the colour of links does not follow them, and plain text follows the
-// dark colour as tx1 without a reference.
+// The theme colour that gives the colour under the mapping, as the design's slot does; plain text follows the dark
+// colour as tx1 without a reference.
 std::optional<ThemeColorRef> slot_giving(const ThemeColors& colors, const ColorMapping& mapping,
                                          const std::string& color) {
   if (mapping.tx1 == "dk1" && colors.dk1 == color) return std::nullopt;
-  for (const std::string_view scheme : {"tx1", "tx2", "bg1", "bg2"}) {
-    const std::string& slot = mapping.*std::ranges::find(scheme_aliases, scheme, &SchemeAlias::name)->slot;
-    if (slot_color_or_text(colors, slot) == color) return ThemeColorRef{.slot = slot, .scheme = std::string(scheme)};
-  }
-  const auto slot = std::ranges::find_if(
-      theme_slots, [&](const ThemeSlot& it) { return !it.name.ends_with("link") && colors.*it.color == color; });
-  return slot == theme_slots.end() ? std::nullopt : std::optional(ThemeColorRef{.slot = std::string(slot->name)});
+  return design_slot(colors, mapping, color);
 }
 
 constexpr std::array all_kinds{PlaceholderKind::title,   PlaceholderKind::subtitle, PlaceholderKind::body,

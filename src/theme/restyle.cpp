@@ -142,7 +142,7 @@ class PageRestyler {
     if (!text.placeholder) {
       take_layout_text_colors(was, now, before_, after_, layout_id_);
       take_stated_free_text_color(was, before_, layout_id_);
-      if (!now.color_theme) now.color_theme = text_color_reference(now.color);
+      if (!now.color_theme) now.color_theme = mapped_text_reference(now.color);
     }
     TextStyle& style = text.style;
     const bool inherits_color = shows_inherited_color(style, was);
@@ -216,11 +216,9 @@ class PageRestyler {
   // Free text in the text colour of the new mapping shows tx1, which its file names by that alias. The reader keeps
   // the reference where tx1 is not the dark colour, and so does the style, for the file to name it rather than the
   // colour that it gives today.
-  std::optional<ThemeColorRef> text_color_reference(const std::string& color) const {
-    const std::string& slot = follower_.mapping().tx1;
-    if (slot == "dk1") return std::nullopt;
-    ThemeColorRef reference{.slot = slot, .scheme = "tx1"};
-    if (resolve_theme_color(reference, new_.colors) != color) return std::nullopt;
+  std::optional<ThemeColorRef> mapped_text_reference(const std::string& color) const {
+    auto reference = text_color_reference(follower_.mapping());
+    if (!reference || resolve_theme_color(*reference, new_.colors) != color) return std::nullopt;
     return reference;
   }
 
