@@ -377,7 +377,9 @@ TEST(LaterThemes, ATextBoxInTheColourThatTheDesignGivesFreeTextFollowsTheThemeCo
       EXPECT_EQ(style["colorTheme"], reference);
       Host reopened = Host::with_package(host.save());
       for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"modulo"})"_json);
-      if (reference.is_null()) EXPECT_EQ(host.element(id)["style"]["color"], style["color"]);
+      if (reference.is_null()) {
+        EXPECT_EQ(host.element(id)["style"]["color"], style["color"]);
+      }
       EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty());
     }
   }
@@ -467,7 +469,9 @@ TEST(LaterThemes, ANewDecksTitleFollowsTheSlotThatGivesItsDesignColourUnderNewCo
     const Bytes saved = host.save();
     EXPECT_EQ(package_faults(saved), "") << theme;
     const std::string master = part_text(saved, "/ppt/slideMasters/master1.xml");
-    if (!stated.empty()) EXPECT_THAT(master, HasSubstr(concat({R"(val=")", stated, R"("/>)"}))) << theme;
+    if (!stated.empty()) {
+      EXPECT_THAT(master, HasSubstr(concat({R"(val=")", stated, R"("/>)"}))) << theme;
+    }
     Host reopened = Host::with_package(saved);
     const json::Value colors = host.ok("theme_colors", R"({"colorsId":"green"})"_json)["theme"]["colors"];
     reopened.ok("theme_colors", R"({"colorsId":"green"})"_json);
