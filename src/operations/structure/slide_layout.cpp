@@ -163,17 +163,9 @@ class LayoutChange {
     text.style.font_theme = old_text.style.font_theme;
     std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
         std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
-    if (old_text.style.style_font_color.holds || old_text.style.color != before(old_text).color) {
-      // A colour of its own, or one that the shape's style gives, stays as the file states it: by the theme colour
-      // that it names, or as plain text.
-      text.style.color_theme = old_text.style.color_theme;
-      text.style.plain_color = old_text.style.plain_color;
-      text.style.style_font_color = old_text.style.style_font_color;
-    } else {
-      follow(text.style.color, before(old_text).color, place.color);
-      // The look's theme colour describes its own colour only.
-      if (text.style.color != place.look.color) text.style.color_theme.reset();
-    }
+    follow(text.style.color, before(old_text).color, place.color);
+    // The look's theme colour describes its own colour only.
+    if (text.style.color != place.look.color) text.style.color_theme.reset();
     follow_font(text.style, before(old_text).look, place.look);
     keep_font(text, place.look.font_family);
     follow_level_emphasis(text, before(old_text), place, text.style);

@@ -693,36 +693,6 @@ TEST(RebuiltPlaceholders, AResetOneLeavesTheThemeColourOfItsRunsForThatOfItsSlot
   EXPECT_EQ(Host::with_package(host.save()).element("slide1-2"), reset);
 }
 
-// A title whose runs state a colour other than the one that its layout gives keeps that colour on a layout, as its file
-// states it: by the theme colour that it names, or as plain text in tx1, as in a sample whose title states tx1 where
-// its layout gives tx2. A new theme then gives it the new value of that colour, in the session as in the file.
-TEST(RebuiltPlaceholders, AColourOfTheirOwnGoesOnFollowingTheThemeColourThatTheyName) {
-  DeckBuilder deck;
-  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
-               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx2"/></a:solidFill>)"
-               R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)");
-  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
-                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="accent2"/>)"
-                                  R"(</a:solidFill></a:rPr><a:t>a</a:t></a:r></a:p>)")}));
-  struct Case {
-    std::string_view deck;
-    Bytes package;
-    std::string_view slide;
-    std::string_view shown;  // The colour of the new theme that the title shows.
-  };
-  std::vector<Case> cases{{"fixture", deck.bytes(), "slide1", "accent2"}};
-  if (have_samples()) cases.push_back({"sample", read_deck("library-samples/010.pptx"), "slide257", "lt1"});
-  for (const auto& [name, package, slide, shown] : cases) {
-    Host host = Host::with_package(package);
-    const std::string title = concat({slide, "-2"});
-    host.ok("slide_apply_layout", Object{{"slideId", slide}, {"layoutId", "slideLayout1"}});
-    Host reopened = Host::with_package(host.save());
-    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
-    EXPECT_EQ(host.element(title)["style"]["color"], host.deck()["theme"]["colors"][shown]) << name;
-    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), testing::IsEmpty()) << name;
-  }
-}
-
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
