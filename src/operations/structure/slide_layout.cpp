@@ -1,6 +1,7 @@
 // Putting slides in step with a layout: moving one to another layout, and resetting some to their own.
 #include <tuple>
 
+#include "drawingml/color/theme_reference.h"
 #include "model/inherited_emphasis.h"
 #include "model/lookup.h"
 #include "model/text/paragraph_list.h"
@@ -67,6 +68,9 @@ class LayoutChange {
 
   // None for an empty placeholder that the new layout has no place for.
   std::optional<Element> carry(Element element) {
+    // Whether the text's colour is its own is told by the colour that it showed on its old layout.
+    const auto* shown = element.as<TextElement>();
+    const std::string shown_color = shown ? shown->style.color : std::string();
     if (rethemes_) follower_(element);
     auto* text = element.as<TextElement>();
     if (!text) return element;
@@ -75,7 +79,7 @@ class LayoutChange {
     } else if (!is_content_kind(*text->placeholder)) {
       carry_footer(element.transform, *text);
     } else if (const auto slot = slots_.match_layout_placeholder(*text->placeholder, text->placeholder_idx)) {
-      return moved_into(element, values_.of(layout_.id, *slot));
+      return moved_into(element, shown_color, values_.of(layout_.id, *slot));
     } else if (text->text.empty()) {
       return std::nullopt;
     } else {
@@ -143,8 +147,29 @@ class LayoutChange {
     text.inherited = false;
   }
 
+  // A colour of its own, or one that the shape's style gives, stays as the file states it: by the theme colour that it
+  // names where that gives the same colour on the new page, else as a value. Text in the text colour shows the new
+  // page's, as a file that names tx1 does there.
+  void keep_own_color(TextStyle& style, const TextStyle& old) const {
+    const ColorMapping& mapping = follower_.mapping();
+    style.style_font_color = old.style_font_color;
+    if (old.plain_color.holds) {
+      if (auto ink = theme::text_ink(deck_, layout_, mapping)) style.color = *std::move(ink);
+      theme::hold_text_color(style, mapping);
+      return;
+    }
+    style.plain_color.holds = false;
+    std::optional<ThemeColorRef> named = old.color_theme.to_optional();
+    if (named) named = remapped(*named, mapping);
+    if (named && drawingml::resolve_theme_color(*named, theme_->colors) == style.color) {
+      style.color_theme = *std::move(named);
+    } else {
+      style.color_theme.reset();
+    }
+  }
+
   // The fill, outline and effects that it was given stay, and so do those of its text; the rest of its look follows.
-  Element moved_into(const Element& old, const Inherited& place) {
+  Element moved_into(const Element& old, std::string_view shown_color, const Inherited& place) {
     const auto& old_text = *old.as<TextElement>();
     const bool takes_frame = old_text.inherited && place.element;
     Element element = takes_frame ? rebuilt(old, *place.element) : old;
@@ -163,9 +188,13 @@ class LayoutChange {
     text.style.font_theme = old_text.style.font_theme;
     std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
         std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
-    follow(text.style.color, before(old_text).color, place.color);
-    // The look's theme colour describes its own colour only.
-    if (text.style.color != place.look.color) text.style.color_theme.reset();
+    if (old_text.style.style_font_color.holds || shown_color != before(old_text).color) {
+      keep_own_color(text.style, old_text.style);
+    } else {
+      text.style.color = place.color;
+      // The look's theme colour describes its own colour only.
+      if (text.style.color != place.look.color) text.style.color_theme.reset();
+    }
     follow_font(text.style, before(old_text).look, place.look);
     keep_font(text, place.look.font_family);
     follow_level_emphasis(text, before(old_text), place, text.style);

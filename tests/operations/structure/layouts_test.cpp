@@ -693,6 +693,79 @@ TEST(RebuiltPlaceholders, AResetOneLeavesTheThemeColourOfItsRunsForThatOfItsSlot
   EXPECT_EQ(Host::with_package(host.save()).element("slide1-2"), reset);
 }
 
+// A slide whose title states `title_color` where its layout gives tx2, and whose body inherits dk2 from its master.
+// A second master's theme has other dark and accent colours, and its layout gives the body a fixed white.
+Bytes deck_with_own_and_inherited_colors(std::string_view title_color) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx2"/></a:solidFill>)"
+               R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  std::string second_layout = deck.text_of(DeckBuilder::layout);
+  second_layout.replace(second_layout.find("<a:lstStyle/>"), std::string_view("<a:lstStyle/>").size(),
+                        R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>)"
+                        R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  std::string second_theme = deck.text_of(DeckBuilder::theme);
+  for (const auto& [from, to] : {std::pair{"101010", "0A0A40"}, {"202040", "3A2E28"}, {"ED7D31", "C00000"}})
+    second_theme = replace_all(second_theme, from, to);
+  deck.add_second_master(deck.text_of(DeckBuilder::master), second_layout, second_theme);
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="2800"><a:solidFill><a:schemeClr val="tx1"/>)",
+               R"(<a:defRPr sz="2800"><a:solidFill><a:schemeClr val="dk2"/>)");
+  deck.add_slide(
+      concat({shape({2, R"(<p:ph type="title"/>)", "",
+                     text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val=")", title_color,
+                                       R"("/></a:solidFill></a:rPr><a:t>a</a:t></a:r></a:p>)"}))}),
+              shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")})}));
+  return deck.bytes();
+}
+
+// The colour of the deck's theme that a slot or an alias such as tx1 names under its first master's mapping.
+json::Value mapped_theme_color(const json::Value& deck, std::string_view name) {
+  const json::Value& slot = deck["masters"][0]["colorMap"][name];
+  return deck["theme"]["colors"][slot.is_string() ? *slot.as_string() : name == "tx1" ? "dk1" : name];
+}
+
+// A placeholder that moves to another layout keeps a colour of its own, and the theme colour that the file names for
+// it, on a layout of its master or of another, whose theme then gives it that colour, in the session as in the file. A
+// colour that it inherited, even by a theme colour, is the new layout's. A later theme then moves both alike.
+TEST(RebuiltPlaceholders, AColourOfTheirOwnGoesOnFollowingTheThemeColourThatTheyName) {
+  struct Case {
+    std::string_view title_color;
+    std::string_view layout;
+    std::string_view title;  // What the title shows on the new layout.
+    std::string_view body;   // The same of the body.
+    std::string_view later;  // The theme colour that the title then shows under the new theme.
+  };
+  const Case cases[] = {
+      {"accent2", "slideLayout1", "#ED7D31", "#202040", "accent2"},
+      {"accent2", "slideLayout9", "#C00000", "#FFFFFF", "accent2"},
+      {"tx1", "slideLayout1", "#101010", "#202040", "tx1"},
+      {"tx1", "slideLayout9", "#0A0A40", "#FFFFFF", "tx1"},
+  };
+  for (const auto& [title_color, layout, title, body, later] : cases) {
+    const std::string name = concat({title_color, " on ", layout});
+    Host host = Host::with_package(deck_with_own_and_inherited_colors(title_color));
+    host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", layout}});
+    EXPECT_EQ(host.element("slide1-2")["style"]["color"], title) << name;
+    EXPECT_EQ(host.element("slide1-3")["style"]["color"], body) << name;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << name;
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+    EXPECT_EQ(host.element("slide1-2")["style"]["color"], mapped_theme_color(host.deck(), later)) << name;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << name;
+  }
+}
+
+// The same of a sample whose title states tx1 where its layout gives tx2, moved onto the layout that it is on.
+TEST(RebuiltPlaceholders, ASampleTitleOfTheTextColourFollowsALaterTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("library-samples/010.pptx"));
+  host.ok("slide_apply_layout", R"({"slideId":"slide257","layoutId":"slideLayout1"})"_json);
+  Host reopened = Host::with_package(host.save());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+  EXPECT_EQ(host.element("slide257-2")["style"]["color"], mapped_theme_color(host.deck(), "tx1"));
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide257"), testing::IsEmpty());
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
