@@ -232,7 +232,11 @@ class PageRestyler {
   bool follow_plain_color(TextStyle& style, bool free_look = false) const {
     if ((!style.plain_color.holds && !free_look) || style.color_theme) return false;
     auto plain = std::optional(ThemeColorRef{.slot = old_text_slot_, .scheme = "tx1"});
-    return follower_.follow(style.color, plain);
+    if (!follower_.follow(style.color, plain)) return false;
+    // Plain text goes on following tx1, which a file names by a reference where the new mapping gives it another slot
+    // than the dark colour.
+    if (style.plain_color.holds) hold_text_color(style, follower_.mapping());
+    return true;
   }
 
   // Runs at a deeper level that show the colour which it gave them under the old theme take what it gives now, and

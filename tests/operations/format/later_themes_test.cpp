@@ -244,6 +244,29 @@ TEST(LaterThemes, PlainTextUnderADarkThemeKeepsFollowingTheTextColourUnderLaterT
   }
 }
 
+// A title that states tx1 where its layout gives tx2 follows tx1 under a dark theme, which maps it to a light colour,
+// and its file names tx1 rather than that colour, so a later theme that maps it back gives it its dark colour there
+// too.
+TEST(LaterThemes, APlaceholderInTheTextColourKeepsFollowingItUnderAThemeThatMapsItToALightOne) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx2"/></a:solidFill>)"
+               R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  const std::string slide = deck.add_slide(
+      shape({2, R"(<p:ph type="title"/>)", "",
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
+                       R"(<a:t>Title</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"ion"})"_json);
+  ASSERT_EQ(host.element("slide1-2")["style"]["color"], host.deck()["theme"]["colors"]["lt1"]);
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("srgbClr")));
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"plum"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], host.deck()["theme"]["colors"]["dk1"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 // Runs that all state a colour over the one that their shape's style gives the text keep it as their own, though it is
 // the colour that the placeholder inherits: a new theme gives them the new value of the colour that they name, not the
 // new look of the placeholder, in the file as in the session.
