@@ -417,13 +417,17 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
     for (Placeholder& placeholder : layout.placeholders) {
       const auto stated = catalog_text_color(deck, layout, placeholder);
       const auto old = was ? catalog_text_color(before, *was, placeholder) : std::nullopt;
-      // What the catalog stated before follows the theme; what the package or the user stated stays.
-      const bool own = placeholder.text_color_by_style || placeholder.text_color_inherited;
-      const bool follows = !own && (!placeholder.text_color || (old && states(placeholder, *old)));
+      // What the catalog stated before follows the theme; what the package or the user stated stays. A slot that only
+      // shows its master's colour states none, so it takes what the theme states, as the layout's file then does.
+      const bool shows_master = placeholder.text_color_inherited;
+      if (shows_master && !stated) continue;
+      const bool follows = shows_master || (!placeholder.text_color_by_style &&
+                                            (!placeholder.text_color || (old && states(placeholder, *old))));
       if (!follows || (!stated && !placeholder.text_color)) continue;
       placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
       placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });
       placeholder.text_color_by_theme = stated.has_value();
+      placeholder.text_color_by_style = placeholder.text_color_inherited = false;
     }
     replace_if_changed(shared, std::move(layout));
   }
