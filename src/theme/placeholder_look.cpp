@@ -13,6 +13,7 @@
 #include "theme/color_maps.h"
 #include "theme/fonts.h"
 #include "theme/layout_catalog.h"
+#include "theme/page_looks.h"
 
 namespace korvelin::theme {
 namespace {
@@ -414,6 +415,9 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
   for (auto& shared : deck.layouts) {
     const Layout* was = find_by_id(before.layouts, shared->id);
     Layout layout = *shared;
+    // A title layout that takes its ground from the new theme's title look takes the text colours of that look with
+    // it: a file cannot say which of the colours it states a theme of the catalog gave it.
+    const bool grounded = was && follows_title_look(*was, *before.theme, *deck.theme);
     for (Placeholder& placeholder : layout.placeholders) {
       const auto stated = catalog_text_color(deck, layout, placeholder);
       const auto old = was ? catalog_text_color(before, *was, placeholder) : std::nullopt;
@@ -421,8 +425,8 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
       // shows its master's colour states none, so it takes what the theme states, as the layout's file then does.
       const bool shows_master = placeholder.text_color_inherited;
       if (shows_master && !stated) continue;
-      const bool follows = shows_master || (!placeholder.text_color_by_style &&
-                                            (!placeholder.text_color || (old && states(placeholder, *old))));
+      const bool follows = shows_master || (!placeholder.text_color_by_style && (grounded || !placeholder.text_color ||
+                                                                                 (old && states(placeholder, *old))));
       if (!follows || (!stated && !placeholder.text_color)) continue;
       placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
       placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });

@@ -483,14 +483,18 @@ TEST(LaterThemes, ANewDecksTitleFollowsTheSlotThatGivesItsDesignColourUnderNewCo
 }
 
 // A title layout whose title states no colour and shows its master's takes the colour of the title look that a new
-// theme gives it, as a layout that states none does; the file then states it on the layout, patched in place.
+// theme gives it, as a layout that states none does; the file then states it on the layout, patched in place. A title
+// layout that a later theme grounds anew takes the text colours of that theme's look, or its master's where it has
+// none, with the ground: the file cannot say that a theme stated the colours there before.
 TEST(LaterThemes, ATitleLayoutOfTheFileTakesTheTextColourOfTheTitleLookOfANewTheme) {
   struct Case {
-    std::vector<std::string_view> themes;  // The last one grounds the title layout in its title look.
+    std::vector<std::string_view> themes;  // The last one grounds the title layout anew.
     bool reopened_before_last;             // Whether the file is opened again before the last theme.
+    std::string_view color;                // The title's at the end.
   };
-  for (const auto& [themes, reopened_before_last] :
-       {Case{{"meadow"}, false}, Case{{"circuit", "meadow"}, true}, Case{{"gallery", "meadow"}, true}}) {
+  for (const auto& [themes, reopened_before_last, color] :
+       {Case{{"meadow"}, false, "#FFFFFF"}, Case{{"circuit", "meadow"}, true, "#FFFFFF"},
+        Case{{"gallery", "meadow"}, true, "#FFFFFF"}, Case{{"harbor", "archway"}, true, "#000000"}}) {
     const std::string name = join(themes, " then ");
     DeckBuilder deck;
     deck.replace(DeckBuilder::layout, "<p:sldLayout ", R"(<p:sldLayout type="title" )");
@@ -506,7 +510,7 @@ TEST(LaterThemes, ATitleLayoutOfTheFileTakesTheTextColourOfTheTitleLookOfANewThe
     }
     const json::Value slide = host.deck()["slides"][0];
     const std::string title(*slide["elements"][0]["id"].as_string());
-    EXPECT_EQ(host.element(title)["style"]["color"], "#FFFFFF") << name;
+    EXPECT_EQ(host.element(title)["style"]["color"], color) << name;
     const Bytes saved = host.save();
     EXPECT_EQ(package_faults(saved, source), "") << name;
     if (!reopened_before_last) reopened = Host::with_package(saved);
