@@ -13,6 +13,7 @@
 #include "theme/color_maps.h"
 #include "theme/fonts.h"
 #include "theme/layout_catalog.h"
+#include "theme/page_looks.h"
 
 namespace korvelin::theme {
 namespace {
@@ -414,16 +415,23 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
   for (auto& shared : deck.layouts) {
     const Layout* was = find_by_id(before.layouts, shared->id);
     Layout layout = *shared;
+    // A title layout that takes its ground from the new theme's title look takes the text colours of that look with
+    // it: a file cannot say which of the colours it states a theme of the catalog gave it.
+    const bool grounded = was && follows_title_look(*was, *before.theme, *deck.theme);
     for (Placeholder& placeholder : layout.placeholders) {
       const auto stated = catalog_text_color(deck, layout, placeholder);
       const auto old = was ? catalog_text_color(before, *was, placeholder) : std::nullopt;
-      // What the catalog stated before follows the theme; what the package or the user stated stays.
-      const bool own = placeholder.text_color_by_style || placeholder.text_color_inherited;
-      const bool follows = !own && (!placeholder.text_color || (old && states(placeholder, *old)));
+      // What the catalog stated before follows the theme; what the package or the user stated stays. A slot that only
+      // shows its master's colour states none, so it takes what the theme states, as the layout's file then does.
+      const bool shows_master = placeholder.text_color_inherited;
+      if (shows_master && !stated) continue;
+      const bool follows = shows_master || (!placeholder.text_color_by_style && (grounded || !placeholder.text_color ||
+                                                                                 (old && states(placeholder, *old))));
       if (!follows || (!stated && !placeholder.text_color)) continue;
       placeholder.text_color = stated.transform([](const ListColor& it) { return it.color; });
       placeholder.text_color_theme = stated.transform([](const ListColor& it) { return it.theme; });
       placeholder.text_color_by_theme = stated.has_value();
+      placeholder.text_color_by_style = placeholder.text_color_inherited = false;
     }
     replace_if_changed(shared, std::move(layout));
   }

@@ -2,8 +2,10 @@
 // does in the session that saved it.
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
@@ -501,6 +503,62 @@ TEST(LaterThemes, ANewDecksTitleFollowsTheSlotThatGivesItsDesignColourUnderNewCo
     EXPECT_EQ(host.element("slide2-2")["style"]["color"], slot.empty() ? before : colors[slot]) << theme;
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty()) << theme;
   }
+}
+
+// A title layout whose title states no colour and shows its master's takes the colour of the title look that a new
+// theme gives it, as a layout that states none does; the file then states it on the layout, patched in place. A title
+// layout that a later theme grounds anew takes the text colours of that theme's look, or its master's where it has
+// none, with the ground: the file cannot say that a theme stated the colours there before.
+TEST(LaterThemes, ATitleLayoutOfTheFileTakesTheTextColourOfTheTitleLookOfANewTheme) {
+  struct Case {
+    std::vector<std::string_view> themes;  // The last one grounds the title layout anew.
+    bool reopened_before_last;             // Whether the file is opened again before the last theme.
+    std::string_view color;                // The title's at the end.
+  };
+  for (const auto& [themes, reopened_before_last, color] :
+       {Case{{"meadow"}, false, "#FFFFFF"}, Case{{"circuit", "meadow"}, true, "#FFFFFF"},
+        Case{{"gallery", "meadow"}, true, "#FFFFFF"}, Case{{"harbor", "archway"}, true, "#000000"}}) {
+    const std::string name = join(themes, " then ");
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::layout, "<p:sldLayout ", R"(<p:sldLayout type="title" )");
+    deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title Slide">)");
+    deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Plan</a:t></a:r></a:p>")}));
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
+    for (const std::string_view theme : themes | std::views::take(themes.size() - 1))
+      host.ok("theme_apply", json::Object{{"themeId", theme}});
+    Host reopened = reopened_before_last ? Host::with_package(host.save()) : Host();
+    for (Host* each : {&host, &reopened}) {
+      if (each == &host || reopened_before_last) each->ok("theme_apply", json::Object{{"themeId", themes.back()}});
+    }
+    const json::Value slide = host.deck()["slides"][0];
+    const std::string title(*slide["elements"][0]["id"].as_string());
+    EXPECT_EQ(host.element(title)["style"]["color"], color) << name;
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << name;
+    if (!reopened_before_last) reopened = Host::with_package(saved);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), *slide["id"].as_string()), IsEmpty()) << name;
+  }
+}
+
+// A layout's slot in the plain text colour goes on naming it when a new theme has the layout's part patched.
+TEST(LaterThemes, ALayoutsSlotInThePlainTextColourKeepsNamingItUnderANewTheme) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:defRPr>)"
+               R"(</a:lvl1pPr></a:lstStyle>)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Plan</a:t></a:r></a:p>")}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved, source), "");
+  const std::string layout = part_text(saved, DeckBuilder::layout);
+  EXPECT_THAT(layout, HasSubstr(R"(<a:schemeClr val="tx1"/>)"));
+  EXPECT_THAT(layout, Not(HasSubstr("srgbClr")));
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_colors", R"({"colorsId":"green"})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
 }  // namespace

@@ -213,11 +213,13 @@ class LayoutWriter {
     if (maps_anew(before, layout)) {
       if (const std::string* part = part_of(layout, "color-map")) TRY(write_color_map(*part, layout));
     }
-    if (before.name == layout.name && same_form(before.placeholders, layout.placeholders)) return {};
+    if (before.name == layout.name && same_form(before.placeholders, layout.placeholders) &&
+        same_text_colors(before.placeholders, layout.placeholders))
+      return {};
     const std::string* part = part_of(layout);
     if (!part) return {};
     const xml::Value name = xml::when(layout.name != before.name, layout.name);
-    return patch_placeholders(context_, *part, {layout.id, before.placeholders, layout.placeholders, name});
+    return patch_placeholders(context_, *part, {layout.id, before.placeholders, layout.placeholders, name, true});
   }
 
   WriteResult<> update_placeholders(const Master& master) {
@@ -318,8 +320,9 @@ class LayoutWriter {
     const std::string part = context_.new_part_name(part_kind::layout.name_prefix);
     if (original_part) {
       TRY(copy(**original, *original_part, layout, part));
-      if (!same_form((*original)->placeholders, layout.placeholders)) {
-        TRY(patch_placeholders(context_, part, {layout.id, (*original)->placeholders, layout.placeholders}));
+      if (!same_form((*original)->placeholders, layout.placeholders) ||
+          !same_text_colors((*original)->placeholders, layout.placeholders)) {
+        TRY(patch_placeholders(context_, part, {layout.id, (*original)->placeholders, layout.placeholders, {}, true}));
       }
     } else {
       if (!layout.elements.empty()) lose(layout, "elements");

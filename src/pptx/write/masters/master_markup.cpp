@@ -41,14 +41,13 @@ constexpr PlaceholderLook placeholder_looks[] = {
     {"Slide Number Placeholder", "quarter"},
 };
 
-// The colour that the layout states for the placeholder's text, by its theme slot where it names one.
-xml::Element text_color_of(const Placeholder& placeholder) {
+}  // namespace
+
+xml::Element layout_text_color_markup(const Placeholder& placeholder) {
   if (!placeholder.text_color || placeholder.text_color_inherited || placeholder.text_color_by_style) return {};
   if (const auto& source = placeholder.text_color_theme; source && *source) return scheme_color_markup(**source);
   return rgb_color_markup(*placeholder.text_color);
 }
-
-}  // namespace
 
 xml::Element rgb_color_markup(std::string_view color) {
   return xml::val_element(a::srgbClr, drawingml::without_number_signs(color));
@@ -158,7 +157,7 @@ xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder&
 std::string new_layout_part_xml(const Deck& deck, const Layout& layout, xml::Element background) {
   xml::Markup shapes;
   for (std::uint32_t shape_id = 1; const Placeholder& placeholder : layout.placeholders) {
-    shapes += placeholder_shape_markup(++shape_id, placeholder, text_color_of(placeholder));
+    shapes += placeholder_shape_markup(++shape_id, placeholder, layout_text_color_markup(placeholder));
   }
   xml::Element root = page_root_markup(p::sldLayout);
   for (const PageBinding<Layout>& binding : layout_bindings()) {

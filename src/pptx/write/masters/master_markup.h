@@ -12,6 +12,10 @@ namespace korvelin::pptx {
 
 xml::Element rgb_color_markup(std::string_view color);
 
+// The colour that a layout states for the text of its placeholder, by its theme slot where it names one; nothing where
+// the slot shows its master's colour or that of its shape style.
+xml::Element layout_text_color_markup(const Placeholder& placeholder);
+
 // A slot goes by its alias where the mapping has one.
 xml::Element mapped_color_markup(const ColorMapping& mapping, std::string_view color);
 

@@ -35,6 +35,12 @@ std::vector<PlaceholderShape> placeholder_shapes(xml::Node tree) {
   return shapes;
 }
 
+// The colour that a layout's part states for the text of the placeholder. One whose source is not stated follows the
+// mapping's text colour, which the part goes on saying as it does.
+xml::Element stated_color_markup(const Placeholder& placeholder) {
+  return placeholder.text_color_theme ? layout_text_color_markup(placeholder) : xml::Element();
+}
+
 void patch_frame(xml::Editor& editor, xml::Node shape, const std::optional<Transform>& frame) {
   const xml::Target properties = editor.ensure_child(shape, p::spPr);
   if (frame) return editor.set_child(properties, xfrm_markup(a::xfrm, *frame));
@@ -45,12 +51,15 @@ std::optional<TextVertical> vertical_of(const Placeholder& placeholder) {
   return placeholder.body ? placeholder.body->vertical : std::nullopt;
 }
 
-void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& before, const Placeholder& after) {
-  const bool same_level = before.align == after.align && before.font_size == after.font_size;
+// `color` is the colour that the text of `after` takes, and `old_color` that of `before`, as a layout states them.
+void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& before, const Placeholder& after,
+                     const xml::Element& old_color, xml::Element color) {
+  const bool same_color = old_color == color;
+  const bool same_level = before.align == after.align && before.font_size == after.font_size && same_color;
   const bool same_direction = vertical_of(before) == vertical_of(after);
   if (same_level && same_direction && before.anchor == after.anchor) return;
   const xml::Node body = shape.child(p::txBody);
-  if (!body) return editor.insert_child(shape, placeholder_body_markup(after, {}, xml::Element(a::p)));
+  if (!body) return editor.insert_child(shape, placeholder_body_markup(after, std::move(color), xml::Element(a::p)));
   if (before.anchor != after.anchor) {
     editor.set_attribute(editor.ensure_child(body, a::bodyPr), "anchor", anchor_value(after.anchor));
   }
@@ -60,11 +69,18 @@ void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& be
   }
   if (same_level) return;
   const xml::Node level = body.child(a::lstStyle, a::lvl1pPr);
-  if (!level) return editor.insert_child(editor.ensure_child(body, a::lstStyle), placeholder_level_markup(after, {}));
+  if (!level) {
+    return editor.insert_child(editor.ensure_child(body, a::lstStyle),
+                               placeholder_level_markup(after, std::move(color)));
+  }
   if (before.align != after.align) editor.set_attribute(level, "algn", algn_value(after.align));
   if (before.font_size != after.font_size && (after.font_size || level.child(a::defRPr))) {
     editor.set_attribute(editor.ensure_child(level, a::defRPr), "sz",
                          after.font_size.transform(drawingml::stored_points));
+  }
+  if (!same_color) {
+    editor.put_or_remove_child(editor.ensure_child(level, a::defRPr), a::solidFill,
+                               xml::wrap(a::solidFill, std::move(color)));
   }
 }
 
@@ -160,11 +176,12 @@ xml::Node insertion_point(xml::Node tree, std::span<const PlaceholderShape> shap
 }
 
 // Under an index of its own, since slides find their placeholder by it.
-xml::Element new_shape_markup(std::uint32_t shape_id, const Placeholder& wanted, RisingIds& indexes) {
-  if (wanted.idx == 0 || indexes.take(wanted.idx)) return placeholder_shape_markup(shape_id, wanted);
+xml::Element new_shape_markup(std::uint32_t shape_id, const Placeholder& wanted, RisingIds& indexes,
+                              xml::Element color) {
+  if (wanted.idx == 0 || indexes.take(wanted.idx)) return placeholder_shape_markup(shape_id, wanted, std::move(color));
   Placeholder renumbered = wanted;
   renumbered.idx = indexes.next();
-  return placeholder_shape_markup(shape_id, renumbered);
+  return placeholder_shape_markup(shape_id, renumbered, std::move(color));
 }
 
 void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const PlaceholderShape> shapes,
@@ -173,19 +190,22 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
   const auto staying = in_place(continued);
   RisingIds shape_ids = RisingIds::of_shapes(tree);
   RisingIds indexes = RisingIds(1).note(tree, p::ph, "idx");
+  const auto color_of = [&](const Placeholder& placeholder) {
+    return change.text_colors ? stated_color_markup(placeholder) : xml::Element();
+  };
   for (std::size_t next = 0; next < change.after.size(); ++next) {
     const Placeholder& wanted = change.after[next];
     xml::Element shape;
     if (const auto old = continued[next]) {
       const xml::Node node = shapes[*old].node;
       if (change.before[*old].transform != wanted.transform) patch_frame(editor, node, wanted.transform);
-      patch_text_body(editor, node, change.before[*old], wanted);
+      patch_text_body(editor, node, change.before[*old], wanted, color_of(change.before[*old]), color_of(wanted));
       if (staying[next]) continue;
       // The shape keeps its markup and index, which its slides find it by, and only changes its place.
       shape = editor.copy(node);
       editor.remove(node);
     } else {
-      shape = new_shape_markup(shape_ids.next(), wanted, indexes);
+      shape = new_shape_markup(shape_ids.next(), wanted, indexes, color_of(wanted));
     }
     if (const xml::Node after = insertion_point(tree, shapes, staying, next)) {
       editor.insert_after(after, std::move(shape));
@@ -200,6 +220,10 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
 }
 
 }  // namespace
+
+bool same_text_colors(std::span<const Placeholder> before, std::span<const Placeholder> after) {
+  return std::ranges::equal(before, after, {}, stated_color_markup, stated_color_markup);
+}
 
 WriteResult<> patch_placeholders(SaveContext& context, std::string_view part, const PlaceholderChange& change) {
   xml::Editor editor = TRY(context.edit(part));

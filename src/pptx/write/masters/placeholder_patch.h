@@ -13,7 +13,12 @@ struct PlaceholderChange {
   std::span<const Placeholder> before;
   std::span<const Placeholder> after;
   xml::Value new_name = {};
+  // Whether the placeholders state the colour of their text, as a layout's do; a master's text styles state it.
+  bool text_colors = false;
 };
+
+// Whether a layout that goes from `before` to `after` states the same colours for the text of its placeholders.
+bool same_text_colors(std::span<const Placeholder> before, std::span<const Placeholder> after);
 
 // Writes nothing, and records a loss, unless the part's placeholder shapes line up with `before`.
 WriteResult<> patch_placeholders(SaveContext& context, std::string_view part, const PlaceholderChange& change);
