@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 9> ledger{{
+constexpr std::array<KnownDifference, 6> ledger{{
     // A theme of the catalog gives a title layout the ground of its title look, and the next theme of the catalog
     // gives it its own title look in turn, knowing the layout's ground for that of the theme it replaces. A saved file
     // names its theme after its part and says nothing of which theme of the catalog it was, so from the file the
@@ -22,18 +22,13 @@ constexpr std::array<KnownDifference, 9> ledger{{
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "slides.colorMap"},
-    // A master that a theme of the catalog built shows its design's text colours, and the next theme of the catalog
-    // gives it that theme's design colours. A file states such a colour as a theme colour or as a value, as any file's
-    // own colour, and has no place to say that it was a design's, so the master read from it keeps it. A title layout
-    // kept from the file under a title look of the next theme is also here: its slots show their master's colour in the
-    // file, which the session's slots state as none and so take the look's; a layout that is kept is patched, and the
-    // patch does not state the colours of a look.
+    // A master that a theme of the catalog built shows its design's text colours, which its placeholders take from
+    // the theme and not from text styles of their own. A file states such a colour as a theme colour or a value, and
+    // text styles that name the text colour, as any file's own markup; it has no place to say that a colour was a
+    // design's. So the next theme of the catalog gives the session's master that theme's design colours, where it
+    // keeps the master, and the reopened master keeps what its file states; where it rebuilds the master, the
+    // session's master shows the new design's colours, and the reopened one what its text styles give.
     {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
-    {69, "field-samples/2411-Performance_Up.pptx", "theme_apply then theme_apply", "slides/text.runs.color"},
-    {69, "library-samples/010.pptx", "theme_apply then theme_apply", "slides/text.runs.color"},
-    // A placeholder that moves to another layout keeps a colour of its own as a value, where the file states the theme
-    // colour or the plain text colour that it names.
-    {69, "library-samples/01[03].pptx", "slide_apply_layout then theme_*", "slides/text.runs.color"},
 }};
 
 }  // namespace
