@@ -211,6 +211,7 @@ struct Case {
   Array before = {};   // Requests that set the scene.
   bool extra = false;  // Of the extra cases, which must be taken.
   bool later = false;  // Whether the later step follows it.
+  std::vector<LaterRequest> own_later = {};  // The later requests that an extra case names, which always follow it.
 };
 
 struct Outcome {
@@ -316,8 +317,8 @@ class Consistency {
       for (auto& [name, params] : chosen_edits(deck, themes[source.place % themes.size()]))
         per_source[index].push_back({index, name, std::move(params)});
       for (ExtraCase& extra : extra_cases(source.name, [&] { return source.open(); })) {
-        per_source[index].push_back(
-            {index, std::move(extra.op), std::move(extra.params), std::move(extra.before), true});
+        per_source[index].push_back({index, std::move(extra.op), std::move(extra.params), std::move(extra.before), true,
+                                     false, std::move(extra.later)});
       }
       source.later = later_requests(deck, source.turn, themes);
     });
@@ -354,7 +355,7 @@ class Consistency {
       const std::string& name = sources_[it.source].name;
       const std::string request = fmt::format("{}: {} {}", name, it.op, json::to_text(it.params).substr(0, 300));
       EXPECT_EQ(outcome.fault, "") << request;
-      later += it.later;
+      later += it.later || !it.own_later.empty();
       for (const auto& [step, found] :
            {std::pair{Step::first, &outcome.first}, std::pair{Step::later, &outcome.later}}) {
         std::vector<std::string> unknown;
@@ -410,13 +411,15 @@ class Consistency {
     Host reopened = Host::with_package(package);
     Outcome outcome;
     outcome.first = unreported(source.name, it.op, edited, reopened.deck(), saved["unsaved"]);
-    if (it.later && !source.later.empty()) {
+    std::vector<LaterRequest> later = it.own_later;
+    if (it.later) later.insert(later.end(), source.later.begin(), source.later.end());
+    if (!later.empty()) {
       // The first later request takes the sessions at hand; each other one, sessions played again to the same point.
-      follow(it, source.later.front(), std::move(host), std::move(reopened), saved["unsaved"], outcome);
-      for (const LaterRequest& later : source.later | std::views::drop(1)) {
+      follow(it, later.front(), std::move(host), std::move(reopened), saved["unsaved"], outcome);
+      for (const LaterRequest& each : later | std::views::drop(1)) {
         Host again = staged(it);
         again.send(it.op, it.params);
-        follow(it, later, std::move(again), Host::with_package(package), saved["unsaved"], outcome);
+        follow(it, each, std::move(again), Host::with_package(package), saved["unsaved"], outcome);
       }
     }
     check_later({fmt::format("{}: {}", source.name, it.op), std::move(package), source.package});

@@ -102,6 +102,7 @@ struct Entry {
   std::string_view deck;
   std::string_view op;
   Aim aim;
+  std::string_view then_theme = {};  // A theme of the catalog that showed the difference later, and always follows.
 };
 
 const std::vector<Entry>& entries() {
@@ -164,7 +165,10 @@ std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Ho
     if (entry.deck != deck) continue;
     Scene scene{open(), {}};
     if (auto params = entry.aim(scene)) {
-      cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params)});
+      std::vector<LaterRequest> later;
+      if (!entry.then_theme.empty())
+        later.push_back({"theme_apply", Object{{"themeId", std::string(entry.then_theme)}}});
+      cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params), std::move(later)});
     } else {
       ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;
     }

@@ -9,6 +9,7 @@
 
 #include "harness/host.h"
 #include "json/value.h"
+#include "operations/consistency/later_requests.h"
 
 namespace korvelin::test {
 
@@ -16,6 +17,7 @@ struct ExtraCase {
   json::Array before;  // Requests that set the scene, played first and not compared.
   std::string op;
   json::Value params;
+  std::vector<LaterRequest> later;  // What it is followed by always, beside the deck's later requests by share.
 };
 
 // Those of the deck of that name ("theme NAME" for a new deck); `open` gives a session of it to aim them in.
