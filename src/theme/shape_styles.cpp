@@ -195,7 +195,11 @@ void apply_tile_look(Element& element, const TileLook& look) {
   for (TextRun& run : runs) recolor(run);
   shape->runs = normalize_runs(shape->text, std::move(runs));
   if (auto* drawn = element.as<ShapeElement>()) drawn->pattern_fill.reset();
-  if (auto* box = element.as<TextElement>()) recolor(box->style);
+  // The tile's colour takes the place of a gradient of the text, for text typed later too.
+  if (auto* box = element.as<TextElement>()) {
+    recolor(box->style);
+    box->style.gradient.reset();
+  }
 }
 
 }  // namespace korvelin::theme

@@ -1386,6 +1386,33 @@ TEST(SavedEdits, TextKeepsTheFirstStopOfAGradientTakenAway) {
   }
 }
 
+// A shape style gives the text the colour of its tile in place of a gradient, for text typed later too, in a
+// placeholder and in text boxes with text and without, and the file then states no gradient.
+TEST(SavedEdits, AShapeStyleGivesTheTextItsColourInPlaceOfAGradient) {
+  Host host = Host::with_new_deck();
+  type(host, 0, "Title");
+  json::Array ids{"slide2-2"};
+  for (const std::string_view text : {"Box", ""}) {
+    const json::Object box{{"kind", "text"},
+                           {"text", text},
+                           {"transform", R"({"x":0,"y":0,"width":914400,"height":457200,"rotation":0})"_json}};
+    ids.push_back(host.ok("element_insert", json::Object{{"slideId", "slide2"}, {"element", box}})["element"]["id"]);
+  }
+  for (const json::Value& id : ids) {
+    const json::Object on{{"slideId", "slide2"}, {"elementId", id}};
+    host.ok("text_gradient_fill", merged(on, R"({"gradient":{"angle":90,"scaled":false,
+        "stops":[{"color":"#336699","position":0},{"color":"#000000","position":100}]}})"_json));
+    host.ok("shape_style", json::Object{{"slideId", "slide2"}, {"elementIds", json::Array{id}}, {"style", 59}});
+    const json::Value style = host.element(*id.as_string())["style"];
+    EXPECT_EQ(style["color"], "#FFFFFF") << *id.as_string();
+    EXPECT_FALSE(style.find("gradient")) << *id.as_string();
+  }
+  const Bytes saved = host.save();
+  const std::string slide(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view());
+  EXPECT_FALSE(slide.contains("gradFill"));
+  EXPECT_THAT(differences_on_reopening(host, saved, "slide2"), testing::IsEmpty());
+}
+
 // A field that states no size shows the size that the text inherits, not that of the run beside it.
 TEST(SavedEdits, AFieldKeepsItsSizeBesideARunOfAnother) {
   Host host = Host::with_new_deck();
