@@ -40,13 +40,18 @@ std::optional<ListColor> remapped_master_ink(const Deck& deck, const Layout& lay
   return std::nullopt;
 }
 
+// A reference of the master's, through the mapping in force on the layout.
+ThemeColorRef reference_on_layout(const ResolvedPlaceholder& place, const ThemeColorRef& theme) {
+  const ColorMapping mapping =
+      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, place.master);
+  return remapped(theme, mapping);
+}
+
 // A colour of the master's, through the mapping in force on the layout where it follows a theme colour.
 std::string color_on_layout(const ResolvedPlaceholder& place, const std::string& color,
                             const std::optional<ThemeColorRef>& theme) {
   if (!theme) return color;
-  const ColorMapping mapping =
-      place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, place.master);
-  return drawingml::resolve_theme_color(remapped(*theme, mapping), theme_of(place.deck, place.master)->colors)
+  return drawingml::resolve_theme_color(reference_on_layout(place, *theme), theme_of(place.deck, place.master)->colors)
       .value_or(color);
 }
 
@@ -57,15 +62,21 @@ std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
   return style ? std::optional(color_on_layout(place, style->color, style->theme)) : std::nullopt;
 }
 
-// The outline that the text's first level inherits, in the colour that its reference gives on the layout. One that the
-// file does not fill is not drawn.
-SharedOptional<ShapeLine> inherited_outline(const ResolvedPlaceholder& place) {
+// The outline that the text's first level inherits, in the colour that its reference gives on the layout. The text
+// keeps that reference, as the file's text reads it, so that a new theme resolves the colour anew. One that the file
+// does not fill is not drawn.
+void inherit_outline(const ResolvedPlaceholder& place, TextStyle& look) {
   const TextOutline* outline = place.outline();
-  if (!outline) return std::nullopt;
+  if (!outline) return;
   ShapeLine line{.width = outline->width > 0 ? *outline->width : default_line().width,
                  .dash = outline->dash.and_then(from_name<LineDash>).value_or(LineDash::solid)};
-  if (outline->color) line.color = color_on_layout(place, *outline->color, outline->color_stated.theme);
-  return line;
+  if (outline->color) {
+    const auto& theme = outline->color_stated.theme;
+    line.color = color_on_layout(place, *outline->color, theme);
+    look.outline_color = {.holds = true,
+                          .theme = theme ? std::optional(reference_on_layout(place, *theme)) : std::nullopt};
+  }
+  look.outline = std::move(line);
 }
 
 // The colour that the theme which built the layout stated on the layout's placeholder.
@@ -285,8 +296,8 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
                  .color = look_color(place),
                  .bold = place.top_level_flag(&LevelStyle::bold),
                  .italic = place.top_level_flag(&LevelStyle::italic),
-                 .caps = place.top_level_flag(&LevelStyle::caps) == true ? std::optional(true) : std::nullopt,
-                 .outline = inherited_outline(place)};
+                 .caps = place.top_level_flag(&LevelStyle::caps) == true ? std::optional(true) : std::nullopt};
+  inherit_outline(place, look);
   look.font_theme.slot = font.slot;
   // A shape style that colours the text does so whatever the theme's look; a colour that the layout states in the
   // look's follows the theme slot that it names.

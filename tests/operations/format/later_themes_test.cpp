@@ -561,5 +561,28 @@ TEST(LaterThemes, ALayoutsSlotInThePlainTextColourKeepsNamingItUnderANewTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// The master's title style outlines titles in a shade of a theme colour. A title reset to its layout inherits that
+// outline as the file gives it, by the colour's reference, so that a later theme recolours it in the session as in the
+// file.
+TEST(LaterThemes, AnOutlineThatATitleInheritsFromItsMasterFollowsALaterTheme) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400">)",
+               R"(<a:defRPr sz="4400"><a:ln w="6350"><a:solidFill><a:schemeClr val="accent1"><a:shade val="43000"/>)"
+               R"(</a:schemeClr></a:solidFill></a:ln>)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US" b="1"/><a:t>Plan</a:t></a:r></a:p>)")}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+  const json::Value outline = host.element("slide1-2")["style"]["outline"];
+  ASSERT_EQ(outline["width"], 6350);
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_NE(host.element("slide1-2")["style"]["outline"]["color"], outline["color"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
