@@ -153,6 +153,8 @@ const std::vector<Entry>& entries() {
                     {"range", Object{{"start", 0}, {"end", 0}}}})},
       // Text in a picture placeholder.
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+      // A typeface that a reset strips from the runs.
+      {"library-samples/014.pptx", "slide_reset", fixed(Object{{"slideIds", Array{"slide552"}}}), "organic"},
   };
   return table;
 }

@@ -1,5 +1,6 @@
 // What a shape or a master leaves to the theme goes on following a later theme in a file saved and opened again, as it
 // does in the session that saved it.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <ranges>
@@ -582,6 +583,34 @@ TEST(LaterThemes, AnOutlineThatATitleInheritsFromItsMasterFollowsALaterTheme) {
   for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
   EXPECT_NE(host.element("slide1-2")["style"]["outline"]["color"], outline["color"]);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// A title whose run names the typeface that the master's title style gives it, by its name or as the theme's heading
+// font. Reset to its layout, the title takes what the master gives, and its run must no longer name the typeface as
+// its own, which would keep it under a new theme in the file alone.
+TEST(LaterThemes, ATypefaceThatAResetStripsFollowsALaterTheme) {
+  for (const std::string_view master_font : {"Georgia", "+mj-lt"}) {
+    SCOPED_TRACE(master_font);
+    DeckBuilder deck;
+    const std::string_view typeface = master_font == "+mj-lt" ? "Heading" : master_font;
+    deck.replace(DeckBuilder::master, R"(<a:latin typeface="+mj-lt"/>)",
+                 fmt::format(R"(<a:latin typeface="{}"/>)", master_font));
+    const std::string named = fmt::format(R"(<a:latin typeface="{0}"/><a:cs typeface="{0}"/>)", typeface);
+    const std::string slide = deck.add_slide(
+        shape({2, R"(<p:ph type="title"/>)", "",
+               text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US">)", named, "</a:rPr><a:t>Plan</a:t></a:r>",
+                                 R"(<a:endParaRPr lang="en-US">)", named, "</a:endParaRPr></a:p>"}))}));
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
+    host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+    const Bytes saved = host.save();
+    EXPECT_THAT(part_text(saved, slide), Not(HasSubstr(fmt::format(R"(<a:latin typeface="{}"/>)", typeface))));
+    EXPECT_EQ(package_faults(saved, source), "");
+    Host reopened = Host::with_package(saved);
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"organic"})"_json);
+    EXPECT_NE(host.element("slide1-2")["style"]["fontFamily"], typeface);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ bool follow_one_color(const SharedOptional<ThemeColorRef>& first, const SharedOp
   return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
 }
 
+// A reset leaves the text the typeface that its layout and master give it, which may be the family that its runs named.
+// The styles' font references tell the two apart, though their equality, true whatever they hold, does not.
+bool gives_up_own_typeface(const TextStyle& source, const TextStyle& style) {
+  return source.font_theme.own && !style.font_theme.own;
+}
+
 // A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
 // the style, the runs must stop stating the old one. A theme colour that they state follows a new theme by itself.
 // Where the file finds no slot for the placeholder, it inherits only what a text of no slot does, and its runs state
@@ -78,6 +84,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
                        .stated_color = states_color,
                        .emphasis = anew && emphasis(source) != emphasis(model.style),
                        .font = anew && model.style.font_family != look.font_family,
+                       .own_font = gives_up_own_typeface(source, model.style),
                        .stated_size = anew && first_level_only && size != look.font_size,
                        .inherits_size = size == inherited_size,
                        .inherits_color = !model.style.gradient &&

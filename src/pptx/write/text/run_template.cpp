@@ -118,7 +118,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   regenerate_ = regenerate_ || change.released.changes_runs();
   if (change.released.font) {
     base_.font = style_typeface(site.slide, *change.style);
-  } else if (change.changes_font()) {
+  } else if (change.changes_font() || change.released.own_font) {
     change_font(site, change, last_end);
   }
   if (change.released.stated_size) base_.size = change.style->font_size;
@@ -185,7 +185,7 @@ void SourceRunTemplate::change_font(const ElementSite& site, const TextChange& c
   const std::string& family = change.style->font_family;
   const auto typeface = first_run_.child(a::latin).attribute("typeface");
   const bool is_named = typeface && !typeface->starts_with('+') && base_.properties.child(a::latin);
-  if (!change.changes_theme_font() &&
+  if (!change.changes_theme_font() && !change.released.own_font &&
       (is_named ? typeface == family : family == followed_family(site.slide, change, typeface))) {
     return;
   }
@@ -197,12 +197,13 @@ void SourceRunTemplate::change_font(const ElementSite& site, const TextChange& c
   } else {
     base_.font = style_typeface(site.slide, *change.style);
   }
+  // The paragraph end names what the runs now name, which is the theme font's code where the text follows one.
   if (const xml::Node end_font = last_end.child(a::latin); is_named && end_font.attribute("typeface") == typeface) {
     xml::Editor editor(document_);
     if (inherits) {
       editor.remove(end_font);
     } else {
-      editor.set_attribute(end_font, "typeface", family);
+      editor.set_attribute(end_font, "typeface", *base_.font);
     }
     last_end_ = editor.copy(last_end);
   }

@@ -152,7 +152,9 @@ xml::Markup rebuilt_paragraphs(const ElementSite& site, xml::Node text_body, con
     return style ? std::optional(typeface_of(site.slide, *style)) : std::nullopt;
   };
   const std::optional<std::string> source_typeface = typeface(change.source_style, source_style_typeface);
-  const std::optional<std::string> model_typeface = typeface(change.style, style_typeface);
+  // Runs that name no typeface of their own no longer name the one that the style gave up.
+  const std::optional<std::string> model_typeface =
+      change.released.own_font ? std::nullopt : typeface(change.style, style_typeface);
   LineUp lined_up =
       line_up(text_body, {change.source, source_typeface}, {change.model, model_typeface}, site.slide.links);
   if (lined_up.drops_click_sound) site.record_loss(LossKind::link);

@@ -19,6 +19,9 @@ struct ReleasedStyle {
   bool stated_color = false;
   bool emphasis = false;
   bool font = false;
+  // The style no longer names as its own the typeface that its runs named, though it may show the same family: the
+  // runs stop naming it, and name what the text now follows or nothing.
+  bool own_font = false;
   bool stated_size = false;
   // The style's size is the one that the text inherits in the saved deck, which a run shows without stating it.
   bool inherits_size = false;
@@ -26,7 +29,9 @@ struct ReleasedStyle {
   bool inherits_color = false;
   PinnedEmphasis pinned;
 
-  bool changes_runs() const { return size || color || stated_color || emphasis || font || stated_size || pinned.any(); }
+  bool changes_runs() const {
+    return size || color || stated_color || emphasis || font || own_font || stated_size || pinned.any();
+  }
 };
 
 struct TextChange {
