@@ -1386,31 +1386,33 @@ TEST(SavedEdits, TextKeepsTheFirstStopOfAGradientTakenAway) {
   }
 }
 
-// A shape style gives the text the colour of its tile in place of a gradient, for text typed later too, in a
-// placeholder and in text boxes with text and without, and the file then states no gradient.
+// A shape style gives the text the colour of its tile, the fixture's light colour, in place of a gradient, for text
+// typed later too: in a title and a text box whose paragraphs end in a format of their own, and in an empty box. The
+// file then states no gradient.
 TEST(SavedEdits, AShapeStyleGivesTheTextItsColourInPlaceOfAGradient) {
-  Host host = Host::with_new_deck();
-  type(host, 0, "Title");
-  json::Array ids{"slide2-2"};
-  for (const std::string_view text : {"Box", ""}) {
-    const json::Object box{{"kind", "text"},
-                           {"text", text},
-                           {"transform", R"({"x":0,"y":0,"width":914400,"height":457200,"rotation":0})"_json}};
-    ids.push_back(host.ok("element_insert", json::Object{{"slideId", "slide2"}, {"element", box}})["element"]["id"]);
-  }
-  for (const json::Value& id : ids) {
-    const json::Object on{{"slideId", "slide2"}, {"elementId", id}};
+  const auto text_box = [](int id, std::string_view paragraphs) {
+    std::string markup = shape({id, "", frame(0, 0, 914400, 457200), text_body(paragraphs)});
+    return markup.replace(markup.find("<p:cNvSpPr/>"), 12, R"(<p:cNvSpPr txBox="1"/>)");
+  };
+  const std::string_view ended =
+      R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Words</a:t></a:r><a:endParaRPr lang="en-US"/></a:p>)";
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body(ended)}) + text_box(3, ended) +
+                 text_box(4, R"(<a:p><a:endParaRPr lang="en-US"/></a:p>)"));
+  Host host = Host::with_package(deck.bytes());
+  for (const std::string_view id : {"slide1-2", "slide1-3", "slide1-4"}) {
+    const json::Object on{{"slideId", "slide1"}, {"elementId", id}};
     host.ok("text_gradient_fill", merged(on, R"({"gradient":{"angle":90,"scaled":false,
         "stops":[{"color":"#336699","position":0},{"color":"#000000","position":100}]}})"_json));
-    host.ok("shape_style", json::Object{{"slideId", "slide2"}, {"elementIds", json::Array{id}}, {"style", 59}});
-    const json::Value style = host.element(*id.as_string())["style"];
-    EXPECT_EQ(style["color"], "#FFFFFF") << *id.as_string();
-    EXPECT_FALSE(style.find("gradient")) << *id.as_string();
+    host.ok("shape_style", json::Object{{"slideId", "slide1"}, {"elementIds", json::Array{id}}, {"style", 59}});
+    const json::Value style = host.element(id)["style"];
+    EXPECT_EQ(style["color"], "#FEFEFE") << id;
+    EXPECT_FALSE(style.find("gradient")) << id;
   }
   const Bytes saved = host.save();
   const std::string slide(opc::Package::open(saved)->get("/ppt/slides/slide1.xml")->view());
   EXPECT_FALSE(slide.contains("gradFill"));
-  EXPECT_THAT(differences_on_reopening(host, saved, "slide2"), testing::IsEmpty());
+  EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty());
 }
 
 // A field that states no size shows the size that the text inherits, not that of the run beside it.
