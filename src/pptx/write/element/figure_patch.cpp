@@ -68,6 +68,8 @@ SlotShape slot_shape(const ElementSite& site, const TextElement& text) {
   return slot && slot->shape ? *slot->shape : SlotShape();
 }
 
+bool gives_fill(const SlotShape& shape) { return shape.fill || shape.gradient || shape.picture_fill; }
+
 bool shows_other_fill(const TextElement& text, const SlotShape& given) {
   const auto same = [](const auto& shown, const auto& slot_gives) {
     return shown ? slot_gives && *shown == *slot_gives : !slot_gives;
@@ -225,8 +227,9 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
   if (const auto* text = model.as<TextElement>()) {
     fill = own_fill_markup(*text, std::move(fill));
-    // A placeholder without a fill shows that of its layout, which a fill of its style would hide.
-    if (!fill && !text->placeholder) fill = xml::element(a::noFill);
+    // A placeholder without a fill shows that of its layout, which a fill of its style would hide; one that shows none
+    // over a filled slot states that it has none.
+    if (!fill && (!text->placeholder || gives_fill(slot_shape(site, *text)))) fill = xml::element(a::noFill);
     if (!fill && style_supplies(site, a::fillRef)) stop_style(site, a::fillRef);
   } else {
     fill = shape_fill_markup(*model.as<ShapeElement>(), std::move(fill));
