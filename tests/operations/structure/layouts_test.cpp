@@ -526,6 +526,20 @@ TEST(Slots, APlaceholderWhoseSlotNoMarkNamesStatesWhatItShows) {
   }
 }
 
+// A body of paragraphs at two levels moves to a layout of two bodies without indexes, where its file finds no slot and
+// inherits no size at any level.
+TEST(Slots, ABodyWhoseIndexFindsNoSlotStatesItsSizeAtEachLevel) {
+  DeckBuilder deck;
+  add_layout_with(deck, placeholder(3, R"(<p:ph type="body"/>)", frame(100000, 1825625, 3000000, 2000000)) +
+                            placeholder(4, R"(<p:ph type="body"/>)", frame(3200000, 1825625, 3000000, 2000000)));
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:t>One</a:t></a:r></a:p>)"
+                                  R"(<a:p><a:pPr lvl="1"/><a:r><a:t>Two</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  expect_file_shows_session(host);
+}
+
 // The kinds of the placeholders of each slide, in order.
 std::vector<std::vector<json::Value>> placeholder_kinds(const json::Value& deck) {
   std::vector<std::vector<json::Value>> kinds;
