@@ -153,6 +153,11 @@ const std::vector<Entry>& entries() {
                     {"range", Object{{"start", 0}, {"end", 0}}}})},
       // Text in a picture placeholder.
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+      // A body without a fill moved onto a layout whose slot of its index is filled.
+      {"library-samples/024_chart.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide226"}, {"layoutId", "slideLayout26"}}), "meadow"},
+      {"library-samples/032.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide839"}, {"layoutId", "slideLayout2"}}), "meadow"},
   };
   return table;
 }
