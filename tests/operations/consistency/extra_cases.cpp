@@ -155,6 +155,11 @@ const std::vector<Entry>& entries() {
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
       // A typeface that a reset strips from the runs.
       {"library-samples/014.pptx", "slide_reset", fixed(Object{{"slideIds", Array{"slide552"}}}), "organic"},
+      // A body without a fill moved onto a layout whose slot of its index is filled.
+      {"library-samples/024_chart.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide226"}, {"layoutId", "slideLayout26"}}), "meadow"},
+      {"library-samples/032.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide839"}, {"layoutId", "slideLayout2"}}), "meadow"},
   };
   return table;
 }

@@ -365,6 +365,42 @@ TEST(Slots, APlaceholderWhoseSlotIsGoneKeepsItsGeometry) {
   }
 }
 
+// "slideLayout2" has a body slot filled in a shade of a theme colour. The first slide's body has a frame of its own and
+// stands on `layout`; the second's states that it has no fill and stands on "slideLayout2".
+Bytes deck_with_a_filled_slot(std::string_view layout) {
+  constexpr std::string_view shade =
+      R"(<a:solidFill><a:schemeClr val="accent6"><a:lumMod val="75000"/></a:schemeClr></a:solidFill>)";
+  const std::string own_frame = frame(500000, 500000, 2000000, 1000000);
+  DeckBuilder deck;
+  add_layout_with(deck, placeholder(3, R"(<p:ph type="body" idx="1"/>)",
+                                    concat({frame(838200, 1825625, 10515600, 4351338), shade})));
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", own_frame, "Body"), "", layout);
+  deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", concat({own_frame, "<a:noFill/>"}), "Body"), "",
+                 "/ppt/slideLayouts/slideLayout2.xml");
+  return deck.bytes();
+}
+
+// A body that shows no fill over the filled slot: moved there keeping its own frame, stripped of the slot's fill there,
+// or copied there on a new slide. Its file shows none either, as does a file whose body states that it has none.
+TEST(Slots, ABodyWithoutAFillShowsNoneOverAFilledSlot) {
+  const std::pair<std::string_view, json::Value> cases[] = {
+      {"/ppt/slideLayouts/slideLayout1.xml", R"(["slide_apply_layout",{"layoutId":"slideLayout2"}])"_json},
+      {"/ppt/slideLayouts/slideLayout2.xml", R"(["element_update",{"elementId":"slide1-3","fill":null}])"_json},
+  };
+  for (const auto& [layout, request] : cases) {
+    SCOPED_TRACE(*request[0].as_string());
+    Host host = Host::with_package(deck_with_a_filled_slot(layout));
+    EXPECT_EQ(host.element("slide2-3")["fill"], json::Value());
+    send(host, Array{request[0], merged(request[1], R"({"slideId":"slide1"})"_json)});
+    EXPECT_EQ(host.element("slide1-3")["fill"], json::Value());
+    expect_file_shows_session(host);
+  }
+  Host host = Host::with_package(deck_with_a_filled_slot(DeckBuilder::layout));
+  const json::Value copy = merged(host.slide("slide1"), R"({"layoutId":"slideLayout2"})"_json);
+  const json::Value pasted = host.ok("slide_paste", Object{{"slides", Array{copy}}})["slideIds"][2];
+  EXPECT_THAT(differences_on_reopening(host, host.save(), *pasted.as_string()), testing::IsEmpty()) << "pasted";
+}
+
 // The new layout gives the body's index to a picture, its own body having another.
 TEST(Slots, APlaceholderTakesTheIndexOfItsSlotOnAnotherLayout) {
   DeckBuilder deck;
@@ -498,6 +534,20 @@ TEST(Slots, APlaceholderWhoseSlotNoMarkNamesStatesWhatItShows) {
     EXPECT_THAT(differences_on_reopening(host, host.save(), *added["id"].as_string()), testing::IsEmpty());
     expect_file_shows_session(host);
   }
+}
+
+// A body of paragraphs at two levels moves to a layout of two bodies without indexes, where its file finds no slot and
+// inherits no size at any level.
+TEST(Slots, ABodyWhoseIndexFindsNoSlotStatesItsSizeAtEachLevel) {
+  DeckBuilder deck;
+  add_layout_with(deck, placeholder(3, R"(<p:ph type="body"/>)", frame(100000, 1825625, 3000000, 2000000)) +
+                            placeholder(4, R"(<p:ph type="body"/>)", frame(3200000, 1825625, 3000000, 2000000)));
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:t>One</a:t></a:r></a:p>)"
+                                  R"(<a:p><a:pPr lvl="1"/><a:r><a:t>Two</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  expect_file_shows_session(host);
 }
 
 // The kinds of the placeholders of each slide, in order.

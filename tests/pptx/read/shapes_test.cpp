@@ -66,11 +66,16 @@ TEST(ReadShapes, APlaceholderTakesWhatItsLayoutsSlotShows) {
   builder.replace(builder.master, body_frame + "</p:spPr><p:txBody><a:bodyPr/>",
                   body_frame + R"(<a:prstGeom prst="roundRect"/>)" + solid("accent1") +
                       R"(</p:spPr><p:txBody><a:bodyPr lIns="7" numCol="2"><a:normAutofit/></a:bodyPr>)");
-  builder.add_slide(shape({3, R"(<p:ph type="pic" idx="1"/>)", frame(0, 0, 100, 100),
-                           R"(<p:txBody><a:bodyPr rIns="9"/><a:lstStyle/><a:p>)" + run("a") + "</a:p></p:txBody>"}));
+  const std::string slide = builder.add_slide(
+      shape({3, R"(<p:ph type="pic" idx="1"/>)", frame(0, 0, 100, 100),
+             R"(<p:txBody><a:bodyPr rIns="9"/><a:lstStyle/><a:p>)" + run("a") + "</a:p></p:txBody>"}));
   const Reading read(builder);
   EXPECT_THAT(read.element(), Fits(R"({"placeholder":"picture","preset":"roundRect","fill":"#4472C4",
       "body":{"insets":{"left":7,"right":9},"columns":{"count":2},"autofit":"shrink"}})"_json));
+
+  // One that states that it has no fill takes the slot's geometry alone.
+  builder.replace(slide, frame(0, 0, 100, 100), frame(0, 0, 100, 100) + "<a:noFill/>");
+  EXPECT_THAT(Reading(builder).element(), Fits(R"({"preset":"roundRect","fill":null})"_json));
 }
 
 TEST(ReadShapes, ASubtitleTakesAfterTheBodyOfAMasterThatHasNoSubtitle) {

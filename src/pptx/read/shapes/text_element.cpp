@@ -4,6 +4,7 @@
 
 #include "drawingml/effects.h"
 #include "drawingml/geometry/shape_geometry.h"
+#include "drawingml/paint.h"
 #include "model/text/paragraph_list.h"
 #include "pptx/read/pages/placeholders.h"
 #include "pptx/read/read_state.h"
@@ -21,6 +22,8 @@ namespace korvelin::pptx {
 namespace {
 
 using drawingml::DmlRunProperties;
+
+SlotShape geometry_of(const SlotShape& shape) { return {.preset = shape.preset, .paths = shape.paths}; }
 
 // The steps that text boxes and placeholders share, which they take in different orders.
 class TextElementReader {
@@ -67,14 +70,16 @@ class TextElementReader {
     text_.body = body.to_text_body(inherited_body.value_or(TextBody{}).filled());
   }
 
-  // A fill and a geometry are inherited together, and only by a shape that has neither.
+  // A fill and a geometry are inherited together, and only by a shape that has neither. One that states that it has no
+  // fill takes the geometry alone.
   void read_look(const SlotShape* inherited) {
     if (!is_drawn_) return;
     drawingml::FillResult fill = drawingml::read_fill_without_pattern(context_, look_);
     ShapeGeometry geometry = read_outline_geometry(look_.properties, element_.transform);
     text_.effects = drawingml::read_shape_effects(context_, look_);
     if (inherited && !fill.color && !fill.gradient && !fill.picture_fill && geometry.preset.empty()) {
-      theme::take_inherited_shape(text_, *inherited, element_.transform);
+      const bool states_no_fill = drawingml::first_fill_child(look_.properties).local_name() == "noFill";
+      theme::take_inherited_shape(text_, states_no_fill ? geometry_of(*inherited) : *inherited, element_.transform);
       return;
     }
     set_fill(context_, look_, std::move(fill), text_);

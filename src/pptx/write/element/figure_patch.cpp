@@ -61,13 +61,6 @@ bool states_any(xml::Node properties, std::initializer_list<xml::Name> names) {
   return std::ranges::any_of(names, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); });
 }
 
-// The fill and geometry that the slot which the file finds for the placeholder gives it.
-SlotShape slot_shape(const ElementSite& site, const TextElement& text) {
-  const ResolvedPlaceholder place = resolve_placeholder(site.slide, text);
-  const Placeholder* slot = place.on_layout && place.on_layout->shape ? place.on_layout : place.on_master;
-  return slot && slot->shape ? *slot->shape : SlotShape();
-}
-
 bool shows_other_fill(const TextElement& text, const SlotShape& given) {
   const auto same = [](const auto& shown, const auto& slot_gives) {
     return shown ? slot_gives && *shown == *slot_gives : !slot_gives;
@@ -105,7 +98,7 @@ bool leaves_slot_fill(const ElementSite& site, const Element& model) {
   if (!site.slide.inherits_anew || !text || !text->placeholder || states_any(site.node.child(p::spPr), fills)) {
     return false;
   }
-  return shows_other_fill(*text, slot_shape(site, *text)) && !shows_own_style_fill(site, model);
+  return shows_other_fill(*text, slot_shape(site.slide, *text)) && !shows_own_style_fill(site, model);
 }
 
 // The same holds for the geometry, which it shows only while it states no fill either: once the fill is written, it
@@ -113,7 +106,7 @@ bool leaves_slot_fill(const ElementSite& site, const Element& model) {
 bool leaves_slot_geometry(const ElementSite& site, const Element& model) {
   const TextElement* text = inherits_slot_look(site, model);
   if (!text) return false;
-  const SlotShape given = slot_shape(site, *text);
+  const SlotShape given = slot_shape(site.slide, *text);
   const bool states_fill = shows_other_fill(*text, given) && (text->fill || text->gradient || text->picture_fill);
   return text->preset != (states_fill ? std::string() : given.preset);
 }
@@ -225,8 +218,9 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
   if (const auto* text = model.as<TextElement>()) {
     fill = own_fill_markup(*text, std::move(fill));
-    // A placeholder without a fill shows that of its layout, which a fill of its style would hide.
-    if (!fill && !text->placeholder) fill = xml::element(a::noFill);
+    // A placeholder without a fill shows that of its layout, which a fill of its style would hide; one that shows none
+    // over a filled slot states that it has none.
+    if (!fill && (!text->placeholder || slot_gives_fill(site.slide, *text))) fill = xml::element(a::noFill);
     if (!fill && style_supplies(site, a::fillRef)) stop_style(site, a::fillRef);
   } else {
     fill = shape_fill_markup(*model.as<ShapeElement>(), std::move(fill));

@@ -75,7 +75,8 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
   const bool states_color =
       slotless ? anew && model.style.color != look.color : states_style_color(site, source, model);
   const double inherited_size = slotless ? look.font_size : place.font_size();
-  // The style's size is that of the first level; text at other levels inherits a size of its own.
+  // The style's size is that of the first level; text at other levels inherits a size of its own, unless the file finds
+  // no slot for it, where every level inherits the size of a text of no slot.
   const bool first_level_only =
       std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
   return ReleasedStyle{.size = first_run.attribute("sz") && size != source.font_size && size == inherited_size,
@@ -85,7 +86,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
                        .emphasis = anew && emphasis(source) != emphasis(model.style),
                        .font = anew && model.style.font_family != look.font_family,
                        .own_font = gives_up_own_typeface(source, model.style),
-                       .stated_size = anew && first_level_only && size != look.font_size,
+                       .stated_size = anew && (slotless || first_level_only) && size != look.font_size,
                        .inherits_size = size == inherited_size,
                        .inherits_color = !model.style.gradient &&
                                          model.style.color == (slotless ? look.color : theme::placeholder_color(place)),

@@ -79,7 +79,10 @@ class ElementWriter {
 
   WriteResult<xml::Element> operator()(const TextElement& text) const {
     xml::Element fill = own_fill_markup(text, TRY(site_.picture_fill(text.picture_fill, model_.id)));
-    if (text.placeholder) return placeholder(text, std::move(fill));
+    if (text.placeholder) {
+      if (!fill && slot_gives_fill(site_, text)) fill = element(a::noFill);
+      return placeholder(text, std::move(fill));
+    }
     return text_box(text, std::move(fill));
   }
 

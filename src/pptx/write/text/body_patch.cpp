@@ -87,6 +87,17 @@ ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement
   return {site.context.deck, site.slide.layout_id, slot_of(placeholder, 0)};
 }
 
+SlotShape slot_shape(const SlideSite& site, const TextElement& placeholder) {
+  const ResolvedPlaceholder place = resolve_placeholder(site, placeholder);
+  const Placeholder* slot = place.on_layout && place.on_layout->shape ? place.on_layout : place.on_master;
+  return slot && slot->shape ? *slot->shape : SlotShape();
+}
+
+bool slot_gives_fill(const SlideSite& site, const TextElement& placeholder) {
+  const SlotShape given = slot_shape(site, placeholder);
+  return given.fill || given.gradient || given.picture_fill;
+}
+
 WriteResult<bool> finds_no_slot(const ElementSite& site, const TextElement& source, const TextElement& model) {
   LayoutMarkup& layout = site.slide.layout;
   if (!model.placeholder) return false;

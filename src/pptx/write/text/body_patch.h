@@ -21,6 +21,11 @@ struct InheritedLayout {
 InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text);
 ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder);
 
+// The fill and geometry that the slot which the file finds for the placeholder gives it.
+SlotShape slot_shape(const SlideSite& site, const TextElement& placeholder);
+// Whether that slot gives a fill, which a placeholder that shows none has to state that it has none of.
+bool slot_gives_fill(const SlideSite& site, const TextElement& placeholder);
+
 // Whether the file cannot tell which slot the mark that the placeholder is written with names, as where its layout has
 // two bodies without an index. It then inherits nothing from the layout and the master, where the model still knows its
 // slot or takes the master's text styles.
