@@ -208,9 +208,9 @@ struct Case {
   std::size_t source;
   std::string op;
   Value params;
-  Array before = {};   // Requests that set the scene.
-  bool extra = false;  // Of the extra cases, which must be taken.
-  bool later = false;  // Whether the later step follows it.
+  Array before = {};                         // Requests that set the scene.
+  bool extra = false;                        // Of the extra cases, which must be taken.
+  bool later = false;                        // Whether the later step follows it.
   std::vector<LaterRequest> own_later = {};  // The later requests that an extra case names, which always follow it.
 };
 
