@@ -59,6 +59,7 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     std::string_view later;
     std::set<std::string> typefaces;  // that the saved slide names
     std::string_view follows = "minor";
+    bool on_second_master = false;  // a copy of the first with a theme of its own
   };
   const Case cases[] = {
       {"a text box whose runs differ in their fonts",
@@ -105,10 +106,35 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
        R"({"themeId":"integral"})"_json,
        "facet",
        {"+mn-lt"}},
+      {"a title whose font reference names the body font, under fonts of one family for both",
+       shape({2, R"(<p:ph type="title"/>)", "",
+              concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})}),
+       {},
+       "theme_fonts",
+       R"({"fontsId":"garamond"})"_json,
+       "school-days",
+       {}},
+      {"a text box of the body font on a second master whose theme has one font for both",
+       replace_all(text_box(2, "", "<a:p><a:r><a:t>a</a:t></a:r></a:p>"), "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"),
+       {{"/ppt/theme/theme2.xml", R"(<a:latin typeface="Heading"/>)", R"(<a:latin typeface="Solo"/>)"},
+        {"/ppt/theme/theme2.xml", R"(<a:latin typeface="Body"/>)", R"(<a:latin typeface="Solo"/>)"},
+        {DeckBuilder::presentation, "</p:presentation>",
+         R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="+mn-lt"/></a:defRPr></a:lvl1pPr>)"
+         R"(</p:defaultTextStyle></p:presentation>)"}},
+       "theme_fonts",
+       R"({"fontsId":"franklingothic"})"_json,
+       "glacier",
+       {},
+       "minor",
+       true},
   };
   for (const Case& test : cases) {
     DeckBuilder deck;
-    deck.add_slide(test.slide);
+    if (test.on_second_master) {
+      deck.add_second_master(deck.text_of(DeckBuilder::master), deck.text_of(DeckBuilder::layout),
+                             deck.text_of(DeckBuilder::theme));
+    }
+    deck.add_slide(test.slide, "", test.on_second_master ? DeckBuilder::second_layout : DeckBuilder::layout);
     for (const auto& [part, from, to] : test.replaced) deck.replace(part, from, to);
     Host host = Host::with_package(deck.bytes());
     host.ok(test.op, test.params);
