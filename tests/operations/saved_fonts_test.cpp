@@ -247,12 +247,17 @@ TEST(SavedFonts, AReplacedFontStaysUnderANewTheme) {
   EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2")));
 }
 
-// Replacing a font reaches the text of slides and the default text style; the own shapes of masters and layouts, which
-// take their font from that style too, keep the one that they showed, whether a run names it or not.
+// Replacing a font reaches the text of slides and the default text style; the own text boxes and drawn shapes of
+// masters and layouts, which take their font from that style too, keep the one that they showed, whether a run names
+// it or not, and an empty shape keeps it for what is typed into it.
 TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) {
   const std::string paragraphs =
       R"(<a:p><a:r><a:rPr lang="en-US"><a:latin typeface="Arial"/></a:rPr><a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r>)"
       R"(</a:p><a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US"/><a:t>c</a:t></a:r><a:endParaRPr lang="en-US"/></a:p>)";
+  const auto drawn = [](int id, std::string_view text) {
+    return shape({id, "", concat({frame(0, 0, 900000, 900000), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+                  text_body(text)});
+  };
   DeckBuilder deck;
   deck.add_slide(text_box(2, "", paragraphs));
   deck.replace(DeckBuilder::presentation, "</p:presentation>",
@@ -260,23 +265,32 @@ TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) 
                R"(<a:lvl2pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl2pPr></p:defaultTextStyle>)"
                R"(</p:presentation>)");
   for (const std::string_view part : {DeckBuilder::master, DeckBuilder::layout}) {
-    deck.replace(part, "</p:spTree>", text_box(9, "", paragraphs) + "</p:spTree>");
+    deck.replace(part, "</p:spTree>",
+                 concat({text_box(9, "", paragraphs), drawn(10, paragraphs),
+                         drawn(11, "<a:p><a:r><a:t></a:t></a:r></a:p>"), "</p:spTree>"}));
   }
   const Bytes source = deck.bytes();
   Host host = Host::with_package(source);
   host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
-  // The text box of the master, of the layout and of the slide.
-  const auto boxes = [](Host& session) {
+  // The own shapes of the master and of the layout, then the text box of the slide.
+  const auto shapes = [](Host& session) {
     const json::Value deck = session.deck();
-    return json::Value(json::Array{deck["masters"][0]["elements"][0], deck["layouts"][0]["elements"][0],
-                                   deck["slides"][0]["elements"][0]});
+    json::Array shapes;
+    for (const char* pages : {"masters", "layouts"}) {
+      for (const json::Value& element : deck[pages][0]["elements"].items()) shapes.push_back(element);
+    }
+    shapes.push_back(deck["slides"][0]["elements"][0]);
+    return json::Value(std::move(shapes));
   };
-  const json::Value elements = boxes(host);
+  const json::Value elements = shapes(host);
   const Bytes saved = host.save();
   Host again = Host::with_package(saved);
-  const json::Value shown = boxes(again);
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), i < 2 ? "Arial" : "Tahoma");
+  const json::Value shown = shapes(again);
+  const std::size_t count = elements.items().size();
+  ASSERT_EQ(count, 7u);
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool own = i + 1 < count;
+    const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), own ? "Arial" : "Tahoma");
     EXPECT_EQ(shown_fonts(elements[i]), expected) << i;
     EXPECT_EQ(shown[i], elements[i]) << i;
   }

@@ -153,6 +153,8 @@ const std::vector<Entry>& entries() {
                     {"range", Object{{"start", 0}, {"end", 0}}}})},
       // Text in a picture placeholder.
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+      // A font replaced where the own shapes of layouts take it from the default text style.
+      {"library-samples/074 google slides.pptx", "fonts_replace", fixed(Object{{"from", "Arial"}, {"to", "Tahoma"}})},
   };
   return table;
 }
