@@ -61,6 +61,9 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     std::string_view follows = "minor";
     bool on_second_master = false;  // a copy of the first with a theme of its own
   };
+  const std::string minor_title =
+      shape({2, R"(<p:ph type="title"/>)", "",
+             concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})});
   const Case cases[] = {
       {"a text box whose runs differ in their fonts",
        text_box(
@@ -99,16 +102,14 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
        "facet",
        {"+mn-lt"}},
       {"a title whose font reference names the body font, which the new master does not give titles",
-       shape({2, R"(<p:ph type="title"/>)", "",
-              concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})}),
+       minor_title,
        {},
        "theme_apply",
        R"({"themeId":"integral"})"_json,
        "facet",
        {"+mn-lt"}},
       {"a title whose font reference names the body font, under fonts of one family for both",
-       shape({2, R"(<p:ph type="title"/>)", "",
-              concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})}),
+       minor_title,
        {},
        "theme_fonts",
        R"({"fontsId":"garamond"})"_json,
