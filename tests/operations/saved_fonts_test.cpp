@@ -137,10 +137,12 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     }
     deck.add_slide(test.slide, "", test.on_second_master ? DeckBuilder::second_layout : DeckBuilder::layout);
     for (const auto& [part, from, to] : test.replaced) deck.replace(part, from, to);
-    Host host = Host::with_package(deck.bytes());
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
     host.ok(test.op, test.params);
     const Bytes saved = host.save();
     EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), test.typefaces) << test.name;
+    EXPECT_EQ(package_faults(saved, source), "") << test.name;
     Host again = reopened_under_theme(host, saved, test.later);
     const json::Value element = host.deck()["slides"][0]["elements"][0];
     EXPECT_EQ(shown_fonts(again.deck()["slides"][0]["elements"][0]), shown_fonts(element)) << test.name;
