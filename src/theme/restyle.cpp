@@ -164,10 +164,21 @@ class PageRestyler {
       // It goes on inheriting, so it follows the theme font that it inherits now, or none.
       style.font_family = now.font;
       style.font_theme = {.slot = now.font_slot};
-    } else if (style.font_family == old_.fonts.major) {
-      style.font_family = new_.fonts.major;
-    } else if (style.font_family == old_.fonts.minor) {
-      style.font_family = new_.fonts.minor;
+    } else {
+      follow_old_theme_font(style);
+    }
+  }
+
+  // Text in one of the old theme's fonts takes that font of the new theme, and holds the slot, for its file to name
+  // it. Where both fonts are of one family, the name cannot tell which the text follows, so the slot that it holds
+  // does; the name decides only where it holds none that gives its family.
+  void follow_old_theme_font(TextStyle& style) const {
+    if (follow_font_slot(style, old_, new_)) return;
+    for (const ThemeFontSlot slot : {ThemeFontSlot::major, ThemeFontSlot::minor}) {
+      if (style.font_family != theme_font(old_.fonts, ThemeFontCode{.slot = slot})) continue;
+      style.font_family = theme_font(new_.fonts, ThemeFontCode{.slot = slot});
+      style.font_theme = {.slot = slot};
+      return;
     }
   }
 

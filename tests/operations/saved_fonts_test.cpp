@@ -59,7 +59,11 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
     std::string_view later;
     std::set<std::string> typefaces;  // that the saved slide names
     std::string_view follows = "minor";
+    bool on_second_master = false;  // a copy of the first with a theme of its own
   };
+  const std::string minor_title =
+      shape({2, R"(<p:ph type="title"/>)", "",
+             concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})});
   const Case cases[] = {
       {"a text box whose runs differ in their fonts",
        text_box(
@@ -98,22 +102,47 @@ TEST(SavedFonts, TextThatFollowsTheThemeFontsFollowsThemFromTheSavedFile) {
        "facet",
        {"+mn-lt"}},
       {"a title whose font reference names the body font, which the new master does not give titles",
-       shape({2, R"(<p:ph type="title"/>)", "",
-              concat({minor_font_reference, text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")})}),
+       minor_title,
        {},
        "theme_apply",
        R"({"themeId":"integral"})"_json,
        "facet",
        {"+mn-lt"}},
+      {"a title whose font reference names the body font, under fonts of one family for both",
+       minor_title,
+       {},
+       "theme_fonts",
+       R"({"fontsId":"garamond"})"_json,
+       "school-days",
+       {}},
+      {"a text box of the body font on a second master whose theme has one font for both",
+       replace_all(text_box(2, "", "<a:p><a:r><a:t>a</a:t></a:r></a:p>"), "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"),
+       {{"/ppt/theme/theme2.xml", R"(<a:latin typeface="Heading"/>)", R"(<a:latin typeface="Solo"/>)"},
+        {"/ppt/theme/theme2.xml", R"(<a:latin typeface="Body"/>)", R"(<a:latin typeface="Solo"/>)"},
+        {DeckBuilder::presentation, "</p:presentation>",
+         R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="+mn-lt"/></a:defRPr></a:lvl1pPr>)"
+         R"(</p:defaultTextStyle></p:presentation>)"}},
+       "theme_fonts",
+       R"({"fontsId":"franklingothic"})"_json,
+       "glacier",
+       {},
+       "minor",
+       true},
   };
   for (const Case& test : cases) {
     DeckBuilder deck;
-    deck.add_slide(test.slide);
+    if (test.on_second_master) {
+      deck.add_second_master(deck.text_of(DeckBuilder::master), deck.text_of(DeckBuilder::layout),
+                             deck.text_of(DeckBuilder::theme));
+    }
+    deck.add_slide(test.slide, "", test.on_second_master ? DeckBuilder::second_layout : DeckBuilder::layout);
     for (const auto& [part, from, to] : test.replaced) deck.replace(part, from, to);
-    Host host = Host::with_package(deck.bytes());
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
     host.ok(test.op, test.params);
     const Bytes saved = host.save();
     EXPECT_EQ(latin_typefaces(saved, "/ppt/slides/slide1.xml"), test.typefaces) << test.name;
+    EXPECT_EQ(package_faults(saved, source), "") << test.name;
     Host again = reopened_under_theme(host, saved, test.later);
     const json::Value element = host.deck()["slides"][0]["elements"][0];
     EXPECT_EQ(shown_fonts(again.deck()["slides"][0]["elements"][0]), shown_fonts(element)) << test.name;
@@ -221,12 +250,17 @@ TEST(SavedFonts, AReplacedFontStaysUnderANewTheme) {
   EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2")));
 }
 
-// Replacing a font reaches the text of slides and the default text style; the own shapes of masters and layouts, which
-// take their font from that style too, keep the one that they showed, whether a run names it or not.
+// Replacing a font reaches the text of slides and the default text style; the own text boxes and drawn shapes of
+// masters and layouts, which take their font from that style too, keep the one that they showed, whether a run names
+// it or not, and an empty shape keeps it for what is typed into it.
 TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) {
   const std::string paragraphs =
       R"(<a:p><a:r><a:rPr lang="en-US"><a:latin typeface="Arial"/></a:rPr><a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r>)"
       R"(</a:p><a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US"/><a:t>c</a:t></a:r><a:endParaRPr lang="en-US"/></a:p>)";
+  const auto drawn = [](int id, std::string_view text) {
+    return shape({id, "", concat({frame(0, 0, 900000, 900000), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+                  text_body(text)});
+  };
   DeckBuilder deck;
   deck.add_slide(text_box(2, "", paragraphs));
   deck.replace(DeckBuilder::presentation, "</p:presentation>",
@@ -234,23 +268,32 @@ TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) 
                R"(<a:lvl2pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl2pPr></p:defaultTextStyle>)"
                R"(</p:presentation>)");
   for (const std::string_view part : {DeckBuilder::master, DeckBuilder::layout}) {
-    deck.replace(part, "</p:spTree>", text_box(9, "", paragraphs) + "</p:spTree>");
+    deck.replace(part, "</p:spTree>",
+                 concat({text_box(9, "", paragraphs), drawn(10, paragraphs),
+                         drawn(11, "<a:p><a:r><a:t></a:t></a:r></a:p>"), "</p:spTree>"}));
   }
   const Bytes source = deck.bytes();
   Host host = Host::with_package(source);
   host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
-  // The text box of the master, of the layout and of the slide.
-  const auto boxes = [](Host& session) {
+  // The own shapes of the master and of the layout, then the text box of the slide.
+  const auto shapes = [](Host& session) {
     const json::Value deck = session.deck();
-    return json::Value(json::Array{deck["masters"][0]["elements"][0], deck["layouts"][0]["elements"][0],
-                                   deck["slides"][0]["elements"][0]});
+    json::Array shapes;
+    for (const char* pages : {"masters", "layouts"}) {
+      for (const json::Value& element : deck[pages][0]["elements"].items()) shapes.push_back(element);
+    }
+    shapes.push_back(deck["slides"][0]["elements"][0]);
+    return json::Value(std::move(shapes));
   };
-  const json::Value elements = boxes(host);
+  const json::Value elements = shapes(host);
   const Bytes saved = host.save();
   Host again = Host::with_package(saved);
-  const json::Value shown = boxes(again);
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), i < 2 ? "Arial" : "Tahoma");
+  const json::Value shown = shapes(again);
+  const std::size_t count = elements.items().size();
+  ASSERT_EQ(count, 7u);
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool own = i + 1 < count;
+    const std::vector<json::Value> expected(elements[i]["text"].as_string()->size(), own ? "Arial" : "Tahoma");
     EXPECT_EQ(shown_fonts(elements[i]), expected) << i;
     EXPECT_EQ(shown[i], elements[i]) << i;
   }

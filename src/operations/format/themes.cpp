@@ -18,6 +18,7 @@
 #include "support/text.h"
 #include "theme/apply_layouts.h"
 #include "theme/color_maps.h"
+#include "theme/default_typeface.h"
 #include "theme/placeholder_look.h"
 #include "theme/restyle.h"
 #include "theme/schemes.h"
@@ -131,6 +132,19 @@ void replace_font(Element& element, std::string_view from, std::string_view to) 
     run.font_theme.reset();
     run.font_script.code.reset();
   });
+}
+
+// A replaced font reaches neither masters nor layouts: what their own shapes took from the default text style, they
+// keep.
+void keep_own_shape_typefaces(const Deck& before, Deck& deck) {
+  const auto keep = [&](auto& pages) {
+    for (auto& page : pages) {
+      if (Elements elements = theme::keep_default_typeface(before, deck, page->elements); elements != page->elements)
+        page.edit().elements = std::move(elements);
+    }
+  };
+  keep(deck.masters);
+  keep(deck.layouts);
 }
 
 }  // namespace
@@ -257,6 +271,7 @@ Result<Answer> fonts_replace(Document& document, const Params& params) {
     std::ranges::replace(deck.default_text_fonts, from, to);
     const FontReference& named = deck.default_text.font_theme;
     if (deck.default_text.font == from && !named.slot && !named.script_code) deck.default_text.font = to;
+    keep_own_shape_typefaces(document.deck(), deck);
     for (auto& slide : deck.slides)
       edit_each_element(slide, [&](Element& element) { replace_font(element, from, to); });
   });

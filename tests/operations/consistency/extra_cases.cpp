@@ -160,6 +160,8 @@ const std::vector<Entry>& entries() {
        fixed(Object{{"slideId", "slide226"}, {"layoutId", "slideLayout26"}}), "meadow"},
       {"library-samples/032.pptx", "slide_apply_layout",
        fixed(Object{{"slideId", "slide839"}, {"layoutId", "slideLayout2"}}), "meadow"},
+      // A font replaced where the own shapes of layouts take it from the default text style.
+      {"library-samples/074 google slides.pptx", "fonts_replace", fixed(Object{{"from", "Arial"}, {"to", "Tahoma"}})},
   };
   return table;
 }

@@ -18,6 +18,7 @@
 #include "support/hash.h"
 #include "support/names.h"
 #include "theme/color_maps.h"
+#include "theme/default_typeface.h"
 #include "theme/restyle.h"
 
 namespace korvelin::pptx {
@@ -37,11 +38,12 @@ bool same_structure(const Layout& a, const Layout& b) {
 }
 
 // The same, but for own shapes of `b` that only follow the theme of its deck as those of `a` would, which the file's
-// markup does of itself.
+// markup does of itself, and that name the typeface which a replaced font took from the default text style, which
+// the save states in their list styles.
 bool same_structure(const Deck& source, const Deck& deck, const Layout& a, const Layout& b) {
   if (a.elements == b.elements || a.elements.size() != b.elements.size()) return same_structure(a, b);
   Layout followed = a;
-  followed.elements = theme::follow_layout_shapes(source, deck, a);
+  followed.elements = theme::keep_default_typeface(source, deck, theme::follow_layout_shapes(source, deck, a));
   return same_structure(followed, b);
 }
 
