@@ -815,6 +815,40 @@ TEST(LayoutChanges, AShapeKeepsAsItsOwnTheLooksThatTheStylesOfAnotherMastersThem
   }
 }
 
+// A layout without a body that maps text to the light colour, after the first layout of the builder.
+Bytes deck_with_a_light_layout_without_a_body() {
+  DeckBuilder deck;
+  std::string layout = deck.text_of(DeckBuilder::layout);
+  const std::size_t body = layout.find(R"(<p:sp><p:nvSpPr><p:cNvPr id="3")");
+  layout.erase(body, layout.find("</p:sp>", body) + std::string_view("</p:sp>").size() - body);
+  layout.insert(layout.find("</p:sldLayout>"),
+                R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
+                R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" )"
+                R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  deck.add_layout(layout);
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+  return deck.bytes();
+}
+
+// A body moved onto a layout that has no body and maps tx1 to the light colour inherits the master's body colour, tx1,
+// through the layout's mapping, as its file shows it; a later theme or colours then agree in the session and the file.
+TEST(LayoutChanges, ABodyWithoutASlotShowsTheMastersColourThroughTheMappingOfItsNewLayout) {
+  const Bytes source = deck_with_a_light_layout_without_a_body();
+  for (const auto& [op, params] : {std::pair{"theme_apply", R"({"themeId":"facet"})"_json},
+                                   std::pair{"theme_colors", R"({"colorsId":"green"})"_json}}) {
+    Host host = Host::with_package(source);
+    host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    EXPECT_EQ(host.element("slide1-3")["style"]["color"], "#FEFEFE") << op;
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << op;
+    Host reopened = Host::with_package(saved);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << op;
+    for (Host* both : {&host, &reopened}) both->ok(op, params);
+    EXPECT_EQ(host.element("slide1-3")["style"]["color"], mapped_theme_color(host.deck(), "lt1")) << op;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << op;
+  }
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
