@@ -153,6 +153,11 @@ const std::vector<Entry>& entries() {
                     {"range", Object{{"start", 0}, {"end", 0}}}})},
       // Text in a picture placeholder.
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+      // A slide moved onto a layout of another master: one whose theme has other styles, one that maps tx1 to lt1.
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout23"}}), "facet"},
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide7"}, {"layoutId", "slideLayout47"}}), "facet"},
   };
   return table;
 }
