@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/geometry/presets.h"
@@ -391,29 +392,49 @@ const Placeholder* inherited_color_source(const ResolvedPlaceholder& place) {
   return !behind || (place.layout && layout_states_color(place)) ? nullptr : behind;
 }
 
+// The colour that the placeholder which colours the text gives it. A master's slot holds the colour that its theme
+// colour, or the one that its file states, gives under the master's mapping; text below a layout of a mapping of its
+// own shows what that gives under the layout's, as a file's reader finds it and as a layout's slot already holds it.
+ListColor source_color(const ResolvedPlaceholder& place, const Placeholder& source) {
+  ListColor given{.color = *source.text_color, .theme = source.text_color_theme.value_or(std::nullopt)};
+  const std::span<const Placeholder> own = place.layout ? place.layout->placeholders : std::span<const Placeholder>();
+  if (!place.layout || std::ranges::any_of(own, [&](const Placeholder& it) { return &it == &source; })) return given;
+  const std::optional<ThemeColorRef>& named = given.theme ? given.theme : source.text_color_stated.theme;
+  const ColorMapping on_layout = layout_map_in_force(place.deck, *place.layout);
+  const ColorMapping on_master = master_color_map(place.deck, place.master);
+  if (!named || on_layout == on_master) return given;
+  const ThemeColors& colors = theme_of(place.deck, place.master)->colors;
+  // A reference that no longer gives the master's colour describes one that an edit replaced.
+  if (drawingml::resolve_theme_color(remapped(*named, on_master), colors) != given.color) return given;
+  ThemeColorRef mapped = remapped(*named, on_layout);
+  auto color = drawingml::resolve_theme_color(mapped, colors);
+  if (!color) return given;
+  return {.color = *std::move(color), .theme = std::move(mapped)};
+}
+
 }  // namespace
 
 std::string placeholder_color(const ResolvedPlaceholder& place) {
   const Placeholder* source = inherited_color_source(place);
-  return source ? *source->text_color : look_color(place);
+  return source ? source_color(place, *source).color : look_color(place);
 }
 
 std::optional<ThemeColorRef> inherited_color_reference(const ResolvedPlaceholder& place) {
   const Placeholder* source = inherited_color_source(place);
-  return source ? source->text_color_theme.value_or(std::nullopt) : std::nullopt;
+  return source ? source_color(place, *source).theme : std::nullopt;
 }
 
 std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place) {
   const Placeholder* source = given_color(coloring_placeholder(place));
   if (!source || source->text_color_inherited) return std::nullopt;
-  return source->text_color_theme.value_or(std::nullopt);
+  return source_color(place, *source).theme;
 }
 
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {
   const Placeholder* source = inherited_color_source(place);
   if (!source) return style.color == look_color(place);
-  return style.color == *source->text_color &&
-         style.color_theme.to_optional() == source->text_color_theme.value_or(std::nullopt);
+  ListColor given = source_color(place, *source);
+  return style.color == given.color && style.color_theme.to_optional() == given.theme;
 }
 
 std::optional<std::string> title_slide_text_color(const Deck& deck, const Layout& layout, PlaceholderKind kind) {

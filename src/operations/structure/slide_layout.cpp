@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "drawingml/color/theme_reference.h"
+#include "drawingml/lines.h"
 #include "model/inherited_emphasis.h"
 #include "model/lookup.h"
 #include "model/text/paragraph_list.h"
@@ -11,8 +12,10 @@
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
 #include "theme/color_maps.h"
+#include "theme/format_schemes.h"
 #include "theme/placeholder_look.h"
 #include "theme/restyle.h"
+#include "theme/styled_parts.h"
 
 namespace korvelin {
 namespace {
@@ -48,6 +51,38 @@ void keep_paint(TextElement& text, const TextElement& old) {
   if (old.fill || old.gradient || old.picture_fill) fills(text) = fills(old);
 }
 
+// A file states each part of a shape that does not show what the style of its number gives under the slide's theme as
+// the shape's own, and a width or a dash of its outline that is not the line style's, so that its reader leaves none of
+// them to the style. The shape holds them so too, whatever the styles of the theme that it was read under gave. Whether
+// it let go of any.
+bool hold_to_styles(Element& element, const theme::StyledParts& styles) {
+  auto* figure = element.as<Figure>();
+  if (!figure) return false;
+  bool let_go = false;
+  const auto release = [&](auto& held, bool shown) {
+    if (!held || shown) return;
+    held = {};
+    let_go = true;
+  };
+  const theme::StyledParts::Shown shown = styles.shown(element);
+  release(figure->style_refs.fill, shown.fill);
+  release(figure->style_refs.line, styles.shows_line(element));
+  release(figure->style_refs.effects, shown.effects);
+  LineStyleRef& style = figure->line_style;
+  if (figure->line && style.index != 0) {
+    const ThemeLineStyle* given = theme::numbered_line_style(styles.formats(), style.index);
+    release(style.width, given && figure->line->width == drawingml::line_width_or_default(given->width));
+    release(style.dash, given && figure->line->dash == given->dash);
+  }
+  return let_go;
+}
+
+bool same_formats(const Theme& a, const Theme& b) {
+  if (&a == &b) return true;
+  const auto formats = theme::format_scheme(a);
+  return formats && formats == theme::format_scheme(b);
+}
+
 // Carries the elements of one slide from one layout to another.
 class LayoutChange {
  public:
@@ -62,12 +97,36 @@ class LayoutChange {
         theme_(theme_of(deck, find_by_id(deck.masters, layout.master_id))),
         follower_(*old_theme_, *theme_, theme::effective_color_map(deck, layout.id, slide.color_map)),
         rethemes_(old_theme_ != theme_ || theme::effective_color_map(deck, layout.id, slide.color_map) !=
-                                              theme::effective_color_map(deck, old_id_, slide.color_map)) {}
+                                              theme::effective_color_map(deck, old_id_, slide.color_map)) {
+    if (!same_formats(*old_theme_, *theme_)) styles_.emplace(*theme_, follower_.mapping());
+  }
 
   bool changes_theme() const { return old_theme_ != theme_; }
 
-  // None for an empty placeholder that the new layout has no place for.
-  std::optional<Element> carry(Element element) {
+  // Gives the element what it shows on the new layout. False for an empty placeholder that the layout has no place for.
+  bool carry(Shared<Element>& element) {
+    std::optional<Element> carried = carry_look(*element);
+    if (!carried) return false;
+    // No element compares by its references to styles, so one that lets go of some is stored anew.
+    if (styles_ && hold_to_styles(*carried, *styles_)) {
+      element = *std::move(carried);
+    } else {
+      replace_if_changed(element, *std::move(carried));
+    }
+    return true;
+  }
+
+  // Empty elements for the slots that nothing was carried into.
+  std::vector<Element> unfilled_placeholders() {
+    std::vector<Element> elements;
+    for (const PlaceholderSlot slot : slots_.free_slots()) {
+      if (auto element = colored_element(values_.of(layout_.id, slot))) elements.push_back(std::move(*element));
+    }
+    return elements;
+  }
+
+ private:
+  std::optional<Element> carry_look(Element element) {
     // Whether the text's colour is its own is told by the colour that it showed on its old layout.
     const auto* shown = element.as<TextElement>();
     const std::string shown_color = shown ? shown->style.color : std::string();
@@ -88,16 +147,6 @@ class LayoutChange {
     return element;
   }
 
-  // Empty elements for the slots that nothing was carried into.
-  std::vector<Element> unfilled_placeholders() {
-    std::vector<Element> elements;
-    for (const PlaceholderSlot slot : slots_.free_slots()) {
-      if (auto element = colored_element(values_.of(layout_.id, slot))) elements.push_back(std::move(*element));
-    }
-    return elements;
-  }
-
- private:
   const Inherited& before(const TextElement& text) { return values_.of(old_id_, slot_of(text, 0)); }
   const Inherited& after(const TextElement& text) { return values_.of(layout_.id, slot_of(text, 0)); }
 
@@ -220,7 +269,8 @@ class LayoutChange {
   Shared<Theme> theme_;
   // Colours that follow the theme take those of the new theme and mapping, as the file will show them.
   theme::ThemeFollower follower_;
-  bool rethemes_;  // The layouts draw in other themes, or map colours differently.
+  bool rethemes_;                             // The layouts draw in other themes, or map colours differently.
+  std::optional<theme::StyledParts> styles_;  // The new theme's, where its format scheme is another.
 };
 
 // A slide's own background keeps the colours that it showed under the theme of its old layout.
@@ -283,10 +333,7 @@ Result<Answer> slide_apply_layout(Document& document, const Params& params) {
     LayoutChange change(deck, slide, std::exchange(slide.layout_id, layout.id), layout);
     const std::size_t count = slide.elements.size();
     for (Shared<Element>& element : std::exchange(slide.elements, {})) {
-      auto carried = change.carry(*element);
-      if (!carried) continue;
-      replace_if_changed(element, std::move(*carried));
-      slide.elements.push_back(element);
+      if (change.carry(element)) slide.elements.push_back(element);
     }
     if (slide.elements.size() < count) retain_animations(slide);
     for (Element& element : change.unfilled_placeholders()) append_placeholder(document, slide, std::move(element));

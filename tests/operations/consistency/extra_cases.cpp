@@ -162,6 +162,11 @@ const std::vector<Entry>& entries() {
        fixed(Object{{"slideId", "slide839"}, {"layoutId", "slideLayout2"}}), "meadow"},
       // A font replaced where the own shapes of layouts take it from the default text style.
       {"library-samples/074 google slides.pptx", "fonts_replace", fixed(Object{{"from", "Arial"}, {"to", "Tahoma"}})},
+      // A slide moved onto a layout of another master: one whose theme has other styles, one that maps tx1 to lt1.
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout23"}}), "facet"},
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide7"}, {"layoutId", "slideLayout47"}}), "facet"},
   };
   return table;
 }

@@ -816,6 +816,89 @@ TEST(RebuiltPlaceholders, ASampleTitleOfTheTextColourFollowsALaterTheme) {
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide257"), testing::IsEmpty());
 }
 
+// A rectangle that leaves its outline and its shadow to the first line and effect styles of a theme that makes them a
+// line of 9525 EMU and a shadow of alpha 38. A second master has the theme that the builder gives, whose first styles
+// are a wider line and no effects. `stays` puts a second slide on the first master.
+Bytes deck_with_a_master_of_other_styles(bool stays) {
+  DeckBuilder deck;
+  const std::string plain_theme = deck.text_of(DeckBuilder::theme);
+  deck.replace(DeckBuilder::theme, R"(<a:lnStyleLst><a:ln w="12700">)", R"(<a:lnStyleLst><a:ln w="9525">)");
+  deck.replace(
+      DeckBuilder::theme, "<a:effectStyleLst><a:effectStyle><a:effectLst/>",
+      R"(<a:effectStyleLst><a:effectStyle><a:effectLst><a:outerShdw blurRad="40000" dist="23000" )"
+      R"(dir="5400000"><a:srgbClr val="000000"><a:alpha val="38000"/></a:srgbClr></a:outerShdw></a:effectLst>)");
+  deck.add_second_master(deck.text_of(DeckBuilder::master), deck.text_of(DeckBuilder::layout), plain_theme);
+  deck.add_slide(
+      shape({4, "", concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"}),
+             R"(<p:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+             R"(val="accent2"/></a:fillRef><a:effectRef idx="1"><a:schemeClr val="accent1"/></a:effectRef>)"
+             R"(<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)"}));
+  if (stays) deck.add_slide("");
+  return deck.bytes();
+}
+
+// Under the styles of another master's theme, which give other looks, the file states the outline and the shadow that
+// a shape shows as its own, and the shape holds them so: a later theme leaves them, in the session as in the file,
+// whichever master it then puts the slide on. Moved back onto its first master, it holds them as its own still, as its
+// file does.
+TEST(LayoutChanges, AShapeKeepsAsItsOwnTheLooksThatTheStylesOfAnotherMastersThemeDoNotGive) {
+  struct Case {
+    std::vector<std::string_view> layouts;
+    bool stays;  // Whether a slide stays on the first master, so that the later theme puts this one there.
+  };
+  for (const auto& [layouts, stays] :
+       {Case{{"slideLayout9"}, false}, Case{{"slideLayout9"}, true}, Case{{"slideLayout9", "slideLayout1"}, true}}) {
+    const std::string name = concat({join(layouts, " then "), stays ? ", beside a slide" : ""});
+    const Bytes source = deck_with_a_master_of_other_styles(stays);
+    Host host = Host::with_package(source);
+    for (const std::string_view layout : layouts)
+      host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", layout}});
+    const json::Value moved = host.element("slide1-4");
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << name;
+    Host reopened = Host::with_package(saved);
+    EXPECT_EQ(reopened.element("slide1-4"), moved) << name;
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+    EXPECT_EQ(host.element("slide1-4")["effects"], moved["effects"]) << name;
+    EXPECT_EQ(host.element("slide1-4")["line"]["width"], 9525) << name;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << name;
+  }
+}
+
+// A layout without a body that maps text to the light colour, after the first layout of the builder.
+Bytes deck_with_a_light_layout_without_a_body() {
+  DeckBuilder deck;
+  std::string layout = deck.text_of(DeckBuilder::layout);
+  const std::size_t body = layout.find(R"(<p:sp><p:nvSpPr><p:cNvPr id="3")");
+  layout.erase(body, layout.find("</p:sp>", body) + std::string_view("</p:sp>").size() - body);
+  layout.insert(layout.find("</p:sldLayout>"),
+                R"(<p:clrMapOvr><a:overrideClrMapping bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2" accent1="accent1" )"
+                R"(accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" )"
+                R"(hlink="hlink" folHlink="folHlink"/></p:clrMapOvr>)");
+  deck.add_layout(layout);
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>Body</a:t></a:r></a:p>")}));
+  return deck.bytes();
+}
+
+// A body moved onto a layout that has no body and maps tx1 to the light colour inherits the master's body colour, tx1,
+// through the layout's mapping, as its file shows it; a later theme or colours then agree in the session and the file.
+TEST(LayoutChanges, ABodyWithoutASlotShowsTheMastersColourThroughTheMappingOfItsNewLayout) {
+  const Bytes source = deck_with_a_light_layout_without_a_body();
+  for (const auto& [op, params] : {std::pair{"theme_apply", R"({"themeId":"facet"})"_json},
+                                   std::pair{"theme_colors", R"({"colorsId":"green"})"_json}}) {
+    Host host = Host::with_package(source);
+    host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    EXPECT_EQ(host.element("slide1-3")["style"]["color"], "#FEFEFE") << op;
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << op;
+    Host reopened = Host::with_package(saved);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << op;
+    for (Host* both : {&host, &reopened}) both->ok(op, params);
+    EXPECT_EQ(host.element("slide1-3")["style"]["color"], mapped_theme_color(host.deck(), "lt1")) << op;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << op;
+  }
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;

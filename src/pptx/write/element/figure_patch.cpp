@@ -51,6 +51,22 @@ bool restates(const ElementSite& site, xml::Name reference, std::initializer_lis
   return std::ranges::none_of(own, [&](xml::Name name) { return static_cast<bool>(properties.child(name)); });
 }
 
+// A part that the source left to the shape's style and the model no longer does, since the shape moved under a theme
+// whose style gives it another look, is stated as the shape's own, as the model holds it.
+bool lets_go(const ElementSite& site, xml::Name reference, const Element& source, const Element& model,
+             SharedOptional<ThemeStyleRef> ShapeStyleRefs::* part) {
+  const Figure *from = source.as<Figure>(), *to = model.as<Figure>();
+  return from && to && from->style_refs.*part && !(to->style_refs.*part) && style_supplies(site, reference);
+}
+
+// The same of an outline, and of the width or the dash that it left to its line style.
+bool lets_go_of_outline(const ElementSite& site, const Element& source, const Element& model) {
+  if (lets_go(site, a::lnRef, source, model, &ShapeStyleRefs::line)) return true;
+  const Figure *from = source.as<Figure>(), *to = model.as<Figure>();
+  return from && to && style_supplies(site, a::lnRef) &&
+         ((from->line_style.width && !to->line_style.width) || (from->line_style.dash && !to->line_style.dash));
+}
+
 constexpr std::initializer_list<xml::Name> fills = {a::noFill,   a::solidFill, a::gradFill,
                                                     a::blipFill, a::pattFill,  a::grpFill};
 
@@ -212,7 +228,8 @@ WriteResult<> patch_fill(const ElementSite& site, const Element& source, const E
   if (!differ(source, model, &TextShape::fill, &TextShape::fill_theme, &TextShape::fill_alpha, &TextShape::gradient,
               &TextShape::picture_fill) &&
       !differ(source, model, &ShapeElement::pattern_fill) && !restates(site, a::fillRef, fills) &&
-      !leaves_group_fill(site) && !leaves_slot_fill(site, model)) {
+      !lets_go(site, a::fillRef, source, model, &ShapeStyleRefs::fill) && !leaves_group_fill(site) &&
+      !leaves_slot_fill(site, model)) {
     return {};
   }
   xml::Element fill = TRY(site.slide.picture_fill(model.as<TextShape>()->picture_fill, model.id));
@@ -233,7 +250,7 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
   if (keeps_style_outline(site, source, model)) return;
   if (!differ(source, model, &Figure::line, &Figure::line_alpha, &Figure::line_gradient, &Figure::line_theme) &&
       !differ(source, model, &ShapeElement::line_head, &ShapeElement::line_tail)) {
-    if (restates(site, a::lnRef, {})) restate_outline(site, model);
+    if (restates(site, a::lnRef, {}) || lets_go_of_outline(site, source, model)) restate_outline(site, model);
     return;
   }
   xml::Element line = leaving_to_style(site, model, outline_markup(model));
@@ -244,7 +261,10 @@ void patch_outline(const ElementSite& site, const Element& source, const Element
 
 void patch_effects(const ElementSite& site, const Element& source, const Element& model) {
   if (keeps_style_effects(site, model)) return;
-  if (!differ(source, model, &Figure::effects) && !restates(site, a::effectRef, {a::effectLst, a::effectDag})) return;
+  if (!differ(source, model, &Figure::effects) && !restates(site, a::effectRef, {a::effectLst, a::effectDag}) &&
+      !lets_go(site, a::effectRef, source, model, &ShapeStyleRefs::effects)) {
+    return;
+  }
   xml::Element list = effect_list_markup(model.as<Figure>()->effects);
   if (!list && style_supplies(site, a::effectRef)) list = xml::element(a::effectLst);
   put_property(site, a::effectLst, std::move(list), LossKind::effects);
