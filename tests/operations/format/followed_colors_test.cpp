@@ -8,9 +8,11 @@
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
+#include "harness/round_trip/reopening.h"
 #include "harness/samples.h"
 #include "json/writer.h"
 #include "opc/package.h"
+#include "support/base64.h"
 #include "support/text.h"
 
 namespace korvelin {
@@ -742,14 +744,19 @@ TEST(FollowedColors, APictureTakenOverFromAStyleOfTheThemeFollowsALaterThemeAsIt
   }
 }
 
-// Under a built-in theme, a text box in the plain text colour, which its file leaves to tx1, takes from a new colour
-// scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
-TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
+// A text box whose runs state no colour, which its file leaves to tx1.
+std::string plain_text_box() {
   const std::string box =
       test::shape({9, "", test::frame(0, 0, 914400, 914400),
                    test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")});
+  return replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)");
+}
+
+// Under a built-in theme, a text box in the plain text colour, which its file leaves to tx1, takes from a new colour
+// scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
+TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
   DeckBuilder builder;
-  builder.add_slide(replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  builder.add_slide(plain_text_box());
   Host host = Host::with_package(builder.bytes());
   host.ok("theme_apply", R"({"themeId":"dune"})"_json);
   Host reopened = Host::with_package(host.save());
@@ -760,6 +767,22 @@ TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
   ASSERT_NE(colors["dk1"], was);
   EXPECT_EQ(shown(host), colors["dk1"]);
   EXPECT_EQ(shown(reopened), shown(host));
+}
+
+// A theme whose design gives free text the text colour moves plain text to the tx1 reference, which its file gives it
+// by inheritance, so the save reports no loss of the text and the reopened text shows what the session does.
+TEST(FollowedColors, PlainTextThatANewThemeGivesTheTextColourIsNoLoss) {
+  for (const std::string_view theme : {"celestial", "mesh", "circuit", "dune"}) {
+    DeckBuilder builder;
+    builder.add_slide(plain_text_box());
+    Host host = Host::with_package(builder.bytes());
+    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    const json::Value saved = host.send("deck_save");
+    // The shading of these themes' backgrounds is written as its plain colour, which the master's entry says.
+    for (const json::Value& loss : saved["unsaved"].items()) EXPECT_EQ(loss["kind"], "background-style") << theme;
+    const Bytes package = *base64_decode(*saved["data"].as_string());
+    EXPECT_EQ(join(test::differences_on_reopening(host, package), "\n"), "") << theme;
+  }
 }
 
 }  // namespace
