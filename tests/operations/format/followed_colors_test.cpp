@@ -744,11 +744,11 @@ TEST(FollowedColors, APictureTakenOverFromAStyleOfTheThemeFollowsALaterThemeAsIt
   }
 }
 
-// A text box whose runs state no colour, which its file leaves to tx1.
-std::string plain_text_box() {
+// A text box whose run has these properties; with none, it leaves its colour to tx1.
+std::string text_box(std::string_view properties = R"(<a:rPr lang="en-US"/>)") {
   const std::string box =
       test::shape({9, "", test::frame(0, 0, 914400, 914400),
-                   test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")});
+                   test::text_body(concat({"<a:p><a:r>", properties, "<a:t>Text</a:t></a:r></a:p>"}))});
   return replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)");
 }
 
@@ -756,7 +756,7 @@ std::string plain_text_box() {
 // scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
 TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
   DeckBuilder builder;
-  builder.add_slide(plain_text_box());
+  builder.add_slide(text_box());
   Host host = Host::with_package(builder.bytes());
   host.ok("theme_apply", R"({"themeId":"dune"})"_json);
   Host reopened = Host::with_package(host.save());
@@ -770,18 +770,28 @@ TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
 }
 
 // A theme whose design gives free text the text colour moves plain text to the tx1 reference, which its file gives it
-// by inheritance, so the save reports no loss of the text and the reopened text shows what the session does.
-TEST(FollowedColors, PlainTextThatANewThemeGivesTheTextColourIsNoLoss) {
-  for (const std::string_view theme : {"celestial", "mesh", "circuit", "dune"}) {
+// by inheritance, and a dark theme moves text in bg1 to the slot that its mapping gives bg1, which the file names. So
+// the save reports no loss of the text, and the reopened text shows what the session does.
+TEST(FollowedColors, TextThatFollowsAThemeColourUnderANewThemeIsNoLoss) {
+  struct Case {
+    std::string_view properties, theme;
+  };
+  const std::string in_bg1 = concat({"<a:rPr lang=\"en-US\">", solid("bg1"), "</a:rPr>"});
+  for (const auto& [properties, theme] :
+       {Case{R"(<a:rPr lang="en-US"/>)", "celestial"}, Case{R"(<a:rPr lang="en-US"/>)", "mesh"},
+        Case{R"(<a:rPr lang="en-US"/>)", "circuit"}, Case{R"(<a:rPr lang="en-US"/>)", "dune"},
+        Case{in_bg1, "circuit"}}) {
     DeckBuilder builder;
-    builder.add_slide(plain_text_box());
+    builder.add_slide(text_box(properties));
     Host host = Host::with_package(builder.bytes());
     host.ok("theme_apply", json::Object{{"themeId", theme}});
     const json::Value saved = host.send("deck_save");
     // The shading of these themes' backgrounds is written as its plain colour, which the master's entry says.
-    for (const json::Value& loss : saved["unsaved"].items()) EXPECT_EQ(loss["kind"], "background-style") << theme;
+    for (const json::Value& loss : saved["unsaved"].items()) {
+      EXPECT_EQ(loss["kind"], "background-style") << theme << " " << properties;
+    }
     const Bytes package = *base64_decode(*saved["data"].as_string());
-    EXPECT_EQ(join(test::differences_on_reopening(host, package), "\n"), "") << theme;
+    EXPECT_EQ(join(test::differences_on_reopening(host, package), "\n"), "") << theme << " " << properties;
   }
 }
 
