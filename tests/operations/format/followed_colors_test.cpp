@@ -770,28 +770,33 @@ TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
 }
 
 // A theme whose design gives free text the text colour moves plain text to the tx1 reference, which its file gives it
-// by inheritance, and a dark theme moves text in bg1 to the slot that its mapping gives bg1, which the file names. So
+// by inheritance, and a dark theme moves text in bg1 to the slot that its mapping gives bg1, which the file names. A
+// shape style that gives the text a colour of its own has every run state it, whatever reference the text followed. So
 // the save reports no loss of the text, and the reopened text shows what the session does.
-TEST(FollowedColors, TextThatFollowsAThemeColourUnderANewThemeIsNoLoss) {
+TEST(FollowedColors, TextWhoseFileGivesItsNewColourIsNoLoss) {
   struct Case {
-    std::string_view properties, theme;
+    std::string properties;
+    std::string_view op;
+    json::Value params;
   };
-  const std::string in_bg1 = concat({"<a:rPr lang=\"en-US\">", solid("bg1"), "</a:rPr>"});
-  for (const auto& [properties, theme] :
-       {Case{R"(<a:rPr lang="en-US"/>)", "celestial"}, Case{R"(<a:rPr lang="en-US"/>)", "mesh"},
-        Case{R"(<a:rPr lang="en-US"/>)", "circuit"}, Case{R"(<a:rPr lang="en-US"/>)", "dune"},
-        Case{in_bg1, "circuit"}}) {
+  const std::string plain = R"(<a:rPr lang="en-US"/>)";
+  const auto in = [](std::string_view slot) { return concat({R"(<a:rPr lang="en-US">)", solid(slot), "</a:rPr>"}); };
+  const auto theme = [](std::string_view id) { return json::Object{{"themeId", id}}; };
+  const json::Value styled = R"({"slideId":"slide1","elementIds":["slide1-9"],"style":64})"_json;
+  const Case cases[] = {{plain, "theme_apply", theme("celestial")},   {plain, "theme_apply", theme("mesh")},
+                        {plain, "theme_apply", theme("circuit")},     {plain, "theme_apply", theme("dune")},
+                        {in("bg1"), "theme_apply", theme("circuit")}, {in("dk1"), "shape_style", styled}};
+  for (const auto& [properties, op, params] : cases) {
+    const std::string name = concat({op, " ", json::to_text(params), " ", properties});
     DeckBuilder builder;
     builder.add_slide(text_box(properties));
     Host host = Host::with_package(builder.bytes());
-    host.ok("theme_apply", json::Object{{"themeId", theme}});
+    host.ok(op, params);
     const json::Value saved = host.send("deck_save");
-    // The shading of these themes' backgrounds is written as its plain colour, which the master's entry says.
-    for (const json::Value& loss : saved["unsaved"].items()) {
-      EXPECT_EQ(loss["kind"], "background-style") << theme << " " << properties;
-    }
+    // The shading of some themes' backgrounds is written as its plain colour, which the master's entry says.
+    for (const json::Value& loss : saved["unsaved"].items()) EXPECT_EQ(loss["kind"], "background-style") << name;
     const Bytes package = *base64_decode(*saved["data"].as_string());
-    EXPECT_EQ(join(test::differences_on_reopening(host, package), "\n"), "") << theme << " " << properties;
+    EXPECT_EQ(join(test::differences_on_reopening(host, package), "\n"), "") << name;
   }
 }
 

@@ -52,17 +52,17 @@ bool file_gives_color_reference(const ElementSite& site, const TextStyle& source
 }
 
 // Only what the runs carry can be written: the font, the decorations, and a colour that a gradient or every run states
-// or that the file gives by reference.
+// or that the file gives by reference. Where every run has the colour, the style's reference shows in no character.
 bool style_change_is_written(const ElementSite& site, const TextStyle& source, const TextElement& model) {
   const TextStyle& style = model.style;
   const bool runs_state_color = !model.runs.empty() && std::ranges::all_of(model.runs, [&](const TextRun& run) {
     return run.color == style.color;
   });
-  const bool given = file_gives_color_reference(site, source, style);
+  const bool given =
+      runs_state_color || states_style_color(site, source, model) || file_gives_color_reference(site, source, style);
   const auto unwritten = [](const TextStyle& of) { return std::tie(of.font_size, of.bold, of.italic, of.caps); };
   return unwritten(source) == unwritten(style) && (source.color_theme == style.color_theme || given) &&
-         (source.color == style.color || source.gradient != style.gradient || runs_state_color || given ||
-          states_style_color(site, source, model));
+         (source.color == style.color || source.gradient != style.gradient || given);
 }
 
 // A placeholder's style is what all its runs state or else what it inherits. When a reset or another layout has changed
