@@ -153,6 +153,13 @@ const std::vector<Entry>& entries() {
                     {"range", Object{{"start", 0}, {"end", 0}}}})},
       // Text in a picture placeholder.
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+      // Text colours that the file gives by a reference.
+      {"library-samples/002.pptx", "theme_apply", fixed(Object{{"themeId", "celestial"}})},
+      {"library-samples/019.pptx", "theme_apply", fixed(Object{{"themeId", "mesh"}})},
+      {"library-samples/011_dt.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide258"}, {"elementIds", Array{"slide258-2"}}, {"style", 23}})},
+      {"library-samples/040_video.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide1"}, {"elementIds", Array{"slide1-7"}}, {"style", 64}})},
   };
   return table;
 }
