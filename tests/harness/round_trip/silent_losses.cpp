@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "harness/host.h"
 #include "harness/round_trip/format_limits.h"
 #include "json/writer.h"
 #include "support/names.h"
@@ -57,10 +58,32 @@ bool accounts_for(const Value& loss, const Difference& difference) {
   return difference.touches(account->members);
 }
 
+// A snapshot shows the style of a text only in its characters, so the style of an empty one, which a file keeps for
+// what is typed into it, shows nothing to judge a loss of it by.
+bool shows(const Value& loss, const Value& deck) {
+  if (loss["kind"] != "text-style") return true;
+  for (const std::string_view list : {"masters", "layouts", "slides"}) {
+    const Value& element = with_id(with_id(deck[list], loss["location"])["elements"], loss["name"]);
+    if (element.is_object()) return element["text"] != "";
+  }
+  return true;
+}
+
 }  // namespace
 
 bool reported(const Value& unsaved, const Difference& difference) {
   return std::ranges::any_of(unsaved.items(), [&](const Value& loss) { return accounts_for(loss, difference); });
+}
+
+std::vector<Value> unfounded(const Value& unsaved, const Value& edited, std::span<const Difference> differences) {
+  std::vector<Value> losses;
+  for (const Value& loss : unsaved.items()) {
+    if (!find_row(accounts, &Account::kind, *loss["kind"].as_string()) || !shows(loss, edited)) continue;
+    if (std::ranges::none_of(differences, [&](const Difference& it) { return accounts_for(loss, it); })) {
+      losses.push_back(loss);
+    }
+  }
+  return losses;
 }
 
 std::vector<std::string> silent_losses(const Value& first, const Value& edited, const Value& unsaved,

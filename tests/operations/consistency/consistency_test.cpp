@@ -410,7 +410,7 @@ class Consistency {
     Bytes package = *base64_decode(*saved["data"].as_string());
     Host reopened = Host::with_package(package);
     Outcome outcome;
-    outcome.first = unreported(source.name, it.op, edited, reopened.deck(), saved["unsaved"]);
+    outcome.first = unreported(source.name, it.op, edited, reopened.deck(), saved["unsaved"], Step::first);
     std::vector<LaterRequest> later = it.own_later;
     if (it.later) later.insert(later.end(), source.later.begin(), source.later.end());
     if (!later.empty()) {
@@ -441,12 +441,21 @@ class Consistency {
     }
   }
 
-  // The differences between the two snapshots that the save did not report.
+  // The differences between the two snapshots that the save did not report, and for the saved file itself the losses
+  // that it reported where none happened. After a later request a loss may no longer show, since the request can
+  // give session and file the same look again.
   static std::vector<Found> unreported(const std::string& deck, const std::string& op, const Value& edited,
-                                       const Value& reopened, const Value& unsaved) {
+                                       const Value& reopened, const Value& unsaved, Step step = Step::later) {
     std::vector<Found> unreported;
     std::vector<Difference> found = differences(shown(edited, Reading::exact), shown(reopened, Reading::exact));
     std::ranges::move(map_differences(edited, reopened), std::back_inserter(found));
+    for (const Value& loss : step == Step::first ? unfounded(unsaved, edited, found) : std::vector<Value>()) {
+      std::string where = fmt::format("unsaved {}", text_of(loss["kind"]));
+      const KnownDifference* entry = known(deck, op, where);
+      std::string line = fmt::format("{} names {} {}, which the file shows as the session does", where,
+                                     text_of(loss["location"]), text_of(loss["name"]));
+      unreported.push_back({op, std::move(where), std::move(line), entry});
+    }
     for (const Difference& difference : found) {
       if (reported(unsaved, difference)) continue;
       std::string where = where_of(edited, difference);

@@ -167,6 +167,13 @@ const std::vector<Entry>& entries() {
        fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout23"}}), "facet"},
       {"field-samples/themes.pptx", "slide_apply_layout",
        fixed(Object{{"slideId", "slide7"}, {"layoutId", "slideLayout47"}}), "facet"},
+      // Text colours that the file gives by a reference.
+      {"library-samples/002.pptx", "theme_apply", fixed(Object{{"themeId", "celestial"}})},
+      {"library-samples/019.pptx", "theme_apply", fixed(Object{{"themeId", "mesh"}})},
+      {"library-samples/011_dt.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide258"}, {"elementIds", Array{"slide258-2"}}, {"style", 23}})},
+      {"library-samples/040_video.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide1"}, {"elementIds", Array{"slide1-7"}}, {"style", 64}})},
   };
   return table;
 }

@@ -8,9 +8,11 @@
 
 #include "harness/deck_builder.h"
 #include "harness/host.h"
+#include "harness/round_trip/reopening.h"
 #include "harness/samples.h"
 #include "json/writer.h"
 #include "opc/package.h"
+#include "support/base64.h"
 #include "support/text.h"
 
 namespace korvelin {
@@ -742,14 +744,19 @@ TEST(FollowedColors, APictureTakenOverFromAStyleOfTheThemeFollowsALaterThemeAsIt
   }
 }
 
+// A text box whose run has these properties; with none, it leaves its colour to tx1.
+std::string text_box(std::string_view properties = R"(<a:rPr lang="en-US"/>)") {
+  const std::string box =
+      test::shape({9, "", test::frame(0, 0, 914400, 914400),
+                   test::text_body(concat({"<a:p><a:r>", properties, "<a:t>Text</a:t></a:r></a:p>"}))});
+  return replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)");
+}
+
 // Under a built-in theme, a text box in the plain text colour, which its file leaves to tx1, takes from a new colour
 // scheme the new value of tx1 in the session as in the file, whatever look the theme's design gives free text.
 TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
-  const std::string box =
-      test::shape({9, "", test::frame(0, 0, 914400, 914400),
-                   test::text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plain</a:t></a:r></a:p>)")});
   DeckBuilder builder;
-  builder.add_slide(replace_all(box, "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  builder.add_slide(text_box());
   Host host = Host::with_package(builder.bytes());
   host.ok("theme_apply", R"({"themeId":"dune"})"_json);
   Host reopened = Host::with_package(host.save());
@@ -760,6 +767,37 @@ TEST(FollowedColors, PlainTextUnderABuiltInThemeTakesTheNewTextColour) {
   ASSERT_NE(colors["dk1"], was);
   EXPECT_EQ(shown(host), colors["dk1"]);
   EXPECT_EQ(shown(reopened), shown(host));
+}
+
+// A theme whose design gives free text the text colour moves plain text to the tx1 reference, which its file gives it
+// by inheritance, and a dark theme moves text in bg1 to the slot that its mapping gives bg1, which the file names. A
+// shape style that gives the text a colour of its own has every run state it, whatever reference the text followed. So
+// the save reports no loss of the text, and the reopened text shows what the session does.
+TEST(FollowedColors, TextWhoseFileGivesItsNewColourIsNoLoss) {
+  struct Case {
+    std::string properties;
+    std::string_view op;
+    json::Value params;
+  };
+  const std::string plain = R"(<a:rPr lang="en-US"/>)";
+  const auto in = [](std::string_view slot) { return concat({R"(<a:rPr lang="en-US">)", solid(slot), "</a:rPr>"}); };
+  const auto theme = [](std::string_view id) { return json::Object{{"themeId", id}}; };
+  const json::Value styled = R"({"slideId":"slide1","elementIds":["slide1-9"],"style":64})"_json;
+  const Case cases[] = {{plain, "theme_apply", theme("celestial")},   {plain, "theme_apply", theme("mesh")},
+                        {plain, "theme_apply", theme("circuit")},     {plain, "theme_apply", theme("dune")},
+                        {in("bg1"), "theme_apply", theme("circuit")}, {in("dk1"), "shape_style", styled}};
+  for (const auto& [properties, op, params] : cases) {
+    const std::string name = concat({op, " ", json::to_text(params), " ", properties});
+    DeckBuilder builder;
+    builder.add_slide(text_box(properties));
+    Host host = Host::with_package(builder.bytes());
+    host.ok(op, params);
+    const json::Value saved = host.send("deck_save");
+    // The shading of some themes' backgrounds is written as its plain colour, which the master's entry says.
+    for (const json::Value& loss : saved["unsaved"].items()) EXPECT_EQ(loss["kind"], "background-style") << name;
+    const Bytes package = *base64_decode(*saved["data"].as_string());
+    EXPECT_EQ(join(test::differences_on_reopening(host, package), "\n"), "") << name;
+  }
 }
 
 }  // namespace

@@ -31,23 +31,38 @@ bool states_style_color(const ElementSite& site, const TextStyle& source, const 
   return style.color != theme::placeholder_color(place);
 }
 
-// Only what the runs carry can be written: the font, the decorations, and a colour that a gradient or every run states.
+// Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
+bool follow_one_color(const SharedOptional<ThemeColorRef>& first, const SharedOptional<ThemeColorRef>& second) {
+  if (!first || !second || first->ops != second->ops) return false;
+  return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
+}
+
+// Text that its file leaves to the text colour reads as tx1, where no run and no style states a colour, so a style that
+// follows tx1 and shows what it gives on the page has that reference from the file by inheritance.
+bool inherits_text_color(const ElementSite& site, const TextStyle& source, const TextStyle& style) {
+  const SharedOptional<ThemeColorRef>& reference = style.color_theme;
+  return source.plain_color.holds && !style.gradient && reference && reference->scheme == "tx1" &&
+         reference->ops.empty() && page_text_color(site.slide) == style.color;
+}
+
+// Whether the file gives the text the theme colour that its style follows, and so the colour that it resolves to under
+// the saved theme: the one that its source followed, which the file still names, or the text colour that it inherits.
+bool file_gives_color_reference(const ElementSite& site, const TextStyle& source, const TextStyle& style) {
+  return follow_one_color(source.color_theme, style.color_theme) || inherits_text_color(site, source, style);
+}
+
+// Only what the runs carry can be written: the font, the decorations, and a colour that a gradient or every run states
+// or that the file gives by reference. Where every run has the colour, the style's reference shows in no character.
 bool style_change_is_written(const ElementSite& site, const TextStyle& source, const TextElement& model) {
   const TextStyle& style = model.style;
   const bool runs_state_color = !model.runs.empty() && std::ranges::all_of(model.runs, [&](const TextRun& run) {
     return run.color == style.color;
   });
-  const auto unwritten = [](const TextStyle& of) {
-    return std::tie(of.font_size, of.color_theme, of.bold, of.italic, of.caps);
-  };
-  return unwritten(source) == unwritten(style) && (source.color == style.color || source.gradient != style.gradient ||
-                                                   runs_state_color || states_style_color(site, source, model));
-}
-
-// Whether two colours follow one theme colour, whatever slot a mapping gives the alias that they name.
-bool follow_one_color(const SharedOptional<ThemeColorRef>& first, const SharedOptional<ThemeColorRef>& second) {
-  if (!first || !second || first->ops != second->ops) return false;
-  return first->scheme || second->scheme ? first->scheme == second->scheme : first->slot == second->slot;
+  const bool given =
+      runs_state_color || states_style_color(site, source, model) || file_gives_color_reference(site, source, style);
+  const auto unwritten = [](const TextStyle& of) { return std::tie(of.font_size, of.bold, of.italic, of.caps); };
+  return unwritten(source) == unwritten(style) && (source.color_theme == style.color_theme || given) &&
+         (source.color == style.color || source.gradient != style.gradient || given);
 }
 
 // A reset leaves the text the typeface that its layout and master give it, which may be the family that its runs named.

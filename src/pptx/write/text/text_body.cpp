@@ -195,13 +195,14 @@ void replace_paragraphs(xml::Editor& editor, xml::Node text_body, xml::Markup pa
 
 void add_text_body(const ElementSite& site, const TextChange& change) {
   const RichText& model = change.model;
+  const bool shows = !model.text.empty() || !model.paragraphs.empty() || change.body.body || change.body.anchor ||
+                     change.body.alignments;
   // An empty text with nothing formatted is no reason for a body, but the outline, effects and gradient of its style
   // have no other place than the properties of what is typed into it.
-  const bool has_text = !model.text.empty() || !model.runs.empty() || !model.paragraphs.empty() || change.body.body ||
-                        change.body.anchor || change.body.alignments || change.changes_decorations();
-  // The schema gives a connector no text.
+  const bool has_text = shows || !model.runs.empty() || change.changes_decorations();
+  // The schema gives a connector no text. The format of no text shows nothing, so leaving it out loses nothing.
   if (!site.node.is(p::sp) || !has_text) {
-    if (has_text) site.record_loss(LossKind::text_body);
+    if (shows) site.record_loss(LossKind::text_body);
     return;
   }
   RunPropertiesTemplate base;

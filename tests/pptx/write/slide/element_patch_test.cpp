@@ -164,12 +164,22 @@ TEST_F(ElementPatch, TheEditorsOwnPresetsAreStoredAsShapeTypes) {
   EXPECT_EQ(losses_, "preset slide1-3;");
 }
 
+// Text on a connector is lost, but a style's format of its text, where it has none, shows nothing that could be.
 TEST_F(ElementPatch, AConnectorTakesNoText) {
-  open(concat({R"(<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="2" name=""/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr><p:spPr>)",
-               frame(0, 0, 9, 9), R"(<a:prstGeom prst="bentConnector4"/></p:spPr></p:cxnSp>)"}));
-  edit("element_update", 2, R"("text":"label")");
-  EXPECT_THAT(save(), Not(HasSubstr("label")));
-  EXPECT_EQ(losses_, "text-body slide1-2;");
+  const std::string connector =
+      concat({R"(<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="2" name=""/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr><p:spPr>)",
+              frame(0, 0, 9, 9), R"(<a:prstGeom prst="bentConnector4"/></p:spPr></p:cxnSp>)"});
+  struct Case {
+    std::string_view op, members, losses;
+  };
+  for (const auto& [op, members, losses] :
+       {Case{"element_update", R"("text":"label")", "text-body slide1-2;"}, Case{"shape_style", R"("style":10)", ""}}) {
+    builder_ = DeckBuilder();
+    open(connector);
+    edit(op, 2, members);
+    EXPECT_THAT(save(), AllOf(Not(HasSubstr("label")), Not(HasSubstr("txBody")))) << op;
+    EXPECT_EQ(losses_, losses) << op;
+  }
 }
 
 // A text box in the file's text colour takes a new theme's look for free text, which the file's text colour need not
