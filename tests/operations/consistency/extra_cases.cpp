@@ -153,6 +153,12 @@ const std::vector<Entry>& entries() {
                     {"range", Object{{"start", 0}, {"end", 0}}}})},
       // Text in a picture placeholder.
       {"theme orange-experience", "text_splice", typed_into("Title with Picture 2", "picture", "Words")},
+      // What runs state, equal to what their text would inherit, under a later theme.
+      {"library-samples/001.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide1"}, {"elementIds", Array{"slide1-2"}}, {"style", 23}}), "meadow"},
+      {"library-samples/autoshape-case001.pptx", "text_format",
+       fixed(Object{{"slideId", "slide40"}, {"elementId", "slide40-2"}, {"format", Object{{"bold", true}, {"size", 12}}}}),
+       "crop"},
   };
   return table;
 }
