@@ -129,12 +129,14 @@ bool overrides_font_reference(const RunSummary& runs, const StyleRequest& reques
   return *source == reference && *runs.first().stated.color != *reference->color;
 }
 
-// A size or a colour that all runs state, equal to what the text inherits, is still theirs: lifted into the style, it
-// would pass for the inherited one there and give way to what a new theme gives the text.
+// A size or a fixed colour that all runs state, equal to what the text inherits, is still theirs: lifted into the
+// style, it would pass for the inherited one there and give way to what a new theme gives the text. A theme colour
+// that they name goes on following its reference in the style.
 void keep_restated_values(const DmlRunProperties& first, const TextStyle& style, const TextStyle& inherited,
                           MixedRuns& mixed) {
   if (first.size && *first.size == inherited.font_size) mixed.size = true;
-  if (first.color && !style.gradient && style.color == inherited.color) mixed.color = true;
+  const bool fixed = !style.gradient && !style.color_theme && !style.plain_color.holds;
+  if (first.color && fixed && style.color == inherited.color) mixed.color = true;
 }
 
 }  // namespace
