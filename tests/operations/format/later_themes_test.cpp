@@ -202,6 +202,38 @@ TEST(LaterThemes, WhatRunsStateEqualToWhatTheyInheritStaysTheirsUnderANewTheme) 
   }
 }
 
+// A new text box and a new footer state on their runs only what their file would not give them: a size or a colour
+// stated there would be the runs' own, and stay under a new theme, where the session's text follows what it inherits.
+TEST(LaterThemes, NewTextLeavesToItsFileWhatTheFileGivesIt) {
+  struct Case {
+    std::string_view name;
+    Bytes package;  // Empty for a new deck.
+    std::string_view op;
+    json::Value params;
+    std::string_view slide;
+  };
+  std::vector<Case> cases{
+      {"text box",
+       {},
+       "element_paste",
+       R"({"slideId":"slide2","elements":[{"kind":"text","text":"Hi","runs":[{"text":"Hi","bold":true}],
+           "transform":{"x":914400,"y":914400,"width":1828800,"height":914400,"rotation":0}}]})"_json,
+       "slide2"}};
+  // A footer on a layout that has no slot for it.
+  if (have_samples()) {
+    cases.push_back({"footer", read_deck("field-samples/missing-blip-fill.pptx"), "header_footer_set",
+                     R"({"footer":"Draft","number":true,"skipTitle":true})"_json, "slide4"});
+  }
+  for (const auto& [name, package, op, params, slide] : cases) {
+    Host host = package.empty() ? Host() : Host::with_package(package);
+    if (package.empty()) host.ok("deck_new", R"({"themeId":"crop"})"_json);
+    host.ok(op, params);
+    Host reopened = Host::with_package(host.save());
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+  }
+}
+
 // A placeholder whose style selects a gradient fill takes that fill from its style, not from its slot, so a page whose
 // layout or master changed leaves it to the style, and the next theme's style of that number gives it its own.
 TEST(LaterThemes, APlaceholderKeepsTheGradientOfItsFillStyleWhenItsMasterChanges) {
