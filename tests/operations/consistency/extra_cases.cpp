@@ -157,7 +157,8 @@ const std::vector<Entry>& entries() {
       {"library-samples/001.pptx", "shape_style",
        fixed(Object{{"slideId", "slide1"}, {"elementIds", Array{"slide1-2"}}, {"style", 23}}), "meadow"},
       {"library-samples/autoshape-case001.pptx", "text_format",
-       fixed(Object{{"slideId", "slide40"}, {"elementId", "slide40-2"}, {"format", Object{{"bold", true}, {"size", 12}}}}),
+       fixed(Object{
+           {"slideId", "slide40"}, {"elementId", "slide40-2"}, {"format", Object{{"bold", true}, {"size", 12}}}}),
        "crop"},
   };
   return table;
