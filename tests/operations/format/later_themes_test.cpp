@@ -219,10 +219,12 @@ TEST(LaterThemes, NewTextLeavesToItsFileWhatTheFileGivesIt) {
        R"({"slideId":"slide2","elements":[{"kind":"text","text":"Hi","runs":[{"text":"Hi","bold":true}],
            "transform":{"x":914400,"y":914400,"width":1828800,"height":914400,"rotation":0}}]})"_json,
        "slide2"}};
-  // A footer on a layout that has no slot for it.
+  // Footers on layouts that have no slot for them, under masters that give them a size, and a fixed colour.
   if (have_samples()) {
-    cases.push_back({"footer", read_deck("field-samples/missing-blip-fill.pptx"), "header_footer_set",
-                     R"({"footer":"Draft","number":true,"skipTitle":true})"_json, "slide4"});
+    const json::Value footers = R"({"footer":"Draft","number":true,"skipTitle":true})"_json;
+    cases.push_back(
+        {"footer", read_deck("field-samples/missing-blip-fill.pptx"), "header_footer_set", footers, "slide4"});
+    cases.push_back({"fixed colour", read_deck("library-samples/019.pptx"), "header_footer_set", footers, "slide1"});
   }
   for (const auto& [name, package, op, params, slide] : cases) {
     Host host = package.empty() ? Host() : Host::with_package(package);
