@@ -179,7 +179,8 @@ class ElementWriter {
     if (!body.attribute("wrap")) body.set("wrap", "square");
     xml::Element drawing_properties = non_visual_locks_markup(p::sp, locks());
     drawing_properties.set("txBox", true);
-    // A text box inherits only the emphasis of the file's default text style; the rest of its style's is stated.
+    // A text box inherits only the emphasis of the file's default text style; the rest of its style's is stated where
+    // the file would give it another.
     RichText rich = text;
     pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, theme::free_text_look(site_.context.deck)));
     return element(p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
