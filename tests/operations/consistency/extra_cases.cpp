@@ -174,6 +174,13 @@ const std::vector<Entry>& entries() {
        fixed(Object{{"slideId", "slide258"}, {"elementIds", Array{"slide258-2"}}, {"style", 23}})},
       {"library-samples/040_video.pptx", "shape_style",
        fixed(Object{{"slideId", "slide1"}, {"elementIds", Array{"slide1-7"}}, {"style", 64}})},
+      // What runs state, equal to what their text would inherit, under a later theme.
+      {"library-samples/001.pptx", "shape_style",
+       fixed(Object{{"slideId", "slide1"}, {"elementIds", Array{"slide1-2"}}, {"style", 23}}), "meadow"},
+      {"library-samples/autoshape-case001.pptx", "text_format",
+       fixed(Object{
+           {"slideId", "slide40"}, {"elementId", "slide40-2"}, {"format", Object{{"bold", true}, {"size", 12}}}}),
+       "crop"},
   };
   return table;
 }

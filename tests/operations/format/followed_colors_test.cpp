@@ -486,9 +486,14 @@ TEST(FollowedColors, PlainTextOfAMastersShapesFollowsAndAFixedColourStays) {
                                  R"(<a:t>Own</a:t></a:r>)"),
                           box(10, "<a:r><a:t>Plain</a:t></a:r>")}));
   builder.add_slide("");
+  // The colour that a run states is its own, even where it equals what the text inherits.
   const auto shown = [](Host& host) {
     const json::Value elements = host.deck()["masters"][0]["elements"];
-    return json::Array{elements[0]["style"]["color"], elements[1]["style"]["color"]};
+    const auto color = [](const json::Value& element) {
+      const json::Value& own = element["runs"][0]["color"];
+      return own.is_null() ? element["style"]["color"] : own;
+    };
+    return json::Array{color(elements[0]), color(elements[1])};
   };
   Host host = Host::with_package(builder.bytes());
   const json::Value colors = host.ok("theme_apply", R"({"themeId":"circuit"})"_json)["theme"]["colors"];

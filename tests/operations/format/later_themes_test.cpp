@@ -159,6 +159,84 @@ TEST(LaterThemes, ARunKeepsTheSizeItStatesAndTheRestOfItsTextFollowsTheTheme) {
   }
 }
 
+// A size or a colour that a request gives all of a title's text, equal to what the title inherits, is what its runs
+// state in the file, and stays theirs there as in the session when a new theme gives the title another: a size on a
+// run and on a field, the dark text colour that a tile gives, and the light one that it gives under a master that maps
+// the text to a light colour.
+TEST(LaterThemes, WhatRunsStateEqualToWhatTheyInheritStaysTheirsUnderANewTheme) {
+  const std::string run = R"(<a:r><a:rPr lang="en-US"/><a:t>Title</a:t></a:r>)";
+  const std::string field = R"(<a:fld id="{5C0A1B2E-3D4F-4A5B-8C6D-7E8F9A0B1C2D}" type="slidenum">)"
+                            R"(<a:rPr lang="en-US"/><a:t>1</a:t></a:fld>)";
+  const json::Value sized = R"({"slideId":"slide1","elementId":"slide1-2","format":{"size":44}})"_json;
+  const json::Value tiled = R"({"slideId":"slide1","elementIds":["slide1-2"],"style":1})"_json;
+  struct Case {
+    std::string_view name;
+    std::string text;
+    std::string_view text_map;  // What the master maps tx1 to.
+    std::string_view op;
+    const json::Value& params;
+    std::string_view then_theme;
+  };
+  const Case cases[] = {{"size of a run", run, "dk1", "text_format", sized, "ion"},
+                        {"size of a field", field, "dk1", "text_format", sized, "ion"},
+                        {"dark tile", run, "dk1", "shape_style", tiled, "meadow"},
+                        {"light tile", run, "lt1", "shape_style",
+                         R"({"slideId":"slide1","elementIds":["slide1-2"],"style":8})"_json, "meadow"}};
+  for (const Case& it : cases) {
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::master, R"(tx1="dk1")", concat({R"(tx1=")", it.text_map, R"(")"}));
+    deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body(concat({"<a:p>", it.text, "</a:p>"}))}));
+    Host host = Host::with_package(deck.bytes());
+    const auto looks = [&] {
+      const json::Value style = host.element("slide1-2")["style"];
+      return std::pair(style["color"], style["fontSize"]);
+    };
+    const auto inherited = looks();
+    host.ok(it.op, it.params);
+    const json::Value runs = host.element("slide1-2")["runs"];
+    ASSERT_EQ(looks(), inherited) << it.name;
+    Host reopened = Host::with_package(host.save());
+    EXPECT_EQ(reopened.element("slide1-2")["runs"], runs) << it.name;
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", json::Object{{"themeId", it.then_theme}});
+    EXPECT_EQ(reopened.element("slide1-2")["runs"], runs) << it.name;
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << it.name;
+  }
+}
+
+// A new text box and a new footer state on their runs only what their file would not give them: a size or a colour
+// stated there would be the runs' own, and stay under a new theme, where the session's text follows what it inherits.
+TEST(LaterThemes, NewTextLeavesToItsFileWhatTheFileGivesIt) {
+  struct Case {
+    std::string_view name;
+    Bytes package;  // Empty for a new deck.
+    std::string_view op;
+    json::Value params;
+    std::string_view slide;
+  };
+  std::vector<Case> cases{
+      {"text box",
+       {},
+       "element_paste",
+       R"({"slideId":"slide2","elements":[{"kind":"text","text":"Hi","runs":[{"text":"Hi","bold":true}],
+           "transform":{"x":914400,"y":914400,"width":1828800,"height":914400,"rotation":0}}]})"_json,
+       "slide2"}};
+  // Footers on layouts that have no slot for them, under masters that give them a size, and a fixed colour.
+  if (have_samples()) {
+    const json::Value footers = R"({"footer":"Draft","number":true,"skipTitle":true})"_json;
+    cases.push_back(
+        {"footer", read_deck("field-samples/missing-blip-fill.pptx"), "header_footer_set", footers, "slide4"});
+    cases.push_back({"fixed colour", read_deck("library-samples/019.pptx"), "header_footer_set", footers, "slide1"});
+  }
+  for (const auto& [name, package, op, params, slide] : cases) {
+    Host host = package.empty() ? Host() : Host::with_package(package);
+    if (package.empty()) host.ok("deck_new", R"({"themeId":"crop"})"_json);
+    host.ok(op, params);
+    Host reopened = Host::with_package(host.save());
+    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+  }
+}
+
 // A placeholder whose style selects a gradient fill takes that fill from its style, not from its slot, so a page whose
 // layout or master changed leaves it to the style, and the next theme's style of that number gives it its own.
 TEST(LaterThemes, APlaceholderKeepsTheGradientOfItsFillStyleWhenItsMasterChanges) {

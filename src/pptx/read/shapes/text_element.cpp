@@ -46,7 +46,7 @@ class TextElementReader {
 
   void read_style(StyleRequest request) {
     request.name = source_.name;
-    text_.style = read_text_style(context_, runs_, request);
+    text_.style = read_text_style(context_, runs_, request, &own_runs_);
   }
 
   // Leaves the element without a fill, an outline and effects.
@@ -61,7 +61,7 @@ class TextElementReader {
   void read_text(const LevelSources& levels, std::optional<ParagraphAlign> inherited_align,
                  std::optional<TextAnchor> inherited_anchor, const std::optional<TextBody>& inherited_body) {
     record_paragraph_runs(context_, runs_.text_body(), levels, element_.id);
-    static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, levels});
+    static_cast<RichText&>(text_) = read_rich_text(context_, runs_, {&text_.style, levels, own_runs_});
     text_.align = own_style_.align().value_or(inherited_align.value_or(ParagraphAlign::left));
     refit_paragraphs(text_);
 
@@ -101,6 +101,7 @@ class TextElementReader {
   Element element_;
   TextElement& text_;
   bool is_drawn_ = true;
+  OwnRunValues own_runs_;
 };
 
 // The colour that the placeholder inherits, as the file states it: that of the placeholder that it matches, else that

@@ -15,7 +15,7 @@ namespace {
 class RunReader {
  public:
   RunReader(const PartContext& context, const RunSummary& summary, const TextInheritance& inheritance)
-      : context_{context, inheritance.style, {}, {}, inheritance.style && summary.mixed().size},
+      : context_{context, inheritance.style, {}, {}, inheritance.own},
         levels_(inheritance.levels),
         unread_(summary.runs()) {}
 

@@ -14,6 +14,7 @@ namespace korvelin::pptx {
 struct TextInheritance {
   const TextStyle* style = nullptr;
   LevelSources levels;
+  OwnRunValues own;  // As the style's reading gives it.
 };
 
 // The paragraphs keep the alignments that they state.

@@ -45,7 +45,7 @@ std::optional<TextCap> capitals(const RunContext& context, const DmlRunPropertie
 }
 
 void read_fonts(const RunContext& context, xml::Node element, const DmlRunProperties& stated, RunFormat& format) {
-  if (!context.style || context.sizes_own || stated.size != context.style->font_size) format.size = stated.size;
+  if (!context.style || context.own.size || stated.size != context.style->font_size) format.size = stated.size;
   format.east_asian_font = unless_empty(text_attribute(element.child(a::ea), "typeface"));
   format.complex_font = unless_empty(text_attribute(element.child(a::cs), "typeface"));
   if (!stated.latin) return;
@@ -61,13 +61,15 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
 }
 
 // A run takes the colour of its text where it names that colour as the text does: by the same theme colour, as the
-// text colour of the page where the text has that, or by a fixed value where the text's is fixed. A fixed colour that
-// only equals a theme colour of the text stays what it is under another theme.
-bool names_style_color(const TextStyle& style, const drawingml::Color& color, const RunFormat& format) {
+// text colour of the page where the text has that, or by a fixed value where the text's fixed colour is the one that
+// its runs state. A fixed colour that only equals a colour that the text inherits is the run's own, and stays what it
+// is under another theme.
+bool names_style_color(const RunContext& context, const drawingml::Color& color, const RunFormat& format) {
+  const TextStyle& style = *context.style;
   if (format.color != style.color) return false;
   if (style.color_theme) return format.color_theme == *style.color_theme;
   if (style.plain_color.holds) return color == drawingml::Color::scheme("tx1");
-  return !format.color_theme;
+  return !context.own.color && !format.color_theme;
 }
 
 // A run that states no paint of its own shows the colour of its level, unless its text has a gradient.
@@ -90,7 +92,7 @@ void read_colors(const RunContext& context, xml::Node element, const DmlRunPrope
   // level of another colour, the text's colour that a run states is its own.
   const bool inherits = context.style && !(context.style->gradient && element.child(a::solidFill)) &&
                         (from_level || !context.level_color);
-  if (inherits && names_style_color(*context.style, color, format)) {
+  if (inherits && names_style_color(context, color, format)) {
     format.color.reset();
     format.color_theme.reset();
   }

@@ -11,6 +11,7 @@
 #include "model/text/style.h"
 #include "pptx/read/part_context.h"
 #include "pptx/read/text/list_style.h"
+#include "pptx/read/text/text_style.h"
 
 namespace korvelin::pptx {
 
@@ -52,9 +53,9 @@ struct RunContext {
   const TextStyle* style;  // only text elements have one
   ParagraphBase base;
   std::optional<drawingml::Color> level_color;  // As `level_color` gives it for the paragraph.
-  // Runs of several sizes leave the style the size that the text inherits, so a size that a run states is its own even
-  // where it is that one, and stays when a new theme gives the text another.
-  bool sizes_own = false;
+  // Where the style holds what the text inherits, a size or a fixed colour that a run states is its own even where it
+  // is that one, and stays when a new theme gives the text another.
+  OwnRunValues own;
 };
 
 // `element` is an a:rPr or an a:endParaRPr, or nothing; `stated` is what it states.

@@ -129,9 +129,20 @@ bool overrides_font_reference(const RunSummary& runs, const StyleRequest& reques
   return *source == reference && *runs.first().stated.color != *reference->color;
 }
 
+// A size or a fixed colour that all runs state, equal to what the text inherits, is still theirs: lifted into the
+// style, it would pass for the inherited one there and give way to what a new theme gives the text. A theme colour
+// that they name goes on following its reference in the style.
+void keep_restated_values(const DmlRunProperties& first, const TextStyle& style, const TextStyle& inherited,
+                          MixedRuns& mixed) {
+  if (first.size && *first.size == inherited.font_size) mixed.size = true;
+  const bool fixed = !style.gradient && !style.color_theme && !style.plain_color.holds;
+  if (first.color && fixed && style.color == inherited.color) mixed.color = true;
+}
+
 }  // namespace
 
-TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request) {
+TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request,
+                          OwnRunValues* own) {
   std::vector sources{&runs.first().stated};
   sources.insert(sources.end(), request.inherited.begin(), request.inherited.end());
   StyleRequest with_first_run = request;
@@ -153,12 +164,20 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
 
   MixedRuns mixed = runs.mixed();
   if (!mixed.color && !style.gradient) mixed.color = overrides_font_reference(runs, request);
+  std::optional<TextStyle> inherited;
+  if (const DmlRunProperties& first = runs.first().stated; first.size || first.color) {
+    inherited = unreported_defaults(context, request);
+    keep_restated_values(first, style, *inherited, mixed);
+  }
+  // Without runs, the style is all inherited.
+  const bool runless = runs.runs().empty();
+  if (own) *own = {.size = mixed.size || runless, .color = !style.gradient && (mixed.color || runless)};
   if (!mixed.size && !mixed.font && !mixed.color) return style;
-  TextStyle inherited = unreported_defaults(context, request);
-  if (mixed.size) style.font_size = inherited.font_size;
+  if (!inherited) inherited = unreported_defaults(context, request);
+  if (mixed.size) style.font_size = inherited->font_size;
   if (mixed.font) {
-    style.font_family = std::move(inherited.font_family);
-    style.font_theme = inherited.font_theme;
+    style.font_family = std::move(inherited->font_family);
+    style.font_theme = inherited->font_theme;
   }
   // A gradient gives the text its colour, whatever colours the runs state. Runs that all show the same colour keep its
   // reference, and runs of several colours show the inherited one beside their own.
@@ -166,10 +185,10 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   if (style.gradient) {
     style.color_theme.reset();
   } else {
-    style.color = std::move(inherited.color);
-    style.color_theme = std::move(inherited.color_theme);
-    style.plain_color = inherited.plain_color;
-    style.style_font_color = inherited.style_font_color;
+    style.color = std::move(inherited->color);
+    style.color_theme = std::move(inherited->color_theme);
+    style.plain_color = inherited->plain_color;
+    style.style_font_color = inherited->style_font_color;
   }
   return style;
 }

@@ -35,8 +35,17 @@ struct StyleRequest {
   std::string_view name;  // the detail of the loss records
 };
 
-// The first run lends its size, font and colour to the element, as far as all runs agree in them.
-TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request);
+// Where the style holds what the text inherits rather than what all of its runs state. There a run keeps as its own
+// what it states, even where that equals the style's.
+struct OwnRunValues {
+  bool size = false;
+  bool color = false;
+};
+
+// The first run lends its size, font and colour to the element, as far as all runs agree in them and it differs from
+// what the text inherits. `own`, where given, is told which of them the runs keep.
+TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request,
+                          OwnRunValues* own = nullptr);
 
 // How the file states `color` for text, as the model keeps it.
 StatedColor stated_color(const PartContext& context, drawingml::Color color);

@@ -4,6 +4,7 @@
 
 #include "drawingml/paint_markup.h"
 #include "model/inheritance.h"
+#include "model/lookup.h"
 #include "pptx/vocabulary/actions.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "pptx/write/frames/frame_copy.h"
@@ -43,19 +44,37 @@ RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const R
 }
 
 // A date, footer or number whose layout has no slot for it shows the look that the master gives it, which some readers
-// do not look for past the layout: the file states its font, size and colour, naming the theme's font and colour as the
-// master does, so that they still follow the theme.
+// do not look for past the layout: the file states its font and colour, naming the theme's font and colour as the
+// master does, so that they still follow the theme, and a size or a fixed colour other than the master's. The master's
+// size and fixed colour have no name to be stated by: on the runs, they would be theirs, and stay when a new theme
+// gives the master others.
 RunPropertiesTemplate unslotted_footer_run_properties(const SlideSite& site, const TextStyle& style,
                                                       const ResolvedPlaceholder& place) {
   // A colour without a reference that is the page's text colour is named as that.
   TextStyle named = style;
   named.plain_color.holds = !style.color_theme;
   RunPropertiesTemplate base{.style = &style, .plain_ink = shows_page_text_color(site, named)};
-  base.size = style.font_size;
+  if (style.font_size != place.font_size()) base.size = style.font_size;
   const theme::InheritedFont font = theme::inherited_font(place);
   base.font = font.slot && font.family == style.font_family ? std::string(stored_name(*font.slot)) : style.font_family;
-  base.properties.set_child(style_color_fill(base));
+  if (style.color_theme || base.plain_ink || !theme::inherits_style_color(place, style)) {
+    base.properties.set_child(style_color_fill(base));
+  }
   apply_style_decorations(base, style);
+  return base;
+}
+
+// A new text box states the size and the fixed colour of its style on its runs, save where its file gives text that
+// states none the same: there they would be the runs' own, and stay when a new theme gives the text another.
+RunPropertiesTemplate text_box_run_properties(const SlideSite& site, const TextStyle& style) {
+  const bool plain_ink = shows_page_text_color(site, style);
+  RunPropertiesTemplate base = style_run_properties(style, style_typeface(site, style), plain_ink);
+  const Deck& deck = site.context.deck;
+  if (style.font_size == deck.default_text.size.value_or(default_font_size)) base.properties.set("sz", std::nullopt);
+  const Layout* layout = find_by_id(deck.layouts, site.slide.layout_id);
+  const std::optional<std::string> stated = layout ? theme::default_text_color(deck, *layout) : std::nullopt;
+  const bool fixed = !plain_ink && !style.color_theme && !style.gradient;
+  if (fixed && style.color == (stated ? stated : page_text_color(site))) base.properties.remove_child(a::solidFill);
   return base;
 }
 
@@ -163,17 +182,16 @@ class ElementWriter {
     if (!body.attribute("wrap")) body.set("wrap", "square");
     xml::Element drawing_properties = non_visual_locks_markup(p::sp, locks());
     drawing_properties.set("txBox", true);
-    // A text box inherits only the emphasis of the file's default text style; the rest of its style's is stated.
+    // A text box inherits only the emphasis of the file's default text style; the rest of its style's is stated where
+    // the file would give it another.
     RichText rich = text;
     pin_emphasis(rich.runs, rich.text, emphasis_to_pin(text.style, theme::free_text_look(site_.context.deck)));
-    return element(
-        p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
-        shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
-                         fill ? std::move(fill) : element(a::noFill)),
-        text_body_markup(p::txBody, std::move(body),
-                         new_paragraphs_markup(rich, stated_alignments(text, inherited.align), site_.links,
-                                               style_run_properties(text.style, style_typeface(site_, text.style),
-                                                                    shows_page_text_color(site_, text.style)))));
+    return element(p::sp, element(p::nvSpPr, identity("TextBox"), std::move(drawing_properties), element(p::nvPr)),
+                   shape_properties(xfrm_markup(a::xfrm, model_.transform), geometry(),
+                                    fill ? std::move(fill) : element(a::noFill)),
+                   text_body_markup(p::txBody, std::move(body),
+                                    new_paragraphs_markup(rich, stated_alignments(text, inherited.align), site_.links,
+                                                          text_box_run_properties(site_, text.style))));
   }
 
   // Its geometry is the layout's unless the source slide stated one of its own.

@@ -36,7 +36,8 @@ TEST_F(NewElement, AShapeStatesEverythingItHas) {
            R"(<a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr algn="ctr"/><a:r><a:t>b</a:t></a:r></a:p></p:txBody></p:sp>)"})));
 }
 
-// Its font is the theme's body font, which it names as that.
+// Its font is the theme's body font, which it names as that. Its size and colour are what the file gives a text box
+// that states none, so its runs state neither.
 TEST_F(NewElement, ATextBoxStatesItsStyleAndKeepsItsGeometry) {
   paste(R"("kind":"text","preset":"ellipse","text":"x",)"
         R"("paragraphs":[{"level":2,"bullet":{"kind":"char","char":"-"},"spaceBefore":{"points":6}}])");
@@ -44,8 +45,8 @@ TEST_F(NewElement, ATextBoxStatesItsStyleAndKeepsItsGeometry) {
               HasSubstr(R"(<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody>)"
                         R"(<a:bodyPr rtlCol="0" wrap="square"/><a:lstStyle/><a:p><a:pPr lvl="2" marL="1200150" )"
                         R"(indent="-285750"><a:spcBef><a:spcPts val="600"/></a:spcBef><a:buChar char="-"/></a:pPr>)"
-                        R"(<a:r><a:rPr lang="en-US" sz="1800" dirty="0"><a:solidFill><a:srgbClr val="101010"/>)"
-                        R"(</a:solidFill><a:latin typeface="+mn-lt"/></a:rPr><a:t>x</a:t></a:r></a:p>)"));
+                        R"(<a:r><a:rPr lang="en-US" dirty="0"><a:latin typeface="+mn-lt"/></a:rPr><a:t>x</a:t></a:r>)"
+                        R"(</a:p>)"));
 }
 
 TEST(NewTextBox, StatesTheEmphasisOfItsStyle) {
@@ -56,7 +57,7 @@ TEST(NewTextBox, StatesTheEmphasisOfItsStyle) {
   opened.slide().elements.push_back(Element{.content = std::move(box), .id = "slide1-3"});
   const pptx::OpenedDeck saved = opened.save();
   EXPECT_THAT(saved.text("/ppt/slides/slide1.xml"),
-              HasSubstr(R"(<a:rPr lang="en-US" sz="1800" dirty="0" b="1" i="1" cap="all">)"));
+              HasSubstr(R"(<a:rPr lang="en-US" dirty="0" b="1" i="1" cap="all">)"));
   const TextRun& run = saved.deck.slides[0]->elements.back()->as<TextElement>()->runs.at(0);
   EXPECT_EQ(std::tuple(run.bold, run.italic, run.cap), std::tuple(true, true, TextCap::all));
 }
@@ -134,8 +135,8 @@ TEST_F(NewElement, ACopiedPlaceholderKeepsAGeometryOfItsOwn) {
 
 // The master's footer has a look of its own, a small text in a colour of the theme, and the layout has no footer. A
 // footer that a slide is given states that look, naming the theme's font and colour, as the file of a reader that looks
-// no further than the layout needs it; the session and the saved file show the same, and go on doing so under new
-// colours.
+// no further than the layout needs it, but not the master's size, which has no name and would be the runs' own; the
+// session and the saved file show the same, and go on doing so under new colours.
 TEST(NewPlaceholder, AFooterThatTheLayoutHasNoSlotForStatesTheMastersLook) {
   DeckBuilder deck;
   deck.replace(DeckBuilder::master, "</p:spTree>",
@@ -153,7 +154,7 @@ TEST(NewPlaceholder, AFooterThatTheLayoutHasNoSlotForStatesTheMastersLook) {
   EXPECT_EQ(footer["style"]["color"], "#ED7D31");
   const Bytes saved = host.save();
   const std::string slide(opc::Package::open(saved).value().get("/ppt/slides/slide1.xml")->view());
-  EXPECT_THAT(slide, HasSubstr(R"(sz="1200")"));
+  EXPECT_THAT(slide, Not(HasSubstr(R"(sz="1200")")));
   EXPECT_THAT(slide,
               HasSubstr(R"(<a:solidFill><a:schemeClr val="accent2"/></a:solidFill><a:latin typeface="+mn-lt"/>)"));
   Host reopened = Host::with_package(saved);
