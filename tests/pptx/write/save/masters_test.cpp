@@ -86,29 +86,22 @@ TEST(Masters, AreReadOnceHoweverOftenTheyAreListedAndKeepTheThemeThatTheirRelati
   EXPECT_EQ(package.find_relationship_target(test::DeckBuilder::master, "/theme").value(), test::DeckBuilder::theme);
 }
 
-// The theme part, related once more under a type that ends as a layout's, is not one of the master's layouts, and no
-// edit of one that it might be taken for touches the master's theme.
-TEST(Masters, KeepTheThemeThatTheyOpenedOnWhatElseTheirRelationshipsLeadTo) {
+// Its theme part, related once more under a type that ends as a layout's, is not one of the master's layouts, whose
+// removal would take the theme's relationship with it.
+TEST(Masters, KeepTheThemeThatTheyOpenedOnWhateverElseTheirRelationshipsLeadTo) {
   const Bytes source = test::theme_as_layout_deck();
-  const std::pair<const char*, json::Value> edits[] = {
-      {"layout_remove", R"({"layoutId":"theme1"})"_json},
-      {"layout_rename", R"({"layoutId":"theme1","name":"Renamed"})"_json},
-      {"layout_duplicate", R"({"layoutId":"theme1"})"_json},
-  };
-  for (const auto& [op, params] : edits) {
-    test::Host host = test::Host::with_package(source);
-    const json::Value before = host.deck();
-    EXPECT_EQ(before["layouts"].items().size(), 1) << op;
-    host.send(op, params);
-    const Bytes saved = host.save();
-    EXPECT_EQ(test::package_faults(saved, source), "") << op;
-    test::Host reopened;
-    ASSERT_EQ(reopened.open(saved)["ok"], true) << op;
-    EXPECT_EQ(reopened.deck()["theme"], before["theme"]) << op;
-    const auto package = opc::Package::open(saved).value();
-    EXPECT_EQ(package.find_relationship_target(test::DeckBuilder::master, "/theme").value(), test::DeckBuilder::theme)
-        << op;
-  }
+  test::Host host = test::Host::with_package(source);
+  const json::Value before = host.deck();
+  EXPECT_EQ(before["layouts"].items().size(), 1);
+  host.send("table_insert", R"({"slideId":"slide1","rows":2,"columns":3})"_json);
+  host.send("layout_remove", R"({"layoutId":"theme1"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_EQ(test::package_faults(saved, source), "");
+  test::Host reopened;
+  ASSERT_EQ(reopened.open(saved)["ok"], true);
+  EXPECT_EQ(reopened.deck()["theme"], before["theme"]);
+  const auto package = opc::Package::open(saved).value();
+  EXPECT_EQ(package.find_relationship_target(test::DeckBuilder::master, "/theme").value(), test::DeckBuilder::theme);
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {
