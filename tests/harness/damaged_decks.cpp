@@ -29,4 +29,19 @@ Bytes tangled_master_deck() {
   return builder.bytes();
 }
 
+Bytes theme_as_layout_deck() {
+  DeckBuilder builder;
+  builder.add_slide("");
+  const std::string layout_type = opc::standard_relationship_type("slideLayout");
+  const std::string repeated =
+      fmt::format(R"(<Relationship Id="rId1" Type="{}" Target="../slideLayouts/slideLayout1.xml">)"
+                  R"(<Override PartName="/ppt/slides/slide1.xml" ContentType="text/xml"/>)"
+                  R"(</Relationship>)",
+                  layout_type);
+  builder.replace(opc::rels_part_name(DeckBuilder::master), "</Relationships>",
+                  repeated + R"(<Relationship Id="rMd2" Type="http://schemas.example/slideLayout" )"
+                             R"(Target="../theme/theme1.xml"/></Relationships>)");
+  return builder.bytes();
+}
+
 }  // namespace korvelin::test

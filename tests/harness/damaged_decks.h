@@ -10,4 +10,8 @@ namespace korvelin::test {
 // times.
 Bytes tangled_master_deck();
 
+// A master that repeats the id of its layout's relationship on one that holds a stray element, and relates its theme
+// part a second time under a type that ends as a layout's does.
+Bytes theme_as_layout_deck();
+
 }  // namespace korvelin::test

@@ -82,15 +82,19 @@ ReadResult<> read_layout(ReadState& state, const MasterRecord& master, std::stri
   return state.check_budget(name);
 }
 
-// In the order of p:sldLayoutIdLst; those that it does not list come last.
-std::vector<const opc::Relationship*> layout_relationships(const SourcePart& master) {
+// In the order of p:sldLayoutIdLst; those that it does not list come last. The part that the master takes for its theme
+// is none of them, whatever type another relationship to it names: taken for a layout, its edits would fall on the
+// theme.
+std::vector<const opc::Relationship*> layout_relationships(const MasterRecord& record) {
+  const SourcePart& master = record.part;
   std::unordered_map<std::string_view, std::size_t> positions;
   for (const xml::Node entry : master.root().child(p::sldLayoutIdLst).children(p::sldLayoutId)) {
     if (const auto id = entry.attribute(r::id)) positions.try_emplace(*id, positions.size());
   }
   std::vector<const opc::Relationship*> layouts;
   for (const opc::Relationship& relationship : master.relationships.all()) {
-    if (relationship.rel_type.ends_with("/slideLayout")) layouts.push_back(&relationship);
+    if (relationship.rel_type.ends_with("/slideLayout") && relationship.part() != record.theme.part.name)
+      layouts.push_back(&relationship);
   }
   std::ranges::stable_sort(layouts, {}, [&](const opc::Relationship* relationship) {
     const auto* position = find_value(positions, relationship->id);
@@ -232,7 +236,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   master.placeholders = master_placeholders(context, record);
   deck.masters.emplace_back(std::move(master));
 
-  for (const opc::Relationship* layout : layout_relationships(record.part)) {
+  for (const opc::Relationship* layout : layout_relationships(record)) {
     if (state.layouts_by_part.contains(layout->part().value_or(""))) continue;
     if (layout->part()) {
       TRY(read_layout(state, record, *layout->part()));

@@ -69,13 +69,8 @@ TEST(ThemePart, TakesTheFormatSchemeOfABuiltInTheme) {
   }
 }
 
-TEST(Masters, AreReadOnceHoweverOftenTheyAreListedAndKeepTheThemeThatTheirRelationshipsNest) {
-  const Bytes source = test::tangled_master_deck();
-  test::Host host = test::Host::with_package(source);
-  const json::Value before = host.deck();
-  ASSERT_EQ(before["masters"].items().size(), 1);
-  ASSERT_EQ(before["layouts"].items().size(), 2);
-  host.ok("layout_remove", R"({"layoutId":"slideLayout2"})"_json);
+// Saves, and finds the master in the package that opens again with the theme that it had.
+void expect_master_keeps_its_theme(test::Host& host, const Bytes& source, const json::Value& before) {
   const Bytes saved = host.save();
   EXPECT_EQ(test::package_faults(saved, source), "");
   test::Host reopened;
@@ -84,6 +79,28 @@ TEST(Masters, AreReadOnceHoweverOftenTheyAreListedAndKeepTheThemeThatTheirRelati
   EXPECT_EQ(reopened.deck()["masters"], host.deck()["masters"]);
   const auto package = opc::Package::open(saved).value();
   EXPECT_EQ(package.find_relationship_target(test::DeckBuilder::master, "/theme").value(), test::DeckBuilder::theme);
+}
+
+TEST(Masters, AreReadOnceHoweverOftenTheyAreListedAndKeepTheThemeThatTheirRelationshipsNest) {
+  const Bytes source = test::tangled_master_deck();
+  test::Host host = test::Host::with_package(source);
+  const json::Value before = host.deck();
+  ASSERT_EQ(before["masters"].items().size(), 1);
+  ASSERT_EQ(before["layouts"].items().size(), 2);
+  host.ok("layout_remove", R"({"layoutId":"slideLayout2"})"_json);
+  expect_master_keeps_its_theme(host, source, before);
+}
+
+// Its theme part, related once more under a type that ends as a layout's, is not one of the master's layouts, whose
+// removal would take the theme's relationship with it.
+TEST(Masters, KeepTheThemeThatTheyOpenedOnWhateverElseTheirRelationshipsLeadTo) {
+  const Bytes source = test::theme_as_layout_deck();
+  test::Host host = test::Host::with_package(source);
+  const json::Value before = host.deck();
+  EXPECT_EQ(before["layouts"].items().size(), 1);
+  host.send("table_insert", R"({"slideId":"slide1","rows":2,"columns":3})"_json);
+  host.send("layout_remove", R"({"layoutId":"theme1"})"_json);
+  expect_master_keeps_its_theme(host, source, before);
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {
