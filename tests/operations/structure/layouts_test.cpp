@@ -300,6 +300,38 @@ void add_layout_with(DeckBuilder& deck, std::string_view shapes) {
                           R"(</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>)"}));
 }
 
+// A body that its new layout has no slot for, its text at the second level, and one whose index its own layout gives a
+// subtitle, so that applying that layout again detaches it: each keeps the size and alignment that it showed, which
+// the master's body does not give.
+TEST(DetachedPlaceholders, KeepTheSizeAndAlignmentThatTheyShowed) {
+  const std::string deep = text_body(R"(<a:p><a:pPr lvl="1"/><a:r><a:t>Deep</a:t></a:r></a:p>)");
+  const std::string first = text_body("<a:p><a:r><a:t>First</a:t></a:r></a:p>");
+  const struct {
+    std::string_view slot, mark, text, layout_id;
+  } cases[] = {
+      {"body", R"(<p:ph type="body" idx="1"/>)", deep, "slideLayout2"},
+      {"subTitle", R"(<p:ph idx="1"/>)", first, "slideLayout1"},
+  };
+  for (const auto& [slot, mark, text, layout_id] : cases) {
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::layout,
+        R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+        concat({R"(<p:ph type=")", slot, R"(" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody>)",
+                R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr algn="ctr"><a:defRPr sz="2000"/></a:lvl1pPr>)",
+                R"(</a:lstStyle>)"}));
+    add_layout_with(deck, "");
+    deck.add_slide(shape({4, mark, frame(0, 0, 914400, 914400), text}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", layout_id}});
+    const json::Value shown = host.element("slide1-4");
+    EXPECT_EQ(shown["style"]["fontSize"], 20.0) << mark;
+    EXPECT_EQ(shown["align"], "center") << mark;
+    const json::Value saved = Host::with_package(host.save()).element("slide1-4");
+    for (const char* key : {"style", "align"}) EXPECT_EQ(saved[key], shown[key]) << mark << " " << key;
+  }
+}
+
 // A look that the master does not give: centred red text of 20 points, anchored in the middle, on green.
 constexpr std::string_view own_fill = R"(<a:solidFill><a:srgbClr val="00FF00"/></a:solidFill>)";
 constexpr std::string_view own_text =
