@@ -37,13 +37,18 @@ void patch_layout(xml::Editor& editor, xml::Node properties, const BodyPropertie
 }
 
 // What the source's paragraphs took from the slot that it was read under, which may have changed since or be another.
-ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& source, bool inherits_anew,
-                                      ParagraphAlign now) {
-  if (!inherits_anew || !source.placeholder) return now;
+ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& source, bool anew, ParagraphAlign now) {
+  if (!anew || !source.placeholder) return now;
   const Slide* slide = find_by_id(site.context.source_deck.slides, site.slide.id);
   if (!slide) return now;
   return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx), true)
       .align();
+}
+
+// Whether the shape's mark is written anew, for another slot or kind, as the text shape's patch does.
+bool takes_new_mark(const TextElement& source, const TextElement& model) {
+  return model.placeholder &&
+         (source.placeholder != model.placeholder || source.placeholder_idx != model.placeholder_idx);
 }
 
 // What the body inherits under the mark that the shape is written with.
@@ -71,11 +76,6 @@ WriteResult<ParagraphAlign> file_inherited_align(const ElementSite& site, const 
 }
 
 }  // namespace
-
-bool takes_new_mark(const TextElement& source, const TextElement& model) {
-  return model.placeholder &&
-         (source.placeholder != model.placeholder || source.placeholder_idx != model.placeholder_idx);
-}
 
 bool inherits_anew(const ElementSite& site, const TextElement& source, const TextElement& model) {
   return model.placeholder && (site.slide.inherits_anew || takes_new_mark(source, model));

@@ -17,8 +17,6 @@ struct InheritedLayout {
   TextAnchor anchor = TextAnchor::top;
 };
 
-// Whether the shape's mark is written anew, for another slot or kind, as the text shape's patch does.
-bool takes_new_mark(const TextElement& source, const TextElement& model);
 // Whether the placeholder inherits from another layout, master or slot than its source was read with.
 bool inherits_anew(const ElementSite& site, const TextElement& source, const TextElement& model);
 
