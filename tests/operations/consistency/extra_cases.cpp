@@ -181,6 +181,11 @@ const std::vector<Entry>& entries() {
        fixed(Object{
            {"slideId", "slide40"}, {"elementId", "slide40-2"}, {"format", Object{{"bold", true}, {"size", 12}}}}),
        "crop"},
+      // A body detached from its layout: one that the new layout has no slot for, one whose index names a subtitle.
+      {"library-samples/015.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide2"}, {"layoutId", "slideLayout1"}})},
+      {"library-samples/054_get_shape_xpath.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout1"}})},
   };
   return table;
 }

@@ -300,6 +300,65 @@ void add_layout_with(DeckBuilder& deck, std::string_view shapes) {
                           R"(</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>)"}));
 }
 
+// A body that its new layout has no slot for, its text at the second level, and one whose index its own layout gives a
+// subtitle, so that applying that layout again detaches it: each keeps the size and alignment that it showed, which
+// the master's body does not give.
+TEST(DetachedPlaceholders, KeepTheSizeAndAlignmentThatTheyShowed) {
+  const std::string deep = text_body(R"(<a:p><a:pPr lvl="1"/><a:r><a:t>Deep</a:t></a:r></a:p>)");
+  const std::string first = text_body("<a:p><a:r><a:t>First</a:t></a:r></a:p>");
+  const struct {
+    std::string_view slot, mark, text, layout_id;
+  } cases[] = {
+      {"body", R"(<p:ph type="body" idx="1"/>)", deep, "slideLayout2"},
+      {"subTitle", R"(<p:ph idx="1"/>)", first, "slideLayout1"},
+  };
+  for (const auto& [slot, mark, text, layout_id] : cases) {
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::layout,
+        R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+        concat({R"(<p:ph type=")", slot, R"(" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody>)",
+                R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr algn="ctr"><a:defRPr sz="2000"/></a:lvl1pPr>)",
+                R"(</a:lstStyle>)"}));
+    add_layout_with(deck, "");
+    deck.add_slide(shape({4, mark, frame(0, 0, 914400, 914400), text}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_apply_layout", Object{{"slideId", "slide1"}, {"layoutId", layout_id}});
+    const json::Value shown = host.element("slide1-4");
+    EXPECT_EQ(shown["style"]["fontSize"], 20.0) << mark;
+    EXPECT_EQ(shown["align"], "center") << mark;
+    const json::Value saved = Host::with_package(host.save()).element("slide1-4");
+    for (const char* key : {"style", "align"}) EXPECT_EQ(saved[key], shown[key]) << mark << " " << key;
+  }
+}
+
+// The body of the first layout is in dk2. The second master's theme has another dk2, its bodies are grey, and its
+// layout has no body: the detached body shows the grey that its file gives it, not the new dk2.
+TEST(DetachedPlaceholders, TakeTheColourOfTheNewMasterWhereTheyShowedTheOldSlots) {
+  DeckBuilder deck;
+  constexpr std::string_view body_mark =
+      R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)";
+  std::string title_only = deck.text_of(DeckBuilder::layout);
+  const std::size_t body = title_only.find(R"(<p:sp><p:nvSpPr><p:cNvPr id="3")");
+  title_only.erase(body, title_only.find("</p:sp>", body) + std::string_view("</p:sp>").size() - body);
+  deck.add_second_master(
+      replace_all(deck.text_of(DeckBuilder::master), R"(<a:defRPr sz="2800"><a:solidFill><a:schemeClr val="tx1"/>)",
+                  R"(<a:defRPr sz="2800"><a:solidFill><a:srgbClr val="808080"/>)"),
+      title_only, replace_all(deck.text_of(DeckBuilder::theme), "202040", "3A2E28"));
+  deck.replace(
+      DeckBuilder::layout, body_mark,
+      concat({std::string_view(body_mark).substr(0, body_mark.size() - std::string_view("<a:lstStyle/>").size()),
+              R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="dk2"/></a:solidFill>)"
+              R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)"}));
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  ASSERT_EQ(host.element("slide1-3")["style"]["color"], "#202040");
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout9"})"_json);
+  const json::Value shown = host.element("slide1-3");
+  EXPECT_EQ(shown["style"]["color"], "#808080");
+  EXPECT_EQ(Host::with_package(host.save()).element("slide1-3")["style"], shown["style"]);
+}
+
 // A look that the master does not give: centred red text of 20 points, anchored in the middle, on green.
 constexpr std::string_view own_fill = R"(<a:solidFill><a:srgbClr val="00FF00"/></a:solidFill>)";
 constexpr std::string_view own_text =

@@ -85,15 +85,17 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
   const double size = model.style.font_size;
   const auto emphasis = [](const TextStyle& of) { return std::tie(of.bold, of.italic, of.caps); };
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
-  const bool anew = site.slide.inherits_anew || (slotless && model.style != source);
+  const bool anew = inherits_anew(site, from, model) || (slotless && model.style != source);
   const TextStyle look = slotless ? *slotless : anew ? theme::placeholder_text_look(place) : TextStyle();
   const bool states_color =
       slotless ? anew && model.style.color != look.color : states_style_color(site, source, model);
   const double inherited_size = slotless ? look.font_size : place.font_size();
   // The style's size is that of the first level; text at other levels inherits a size of its own, unless the file finds
-  // no slot for it, where every level inherits the size of a text of no slot.
+  // no slot for it, where every level inherits the size of a text of no slot, or its layout has no slot of its kind,
+  // where it kept the size that it showed at every level.
   const bool first_level_only =
       std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
+  const bool one_size = slotless || first_level_only || !place.on_layout;
   return ReleasedStyle{.size = first_run.attribute("sz") && size != source.font_size && size == inherited_size,
                        .color = first_run.child(a::solidFill) && model.style.color != source.color &&
                                 !follow_one_color(source.color_theme, model.style.color_theme) && !states_color,
@@ -101,7 +103,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
                        .emphasis = anew && emphasis(source) != emphasis(model.style),
                        .font = anew && model.style.font_family != look.font_family,
                        .own_font = gives_up_own_typeface(source, model.style),
-                       .stated_size = anew && (slotless || first_level_only) && size != look.font_size,
+                       .stated_size = anew && one_size && size != look.font_size,
                        .inherits_size = size == inherited_size,
                        .inherits_color = !model.style.gradient &&
                                          model.style.color == (slotless ? look.color : theme::placeholder_color(place)),

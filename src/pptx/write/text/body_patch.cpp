@@ -36,9 +36,9 @@ void patch_layout(xml::Editor& editor, xml::Node properties, const BodyPropertie
   editor.put_or_remove_child(properties, a::noAutofit, std::move(autofit));
 }
 
-// What the source's paragraphs took from the layout and master that it was read under, which may have changed since.
-ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& source, ParagraphAlign now) {
-  if (!site.inherits_anew || !source.placeholder) return now;
+// What the source's paragraphs took from the slot that it was read under, which may have changed since or be another.
+ParagraphAlign source_inherited_align(const SlideSite& site, const TextElement& source, bool anew, ParagraphAlign now) {
+  if (!anew || !source.placeholder) return now;
   const Slide* slide = find_by_id(site.context.source_deck.slides, site.slide.id);
   if (!slide) return now;
   return ResolvedPlaceholder(site.context.source_deck, slide->layout_id, slot_of(source, any_placeholder_idx), true)
@@ -76,6 +76,10 @@ WriteResult<ParagraphAlign> file_inherited_align(const ElementSite& site, const 
 }
 
 }  // namespace
+
+bool inherits_anew(const ElementSite& site, const TextElement& source, const TextElement& model) {
+  return model.placeholder && (site.slide.inherits_anew || takes_new_mark(source, model));
+}
 
 InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text) {
   if (!text.placeholder) return {.align = site.context.default_text_align};
@@ -145,8 +149,9 @@ BodyPatch shape_body_patch(const ElementSite& site, const ShapeElement& source, 
 WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElement& source, const TextElement& model) {
   const InheritedLayout inherited = inherited_layout(site.slide, model);
   BodyPatch patch = anchor_and_body_patch(source, model, inherited.anchor);
-  // Under another layout or master, what the placeholder inherits no longer gives what it shows.
-  if (site.slide.inherits_anew && model.placeholder) {
+  // Under another layout, master or slot, what the placeholder inherits no longer gives what it shows.
+  const bool anew = inherits_anew(site, source, model);
+  if (anew) {
     if (model.anchor != inherited.anchor) patch.anchor = stated_anchor(model.anchor, inherited.anchor);
     const BodyProperties behind = TRY(file_inherited_body(site, source, model));
     if (model.body.value_or(TextBody{}).filled() != behind) {
@@ -160,11 +165,11 @@ WriteResult<BodyPatch> text_body_patch(const ElementSite& site, const TextElemen
   const ParagraphAlign align = model.placeholder ? TRY(file_inherited_align(site, source, model, inherited.align))
                                                  : list_style_alignment(site, inherited.align);
   const ParagraphAlign source_align =
-      list_style_alignment(site, source_inherited_align(site.slide, source, inherited.align));
+      list_style_alignment(site, source_inherited_align(site.slide, source, anew, inherited.align));
   patch.model_alignments = stated_alignments(model, align);
   // The source may state an alignment that its placeholder also inherited, which then does not show in what it states
   // beyond that, and which must go where the placeholder now inherits another.
-  const bool inherits_other_align = site.slide.inherits_anew && model.placeholder && source_align != align;
+  const bool inherits_other_align = anew && source_align != align;
   if (inherits_other_align || patch.model_alignments != stated_alignments(source, source_align)) {
     patch.alignments = patch.model_alignments;
   }

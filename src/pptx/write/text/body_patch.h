@@ -17,6 +17,9 @@ struct InheritedLayout {
   TextAnchor anchor = TextAnchor::top;
 };
 
+// Whether the placeholder inherits from another layout, master or slot than its source was read with.
+bool inherits_anew(const ElementSite& site, const TextElement& source, const TextElement& model);
+
 // What its layout passes on to a placeholder, or the presentation to a text box.
 InheritedLayout inherited_layout(const SlideSite& site, const TextElement& text);
 ResolvedPlaceholder resolve_placeholder(const SlideSite& site, const TextElement& placeholder);
