@@ -142,7 +142,7 @@ class LayoutChange {
     } else if (text->text.empty()) {
       return std::nullopt;
     } else {
-      detach(*text);
+      detach(*text, shown_color);
     }
     return element;
   }
@@ -181,7 +181,9 @@ class LayoutChange {
     if (text.inherited) frame = *new_frame;
   }
 
-  void detach(TextElement& text) {
+  // Whether the text kept the colour that its old layout gave is told by the colour that it showed there, before the
+  // new theme gave its references theirs.
+  void detach(TextElement& text, std::string_view shown_color) {
     const std::string old_color = before(text).color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
     // file names none, which reads as 0.
@@ -190,7 +192,7 @@ class LayoutChange {
       text.placeholder_idx = 0;
     }
     const std::string shown = text.style.color;
-    follow(text.style.color, old_color, after(text).color);
+    if (shown_color == old_color) text.style.color = after(text).color;
     // The theme colour that the old layout gave describes the old colour only.
     if (text.style.color != shown) text.style.color_theme.reset();
     text.inherited = false;
