@@ -12,6 +12,7 @@
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
 #include "theme/color_maps.h"
+#include "theme/fonts.h"
 #include "theme/format_schemes.h"
 #include "theme/placeholder_look.h"
 #include "theme/restyle.h"
@@ -195,7 +196,15 @@ class LayoutChange {
     if (shown_color == old_color) text.style.color = after(text).color;
     // The theme colour that the old layout gave describes the old colour only.
     if (text.style.color != shown) text.style.color_theme.reset();
+    keep_typeface(text.style);
     text.inherited = false;
+  }
+
+  // The text keeps its typeface, which its file then names as its own where the new theme gives its theme font another.
+  void keep_typeface(TextStyle& style) const {
+    const std::optional<ThemeFontSlot> slot = style.font_theme.slot;
+    if (slot && theme::theme_font(theme_->fonts, ThemeFontCode{.slot = *slot}) != style.font_family)
+      style.font_theme = {.own = true};
   }
 
   // A colour of its own, or one that the shape's style gives, stays as the file states it: by the theme colour that it
