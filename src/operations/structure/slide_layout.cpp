@@ -12,6 +12,7 @@
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
 #include "theme/color_maps.h"
+#include "theme/fonts.h"
 #include "theme/format_schemes.h"
 #include "theme/placeholder_look.h"
 #include "theme/restyle.h"
@@ -181,6 +182,8 @@ class LayoutChange {
     if (text.inherited) frame = *new_frame;
   }
 
+  // Whether the text kept the colour that its old layout gave is told by the colour that it showed there, before the
+  // new theme gave its references theirs.
   void detach(TextElement& text, std::string_view shown_color) {
     const std::string old_color = before(text).color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
@@ -190,11 +193,18 @@ class LayoutChange {
       text.placeholder_idx = 0;
     }
     const std::string shown = text.style.color;
-    // A colour that a new theme gave it tells nothing of whether it showed the old layout's.
     if (shown_color == old_color) text.style.color = after(text).color;
     // The theme colour that the old layout gave describes the old colour only.
     if (text.style.color != shown) text.style.color_theme.reset();
+    keep_typeface(text.style);
     text.inherited = false;
+  }
+
+  // The text keeps its typeface, which its file then names as its own where the new theme gives its theme font another.
+  void keep_typeface(TextStyle& style) const {
+    const std::optional<ThemeFontSlot> slot = style.font_theme.slot;
+    if (slot && theme::theme_font(theme_->fonts, ThemeFontCode{.slot = *slot}) != style.font_family)
+      style.font_theme = {.own = true};
   }
 
   // A colour of its own, or one that the shape's style gives, stays as the file states it: by the theme colour that it

@@ -186,6 +186,14 @@ const std::vector<Entry>& entries() {
        fixed(Object{{"slideId", "slide2"}, {"layoutId", "slideLayout1"}})},
       {"library-samples/054_get_shape_xpath.pptx", "slide_apply_layout",
        fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout1"}})},
+      // A title that finds no slot on a layout of another master, whose theme gives the old layout's colour and font
+      // others.
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide2"}, {"layoutId", "slideLayout7"}})},
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide3"}, {"layoutId", "slideLayout2"}}), "facet"},
+      {"field-samples/themes.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout29"}}), "facet"},
   };
   return table;
 }

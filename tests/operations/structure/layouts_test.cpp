@@ -488,6 +488,36 @@ TEST(Slots, ADetachedBodyShowsWhatItShowed) {
   expect_file_shows_session(host);
 }
 
+// The layout gives its title a theme colour, and another master's theme makes that colour and the heading font other
+// ones; the layout of that master has no title. The title that showed its layout's colour shows the one that the new
+// master gives titles, and keeps its typeface as its own, which a later theme leaves, in the session as in the file,
+// where it puts the slide back onto the first master beside another slide.
+TEST(Slots, ADetachedTitleTakesTheColourOfItsNewMasterWhereItShowedItsLayouts) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="accent1"/></a:solidFill>)"
+               R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  std::string bodied = deck.text_of(DeckBuilder::layout);
+  const std::size_t title = bodied.find(R"(<p:sp><p:nvSpPr><p:cNvPr id="2")");
+  bodied.erase(title, bodied.find("</p:sp>", title) + std::string_view("</p:sp>").size() - title);
+  std::string theme = deck.text_of(DeckBuilder::theme);
+  for (const auto& [from, to] : {std::pair{"101010", "0A0A40"}, {"4472C4", "70AD47"}, {"\"Heading\"", "\"Title\""}})
+    theme = replace_all(theme, from, to);
+  deck.add_second_master(deck.text_of(DeckBuilder::master), bodied, theme);
+  deck.add_slide(placeholder(2, R"(<p:ph type="title"/>)", "", "Title"));
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  ASSERT_EQ(host.element("slide1-2")["style"]["color"], "#4472C4");
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout9"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], "#0A0A40");
+  EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Heading");
+  Host reopened = Host::with_package(host.save());
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty());
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["fontFamily"], "Heading");
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << "a later theme";
+}
+
 // A body that states no frame names the index of the layout's subtitle, which its file inherits from, while the slide
 // keeps its layout through edits of the page and of the layouts.
 TEST(Slots, AnIndexOfAnotherKindHoldsWhileTheSlideKeepsItsLayout) {
