@@ -23,4 +23,10 @@ std::vector<std::string> differences_on_reopening(Host& host, const Bytes& saved
   return shown_differences(host.deck(), Host::with_package(saved).deck(), page);
 }
 
+Host reopened_after(Host& host, const Bytes& saved, std::string_view op, const json::Value& params) {
+  Host reopened = Host::with_package(saved);
+  for (Host* both : {&host, &reopened}) both->ok(op, params);
+  return reopened;
+}
+
 }  // namespace korvelin::test

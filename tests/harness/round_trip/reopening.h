@@ -16,4 +16,7 @@ std::vector<std::string> shown_differences(const json::Value& edited, const json
 // Those of the session and of the file `saved` from it, reopened.
 std::vector<std::string> differences_on_reopening(Host& host, const Bytes& saved, std::string_view page = "");
 
+// The file `saved` from the session, reopened, after the same request was sent to both, as a later edit would be.
+Host reopened_after(Host& host, const Bytes& saved, std::string_view op, const json::Value& params);
+
 }  // namespace korvelin::test

@@ -66,8 +66,7 @@ TEST(LaterThemes, AnOutlineOfItsOwnPaintKeepsTheWidthAndDashOfItsLineStyle) {
     EXPECT_THAT(slide, HasSubstr("<a:ln>")) << op;
     EXPECT_THAT(slide, Not(HasSubstr("prstDash"))) << op;
     EXPECT_EQ(package_faults(saved, source), "") << op;
-    Host reopened = Host::with_package(saved);
-    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
     EXPECT_NE(host.element("slide1-4")["line"]["width"], 6350) << op;
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
   }
@@ -82,8 +81,7 @@ TEST(LaterThemes, AnOutlineKeepsAWidthOfItsOwnUnderANewTheme) {
   host.ok("shape_line_alpha", merged(target, R"({"transparency":30})"_json));
   const Bytes saved = host.save();
   EXPECT_THAT(part_text(saved, fixture.slide), HasSubstr(R"(<a:ln w="25400">)"));
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
   EXPECT_EQ(host.element("slide1-4")["line"]["width"], 25400);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -110,8 +108,7 @@ TEST(LaterThemes, AnOutlineOfItsOwnPaintLeavesItsWidthToTheStyleOfEachNewTheme) 
   EXPECT_THAT(written, HasSubstr("<a:ln>"));
   EXPECT_THAT(written, Not(HasSubstr("prstDash")));
   EXPECT_EQ(package_faults(saved, source), "");
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
   EXPECT_NE(host.element("slide1-4")["line"]["width"], 25400);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -125,8 +122,7 @@ TEST(LaterThemes, AFillMadeTransparentKeepsItsTransparencyUnderANewTheme) {
   host.ok("shape_fill_alpha", merged(target, R"({"transparency":37})"_json));
   const Bytes saved = host.save();
   EXPECT_EQ(package_faults(saved, source), "");
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"droplet"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"droplet"})"_json);
   EXPECT_EQ(host.element("slide1-4")["fillAlpha"], 63);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -231,8 +227,7 @@ TEST(LaterThemes, NewTextLeavesToItsFileWhatTheFileGivesIt) {
     Host host = package.empty() ? Host() : Host::with_package(package);
     if (package.empty()) host.ok("deck_new", R"({"themeId":"crop"})"_json);
     host.ok(op, params);
-    Host reopened = Host::with_package(host.save());
-    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+    Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"ion"})"_json);
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
   }
 }
@@ -259,8 +254,7 @@ TEST(LaterThemes, APlaceholderKeepsTheGradientOfItsFillStyleWhenItsMasterChanges
   const Bytes saved = host.save();
   EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("gradFill")));
   EXPECT_EQ(package_faults(saved, source), "");
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
@@ -273,8 +267,7 @@ TEST(LaterThemes, AMasterKeepsTheTextStylesOfTheThemeBeforeUnderOneThatBringsNon
   const json::Value own = host.deck()["masters"][0]["textStyles"];
   host.ok("theme_apply", R"({"themeId":"office-theme"})"_json);
   ASSERT_NE(host.deck()["masters"][0]["textStyles"], own);
-  Host reopened = Host::with_package(host.save());
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"graphite"})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"graphite"})"_json);
   EXPECT_NE(host.deck()["masters"][0]["textStyles"], own);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slideMaster1"), IsEmpty());
 }
@@ -284,8 +277,7 @@ TEST(LaterThemes, AMasterKeepsTheTextStylesOfTheThemeBeforeUnderOneThatBringsNon
 TEST(LaterThemes, ANewDecksMasterKeepsTheAlignmentsOfItsThemeUnderAnother) {
   Host host;
   host.ok("deck_new", R"({"themeId":"ion"})"_json);
-  Host reopened = Host::with_package(host.save());
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"mesh"})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"mesh"})"_json);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), ""), IsEmpty());
 }
 
@@ -297,8 +289,7 @@ TEST(LaterThemes, ATextBoxOfNoColourTakesTheTextColourOfTheNewLayoutsMapping) {
   host.ok("deck_new", R"({"themeId":"office-theme"})"_json);
   host.ok("element_insert", R"({"slideId":"slide2","element":{"kind":"text","text":"A caption",
                                 "transform":{"x":914400,"y":914400,"width":1828800,"height":914400,"rotation":0}}})"_json);
-  Host reopened = Host::with_package(host.save());
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"axis"})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"axis"})"_json);
   EXPECT_EQ(host.element("slide2-4")["style"]["color"], "#FFFFFF");
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), IsEmpty());
 }
@@ -319,8 +310,7 @@ TEST(LaterThemes, PlainTextUnderADarkThemeKeepsFollowingTheTextColourUnderLaterT
     host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
     const Bytes saved = host.save();
     EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("srgbClr"))) << op;
-    Host reopened = Host::with_package(saved);
-    for (Host* both : {&host, &reopened}) both->ok(op, params);
+    Host reopened = reopened_after(host, saved, op, params);
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
   }
 }
@@ -342,8 +332,7 @@ TEST(LaterThemes, APlaceholderInTheTextColourKeepsFollowingItUnderAThemeThatMaps
   ASSERT_EQ(host.element("slide1-2")["style"]["color"], host.deck()["theme"]["colors"]["lt1"]);
   const Bytes saved = host.save();
   EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("srgbClr")));
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"plum"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"plum"})"_json);
   EXPECT_EQ(host.element("slide1-2")["style"]["color"], host.deck()["theme"]["colors"]["dk1"]);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -397,8 +386,7 @@ TEST(LaterThemes, TheTextColourOfAPlaceholdersShapeStyleFollowsItsThemeColour) {
   for (const auto& [name, package, first, slide] : cases) {
     Host host = Host::with_package(package);
     if (!first.empty()) host.ok("theme_apply", json::Object{{"themeId", first}});
-    Host reopened = Host::with_package(host.save());
-    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+    Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"facet"})"_json);
     EXPECT_EQ(host.element(concat({slide, "-2"}))["style"]["color"], host.deck()["theme"]["colors"]["lt1"]) << name;
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
   }
@@ -452,8 +440,7 @@ TEST(LaterThemes, ATextBoxInTheTextColourOfADarkSlideFollowsItUnderLaterColours)
   Host host = Host::with_package(deck.bytes());
   const json::Value id =
       host.ok("element_insert", json::Object{{"slideId", "slide1"}, {"element", new_box()}})["element"]["id"];
-  Host reopened = Host::with_package(host.save());
-  for (Host* both : {&host, &reopened}) both->ok("theme_colors", R"({"colorsId":"green"})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_colors", R"({"colorsId":"green"})"_json);
   EXPECT_EQ(host.element(*id.as_string())["style"]["color"], host.deck()["theme"]["colors"]["lt1"]);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -479,8 +466,7 @@ TEST(LaterThemes, ATextBoxInTheColourThatTheDesignGivesFreeTextFollowsTheThemeCo
       const std::string id(*(pasted ? answer["elements"][0] : answer["element"])["id"].as_string());
       const json::Value style = host.element(id)["style"];
       EXPECT_EQ(style["colorTheme"], reference);
-      Host reopened = Host::with_package(host.save());
-      for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"modulo"})"_json);
+      Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"modulo"})"_json);
       if (reference.is_null()) {
         EXPECT_EQ(host.element(id)["style"]["color"], style["color"]);
       }
@@ -505,8 +491,7 @@ TEST(LaterThemes, ATextBoxInTheLookOfADesignKeepsItUnderALaterTheme) {
   EXPECT_THAT(part_text(saved, slide),
               HasSubstr(concat({R"(<a:srgbClr val=")", look.as_string().value_or("#").substr(1), R"("/>)"})));
   EXPECT_EQ(package_faults(saved, source), "");
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"shoji"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"shoji"})"_json);
   EXPECT_EQ(host.element("slide1-4")["style"]["color"], look);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -525,8 +510,7 @@ TEST(LaterThemes, RunsOfNoColourBesideAColouredOneGoOnInheritingUnderALaterTheme
   const Bytes saved = host.save();
   EXPECT_THAT(part_text(saved, slide), HasSubstr(R"(<a:srgbClr val="92D050"/>)"));
   EXPECT_EQ(package_faults(saved, source), "");
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"atlas"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"atlas"})"_json);
   EXPECT_NE(host.element("slide1-4")["style"]["color"], "#FFFFFF");
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -548,8 +532,7 @@ TEST(LaterThemes, TextInTheTextColourBesideADefaultOfAFixedColourFollowsIt) {
                                    std::pair{"theme_fonts", R"({"fontsId":"georgia"})"_json}}) {
     Host host = Host::with_package(deck.bytes());
     host.ok(op, params);
-    Host reopened = Host::with_package(host.save());
-    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"dividend"})"_json);
+    Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"dividend"})"_json);
     EXPECT_EQ(host.element("slide1-4")["style"]["color"], "#000000") << op;
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty()) << op;
   }
@@ -635,8 +618,7 @@ TEST(LaterThemes, ALayoutsSlotInThePlainTextColourKeepsNamingItUnderANewTheme) {
   const std::string layout = part_text(saved, DeckBuilder::layout);
   EXPECT_THAT(layout, HasSubstr(R"(<a:schemeClr val="tx1"/>)"));
   EXPECT_THAT(layout, Not(HasSubstr("srgbClr")));
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_colors", R"({"colorsId":"green"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_colors", R"({"colorsId":"green"})"_json);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
@@ -657,8 +639,7 @@ TEST(LaterThemes, AnOutlineThatATitleInheritsFromItsMasterFollowsALaterTheme) {
   ASSERT_EQ(outline["width"], 6350);
   const Bytes saved = host.save();
   EXPECT_EQ(package_faults(saved, source), "");
-  Host reopened = Host::with_package(saved);
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"facet"})"_json);
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
   EXPECT_NE(host.element("slide1-2")["style"]["outline"]["color"], outline["color"]);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
@@ -684,8 +665,7 @@ TEST(LaterThemes, ATypefaceThatAResetStripsFollowsALaterTheme) {
     const Bytes saved = host.save();
     EXPECT_THAT(part_text(saved, slide), Not(HasSubstr(fmt::format(R"(<a:latin typeface="{}"/>)", typeface))));
     EXPECT_EQ(package_faults(saved, source), "");
-    Host reopened = Host::with_package(saved);
-    for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"organic"})"_json);
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"organic"})"_json);
     EXPECT_NE(host.element("slide1-2")["style"]["fontFamily"], typeface);
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
   }

@@ -899,8 +899,7 @@ TEST(RebuiltPlaceholders, ASampleTitleOfTheTextColourFollowsALaterTheme) {
   SKIP_WITHOUT_SAMPLES();
   Host host = Host::with_package(read_deck("library-samples/010.pptx"));
   host.ok("slide_apply_layout", R"({"slideId":"slide257","layoutId":"slideLayout1"})"_json);
-  Host reopened = Host::with_package(host.save());
-  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"ion"})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"ion"})"_json);
   EXPECT_EQ(host.element("slide257-2")["style"]["color"], mapped_theme_color(host.deck(), "tx1"));
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide257"), testing::IsEmpty());
 }
