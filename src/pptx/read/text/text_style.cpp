@@ -69,8 +69,15 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
   style.font_theme.own = !style.font_theme.slot && !style.font_theme.script_code &&
                          static_cast<std::size_t>(named - request.inherited.begin()) < own;
 
-  const auto& size = first_stated(request.inherited, &DmlRunProperties::size);
+  // The last source is what the text inherits; those before it are its own markup.
+  const auto is_own = [&](StyleSources::iterator source) {
+    return source != request.inherited.end() && source + 1 != request.inherited.end();
+  };
+  const auto sized =
+      std::ranges::find_if(request.inherited, [](const DmlRunProperties* it) { return it->size.has_value(); });
+  const std::optional<double> size = sized != request.inherited.end() ? (*sized)->size : std::nullopt;
   style.font_size = size.value_or(default_font_size);
+  style.own.size = is_own(sized);
   if (!size && request.reports_defaults && end_mark.size != default_font_size)
     context.approximate(LossKind::text_size_default, request.name);
 
@@ -79,6 +86,7 @@ TextStyle text_defaults(const PartContext& context, const StyleRequest& request,
   if (colored != request.inherited.end()) {
     set_color(context, *(*colored)->color, request.name, style, stated);
     style.style_font_color.holds = *colored == request.font_reference;
+    style.own.color = is_own(colored);
     return style;
   }
   style.color = default_text_color(context);
@@ -174,7 +182,10 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   if (own) *own = {.size = mixed.size || runless, .color = !style.gradient && (mixed.color || runless)};
   if (!mixed.size && !mixed.font && !mixed.color) return style;
   if (!inherited) inherited = unreported_defaults(context, request);
-  if (mixed.size) style.font_size = inherited->font_size;
+  if (mixed.size) {
+    style.font_size = inherited->font_size;
+    style.own.size = inherited->own.size;
+  }
   if (mixed.font) {
     style.font_family = std::move(inherited->font_family);
     style.font_theme = inherited->font_theme;
@@ -189,6 +200,7 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
     style.color_theme = std::move(inherited->color_theme);
     style.plain_color = inherited->plain_color;
     style.style_font_color = inherited->style_font_color;
+    style.own.color = inherited->own.color;
   }
   return style;
 }
