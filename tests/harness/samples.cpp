@@ -36,6 +36,7 @@ std::vector<std::string> sample_decks() {
 std::vector<std::string> damaged_decks() { return decks_in({"damaged"}); }
 
 Bytes read_deck(std::string_view name) { return read_file(samples() / "decks" / name); }
+Bytes read_finding(std::string_view name) { return read_file(samples() / "findings" / name); }
 
 fs::path project_path(std::string_view relative) { return fs::path(KORVELIN_SOURCE) / relative; }
 
