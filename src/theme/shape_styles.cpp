@@ -191,14 +191,20 @@ void apply_tile_look(Element& element, const TileLook& look) {
     text.color = look.text_color;
     text.color_theme.reset();
   };
+  // The tile paints all the letters, those that their runs left unpainted or made transparent too.
   auto runs = runs_or_plain_run(*shape);
-  for (TextRun& run : runs) recolor(run);
+  for (TextRun& run : runs) {
+    recolor(run);
+    run.color_alpha.reset();
+    run.fill_none.reset();
+  }
   shape->runs = normalize_runs(shape->text, std::move(runs));
   if (auto* drawn = element.as<ShapeElement>()) drawn->pattern_fill.reset();
   // The tile's colour takes the place of a gradient of the text, for text typed later too.
   if (auto* box = element.as<TextElement>()) {
     recolor(box->style);
     box->style.gradient.reset();
+    box->style.own.color = true;
   }
 }
 

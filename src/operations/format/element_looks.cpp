@@ -3,6 +3,7 @@
 
 #include "drawingml/geometry/presets.h"
 #include "model/element/fills.h"
+#include "model/text/run_list.h"
 #include "operations/checks/effects.h"
 #include "operations/checks/element_spec.h"
 #include "operations/checks/transform.h"
@@ -153,7 +154,18 @@ Result<Answer> text_gradient_fill(Document& document, const Params& params) {
     // The text keeps the colour of the first stop, which the reference to the solid colour beneath no longer gives.
     if (!gradient && style.gradient) style.color_theme.reset();
     style.gradient = gradient;
-    if (gradient) style.color = gradient->stops.front().color;
+    if (!gradient) return;
+    style.color = gradient->stops.front().color;
+    style.own.color = true;
+    // The gradient paints all the letters: it takes the place of the paint that runs state, which would hide it.
+    std::vector<TextRun> runs = runs_or_plain_run(text);
+    for (TextRun& run : runs) {
+      run.color.reset();
+      run.color_theme.reset();
+      run.color_alpha.reset();
+      run.fill_none.reset();
+    }
+    text.runs = normalize_runs(text.text, std::move(runs));
   });
 }
 
