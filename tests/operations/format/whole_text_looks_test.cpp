@@ -94,6 +94,23 @@ TEST(WholeTextLooks, ALookOfTheWholeTextTakesThePlaceOfWhatTheRunsStateOfIt) {
   }
 }
 
+// Taken away again, the gradient leaves all the letters the colour of its first stop, which is the text's own.
+TEST(WholeTextLooks, TheColourThatAGradientLeavesIsTheTextsOwn) {
+  const json::Value target = R"({"slideId":"slide1","elementId":"slide1-4"})"_json;
+  const Bytes source = box_of_own_runs();
+  Host host = Host::with_package(source);
+  host.ok("text_gradient_fill", merged(target, red_to_blue));
+  expect_file_agrees(host, source, "text_gradient_fill", merged(target, R"({"gradient":null})"_json), "slide1",
+                     "taken away");
+  Host later = Host::with_package(host.save());
+  for (Host* session : {&host, &later}) {
+    session->ok("theme_apply", R"({"themeId":"facet"})"_json);
+    const json::Value shown = session->element("slide1-4");
+    EXPECT_EQ(shown["style"]["color"], "#FF0000");
+    for (const json::Value& run : shown["runs"].items()) EXPECT_FALSE(states_paint(run)) << json::to_text(run);
+  }
+}
+
 // Text boxes of library decks whose runs state their colour, given a gradient.
 TEST(WholeTextLooks, AGradientReachesTheLettersOfRunsOfTheirOwnColour) {
   if (!have_samples()) GTEST_SKIP() << "no sample decks";
