@@ -191,11 +191,11 @@ void apply_tile_look(Element& element, const TileLook& look) {
     text.color = look.text_color;
     text.color_theme.reset();
   };
-  // The tile paints all the letters, those that their runs left unpainted or made transparent too.
+  // The tile paints all the letters, those that their runs left unpainted too. A run's transparency is no colour, and
+  // stays.
   auto runs = runs_or_plain_run(*shape);
   for (TextRun& run : runs) {
     recolor(run);
-    run.color_alpha.reset();
     run.fill_none.reset();
   }
   shape->runs = normalize_runs(shape->text, std::move(runs));

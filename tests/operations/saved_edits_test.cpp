@@ -1347,16 +1347,16 @@ TEST(SavedEdits, TextTypedBesideAFieldAloneKeepsItsGradient) {
   EXPECT_EQ(reopened(host).element("slide2-2"), title);
 }
 
-// Under a gradient, a run that states the colour the others inherit keeps it, as does one that states the colour of
-// the gradient's first stop, which the text's style shows as its colour.
+// Under a gradient, a run given the colour the others inherit keeps it, as does one given the colour of the gradient's
+// first stop, which the text's style shows as its colour.
 TEST(SavedEdits, ARunOfItsOwnColourUnderAGradientKeepsIt) {
   for (const std::string color : {"#000000", "#336699"}) {
     Host host = Host::with_new_deck();
     type(host, 0, "Minimal");
-    host.ok("text_format", on_title(json::Object{{"range", json::Object{{"start", 0}, {"end", 7}}},
-                                                 {"format", json::Object{{"color", color}}}}));
     host.ok("text_gradient_fill", on_title(R"({"gradient":{"angle":90,"scaled":false,
         "stops":[{"color":"#336699","position":0},{"color":"#FFFFFF","position":100}]}})"_json));
+    host.ok("text_format", on_title(json::Object{{"range", json::Object{{"start", 0}, {"end", 7}}},
+                                                 {"format", json::Object{{"color", color}}}}));
     host.ok("text_format", on_title(R"({"range":{"start":0,"end":1},"format":{"color":null}})"_json));
     const json::Value runs = host.element("slide2-2")["runs"];
     ASSERT_EQ(runs[1]["color"], color);

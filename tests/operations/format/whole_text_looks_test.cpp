@@ -71,7 +71,7 @@ TEST(WholeTextLooks, ALookOfTheWholeTextTakesThePlaceOfWhatTheRunsStateOfIt) {
       {"shape_style", R"({"slideId":"slide1","elementIds":["slide1-4"],"style":10})"_json,
        [](const json::Value& run, const json::Value& style) {
          EXPECT_EQ(run["color"], style["color"]) << json::to_text(run);
-         EXPECT_FALSE(run.find("colorAlpha") || run.find("fillNone")) << json::to_text(run);
+         EXPECT_FALSE(run.find("fillNone")) << json::to_text(run);
        }},
       // An outline and effects are looks of their own kind, and leave the paint of the runs as it is.
       {"text_outline", merged(target, R"({"line":{"color":"accent4","width":19050}})"_json),
