@@ -78,6 +78,24 @@ bool hold_to_styles(Element& element, const theme::StyledParts& styles) {
   return let_go;
 }
 
+// Whether a text gives up a look of its own, or takes one, which its style's equality does not tell: its file then
+// states another, or leaves it to the layout and master.
+bool changes_own_looks(const Element& old, const Element& now) {
+  const auto *before = old.as<TextElement>(), *after = now.as<TextElement>();
+  if (!before || !after) return false;
+  const OwnLook &was = before->style.own, &is = after->style.own;
+  return was.size != is.size || was.color != is.color;
+}
+
+// Stores the element anew where it changed, or only gave up or took a look of its own.
+void replace_if_restyled(Shared<Element>& element, Element value) {
+  if (changes_own_looks(*element, value)) {
+    element = std::move(value);
+  } else {
+    replace_if_changed(element, std::move(value));
+  }
+}
+
 bool same_formats(const Theme& a, const Theme& b) {
   if (&a == &b) return true;
   const auto formats = theme::format_scheme(a);
@@ -112,7 +130,7 @@ class LayoutChange {
     if (styles_ && hold_to_styles(*carried, *styles_)) {
       element = *std::move(carried);
     } else {
-      replace_if_changed(element, *std::move(carried));
+      replace_if_restyled(element, *std::move(carried));
     }
     return true;
   }
@@ -248,8 +266,10 @@ class LayoutChange {
     text.style.font_theme = old_text.style.font_theme;
     std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
         std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
-    if (old_text.style.style_font_color.holds || shown_color != before(old_text).color) {
+    // The size is the new slot's, which the text then inherits; a colour of its own stays its own.
+    if (old_text.style.own.color || old_text.style.style_font_color.holds || shown_color != before(old_text).color) {
       keep_own_color(text.style, old_text.style);
+      text.style.own.color = true;
     } else {
       text.style.color = place.color;
       // The look's theme colour describes its own colour only.
@@ -325,7 +345,7 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
       // Runs that state nothing show the emphasis that their levels give, which the style holds for the first alone.
       follow_level_emphasis(text, place, place, text.style);
       take_body(text, place);
-      replace_if_changed(element, std::move(reset));
+      replace_if_restyled(element, std::move(reset));
     }
   }
   for (const PlaceholderSlot slot : slots.free_slots()) {

@@ -671,5 +671,42 @@ TEST(LaterThemes, ATypefaceThatAResetStripsFollowsALaterTheme) {
   }
 }
 
+// A reset leaves the text what its layout and master give it. A body whose run was painted with a gradient inherits
+// the master's text colour, tx1, and its file leaves that to the master too, rather than stating the colour that tx1
+// was, so that a later theme recolours it in the file as in the session. The same of a sample whose runs state the
+// colour that their master gives, every slide reset.
+TEST(LaterThemes, AResetLeavesTheTextTheColourThatItNowInherits) {
+  struct Case {
+    std::string name;
+    Bytes source;
+    std::vector<std::string> slides;
+  };
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:gradFill><a:gsLst><a:gs pos="0">)"
+                                  R"(<a:schemeClr val="accent1"/></a:gs><a:gs pos="100000"><a:schemeClr )"
+                                  R"(val="accent2"/></a:gs></a:gsLst><a:lin ang="0" scaled="0"/></a:gradFill>)"
+                                  R"(</a:rPr><a:t>a</a:t></a:r></a:p>)")}));
+  std::vector<Case> cases{{"gradient", deck.bytes(), {"slide1"}}};
+  if (have_samples()) {
+    Bytes sample = read_deck("library-samples/014.pptx");
+    std::vector<std::string> slides;
+    const json::Value read = Host::with_package(sample).deck();
+    for (const json::Value& slide : read["slides"].items()) slides.emplace_back(*slide["id"].as_string());
+    cases.push_back({"sample", std::move(sample), std::move(slides)});
+  }
+  for (const auto& [name, source, slides] : cases) {
+    Host host = Host::with_package(source);
+    json::Array ids;
+    for (const std::string& slide : slides) ids.emplace_back(slide);
+    host.ok("slide_reset", json::Object{{"slideIds", ids}});
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << name;
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"circuit"})"_json);
+    for (const std::string& slide : slides)
+      EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -987,6 +987,69 @@ TEST(LayoutChanges, ABodyWithoutASlotShowsTheMastersColourThroughTheMappingOfIts
   }
 }
 
+// A size that a run states, equal to what the new slot gives, is what the text now inherits: a layout change or a reset
+// clears it, and the file leaves it to the slot too, so that a later theme sizes it in the file as in the session.
+TEST(RebuiltPlaceholders, ASizeThatTheyNowInheritFollowsALaterTheme) {
+  struct Case {
+    std::string name;
+    Bytes source;
+    json::Value request;
+    std::string slide;
+    std::string_view theme;
+  };
+  DeckBuilder deck;
+  std::string layout =
+      replace_all(replace_all(deck.text_of(DeckBuilder::layout), "<p:sldLayout ", R"(<p:sldLayout type="title" )"),
+                  "<p:cSld>", R"(<p:cSld name="Title Slide">)");
+  const std::string title = R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+  layout.replace(layout.find(title) + title.size(), std::string_view("<a:lstStyle/>").size(),
+                 R"(<a:lstStyle><a:lvl1pPr><a:defRPr sz="1800"/></a:lvl1pPr></a:lstStyle>)");
+  deck.add_layout(layout);
+  deck.replace(DeckBuilder::layout, "<p:sldLayout ", R"(<p:sldLayout type="obj" )");
+  deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title and Content">)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US" sz="1800"/><a:t>a</a:t></a:r></a:p>)")}));
+  std::vector<Case> cases{{"another layout", deck.bytes(),
+                           R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout2"}])"_json, "slide1",
+                           "crop"}};
+  if (have_samples()) {
+    cases.push_back({"sample reset", read_deck("field-samples/60810.pptx"),
+                     R"(["slide_reset",{"slideIds":["slide223"]}])"_json, "slide223", "mesh"});
+  }
+  for (const auto& [name, source, request, slide, theme] : cases) {
+    Host host = Host::with_package(source);
+    send(host, request);
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << name;
+    Host reopened = reopened_after(host, saved, "theme_apply", Object{{"themeId", theme}});
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), testing::IsEmpty()) << name;
+  }
+}
+
+// A colour that a title's run states is its own, though it is the one that its old layout gave: on a layout that gives
+// another, the title keeps it, in the session as in the file, and a later theme recolours it alike in both.
+TEST(RebuiltPlaceholders, AColourThatTheyStateStaysTheirsWhereTheOldLayoutGaveTheSame) {
+  DeckBuilder deck;
+  std::string layout = deck.text_of(DeckBuilder::layout);
+  const std::string title = R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)";
+  layout.replace(layout.find(title) + title.size(), std::string_view("<a:lstStyle/>").size(),
+                 R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:schemeClr val="accent2"/></a:solidFill>)"
+                 R"(</a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  deck.add_layout(layout);
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill>)"
+                                  R"(</a:rPr><a:t>a</a:t></a:r></a:p>)")}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], "#101010");
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"ion"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], mapped_theme_color(host.deck(), "tx1"));
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty());
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;

@@ -96,18 +96,29 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
   const bool first_level_only =
       std::ranges::all_of(model.paragraphs, [](const ParagraphFormat& paragraph) { return paragraph.level == 0; });
   const bool one_size = slotless || first_level_only || !place.on_layout;
-  return ReleasedStyle{.size = first_run.attribute("sz") && size != source.font_size && size == inherited_size,
-                       .color = first_run.child(a::solidFill) && model.style.color != source.color &&
-                                !follow_one_color(source.color_theme, model.style.color_theme) && !states_color,
-                       .stated_color = states_color,
-                       .emphasis = anew && emphasis(source) != emphasis(model.style),
-                       .font = anew && model.style.font_family != look.font_family,
-                       .own_font = gives_up_own_typeface(source, model.style),
-                       .stated_size = anew && one_size && size != look.font_size,
-                       .inherits_size = size == inherited_size,
-                       .inherits_color = !model.style.gradient &&
-                                         model.style.color == (slotless ? look.color : theme::placeholder_color(place)),
-                       .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
+  const bool inherits_color =
+      !model.style.gradient && model.style.color == (slotless ? look.color : theme::placeholder_color(place));
+  // A size or a colour that the model holds as inherited, where the source held it as the text's own or its runs are
+  // written anew, is what no run states: the first run's must not reach them, whatever value it is.
+  const bool rewritten = static_cast<const RichText&>(from) != static_cast<const RichText&>(model) ||
+                         source.gradient != model.style.gradient;
+  const auto given_up = [&](bool was_own, bool is_own) { return !is_own && (was_own || rewritten); };
+  const bool gives_up_size = size == inherited_size && given_up(source.own.size, model.style.own.size);
+  const bool gives_up_color = inherits_color && given_up(source.own.color || source.gradient, model.style.own.color);
+  const bool colored = first_run.child(a::solidFill) || first_run.child(a::gradFill);
+  return ReleasedStyle{
+      .size = first_run.attribute("sz") && ((size != source.font_size && size == inherited_size) || gives_up_size),
+      .color = colored && !states_color &&
+               ((model.style.color != source.color && !follow_one_color(source.color_theme, model.style.color_theme)) ||
+                gives_up_color),
+      .stated_color = states_color,
+      .emphasis = anew && emphasis(source) != emphasis(model.style),
+      .font = anew && model.style.font_family != look.font_family,
+      .own_font = gives_up_own_typeface(source, model.style),
+      .stated_size = anew && one_size && size != look.font_size,
+      .inherits_size = size == inherited_size,
+      .inherits_color = inherits_color,
+      .pinned = anew ? emphasis_to_pin(model.style, look) : PinnedEmphasis()};
 }
 
 // Another layout may give the placeholder another slot, which its mark must name for it to inherit from there, or give

@@ -125,9 +125,9 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   // Runs of several sizes leave the style the size that the text inherits, which a run that states none shows as it
   // is: written as a value, it would be the run's own, and stay when the text comes to inherit another.
   if (change.released.inherits_size && !change.released.stated_size) base_.size.reset();
-  // The style's size stands in for the runs that state none because the reader takes a stated size equal to it for
-  // none. While it is the source's, a run states it only where the source did: elsewhere the source's runs showed the
-  // size that their paragraph inherits through its level, which may be another.
+  // A size that the template states would reach the runs that state none. While it is the source's, a run states it
+  // only where the source did: elsewhere the source's runs showed the size that their paragraph inherits through its
+  // level, which may be another.
   if (base_.size && change.source_style && *base_.size == change.source_style->font_size &&
       !change.released.stated_size) {
     sized_ = sized;
