@@ -55,8 +55,8 @@ struct StatedColor {
 // Which of a style's looks are the text's own rather than what it inherits: its file's markup stated them, or a request
 // set them. A look stays its own until a request clears it (a reset, a format set to null, a look that replaces it),
 // whatever its layout, master or theme come to give, so whether it follows them is told by this, never by comparing
-// its value with theirs. Equal whatever it holds, as `FontReference` is: it changes nothing that shows, and a style read
-// back from its JSON form, which does not hold it, is the same style. No JSON form.
+// its value with theirs. Equal whatever it holds, as `FontReference` is: it changes nothing that shows, and a style
+// read back from its JSON form, which does not hold it, is the same style. No JSON form.
 struct OwnLook {
   bool size = false;
   bool color = false;
@@ -84,6 +84,11 @@ struct TextStyle {
   OwnLook own;
   bool operator==(const TextStyle&) const = default;
 };
+
+// Whether the text's colour stays its own under what its layout, master or theme come to give. Plain text, in the
+// file's text colour tx1, stated or not, shows the text colour that its page gives: where that is what the text
+// inherits, it goes on with what the text inherits.
+inline bool keeps_own_color(const TextStyle& style) { return style.own.color && !style.plain_color.holds; }
 
 // An outline that a text style gives its text, as the file states it, for the page that shows the text to resolve.
 // Equal whatever its colour's reference holds, as `StatedColor` is. No JSON form.
