@@ -94,5 +94,26 @@ TEST(StatedLooks, WhatAPlaceholdersRunsStateStaysTheirsUnderTheThemeAfterOneThat
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
+// A body whose runs state black, which the deck's text colour becomes under new colours: moved onto a layout whose body
+// gives its text an accent, it keeps the black of its own, in the session as in its file.
+TEST(StatedLooks, AColourThatRunsStateStaysTheirsOnANewLayoutThoughTheOldOneCameToGiveTheSame) {
+  DeckBuilder deck;
+  std::string accented = deck.text_of(DeckBuilder::layout);
+  const std::string_view body_slot = R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody>)";
+  ASSERT_NE(accented.find(concat({body_slot, "<a:bodyPr/><a:lstStyle/>"})), std::string::npos);
+  accented = replace_all(accented, concat({body_slot, "<a:bodyPr/><a:lstStyle/>"}),
+                         concat({body_slot, R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill>)",
+                                 R"(<a:schemeClr val="accent1"/></a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle>)"}));
+  deck.add_layout(accented);
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:srgbClr val="000000"/>)"
+                                  R"(</a:solidFill></a:rPr><a:t>Body</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_colors", R"({"colorsId":"green"})"_json);
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  EXPECT_EQ(shown(host.element("slide1-3"), "color", "color"), std::vector<json::Value>{"#000000"});
+  EXPECT_THAT(differences_on_reopening(host, host.save(), "slide1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
