@@ -233,9 +233,11 @@ class PageRestyler {
     return reference;
   }
 
-  // A colour that the shape's style gives the text is the shape's, even where the text would inherit the same.
+  // A colour that the shape's style gives the text is the shape's, even where the text would inherit the same, and so
+  // is one that the text states or a request gave it. Only plain text, and a style whose own colour nothing tells, as
+  // one that the model built, are told by the colour that they inherited.
   bool shows_inherited_color(const TextStyle& style, const InheritedLook& was) const {
-    return !own_shapes_ && !style.style_font_color.holds && style.color == was.color;
+    return !own_shapes_ && !style.style_font_color.holds && !keeps_own_color(style) && style.color == was.color;
   }
 
   bool same_design() const { return old_.id == new_.id && old_.variant == new_.variant; }

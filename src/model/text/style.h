@@ -85,6 +85,11 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// Whether the text's colour stays its own under what its layout, master or theme come to give. Plain text, in the
+// file's text colour tx1, stated or not, shows the text colour that its page gives: where that is what the text
+// inherits, it goes on with what the text inherits.
+inline bool keeps_own_color(const TextStyle& style) { return style.own.color && !style.plain_color.holds; }
+
 // An outline that a text style gives its text, as the file states it, for the page that shows the text to resolve.
 // Equal whatever its colour's reference holds, as `StatedColor` is. No JSON form.
 struct TextOutline {

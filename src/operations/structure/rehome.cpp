@@ -38,7 +38,9 @@ bool has_counterpart(const ResolvedPlaceholder& place) {
          (place.on_layout && place.on_layout->idx == place.slot.idx);
 }
 
+// A colour of the text's own stays, and goes on following the theme colour that it names, if any.
 void follow_color(TextStyle& style, const std::string& before, const std::string& after) {
+  if (keeps_own_color(style)) return;
   // The reference would no longer describe the colour.
   if (style.color == before && before != after) style.color_theme.reset();
   follow(style.color, before, after);
@@ -46,7 +48,7 @@ void follow_color(TextStyle& style, const std::string& before, const std::string
 
 void follow_look(TextStyle& style, const TextStyle& before, const TextStyle& after) {
   follow_font(style, before, after);
-  follow(style.font_size, before.font_size, after.font_size);
+  follow(style.font_size, style.own.size, before.font_size, after.font_size);
   for (const auto flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::caps}) {
     follow(style.*flag, before.*flag, after.*flag);
   }

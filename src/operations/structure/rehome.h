@@ -29,6 +29,14 @@ void follow(T& value, const T& old_inherited, const T& new_inherited) {
   if (value == old_inherited) value = new_inherited;
 }
 
+// A look of a text's style that is the text's own stays, whatever it inherits before and after; one that is not
+// follows. Where the model built the style, or a request's form gave it, nothing tells, and its value follows while
+// it equals what it inherited before, since it came from there.
+template <class T>
+void follow(T& value, bool own, const T& old_inherited, const T& new_inherited) {
+  if (!own) follow(value, old_inherited, new_inherited);
+}
+
 // So does a font, which takes the theme font that names what it inherits now along, unless the text names its own.
 void follow_font(TextStyle& style, const TextStyle& old_inherited, const TextStyle& new_inherited);
 

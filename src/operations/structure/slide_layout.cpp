@@ -146,7 +146,8 @@ class LayoutChange {
 
  private:
   std::optional<Element> carry_look(Element element) {
-    // Whether the text's colour is its own is told by the colour that it showed on its old layout.
+    // Where the style does not tell whether the text's colour is its own, the colour that it showed on its old layout
+    // does.
     const auto* shown = element.as<TextElement>();
     const std::string shown_color = shown ? shown->style.color : std::string();
     if (rethemes_) follower_(element);
@@ -169,14 +170,14 @@ class LayoutChange {
   const Inherited& before(const TextElement& text) { return values_.of(old_id_, slot_of(text, 0)); }
   const Inherited& after(const TextElement& text) { return values_.of(layout_.id, slot_of(text, 0)); }
 
-  // A text box in the colour that its layout gives text outside placeholders takes the new layout's; one that takes the
-  // theme's font, as the file's default text style names it, takes the new master's.
+  // A text box in the colour that its layout gives text outside placeholders takes the new layout's, unless the colour
+  // is its own; one that takes the theme's font, as the file's default text style names it, takes the new master's.
   void carry_free_text(TextElement& text) const {
     TextStyle& style = text.style;
     const bool text_colored = style.plain_color.holds || (style.color_theme && style.color_theme->scheme == "tx1");
     if (old_layout_) {
       const std::string shown = style.color;
-      follow(style.color, free_text_color(*old_layout_), free_text_color(layout_));
+      if (!keeps_own_color(style)) follow(style.color, free_text_color(*old_layout_), free_text_color(layout_));
       // Text that shows the text colour of its new page holds the reference that the page's mapping gives it.
       const ColorMapping& mapping = follower_.mapping();
       if ((text_colored || style.color != shown) && style.color == theme::text_ink(deck_, layout_, mapping)) {
@@ -194,14 +195,14 @@ class LayoutChange {
   }
 
   void carry_footer(Transform& frame, TextElement& text) {
-    follow(text.style.color, before(text).color, after(text).color);
+    if (!keeps_own_color(text.style)) follow(text.style.color, before(text).color, after(text).color);
     const auto new_frame = after(text).frame();
     text.inherited = text.inherited && new_frame;
     if (text.inherited) frame = *new_frame;
   }
 
-  // Whether the text kept the colour that its old layout gave is told by the colour that it showed there, before the
-  // new theme gave its references theirs.
+  // A colour of the text's own stays. Whether other text kept the colour that its old layout gave is told by the
+  // colour that it showed there, before the new theme gave its references theirs.
   void detach(TextElement& text, std::string_view shown_color) {
     const std::string old_color = before(text).color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
@@ -211,7 +212,7 @@ class LayoutChange {
       text.placeholder_idx = 0;
     }
     const std::string shown = text.style.color;
-    if (shown_color == old_color) text.style.color = after(text).color;
+    if (shown_color == old_color && !keeps_own_color(text.style)) text.style.color = after(text).color;
     // The theme colour that the old layout gave describes the old colour only.
     if (text.style.color != shown) text.style.color_theme.reset();
     keep_typeface(text.style);
@@ -260,7 +261,9 @@ class LayoutChange {
     // The file ties it to the slot by the slot's index, which one of another kind may have under its own.
     if (text.placeholder_idx.value_or(0) != place.slot.idx) text.placeholder_idx = place.slot.idx;
     take_body(text, place);
+    // The size is the slot's, as the rest of the look is; the file leaves it to the slot.
     text.style = place.look;
+    text.style.own = {};
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
     text.style.font_theme = old_text.style.font_theme;
@@ -269,7 +272,7 @@ class LayoutChange {
     // The size is the new slot's, which the text then inherits; a colour of its own stays its own.
     if (old_text.style.own.color || old_text.style.style_font_color.holds || shown_color != before(old_text).color) {
       keep_own_color(text.style, old_text.style);
-      text.style.own.color = true;
+      text.style.own.color = old_text.style.own.color;
     } else {
       text.style.color = place.color;
       // The look's theme colour describes its own colour only.
