@@ -987,6 +987,43 @@ TEST(LayoutChanges, ABodyWithoutASlotShowsTheMastersColourThroughTheMappingOfIts
   }
 }
 
+// The first layout's body is bold at its first level and not at its second; the second layout's is bold at both. A body
+// of two paragraphs, the second at the second level, moves from the first to the second: a run that states no emphasis
+// shows the bold of its new level, and one that states that it is not bold stays so, in the session as in its file, and
+// again under a later theme.
+TEST(LayoutChanges, ARunShowsTheEmphasisOfItsNewLevelUnlessItStatesItsOwn) {
+  constexpr std::string_view levels = R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr><a:lvl2pPr>)"
+                                      R"(<a:defRPr b="{}"/></a:lvl2pPr></a:lstStyle>)";
+  const struct {
+    std::string_view stated;
+    bool bold;
+  } cases[] = {{"", true}, {R"( b="0")", false}};
+  for (const auto& [stated, bold] : cases) {
+    SCOPED_TRACE(stated);
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::layout,
+        R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+        concat({R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)",
+                fmt::format(fmt::runtime(levels), 0)}));
+    add_layout_with(deck, placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "",
+                                      concat({"<a:bodyPr/>", fmt::format(fmt::runtime(levels), 1)})));
+    deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                          text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>one</a:t></a:r></a:p>)",
+                                            R"(<a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US")", stated,
+                                            R"(/><a:t>two</a:t></a:r></a:p>)"}))}));
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    const json::Value runs = host.element("slide1-3")["runs"];
+    ASSERT_FALSE(runs.items().empty());
+    EXPECT_EQ(runs[runs.items().size() - 1]["bold"] == true, bold) << runs;
+    const Bytes saved = host.save();
+    EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty());
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << "a later theme";
+  }
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;
