@@ -988,18 +988,19 @@ TEST(LayoutChanges, ABodyWithoutASlotShowsTheMastersColourThroughTheMappingOfIts
 }
 
 // The first layout's body is bold at its first level and not at its second; the second layout's is bold at both. A body
-// of two paragraphs, the second at the second level, moves from the first to the second: a run that states no emphasis
-// shows the bold of its new level, and one that states that it is not bold stays so, in the session as in its file, and
-// again under a later theme.
+// of three paragraphs, the second and third at the second level, moves from one to the other. A run that states no
+// emphasis shows the bold of its new level, and one that states that it is not bold stays so, in the session as in its
+// file, and again under a later theme.
 TEST(LayoutChanges, ARunShowsTheEmphasisOfItsNewLevelUnlessItStatesItsOwn) {
   constexpr std::string_view levels = R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr><a:lvl2pPr>)"
                                       R"(<a:defRPr b="{}"/></a:lvl2pPr></a:lstStyle>)";
   const struct {
-    std::string_view stated;
-    bool bold;
-  } cases[] = {{"", true}, {R"( b="0")", false}};
-  for (const auto& [stated, bold] : cases) {
-    SCOPED_TRACE(stated);
+    bool to_second;
+    std::string_view stated;  // by the second paragraph's run
+    std::string_view shown;   // the bold of the second and the third paragraph
+  } cases[] = {{true, "", "bb"}, {true, R"( b="0")", "-b"}, {false, "", "--"}};
+  for (const auto& [to_second, stated, shown] : cases) {
+    SCOPED_TRACE(fmt::format("{}{}", to_second ? "to the second" : "to the first", stated));
     DeckBuilder deck;
     deck.replace(
         DeckBuilder::layout,
@@ -1011,12 +1012,20 @@ TEST(LayoutChanges, ARunShowsTheEmphasisOfItsNewLevelUnlessItStatesItsOwn) {
     deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
                           text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>one</a:t></a:r></a:p>)",
                                             R"(<a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US")", stated,
-                                            R"(/><a:t>two</a:t></a:r></a:p>)"}))}));
+                                            R"(/><a:t>two</a:t></a:r></a:p><a:p><a:pPr lvl="1"/><a:r>)",
+                                            R"(<a:rPr lang="en-US"/><a:t>three</a:t></a:r></a:p>)"}))}),
+                   "", to_second ? DeckBuilder::layout : "/ppt/slideLayouts/slideLayout2.xml");
     Host host = Host::with_package(deck.bytes());
-    host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+    host.ok("slide_apply_layout",
+            Object{{"slideId", "slide1"}, {"layoutId", to_second ? "slideLayout2" : "slideLayout1"}});
     const json::Value runs = host.element("slide1-3")["runs"];
-    ASSERT_FALSE(runs.items().empty());
-    EXPECT_EQ(runs[runs.items().size() - 1]["bold"] == true, bold) << runs;
+    std::string bold;
+    for (const std::string_view word : {"two", "three"}) {
+      for (const json::Value& run : runs.items()) {
+        if (run["text"].as_string()->find(word) != std::string_view::npos) bold += run["bold"] == true ? "b" : "-";
+      }
+    }
+    EXPECT_EQ(bold, shown) << runs;
     const Bytes saved = host.save();
     EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty());
     Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
