@@ -28,10 +28,11 @@ std::optional<TextCap> shown_cap(std::optional<TextCap> own, std::optional<TextC
   return cap != TextCap::none || inherited != TextCap::none || style == true ? std::optional(cap) : std::nullopt;
 }
 
-// What a run states of its own: an emphasis that its level gave it is not.
+// What a run holds of its own: an emphasis that it shows only because its level gave it is not, and neither is one
+// that only names what its level gave it on.
 template <class T>
-std::optional<T> own_emphasis(std::optional<T> shown, std::optional<T> inherited, T off) {
-  return shown && *shown != off && shown == inherited ? std::nullopt : shown;
+std::optional<T> own_emphasis(std::optional<T> shown, bool given, std::optional<T> inherited, T off) {
+  return given || (shown && *shown != off && shown == inherited) ? std::nullopt : shown;
 }
 
 }  // namespace
@@ -51,9 +52,13 @@ void follow_level_emphasis(RichText& rich, const ResolvedPlaceholder& was, const
     const std::uint8_t level = level_of_line(rich, line);
     const RunFormat old = was.level_emphasis(level);
     const RunFormat fresh = now.level_emphasis(level);
-    piece.bold = shown_toggle(own_emphasis(piece.bold, old.bold, false), fresh.bold, look.bold);
-    piece.italic = shown_toggle(own_emphasis(piece.italic, old.italic, false), fresh.italic, look.italic);
-    piece.cap = shown_cap(own_emphasis(piece.cap, old.cap, TextCap::none), fresh.cap, look.caps);
+    const std::optional<bool> bold = own_emphasis(piece.bold, piece.given.bold, old.bold, false);
+    const std::optional<bool> italic = own_emphasis(piece.italic, piece.given.italic, old.italic, false);
+    const std::optional<TextCap> cap = own_emphasis(piece.cap, piece.given.cap, old.cap, TextCap::none);
+    piece.bold = shown_toggle(bold, fresh.bold, look.bold);
+    piece.italic = shown_toggle(italic, fresh.italic, look.italic);
+    piece.cap = shown_cap(cap, fresh.cap, look.caps);
+    piece.given = {.bold = !bold && piece.bold, .italic = !italic && piece.italic, .cap = !cap && piece.cap};
     if (piece.text.ends_with('\n')) ++line;
   }
   rich.runs = normalize_runs(rich.text, std::move(pieces));

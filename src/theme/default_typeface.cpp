@@ -17,6 +17,8 @@ std::optional<std::string> stated_typeface(const DefaultTextLook& look) {
   return look.font;
 }
 
+bool holds_letters(const ShapeElement& shape) { return shape.text.find_first_not_of('\n') != std::string::npos; }
+
 }  // namespace
 
 Elements keep_default_typeface(const Deck& before, const Deck& after, Elements elements) {
@@ -24,8 +26,8 @@ Elements keep_default_typeface(const Deck& before, const Deck& after, Elements e
   if (!was || stated_typeface(after.default_text) == was) return elements;
   edit_each_element(elements, [&](Element& element) {
     auto* shape = element.as<ShapeElement>();
-    if (!shape) return;
-    // An empty text keeps its one run, for what is typed into it.
+    // A shape without letters, drawn without a text body or with an empty one, has no run that could name it.
+    if (!shape || !holds_letters(*shape)) return;
     std::vector<TextRun> runs = runs_or_plain_run(*shape);
     for (TextRun& run : runs) {
       if (!run.font) run.font = *was;

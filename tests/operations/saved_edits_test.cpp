@@ -834,7 +834,7 @@ std::string shown_emphasis(const json::Value& element) {
 
 // The second level of the master's body text and of the presentation's default text style sets one emphasis that the
 // first does not. The first of two paragraphs moves between them and shows what it showed before, as the size, font and
-// colour of its level stay what they were; the reopened file shows the same.
+// colour of its level stay what they were; the reopened file shows the same, and both again under a new theme.
 TEST(SavedEdits, AParagraphMovedToAnotherLevelKeepsTheEmphasisThatItShowed) {
   const struct {
     std::string_view markup;
@@ -864,7 +864,13 @@ TEST(SavedEdits, AParagraphMovedToAnotherLevelKeepsTheEmphasisThatItShowed) {
                                                  {"level", 1 - from},
                                                  {"range", json::Object{{"start", 0}, {"end", 0}}}});
         EXPECT_EQ(shown_emphasis(host.element("slide1-2")), before) << context;
-        EXPECT_EQ(shown_emphasis(reopened(host).element("slide1-2")), before) << context;
+        const Bytes saved = host.save();
+        EXPECT_EQ(shown_emphasis(Host::with_package(saved).element("slide1-2")), before) << context;
+        // What the moved paragraph shows is its own, which a new theme leaves; the other follows the theme's levels.
+        Host again = reopened_after(host, saved, "theme_apply", json::Object{{"themeId", "facet"}});
+        const std::string themed = shown_emphasis(host.element("slide1-2"));
+        EXPECT_EQ(themed.substr(0, themed.find("b:")), before.substr(0, before.find("b:"))) << context << ", themed";
+        EXPECT_EQ(shown_emphasis(again.element("slide1-2")), themed) << context << ", a later theme";
       }
     }
   }

@@ -300,5 +300,51 @@ TEST(SavedFonts, ReplacingAFontLeavesTheOwnShapesOfMastersAndLayoutsAsTheyWere) 
   EXPECT_EQ(package_faults(saved, source), "");
 }
 
+// The layout's own shapes: one drawn without a text body, one that holds a letter, two that refer to the theme's minor
+// font, one without text and one with a letter, and one whose body holds two empty paragraphs. Replacing the default
+// text's typeface gives the typeface that it had to the shape that holds a letter of it alone, in the session as in the
+// file.
+TEST(SavedFonts, ReplacingAFontGivesItsTypefaceOnlyToTheLayoutsShapesThatHoldText) {
+  const auto drawn = [](int id, std::string_view style, std::string_view body) {
+    return concat({"<p:sp><p:nvSpPr><p:cNvPr id=\"", std::to_string(id), R"(" name="d"/><p:cNvSpPr/><p:nvPr/>)",
+                   R"(</p:nvSpPr><p:spPr>)", frame(0, 0, 900000, 900000),
+                   R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr>)", style, body, "</p:sp>"});
+  };
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::presentation, "</p:presentation>",
+               R"(<p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:latin typeface="Arial"/></a:defRPr></a:lvl1pPr>)"
+               R"(</p:defaultTextStyle></p:presentation>)");
+  deck.replace(DeckBuilder::layout, "</p:spTree>",
+               concat({drawn(9, "", ""), drawn(10, "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")),
+                       drawn(11, minor_font_reference, ""),
+                       drawn(12, minor_font_reference, text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")),
+                       drawn(13, "", text_body("<a:p><a:r><a:t></a:t></a:r></a:p><a:p/>")), "</p:spTree>"}));
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
+  const json::Value layout = host.deck()["layouts"][0];
+  // The typefaces that each shape's runs name, one to a run, those of the text box for a letter.
+  std::vector<std::string> named;
+  for (const json::Value& element : layout["elements"].items()) {
+    std::string fonts;
+    for (const json::Value& run : element["runs"].items()) fonts += run["font"].as_string().value_or("-");
+    named.push_back(fonts);
+  }
+  EXPECT_THAT(named, testing::ElementsAre("", "Arial", "", "Body", "")) << layout["elements"];
+  const Bytes saved = host.save();
+  EXPECT_EQ(Host::with_package(saved).deck()["layouts"][0], layout);
+}
+
+// A sample whose layouts draw many shapes without text.
+TEST(SavedFonts, ReplacingAFontInASampleLeavesItsLayoutsAsTheSessionShowsThem) {
+  SKIP_WITHOUT_SAMPLES();
+  const Bytes source = read_deck("library-samples/036.pptx");
+  Host host = Host::with_package(source);
+  host.ok("fonts_replace", R"({"from":"Arial","to":"Tahoma"})"_json);
+  const Bytes saved = host.save();
+  EXPECT_EQ(Host::with_package(saved).deck()["layouts"], host.deck()["layouts"]);
+  EXPECT_EQ(package_faults(saved, source), "");
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -40,6 +40,16 @@ struct ScriptFontReference {
   bool operator==(const ScriptFontReference&) const { return true; }
 };
 
+// Which of a run's bold, italics and capitals it shows only because its paragraph's level gives them, as a run that
+// states none of them is read: those are not its own, and give way to what the level that it comes to be at gives.
+// What its file states or a request sets is its own. Equal whatever it holds, as `ScriptFontReference` is.
+struct GivenEmphasis {
+  bool bold = false;
+  bool italic = false;
+  bool cap = false;
+  bool operator==(const GivenEmphasis&) const { return true; }
+};
+
 // An absent member is inherited; a present one is set, even to the inherited value.
 struct RunFormat {
   std::optional<bool> bold;
@@ -65,6 +75,7 @@ struct RunFormat {
   std::optional<bool> fill_none;
   std::optional<std::string> underline_style;
   std::optional<std::string> strike_style;
+  GivenEmphasis given;  // No JSON form.
   bool operator==(const RunFormat&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <tuple>
 
 #include "support/utf.h"
 
@@ -74,9 +75,11 @@ void retext_runs(std::vector<TextRun>& runs, std::string_view text) {
   for (TextRun& run : runs) run.text = take_units(text, utf16_length(run.text));
 }
 
-// Runs that name different theme fonts stay apart, even while those are one typeface, for a new theme may part them.
+// Runs that name different theme fonts stay apart, even while those are one typeface, for a new theme may part them,
+// and so do runs of which one states an emphasis that the other shows from its level, which a new layout may part.
 bool same_run_format(const RunFormat& a, const RunFormat& b) {
-  return !a.field && a == b && a.font_script.code == b.font_script.code;
+  const auto given = [](const RunFormat& run) { return std::tie(run.given.bold, run.given.italic, run.given.cap); };
+  return !a.field && a == b && a.font_script.code == b.font_script.code && given(a) == given(b);
 }
 
 void drop_default_line_styles(RunFormat& format) {

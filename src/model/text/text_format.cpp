@@ -52,6 +52,10 @@ void apply_text_format(RunFormat& run, const RunPatch& patch, double base_size) 
   apply(patch.spacing, run.spacing);
   apply(patch.color_alpha, run.color_alpha);
   apply(patch.cap, run.cap);
+  // What a request sets is the run's own, even where its level gives the same.
+  if (patch.bold) run.given.bold = false;
+  if (patch.italic) run.given.italic = false;
+  if (patch.cap) run.given.cap = false;
   apply(patch.link, run.link);
   apply(patch.lang, run.lang);
   if (patch.lang && run.lang == default_language) run.lang.reset();

@@ -128,6 +128,7 @@ void keep_look_of_moved_paragraphs(TextElement& text, const ResolvedPlaceholder&
   for (TextRun& piece : pieces) {
     if (paragraph < levels.size() && levels[paragraph] != levels_before[paragraph]) {
       state_shown_emphasis(piece, text.style, level_emphasis(place, text, levels[paragraph]));
+      piece.given = {};  // What the runs show is now their own, as a later layout or theme leaves it.
       state_shown_color(piece, text, place, levels[paragraph]);
     }
     if (piece.text.ends_with('\n')) ++paragraph;

@@ -1050,6 +1050,52 @@ TEST(RebuiltPlaceholders, AColourThatTheyStateStaysTheirsWhereTheOldLayoutGaveTh
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty());
 }
 
+// The first layout's body is bold at its first level and not at its second; the second layout's is bold at both. A body
+// of three paragraphs, the second and third at the second level, moves from one to the other. A run that states no
+// emphasis shows the bold of its new level, and one that states that it is not bold stays so, in the session as in its
+// file, and again under a later theme.
+TEST(LayoutChanges, ARunShowsTheEmphasisOfItsNewLevelUnlessItStatesItsOwn) {
+  constexpr std::string_view levels = R"(<a:lstStyle><a:lvl1pPr><a:defRPr b="1"/></a:lvl1pPr><a:lvl2pPr>)"
+                                      R"(<a:defRPr b="{}"/></a:lvl2pPr></a:lstStyle>)";
+  const struct {
+    bool to_second;
+    std::string_view stated;  // by the second paragraph's run
+    std::string_view shown;   // the bold of the second and the third paragraph
+  } cases[] = {{true, "", "bb"}, {true, R"( b="0")", "-b"}, {false, "", "--"}};
+  for (const auto& [to_second, stated, shown] : cases) {
+    SCOPED_TRACE(fmt::format("{}{}", to_second ? "to the second" : "to the first", stated));
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::layout,
+        R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>)",
+        concat({R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)",
+                fmt::format(fmt::runtime(levels), 0)}));
+    add_layout_with(deck, placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "",
+                                      concat({"<a:bodyPr/>", fmt::format(fmt::runtime(levels), 1)})));
+    deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                          text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>one</a:t></a:r></a:p>)",
+                                            R"(<a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US")", stated,
+                                            R"(/><a:t>two</a:t></a:r></a:p><a:p><a:pPr lvl="1"/><a:r>)",
+                                            R"(<a:rPr lang="en-US"/><a:t>three</a:t></a:r></a:p>)"}))}),
+                   "", to_second ? DeckBuilder::layout : "/ppt/slideLayouts/slideLayout2.xml");
+    Host host = Host::with_package(deck.bytes());
+    host.ok("slide_apply_layout",
+            Object{{"slideId", "slide1"}, {"layoutId", to_second ? "slideLayout2" : "slideLayout1"}});
+    const json::Value runs = host.element("slide1-3")["runs"];
+    std::string bold;
+    for (const std::string_view word : {"two", "three"}) {
+      for (const json::Value& run : runs.items()) {
+        if (run["text"].as_string()->find(word) != std::string_view::npos) bold += run["bold"] == true ? "b" : "-";
+      }
+    }
+    EXPECT_EQ(bold, shown) << runs;
+    const Bytes saved = host.save();
+    EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty());
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << "a later theme";
+  }
+}
+
 TEST_F(Layouts, OnlyWhatWasInheritedFollowsAChangedLayout) {
   const auto style = R"({"fontFamily":"Georgia","fontSize":60.0,"color":"#000000",
     "outline":{"color":"#FF0000","width":9525,"dash":"solid"}})"_json;

@@ -176,6 +176,10 @@ RunFormat read_run_format(const RunContext& context, xml::Node element, const Dm
   format.bold = toggle(stated.bold, context.base.bold, context.style ? context.style->bold : std::nullopt);
   format.italic = toggle(stated.italic, context.base.italic, context.style ? context.style->italic : std::nullopt);
   format.cap = capitals(context, stated);
+  // What the run shows of these without stating it, its level gives it.
+  format.given = {.bold = !stated.bold && format.bold,
+                  .italic = !stated.italic && format.italic,
+                  .cap = !stated_cap(stated) && format.cap};
   read_fonts(context, element, stated, format);
   read_colors(context, element, stated, format);
   read_lines(context, element, stated, format);

@@ -33,13 +33,14 @@ Pinned replaced_typefaces(const SaveContext& context, xml::Node source_style) {
 }
 
 // A placeholder takes its text's looks from its layout and master, a font reference names a theme font, and a list
-// style that names a typeface is the shape's own.
+// style that names a typeface is the shape's own. A shape without letters has none to show it, as the session holds.
 bool takes_default_typeface(xml::Node shape) {
   if (shape.child(p::nvSpPr, p::nvPr, p::ph)) return false;
   const auto reference = shape.child(p::style, a::fontRef).attribute("idx");
   if (reference == "major" || reference == "minor") return false;
   const xml::Node body = shape.child(p::txBody);
-  return body && !body.child(a::lstStyle).find(a::latin);
+  if (!body || body.child(a::lstStyle).find(a::latin)) return false;
+  return std::ranges::any_of(body.descendants(a::t), [](xml::Node text) { return !text.text().empty(); });
 }
 
 // The shape's own list style names the typeface at each level that its paragraphs take one from the default text
