@@ -210,7 +210,8 @@ class PageRestyler {
   // file leaves to tx1, takes the new value of that colour rather than the look that the design gives free text, which
   // no file states; so does free text that shows that look, which its file gives by tx1.
   void follow_color(TextStyle& style, const InheritedLook& was, const InheritedLook& now, bool free_text) const {
-    const bool inherits = shows_inherited_color(style, was);
+    // A placeholder's colour of its own stays what it is, or goes on following the theme colour that it names.
+    const bool inherits = shows_inherited_color(style, was) && (free_text || !style.own.color);
     if (follower_.follow(style.color, style.color_theme)) {
       if (inherits && !(same_design() && free_text) && style.color != now.color) {
         style.color = now.color;

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "drawingml/color/theme_reference.h"
 #include "model/notes_defaults.h"
 #include "operations/structure/handlers.h"
 #include "operations/structure/inherited_values.h"
 #include "operations/structure/new_slide.h"
 #include "support/text.h"
 #include "support/utf.h"
+#include "theme/color_maps.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin {
@@ -76,6 +78,24 @@ std::uint32_t free_index(const Layout* layout, std::uint32_t usual) {
   return contains(taken, usual) ? std::ranges::max(taken) + 1 : usual;
 }
 
+// A colour that the master's slot gives as a value stays one.
+bool gives_fixed_color(const ResolvedPlaceholder& place) {
+  const Placeholder* slot = place.on_master;
+  return slot && slot->text_color_theme && !*slot->text_color_theme;
+}
+
+// Gives a footer that states the look of its master's slot that colour as its own, by the theme colour that it follows
+// where it follows one.
+void state_master_color(const Deck& deck, const Slide& slide, const Inherited& place, TextStyle& style) {
+  if (!style.color_theme && style.color == place.color) style.color_theme = theme::placeholder_color_reference(place);
+  const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
+  if (!style.color_theme && !gives_fixed_color(place) &&
+      drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, slide)->colors) == style.color) {
+    theme::hold_text_color(style, mapping);
+  }
+  style.own.color = true;
+}
+
 // Sets or removes the slide's first placeholder of the kind, or adds one where the layout has a place for it.
 void put_footer(Document& document, InheritedValues& values, Slide& slide, PlaceholderSlot slot,
                 const std::optional<RichText>& content) {
@@ -102,10 +122,9 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
       // The slide states the frame, which is the layout's or the master's: some readers look no further than the
       // layout for it, and some draw a footer whose slide states none as a text of the page, in no style of the deck.
       text.inherited = false;
-      // Where the layout has no slot of the kind, the file states the look as well, and names the master's colour by
-      // the theme colour that it follows.
-      if (!of_kind.on_layout && !text.style.color_theme && text.style.color == place.color)
-        text.style.color_theme = theme::placeholder_color_reference(place);
+      // Where the layout has no slot of the kind, the file states the look as well: the colour is then the text's own,
+      // named by the theme colour that the master's follows, else by the text colour of the page that it shows.
+      if (!of_kind.on_layout) state_master_color(document.deck(), slide, place, text.style);
       append_placeholder(document, slide, std::move(*element));
     }
   }

@@ -72,8 +72,8 @@ void rehome(Transform& frame, TextElement& text, const Inherited& before, const 
     text.inherited = after.frame() && (has_counterpart(after) || !is_content_kind(after.slot.kind));
   }
   // A colour that came with the package is inherited too, and must not stay behind on a layout that lacks it. One that
-  // the shape's own style gives is the shape's.
-  if (!text.style.style_font_color.holds) {
+  // the shape's own style gives is the shape's, and one that the text states is the text's own.
+  if (!text.style.style_font_color.holds && !text.style.own.color) {
     const bool inherited = text.style.color == before.color;
     follow_color(text.style, inherited ? before.color : before.look.color, inherited ? after.color : after.look.color);
   }

@@ -199,8 +199,9 @@ TEST(LaterThemes, WhatRunsStateEqualToWhatTheyInheritStaysTheirsUnderANewTheme) 
   }
 }
 
-// A new text box and a new footer state on their runs only what their file would not give them: a size or a colour
-// stated there would be the runs' own, and stay under a new theme, where the session's text follows what it inherits.
+// A new text box states on its runs only what its file would not give it: a size or a colour stated there would be the
+// runs' own, and stay under a new theme, where the session's text follows what it inherits. A new footer on a layout
+// without its slot states its master's colour, which is its own in the session as in the file.
 TEST(LaterThemes, NewTextLeavesToItsFileWhatTheFileGivesIt) {
   struct Case {
     std::string_view name;

@@ -15,6 +15,7 @@
 #include "pptx/write/markup/paragraph_properties.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/rising_ids.h"
+#include "pptx/write/timing/timing.h"
 #include "support/names.h"
 
 namespace korvelin::pptx {
@@ -214,9 +215,14 @@ void patch_shapes(xml::Editor& editor, xml::Node tree, std::span<const Placehold
     }
   }
   const std::set kept(continued.begin(), continued.end());
+  std::set<std::uint32_t> removed;
   for (std::size_t old = 0; old < shapes.size(); ++old) {
-    if (!kept.contains(old)) editor.remove(shapes[old].node);
+    if (kept.contains(old)) continue;
+    if (const auto shape_id = shapes[old].node.find(p::cNvPr).attribute<std::uint32_t>("id")) removed.insert(*shape_id);
+    editor.remove(shapes[old].node);
   }
+  // What the page's own animations showed of a removed placeholder goes with it.
+  drop_timing_of_shapes(editor, removed);
 }
 
 }  // namespace

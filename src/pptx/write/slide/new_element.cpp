@@ -45,9 +45,9 @@ RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const R
 
 // A date, footer or number whose layout has no slot for it shows the look that the master gives it, which some readers
 // do not look for past the layout: the file states its font and colour, naming the theme's font and colour as the
-// master does, so that they still follow the theme, and a size or a fixed colour other than the master's. The master's
-// size and fixed colour have no name to be stated by: on the runs, they would be theirs, and stay when a new theme
-// gives the master others.
+// master does, so that they still follow the theme, and a fixed colour as a value, and a size other than the master's.
+// The colour is then the text's own, as the session holds it. The master's size has no name to be stated by: on the
+// runs, it would be theirs, and stay when a new theme gives the master another.
 RunPropertiesTemplate unslotted_footer_run_properties(const SlideSite& site, const TextStyle& style,
                                                       const ResolvedPlaceholder& place) {
   // A colour without a reference that is the page's text colour is named as that.
@@ -57,9 +57,7 @@ RunPropertiesTemplate unslotted_footer_run_properties(const SlideSite& site, con
   if (style.font_size != place.font_size()) base.size = style.font_size;
   const theme::InheritedFont font = theme::inherited_font(place);
   base.font = font.slot && font.family == style.font_family ? std::string(stored_name(*font.slot)) : style.font_family;
-  if (style.color_theme || base.plain_ink || !theme::inherits_style_color(place, style)) {
-    base.properties.set_child(style_color_fill(base));
-  }
+  base.properties.set_child(style_color_fill(base));
   apply_style_decorations(base, style);
   return base;
 }

@@ -274,4 +274,59 @@ void patch_timing(SaveContext& context, xml::Editor& editor, const Slide& source
   }
 }
 
+namespace {
+
+// What goes with a target of a shape that is gone: the effect that it belongs to, else the time node that holds it, as
+// a sequence holds the trigger that starts it.
+xml::Node time_node_of(xml::Node target) {
+  for (xml::Node node = target.parent(); node; node = node.parent()) {
+    if (node.is(p::cTn) && node.attribute("presetClass")) return node.parent();
+  }
+  for (xml::Node node = target; node.parent(); node = node.parent()) {
+    if (node.parent().is(p::childTnLst)) return node;
+  }
+  return {};
+}
+
+}  // namespace
+
+void drop_timing_of_shapes(xml::Editor& editor, const std::set<std::uint32_t>& shape_ids) {
+  const xml::Node timing = editor.root().child(p::timing);
+  if (!timing || shape_ids.empty()) return;
+  std::set<std::uint32_t> gone;  // By where each node begins.
+  const auto is_gone = [&](xml::Node node) { return gone.contains(node.span().begin); };
+  const auto all_gone = [&](xml::Node list) {
+    return std::ranges::all_of(list.children(), [&](xml::Node child) { return !child.is_element() || is_gone(child); });
+  };
+  std::vector<xml::Node> dropped;
+  for (const xml::Node node : timing.descendants()) {
+    const auto shape_id = node.attribute<std::uint32_t>("spid");
+    if (!shape_id || !shape_ids.contains(*shape_id)) continue;
+    const xml::Node unit = node.ancestor(p::bldLst) ? node : time_node_of(node);
+    if (unit && gone.insert(unit.span().begin).second) dropped.push_back(unit);
+  }
+  if (dropped.empty()) return;
+  // A list of time nodes left empty takes the node that holds it along, up to the root, whose timing then goes.
+  for (std::size_t next = 0; next < dropped.size(); ++next) {
+    const xml::Node list = dropped[next].parent();
+    if (!list.is(p::childTnLst) || !all_gone(list)) continue;
+    const xml::Node holder = list.parent();  // The p:cTn of a p:par or p:seq.
+    if (holder.attribute("nodeType") == "tmRoot") {
+      editor.remove(timing);
+      return;
+    }
+    if (gone.insert(holder.parent().span().begin).second) dropped.push_back(holder.parent());
+  }
+  const xml::Node builds = timing.child(p::bldLst);
+  if (builds && all_gone(builds)) {
+    gone.insert(builds.span().begin);
+    dropped.push_back(builds);
+  }
+  for (const xml::Node node : dropped) {
+    bool within = false;
+    for (xml::Node above = node.parent(); above && !within; above = above.parent()) within = is_gone(above);
+    if (!within) editor.remove(node);
+  }
+}
+
 }  // namespace korvelin::pptx
