@@ -55,11 +55,12 @@ struct StatedColor {
 // Which of a style's looks are the text's own rather than what it inherits: its file's markup stated them, or a request
 // set them. A look stays its own until a request clears it (a reset, a format set to null, a look that replaces it),
 // whatever its layout, master or theme come to give, so whether it follows them is told by this, never by comparing
-// its value with theirs. Equal whatever it holds, as `FontReference` is: it changes nothing that shows, and a style read
-// back from its JSON form, which does not hold it, is the same style. No JSON form.
+// its value with theirs. Equal whatever it holds, as `FontReference` is: it changes nothing that shows, and a style
+// read back from its JSON form, which does not hold it, is the same style. No JSON form.
 struct OwnLook {
   bool size = false;
   bool color = false;
+  bool outline = false;
   bool operator==(const OwnLook&) const { return true; }
 };
 
