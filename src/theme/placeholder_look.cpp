@@ -419,6 +419,12 @@ std::string placeholder_color(const ResolvedPlaceholder& place) {
   return source ? source_color(place, *source).color : look_color(place);
 }
 
+void take_inherited_outline(const ResolvedPlaceholder& place, TextStyle& style) {
+  style.outline.reset();
+  style.outline_color = {};
+  inherit_outline(place, style);
+}
+
 std::optional<ThemeColorRef> inherited_color_reference(const ResolvedPlaceholder& place) {
   const Placeholder* source = inherited_color_source(place);
   return source ? source_color(place, *source).theme : std::nullopt;

@@ -31,6 +31,10 @@ struct InheritedFont {
 };
 InheritedFont inherited_font(const ResolvedPlaceholder& place);
 
+// The outline that the text's first level inherits, as `placeholder_text_look` gives it, in place of the style's; none
+// where it inherits none.
+void take_inherited_outline(const ResolvedPlaceholder& place, TextStyle& style);
+
 // The colour that the package gave the placeholder, else that of its look.
 std::string placeholder_color(const ResolvedPlaceholder& place);
 

@@ -136,7 +136,12 @@ class PageRestyler {
 
  private:
   void restyle(TextElement& text) const {
-    if (text.placeholder && !own_shapes_) follow_emphasis(text);
+    if (text.placeholder && !own_shapes_) {
+      follow_emphasis(text);
+      // An outline that the text inherits is what the new theme's text styles give it.
+      if (!text.style.own.outline)
+        take_inherited_outline(ResolvedPlaceholder(after_, layout_id_, slot_of(text, 0)), text.style);
+    }
     InheritedLook was = inherited_look(before_, layout_id_, text);
     InheritedLook now = inherited_look(after_, layout_id_, text);
     if (!text.placeholder) {

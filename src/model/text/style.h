@@ -60,6 +60,7 @@ struct StatedColor {
 struct OwnLook {
   bool size = false;
   bool color = false;
+  bool outline = false;
   bool operator==(const OwnLook&) const { return true; }
 };
 

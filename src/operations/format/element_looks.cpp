@@ -143,6 +143,8 @@ Result<Answer> text_outline(Document& document, const Params& params) {
     // A colour of the request's own names no slot.
     if (!outline || !text.style.outline || outline->color != text.style.outline->color) text.style.outline_color = {};
     text.style.outline = outline;
+    // A line that the request gives is the text's own; without one, the text states none.
+    text.style.own.outline = outline.has_value();
   });
 }
 

@@ -267,8 +267,13 @@ class LayoutChange {
     text.style.color = old_text.style.color;
     text.style.font_family = old_text.style.font_family;
     text.style.font_theme = old_text.style.font_theme;
-    std::tie(text.style.outline, text.style.outline_color, text.style.gradient, text.style.effects) =
-        std::tie(old_text.style.outline, old_text.style.outline_color, old_text.style.gradient, old_text.style.effects);
+    std::tie(text.style.gradient, text.style.effects) = std::tie(old_text.style.gradient, old_text.style.effects);
+    // An outline that it inherited is the one that its new slot gives.
+    if (old_text.style.own.outline) {
+      std::tie(text.style.outline, text.style.outline_color) =
+          std::tie(old_text.style.outline, old_text.style.outline_color);
+      text.style.own.outline = true;
+    }
     // The size is the new slot's, which the text then inherits; a colour of its own stays its own.
     if (old_text.style.own.color || old_text.style.style_font_color.holds || shown_color != before(old_text).color) {
       keep_own_color(text.style, old_text.style);

@@ -137,6 +137,8 @@ Result<Slide> read_slide(const json::Value& snapshot, const PastedMedia& media) 
   for (Shared<Element>& element : slide->elements) {
     TRY(or_refuse(Code::invalid_element, check_value_domains(*element)));
     media.rewrite_ids(element.edit());
+    // An outline that a copy brings is its own, whatever its new place gives.
+    if (auto* text = element.edit().as<TextElement>(); text && text->style.outline) text->style.own.outline = true;
   }
   TRY(or_refuse(Code::invalid_params, check_value_domains(*slide)));
   media.rewrite_ids(slide->background_picture);

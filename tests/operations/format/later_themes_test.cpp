@@ -706,6 +706,31 @@ TEST(LaterThemes, AResetLeavesTheTextTheColourThatItNowInherits) {
     Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"circuit"})"_json);
     for (const std::string& slide : slides)
       EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+// The master's title style outlines titles. A title whose runs state nothing inherits that outline, and an edit that
+// rewrites its runs must not state it on them: there it would be theirs, and stay when a new theme's title style gives
+// none. A title whose runs state the same outline keeps it as its own.
+TEST(LaterThemes, AnOutlineThatATitleInheritsIsNoRunsOwnOnceItsRunsAreRewritten) {
+  const std::string_view outline =
+      R"(<a:ln w="6350"><a:solidFill><a:schemeClr val="accent1"><a:shade val="43000"/></a:schemeClr></a:solidFill></a:ln>)";
+  for (const bool stated : {false, true}) {
+    SCOPED_TRACE(stated ? "stated" : "inherited");
+    DeckBuilder deck;
+    deck.replace(DeckBuilder::master, R"(<a:defRPr sz="4400">)", concat({R"(<a:defRPr sz="4400">)", outline}));
+    const std::string slide =
+        deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                              text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US">)", stated ? outline : "",
+                                                "</a:rPr><a:t>Plan ahead</a:t></a:r></a:p>"}))}));
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
+    host.ok("text_format", R"({"slideId":"slide1","elementId":"slide1-2","range":{"start":0,"end":4},
+                               "format":{"bold":true}})"_json);
+    const Bytes saved = host.save();
+    EXPECT_EQ(part_text(saved, slide).find("<a:ln ") != std::string::npos, stated);
+    EXPECT_EQ(package_faults(saved, source), "");
+    // This theme's title style gives no outline.
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"office-theme"})"_json);
+    EXPECT_EQ(host.element("slide1-2")["style"]["outline"].is_null(), !stated);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
   }
 }
 

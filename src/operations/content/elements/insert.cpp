@@ -98,6 +98,8 @@ Result<Element> read_pasted_element(const Deck& deck, const Slide& slide, Param 
   std::optional<json::Value> readable;
   auto element = element_from_snapshot(deck, slide, with_readable_tiles(snapshot, readable));
   TRY(or_refuse(Code::invalid_element, check_value_domains(element)));
+  // An outline that the copy brings is its own, whatever its new place gives.
+  if (auto* text = element.as<TextElement>(); text && text->style.outline) text->style.own.outline = true;
   return element;
 }
 

@@ -164,9 +164,13 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   if (first_stated(request.inherited, &DmlRunProperties::cap) == "all") style.caps = true;
   std::vector look_sources = sources;
   look_sources.front() = &runs.look();
-  if (const auto& outline = first_stated(look_sources, &DmlRunProperties::outline)) {
-    style.outline = to_outline(context, *outline, request.name);
-    if (style.outline->color) style.outline_color = stated_color(context, outline->fill->color);
+  // The last source is what the text inherits, an outline from there no markup of its own.
+  const auto outlined = std::ranges::find_if(look_sources, [](const auto* it) { return it->outline.has_value(); });
+  if (outlined != look_sources.end()) {
+    const drawingml::DmlLine& outline = *(*outlined)->outline;
+    style.outline = to_outline(context, outline, request.name);
+    if (style.outline->color) style.outline_color = stated_color(context, outline.fill->color);
+    style.own.outline = outlined + 1 != look_sources.end();
   }
   read_first_run_look(context, runs, request.name, style);
 

@@ -58,8 +58,8 @@ struct TextChange {
     return now.slot && was.slot && !now.own && !was.own && *now.slot != *was.slot;
   }
   bool changes_decorations() const {
-    return style && (style->outline != source_style->outline || style->effects != source_style->effects ||
-                     style->gradient != source_style->gradient);
+    return style && (style->outline != source_style->outline || style->own.outline != source_style->own.outline ||
+                     style->effects != source_style->effects || style->gradient != source_style->gradient);
   }
   // Every run is written with another look than its source had, whatever its own format.
   bool restyles_runs() const { return changes_font() || changes_decorations() || released.changes_runs(); }
