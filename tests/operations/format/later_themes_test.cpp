@@ -706,6 +706,9 @@ TEST(LaterThemes, AResetLeavesTheTextTheColourThatItNowInherits) {
     Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"circuit"})"_json);
     for (const std::string& slide : slides)
       EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+  }
+}
+
 // The master's title style outlines titles. A title whose runs state nothing inherits that outline, and an edit that
 // rewrites its runs must not state it on them: there it would be theirs, and stay when a new theme's title style gives
 // none. A title whose runs state the same outline keeps it as its own.
