@@ -135,7 +135,8 @@ Value run_format(Value run, const Value& style, const Value& colors, Reading rea
       {"italic", "italic"},   {"outline", "outline"}, {"effects", "effects"}};
   Object& members = *run.as_object();
   members.erase("text");
-  if (!members.contains("color")) members["gradient"] = style["gradient"];
+  // A gradient of the whole text shows on all of its letters, in place of the colours that runs state.
+  if (!members.contains("gradient")) members["gradient"] = style["gradient"];
   for (const auto& [own, inherited] : style_members) {
     if (!members.contains(own)) members[own] = style[inherited];
   }
@@ -144,7 +145,7 @@ Value run_format(Value run, const Value& style, const Value& colors, Reading rea
   if (run["cap"] == "none") members.erase("cap");
   if (run["outline"]["color"].is_null()) members.erase("outline");
   // A run that shows a gradient has no solid colour for an alpha to apply to.
-  if (run["gradient"].is_object()) {
+  if (members["gradient"].is_object()) {
     for (const char* key : {"color", "colorAlpha"}) members.erase(key);
   }
   if (run.find("field")) {
