@@ -197,6 +197,13 @@ const std::vector<Entry>& entries() {
        fixed(Object{{"slideId", "slide3"}, {"layoutId", "slideLayout2"}}), "facet"},
       {"field-samples/themes.pptx", "slide_apply_layout",
        fixed(Object{{"slideId", "slide1"}, {"layoutId", "slideLayout29"}}), "facet"},
+  };
+  return table;
+}
+
+// Where what runs state was taken for what their text inherits.
+const std::vector<Entry>& own_value_entries() {
+  static const std::vector<Entry> table{
       // Runs that state what a theme of the catalog gives their text, under the next theme.
       {"findings/own-size-equal-to-a-theme.pptx", "theme_apply", fixed(Object{{"themeId", "integral"}}), "shoji"},
       {"findings/own-colour-equal-to-a-theme.pptx", "theme_apply", fixed(Object{{"themeId", "office-2013-2022-theme"}}),
@@ -223,16 +230,18 @@ std::optional<Value> Scene::send(std::string_view op, const Value& params) {
 
 std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Host()>& open) {
   std::vector<ExtraCase> cases;
-  for (const Entry& entry : entries()) {
-    if (entry.deck != deck) continue;
-    Scene scene{open(), {}};
-    if (auto params = entry.aim(scene)) {
-      std::vector<LaterRequest> later;
-      if (!entry.then_theme.empty())
-        later.push_back({"theme_apply", Object{{"themeId", std::string(entry.then_theme)}}});
-      cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params), std::move(later)});
-    } else {
-      ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;
+  for (const std::vector<Entry>* table : {&entries(), &own_value_entries()}) {
+    for (const Entry& entry : *table) {
+      if (entry.deck != deck) continue;
+      Scene scene{open(), {}};
+      if (auto params = entry.aim(scene)) {
+        std::vector<LaterRequest> later;
+        if (!entry.then_theme.empty())
+          later.push_back({"theme_apply", Object{{"themeId", std::string(entry.then_theme)}}});
+        cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params), std::move(later)});
+      } else {
+        ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;
+      }
     }
   }
   return cases;
