@@ -135,8 +135,7 @@ Value run_format(Value run, const Value& style, const Value& colors, Reading rea
       {"italic", "italic"},   {"outline", "outline"}, {"effects", "effects"}};
   Object& members = *run.as_object();
   members.erase("text");
-  // A gradient of the whole text shows on all of its letters, in place of the colours that runs state.
-  if (!members.contains("gradient")) members["gradient"] = style["gradient"];
+  if (!members.contains("color")) members["gradient"] = style["gradient"];
   for (const auto& [own, inherited] : style_members) {
     if (!members.contains(own)) members[own] = style[inherited];
   }
@@ -145,7 +144,7 @@ Value run_format(Value run, const Value& style, const Value& colors, Reading rea
   if (run["cap"] == "none") members.erase("cap");
   if (run["outline"]["color"].is_null()) members.erase("outline");
   // A run that shows a gradient has no solid colour for an alpha to apply to.
-  if (members["gradient"].is_object()) {
+  if (run["gradient"].is_object()) {
     for (const char* key : {"color", "colorAlpha"}) members.erase(key);
   }
   if (run.find("field")) {
@@ -173,6 +172,11 @@ void fold_style_into_runs(const Site& site) {
     Value& joined = (*folded.back().as_object())["characters"];
     joined = concat({joined.as_string().value_or(""), text});
   }
+  // A gradient of the whole text stays the text's where runs show colours of their own in its place.
+  const bool shown_on_runs =
+      std::ranges::any_of(folded, [](const Value& run) { return run["format"]["gradient"].is_object(); });
+  if (Value gradient = site["style"]["gradient"]; gradient.is_object() && !folded.empty() && !shown_on_runs)
+    site.members["textGradient"] = std::move(gradient);
   site.members["runs"] = std::move(folded);
   site.erase({"style"});
 }
