@@ -172,6 +172,11 @@ void fold_style_into_runs(const Site& site) {
     Value& joined = (*folded.back().as_object())["characters"];
     joined = concat({joined.as_string().value_or(""), text});
   }
+  // A gradient of the whole text stays the text's where runs show colours of their own in its place.
+  const bool shown_on_runs =
+      std::ranges::any_of(folded, [](const Value& run) { return run["format"]["gradient"].is_object(); });
+  if (Value gradient = site["style"]["gradient"]; gradient.is_object() && !folded.empty() && !shown_on_runs)
+    site.members["textGradient"] = std::move(gradient);
   site.members["runs"] = std::move(folded);
   site.erase({"style"});
 }

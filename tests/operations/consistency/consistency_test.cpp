@@ -1,8 +1,9 @@
 // What the session shows after one edit is what its saved file reopens as, unless the save's `unsaved` says otherwise.
 // Every sample deck, and a new deck in every built-in theme, takes each editing request of the protocol's examples,
-// aimed at it, the edits that change its look, and the requests of the extra cases for it, each alone in a session of
-// its own. The snapshots are compared by what they show, and every difference must be reported by the save or stand in
-// the ledger of known ones.
+// aimed at it, the edits that change its look, the requests of the extra cases for it, and requests on a text whose
+// runs state their own values, each alone in a session of its own; the decks made to show a fault take their extra
+// cases only. The snapshots are compared by what they show, and every difference must be reported by the save or stand
+// in the ledger of known ones.
 //
 // A later step then holds what follows the theme to the same account: the session and the session opened from its
 // saved file each take a new theme, new colours and new fonts, one at a time, and must still show the same. That step
@@ -37,6 +38,7 @@
 #include "operations/consistency/extra_cases.h"
 #include "operations/consistency/later_requests.h"
 #include "operations/consistency/ledger.h"
+#include "operations/consistency/own_values.h"
 #include "operations/consistency/tally.h"
 #include "support/base64.h"
 #include "support/number_text.h"
@@ -84,6 +86,7 @@ struct Source {
   std::size_t turn;   // Its place among all decks or all themes, which a narrowed run keeps.
   std::size_t place;  // Its place among all decks and then all themes, which a narrowed run keeps too.
   std::vector<LaterRequest> later = {};
+  bool finding = false;  // A deck made to show a fault, which plays only its extra cases.
 
   Host open() const {
     if (package) return Host::with_package(*package);
@@ -155,6 +158,11 @@ std::vector<Source> sources() {
   const std::vector<std::string> decks = sample_decks();
   for (std::size_t index = 0; index < decks.size(); ++index) {
     if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), "", index, index});
+  }
+  for (const char* finding : {"own-size-equal-to-a-theme.pptx", "own-colour-equal-to-a-theme.pptx"}) {
+    if (const std::string name = fmt::format("findings/{}", finding); have_samples() && wanted(0, name)) {
+      found.push_back({name, read_finding(finding), "", 0, 0, {}, true});
+    }
   }
   std::set<std::string> themes;
   const Array listed = Host::with_new_deck().ok("theme_list")["themes"].items();
@@ -308,17 +316,22 @@ class Consistency {
     run_parallel(sources_.size(), [&](std::size_t index) {
       Source& source = sources_[index];
       const Value deck = source.open().deck();
-      for (const Written& request : written) {
-        if (request.scene.is_null()) continue;
-        if (auto aimed = aimed_at(request.params, request.scene, deck)) {
-          per_source[index].push_back({index, request.op, std::move(*aimed)});
+      const auto open = [&] { return source.open(); };
+      std::vector<ExtraCase> extra = extra_cases(source.name, open);
+      if (!source.finding) {
+        for (const Written& request : written) {
+          if (request.scene.is_null()) continue;
+          if (auto aimed = aimed_at(request.params, request.scene, deck)) {
+            per_source[index].push_back({index, request.op, std::move(*aimed)});
+          }
         }
+        for (auto& [name, params] : chosen_edits(deck, themes[source.place % themes.size()]))
+          per_source[index].push_back({index, name, std::move(params)});
+        std::ranges::move(own_value_cases(deck, source.turn, themes, open), std::back_inserter(extra));
       }
-      for (auto& [name, params] : chosen_edits(deck, themes[source.place % themes.size()]))
-        per_source[index].push_back({index, name, std::move(params)});
-      for (ExtraCase& extra : extra_cases(source.name, [&] { return source.open(); })) {
-        per_source[index].push_back({index, std::move(extra.op), std::move(extra.params), std::move(extra.before), true,
-                                     false, std::move(extra.later)});
+      for (ExtraCase& it : extra) {
+        per_source[index].push_back(
+            {index, std::move(it.op), std::move(it.params), std::move(it.before), true, false, std::move(it.later)});
       }
       source.later = later_requests(deck, source.turn, themes);
     });

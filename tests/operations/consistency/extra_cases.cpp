@@ -14,19 +14,6 @@ using json::Array;
 using json::Object;
 using json::Value;
 
-// A session in which a case sets its scene, keeping the requests to play them again.
-struct Scene {
-  Host host;
-  Array before;
-
-  std::optional<Value> send(std::string_view op, const Value& params) {
-    Value answer = host.send(op, params);
-    if (answer["ok"] != true) return std::nullopt;
-    before.push_back(Object{{"op", std::string(op)}, {"params", params}});
-    return answer;
-  }
-};
-
 using Aim = std::function<std::optional<Value>(Scene&)>;
 
 Aim fixed(Value params) {
@@ -96,6 +83,22 @@ Aim typed_into(std::string_view layout_name, std::string_view kind, std::string_
     }
     return std::nullopt;
   };
+}
+
+// Every slide of the deck.
+Aim every_slide() {
+  return [](Scene& scene) -> std::optional<Value> {
+    const Value deck = scene.host.deck();
+    Array slides;
+    for (const Value& slide : deck["slides"].items()) slides.push_back(slide["id"]);
+    return Object{{"slideIds", std::move(slides)}};
+  };
+}
+
+Aim red_to_blue(std::string_view slide_id, std::string_view element_id) {
+  return fixed(Object{{"slideId", std::string(slide_id)},
+                      {"elementId", std::string(element_id)},
+                      {"gradient", gradient("#FF0000", "#0000FF")}});
 }
 
 struct Entry {
@@ -198,20 +201,47 @@ const std::vector<Entry>& entries() {
   return table;
 }
 
+// Where what runs state was taken for what their text inherits.
+const std::vector<Entry>& own_value_entries() {
+  static const std::vector<Entry> table{
+      // Runs that state what a theme of the catalog gives their text, under the next theme.
+      {"findings/own-size-equal-to-a-theme.pptx", "theme_apply", fixed(Object{{"themeId", "integral"}}), "shoji"},
+      {"findings/own-colour-equal-to-a-theme.pptx", "theme_apply", fixed(Object{{"themeId", "office-2013-2022-theme"}}),
+       "dune"},
+      {"field-samples/2411-Performance_Up.pptx", "theme_apply", fixed(Object{{"themeId", "office-theme"}}), "shoji"},
+      // Runs that state what their slot gives once the slide is reset, under a later theme.
+      {"library-samples/014.pptx", "slide_reset", every_slide(), "circuit"},
+      {"field-samples/60810.pptx", "slide_reset", fixed(Object{{"slideIds", Array{"slide223"}}}), "mesh"},
+      // A gradient on texts whose runs state colours of their own.
+      {"library-samples/078 textbox.pptx", "text_gradient_fill", red_to_blue("slide1", "slide1-4")},
+      {"library-samples/033.pptx", "text_gradient_fill", red_to_blue("slide959", "slide959-3")},
+  };
+  return table;
+}
+
 }  // namespace
+
+std::optional<Value> Scene::send(std::string_view op, const Value& params) {
+  Value answer = host.send(op, params);
+  if (answer["ok"] != true) return std::nullopt;
+  before.push_back(Object{{"op", std::string(op)}, {"params", params}});
+  return answer;
+}
 
 std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Host()>& open) {
   std::vector<ExtraCase> cases;
-  for (const Entry& entry : entries()) {
-    if (entry.deck != deck) continue;
-    Scene scene{open(), {}};
-    if (auto params = entry.aim(scene)) {
-      std::vector<LaterRequest> later;
-      if (!entry.then_theme.empty())
-        later.push_back({"theme_apply", Object{{"themeId", std::string(entry.then_theme)}}});
-      cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params), std::move(later)});
-    } else {
-      ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;
+  for (const std::vector<Entry>* table : {&entries(), &own_value_entries()}) {
+    for (const Entry& entry : *table) {
+      if (entry.deck != deck) continue;
+      Scene scene{open(), {}};
+      if (auto params = entry.aim(scene)) {
+        std::vector<LaterRequest> later;
+        if (!entry.then_theme.empty())
+          later.push_back({"theme_apply", Object{{"themeId", std::string(entry.then_theme)}}});
+        cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params), std::move(later)});
+      } else {
+        ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;
+      }
     }
   }
   return cases;

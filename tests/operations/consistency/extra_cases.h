@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,15 @@
 #include "operations/consistency/later_requests.h"
 
 namespace korvelin::test {
+
+// A session in which a case sets its scene, keeping the requests to play them again.
+struct Scene {
+  Host host;
+  json::Array before;
+
+  // The answer, or none for a refusal, which the scene does not keep.
+  std::optional<json::Value> send(std::string_view op, const json::Value& params);
+};
 
 struct ExtraCase {
   json::Array before;  // Requests that set the scene, played first and not compared.

@@ -12,13 +12,17 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 6> ledger{{
+constexpr std::array<KnownDifference, 10> ledger{{
     // A theme of the catalog gives a title layout the ground of its title look, and the next theme of the catalog
     // gives it its own title look in turn, knowing the layout's ground for that of the theme it replaces. A saved file
     // names its theme after its part and says nothing of which theme of the catalog it was, so from the file the
     // layout keeps that ground, and on a dark one the mapping that goes with it.
     {69, "field-samples/SampleShow.pptx", "theme_apply then theme_apply", "layouts.background"},
+    {69, "feature-samples/txt-text-frame.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
+    {69, "library-samples/004.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
+    {69, "library-samples/075.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "library-samples/088 issue-587-target.pptx", "theme_apply then theme_apply", "layouts.background"},
+    {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "slides.colorMap"},
