@@ -40,6 +40,9 @@ struct SlotShape {
   bool operator==(const SlotShape&) const = default;
 };
 
+// The geometry of the slot alone, which a shape that states that it has no fill takes from it.
+inline SlotShape geometry_of(const SlotShape& shape) { return {.preset = shape.preset, .paths = shape.paths}; }
+
 struct Placeholder {
   std::uint32_t idx = 0;
   PlaceholderKind kind = PlaceholderKind::body;
@@ -70,7 +73,8 @@ struct Placeholder {
   // No JSON form.
   std::optional<TextBody> body;
   // What a placeholder in the slot shows that states neither a fill nor a geometry: that of the slot where it states a
-  // fill colour or a geometry, else, on a layout, that of its master's slot. No JSON form.
+  // fill colour or a geometry, else, on a layout, that of its master's slot, whose geometry alone where the slot states
+  // that it has no fill. No JSON form.
   std::optional<SlotShape> shape;
   bool operator==(const Placeholder&) const = default;
 };

@@ -126,6 +126,24 @@ void hold_text_color(TextStyle& style, const ColorMapping& mapping) {
   }
 }
 
+void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slide) {
+  const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
+  if (!layout) return;
+  const ColorMapping mapping = effective_color_map(deck, slide.layout_id, slide.color_map);
+  const auto on_slide = drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, slide)->colors);
+  std::string color = mapped_text_color(deck, *layout, mapping, style.color);
+  // Text in the slide's text colour is the file's tx1, and holds it as its reader gives it.
+  if (color == on_slide && (color != style.color || !style.color_theme)) hold_text_color(style, mapping);
+  style.color = std::move(color);
+}
+
+void take_mapped_text_color(TextStyle& style, const Deck& deck, const Slide& slide) {
+  const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
+  if (!layout) return;
+  const ColorMapping mapping = effective_color_map(deck, slide.layout_id, slide.color_map);
+  if (mapped_text_color(deck, *layout, mapping, style.color) != style.color) take_slide_text_color(style, deck, slide);
+}
+
 std::optional<ColorMapping> shown_color_map(const Deck& deck, const Layout& layout) {
   if (layout.color_map && layout.color_map != layout_master_color_map(deck, layout)) return layout.color_map;
   return layout_color_map(deck, layout);

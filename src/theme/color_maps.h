@@ -65,6 +65,15 @@ std::optional<ThemeColorRef> text_color_reference(const ColorMapping& mapping);
 // Gives text in the text colour of a page of this mapping that reference, or makes it plain text.
 void hold_text_color(TextStyle& style, const ColorMapping& mapping);
 
+// Text of a text box in the text colour of its master takes, on a slide that maps text to another colour of the theme,
+// as the layouts for dark backgrounds do, that one, which a file gives a box that states none; text in the slide's text
+// colour holds it as tx1, so that it stays the text colour under another theme or mapping.
+void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slide);
+
+// The same for a copy of a text box, but only where the slide maps text to another colour than its master does: a copy
+// elsewhere states no colour, as the box that it was copied from did.
+void take_mapped_text_color(TextStyle& style, const Deck& deck, const Slide& slide);
+
 // The layout's mapping as a host is shown it, which a file of the deck states: the one in force where it is not the
 // master's, as the title look of a built-in theme gives one that the model leaves unstated so that a later theme or
 // background style gives it anew; and an own one that differs from what the layout would inherit. So one whose own

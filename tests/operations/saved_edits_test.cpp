@@ -513,6 +513,37 @@ TEST(SavedEdits, ATextBoxOnASlideThatMapsTextToTheLightColourTakesThatColour) {
   }
 }
 
+// A copy of a text box from a slide in the usual dark text, pasted alone or on its slide onto one that maps text to the
+// light colour, shows that colour, as its file does, and under a later theme that theme's.
+TEST(SavedEdits, ATextBoxPastedOntoASlideThatMapsTextToTheLightColourTakesThatColour) {
+  const json::Value box = R"({"kind":"text","text":"A","transform":{"x":0,"y":0,"width":900000,"height":400000,
+                              "rotation":0}})"_json;
+  for (const bool whole_slide : {false, true}) {
+    SCOPED_TRACE(whole_slide ? "slide_paste" : "element_paste");
+    Host host = with_dark_layout();
+    const json::Value copied =
+        host.ok("element_insert", json::Object{{"slideId", "slide1"}, {"element", box}})["element"];
+    json::Value dark;
+    json::Value pasted;
+    if (whole_slide) {
+      const json::Value slide = merged(host.slide("slide1"), R"({"layoutId":"slideLayout2"})"_json);
+      dark = host.ok("slide_paste", json::Object{{"slides", json::Array{slide}}})["slideIds"][1];
+      pasted = host.slide(*dark.as_string())["elements"][0];
+    } else {
+      dark = host.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"]["id"];
+      pasted =
+          host.ok("element_paste", json::Object{{"slideId", dark}, {"elements", json::Array{copied}}})["elements"][0];
+    }
+    EXPECT_EQ(pasted["style"]["color"], host.deck()["theme"]["colors"]["lt1"]);
+    const Bytes saved = host.save();
+    EXPECT_THAT(differences_on_reopening(host, saved, *dark.as_string()), testing::IsEmpty());
+    Host again = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+    const std::string id(*pasted["id"].as_string());
+    EXPECT_EQ(host.element(id)["style"]["color"], host.deck()["theme"]["colors"]["lt1"]) << "a later theme";
+    EXPECT_EQ(again.element(id)["style"]["color"], host.element(id)["style"]["color"]) << "a later theme";
+  }
+}
+
 TEST(SavedEdits, TextInAColourOfTheThemeTakesTheOneThatItsNewLayoutMapsTo) {
   const std::string run =
       R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="bg2"/></a:solidFill></a:rPr><a:t>A</a:t></a:r></a:p>)";

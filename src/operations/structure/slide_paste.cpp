@@ -156,11 +156,16 @@ void take_inherited_frames(InheritedValues& values, std::vector<Shared<Slide>>& 
 }
 
 // The slide may have been copied under another theme or mapping, whose colours and fonts it still shows where they
-// follow the theme.
+// follow the theme. Text boxes whose colour is not their own show the one that the slide gives their text.
 void follow_theme(const Deck& deck, Slide& slide) {
   const Theme& theme = *theme_of(deck, slide);
   const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
-  for (Shared<Element>& element : slide.elements) theme::follow_pasted_theme(element.edit(), theme, mapping);
+  for (Shared<Element>& element : slide.elements) {
+    Element& pasted = element.edit();
+    theme::follow_pasted_theme(pasted, theme, mapping);
+    auto* text = pasted.as<TextElement>();
+    if (text && !text->placeholder && !text->style.own.color) theme::take_mapped_text_color(text->style, deck, slide);
+  }
 }
 
 }  // namespace

@@ -460,6 +460,39 @@ TEST(Slots, ABodyWithoutAFillShowsNoneOverAFilledSlot) {
   EXPECT_THAT(differences_on_reopening(host, host.save(), *pasted.as_string()), testing::IsEmpty()) << "pasted";
 }
 
+// The master's body is filled; the first layout's states that it has none, the second's states nothing. A body that
+// shows no fill shows none on the first layout: as read, moved there, reset there, and once the layout's slot has
+// changed. Its file shows none either.
+TEST(Slots, ALayoutSlotWithoutAFillHidesTheMastersFill) {
+  const struct {
+    std::string_view layout, fill;
+    json::Value request;
+  } cases[] = {
+      {DeckBuilder::layout, "<a:noFill/>", R"(["slide_reset",{"slideIds":["slide1"]}])"_json},
+      {"/ppt/slideLayouts/slideLayout2.xml", "<a:noFill/>",
+       R"(["slide_apply_layout",{"slideId":"slide1","layoutId":"slideLayout1"}])"_json},
+      {DeckBuilder::layout, "",
+       R"(["placeholder_update",{"target":{"kind":"layout","id":"slideLayout1"},"kind":"body","align":"right"}])"_json},
+  };
+  for (const auto& [layout, fill, request] : cases) {
+    SCOPED_TRACE(*request[0].as_string());
+    DeckBuilder deck;
+    deck.replace(
+        DeckBuilder::master, R"(<a:ext cx="10515600" cy="4351338"/></a:xfrm>)",
+        R"(<a:ext cx="10515600" cy="4351338"/></a:xfrm><a:solidFill><a:schemeClr val="accent6"/></a:solidFill>)");
+    deck.replace(DeckBuilder::layout, R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr>)",
+                 R"(<p:ph type="body" idx="1"/></p:nvPr></p:nvSpPr><p:spPr><a:noFill/>)");
+    add_layout_with(deck, placeholder(3, R"(<p:ph type="body" idx="1"/>)"));
+    deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", fill, "Body"), "", layout);
+    deck.add_slide(placeholder(3, R"(<p:ph type="body" idx="1"/>)", "", "Body"), "", DeckBuilder::layout);
+    Host host = Host::with_package(deck.bytes());
+    EXPECT_EQ(host.element("slide2-3")["fill"], json::Value()) << "as read";
+    send(host, request);
+    EXPECT_EQ(host.element("slide1-3")["fill"], json::Value());
+    expect_file_shows_session(host);
+  }
+}
+
 // The new layout gives the body's index to a picture, its own body having another.
 TEST(Slots, APlaceholderTakesTheIndexOfItsSlotOnAnotherLayout) {
   DeckBuilder deck;

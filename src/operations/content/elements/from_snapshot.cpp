@@ -13,6 +13,7 @@
 #include "operations/checks/transform.h"
 #include "operations/checks/value_domains.h"
 #include "operations/params.h"
+#include "theme/color_maps.h"
 #include "theme/placeholder_look.h"
 
 namespace korvelin {
@@ -127,6 +128,7 @@ TextElement text_from_snapshot(const Deck& deck, const Slide& slide, Param snaps
   }
   refit_paragraphs(text);
   text.style = theme::free_text_look(deck);
+  theme::take_mapped_text_color(text.style, deck, slide);
   return text;
 }
 

@@ -1,5 +1,4 @@
 // New shapes, text boxes, pictures and ink, and copies of elements from a snapshot.
-#include "drawingml/color/theme_reference.h"
 #include "drawingml/geometry/presets.h"
 #include "model/forms/element.h"
 #include "model/json.h"
@@ -36,20 +35,6 @@ Result<> take_text_and_body(TextShape& shape, Param spec) {
   return {};
 }
 
-// A text box takes the text colour of the master, except on a slide that maps the text to another colour of the theme,
-// as the layouts for dark backgrounds do: there it takes that one, which a file gives a box that states none, and stays
-// the text colour under another theme or mapping.
-void take_slide_text_color(TextStyle& style, const Deck& deck, const Slide& slide) {
-  const Layout* layout = find_by_id(deck.layouts, slide.layout_id);
-  if (!layout) return;
-  const ColorMapping mapping = theme::effective_color_map(deck, slide.layout_id, slide.color_map);
-  const auto on_slide = drawingml::resolve_theme_color({mapping.tx1}, theme_of(deck, slide)->colors);
-  std::string color = theme::mapped_text_color(deck, *layout, mapping, style.color);
-  // Text in the slide's text colour is the file's tx1, and holds it as its reader gives it.
-  if (color == on_slide && (color != style.color || !style.color_theme)) theme::hold_text_color(style, mapping);
-  style.color = std::move(color);
-}
-
 // Whatever else the description holds has been checked, but a new element does not take it.
 Result<Element::Content> new_content(const Deck& deck, const Slide& slide, ElementKind kind, Param spec) {
   if (kind == ElementKind::shape) {
@@ -64,7 +49,7 @@ Result<Element::Content> new_content(const Deck& deck, const Slide& slide, Eleme
   if (kind == ElementKind::text) {
     TextElement text;
     text.style = theme::free_text_look(deck);
-    take_slide_text_color(text.style, deck, slide);
+    theme::take_slide_text_color(text.style, deck, slide);
     TRY(take_text_and_body(text, spec));
     return text;
   }

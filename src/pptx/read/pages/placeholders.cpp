@@ -5,6 +5,7 @@
 #include <span>
 
 #include "drawingml/fills.h"
+#include "drawingml/paint.h"
 #include "model/lookup.h"
 #include "pptx/read/read_state.h"
 #include "pptx/read/shapes/geometry.h"
@@ -38,6 +39,8 @@ PlaceholderTemplate read_placeholder_template(const ShapeSource& shape, xml::Nod
                            .picture_fill = std::move(fill.picture_fill),
                            .preset = std::move(geometry.preset),
                            .paths = std::move(geometry.paths)};
+  } else {
+    slot.states_no_fill = drawingml::first_fill_child(look.properties).local_name() == "noFill";
   }
   return slot;
 }
@@ -82,8 +85,14 @@ Placeholder to_placeholder(const PartContext& context, PlaceholderKind kind, con
       .text_color = style.color,
       .body = body.to_text_body(),
   };
-  const auto shaped = std::ranges::find_if(slots, [](const PlaceholderTemplate* it) { return it->shape.has_value(); });
-  if (shaped != slots.end()) placeholder.shape = (*shaped)->shape;
+  // A slot that states that it has no fill takes only the geometry of the master's.
+  if (slot.shape) {
+    placeholder.shape = slot.shape;
+  } else if (slot.states_no_fill) {
+    placeholder.shape = inherited && inherited->shape ? geometry_of(*inherited->shape) : SlotShape();
+  } else if (inherited) {
+    placeholder.shape = inherited->shape;
+  }
   const auto& color = first_stated(sources, &drawingml::DmlRunProperties::color);
   placeholder.text_color_stated = std::move(stated);
   if (style.color_theme || (color && color->base == drawingml::ColorBase::rgb))

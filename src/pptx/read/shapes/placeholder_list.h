@@ -28,6 +28,7 @@ struct PlaceholderTemplate {
   drawingml::DmlRunProperties style_color;  // Only the colour of the shape style's font reference.
   BodySettings body;
   std::optional<SlotShape> shape;  // Only where it states a fill colour or a geometry.
+  bool states_no_fill = false;     // Where it states neither, but that it has no fill.
 };
 
 class PlaceholderList {

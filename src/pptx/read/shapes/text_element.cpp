@@ -23,8 +23,6 @@ namespace {
 
 using drawingml::DmlRunProperties;
 
-SlotShape geometry_of(const SlotShape& shape) { return {.preset = shape.preset, .paths = shape.paths}; }
-
 // The steps that text boxes and placeholders share, which they take in different orders.
 class TextElementReader {
  public:
