@@ -8,8 +8,10 @@
 #include "drawingml/geometry/presets.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
+#include "model/text/run_list.h"
 #include "support/names.h"
 #include "support/result.h"
+#include "support/utf.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/fonts.h"
@@ -550,6 +552,42 @@ std::optional<Element> placeholder_element(const ResolvedPlaceholder& place) {
   text.body_was_set.holds = true;
   if (const SlotShape* shape = inherited_shape(place)) take_inherited_shape(text, *shape, frame);
   return Element{.transform = frame, .content = std::move(text)};
+}
+
+std::optional<ShownColor> level_color(const Deck& deck, const std::string& layout_id, const TextElement& text,
+                                      std::uint8_t level, const ColorMapping& mapping) {
+  const ResolvedPlaceholder place(deck, layout_id, slot_of(text, 0));
+  const LevelColor* ink = place.master ? level_color_for(*place.master, place.slot.kind, level) : nullptr;
+  if (!ink) return std::nullopt;
+  if (!ink->theme) return ShownColor{ink->color, std::nullopt};
+  ThemeColorRef mapped = remapped(*ink->theme, mapping);
+  auto color = drawingml::resolve_theme_color(mapped, theme_of(deck, place.master)->colors);
+  if (!color) return std::nullopt;
+  return ShownColor{std::move(*color), std::move(mapped)};
+}
+
+void show_level_colors(const Deck& deck, const Slide& slide, TextElement& text, TextRange range) {
+  if (!text.placeholder || text.style.gradient || text.text.empty() ||
+      std::ranges::none_of(text.paragraphs, [](const ParagraphFormat& it) { return it.level > 0; })) {
+    return;
+  }
+  const ColorMapping mapping = effective_color_map(deck, slide.layout_id, slide.color_map);
+  std::vector<TextRun> pieces = runs_cut_at_line_feeds(text);
+  std::size_t line = 0;
+  std::uint64_t start = 0;
+  for (TextRun& piece : pieces) {
+    const std::uint8_t level = line < text.paragraphs.size() ? text.paragraphs[line].level : 0;
+    const std::uint64_t end = start + utf16_length(piece.text);
+    const bool in_range = start < range.end && end > range.start;
+    start = end;
+    if (piece.text.ends_with('\n')) ++line;
+    if (!in_range || level == 0 || piece.color || piece.fill_none == true) continue;
+    if (auto shown = level_color(deck, slide.layout_id, text, level, mapping)) {
+      piece.color = std::move(shown->color);
+      piece.color_theme = std::move(shown->theme);
+    }
+  }
+  text.runs = normalize_runs(text.text, std::move(pieces));
 }
 
 }  // namespace korvelin::theme

@@ -1,10 +1,12 @@
 // The look that a placeholder's text takes from its layout, master and theme, and the element that shows it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "model/inheritance.h"
+#include "model/text/splice.h"
 
 namespace korvelin::theme {
 
@@ -34,6 +36,22 @@ InheritedFont inherited_font(const ResolvedPlaceholder& place);
 // The outline that the text's first level inherits, as `placeholder_text_look` gives it, in place of the style's; none
 // where it inherits none.
 void take_inherited_outline(const ResolvedPlaceholder& place, TextStyle& style);
+
+// A colour as a page shows it, with the theme colour that it follows where it follows one.
+struct ShownColor {
+  std::string color;
+  std::optional<ThemeColorRef> theme;
+  bool operator==(const ShownColor&) const = default;
+};
+
+// The colour that the master's text styles give a placeholder's text at a deeper level, on a page of that mapping,
+// where the level states another than the first level does.
+std::optional<ShownColor> level_color(const Deck& deck, const std::string& layout_id, const TextElement& text,
+                                      std::uint8_t level, const ColorMapping& mapping);
+
+// Runs of a placeholder's text in `range` that state no paint of their own, at a level that has a colour of its own,
+// show that colour, as they do once their file is read again.
+void show_level_colors(const Deck& deck, const Slide& slide, TextElement& text, TextRange range);
 
 // The colour that the package gave the placeholder, else that of its look.
 std::string placeholder_color(const ResolvedPlaceholder& place);

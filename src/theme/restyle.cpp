@@ -78,27 +78,6 @@ void take_stated_free_text_color(InheritedLook& was, const Deck& before, const s
   was.color = mapped_text_color(before, *layout, layout_map_in_force(before, *layout), std::move(stated));
 }
 
-// A colour as a page shows it, with the theme colour that it follows where it follows one.
-struct ShownColor {
-  std::string color;
-  std::optional<ThemeColorRef> theme;
-  bool operator==(const ShownColor&) const = default;
-};
-
-// The colour that the master's text styles give a placeholder's text at a deeper level, on a page of that mapping,
-// where the level states another than the first level does.
-std::optional<ShownColor> level_color(const Deck& deck, const std::string& layout_id, const TextElement& text,
-                                      std::uint8_t level, const ColorMapping& mapping) {
-  const ResolvedPlaceholder place(deck, layout_id, slot_of(text, 0));
-  const LevelColor* ink = place.master ? level_color_for(*place.master, place.slot.kind, level) : nullptr;
-  if (!ink) return std::nullopt;
-  if (!ink->theme) return ShownColor{ink->color, std::nullopt};
-  ThemeColorRef mapped = remapped(*ink->theme, mapping);
-  auto color = resolve_theme_color(mapped, theme_of(deck, place.master)->colors);
-  if (!color) return std::nullopt;
-  return ShownColor{std::move(*color), std::move(mapped)};
-}
-
 // Restyles the elements of one page, given the deck before and after its masters and layouts took the new theme. The
 // text of a slide's or a layout's own shapes inherits through `layout_id`; that of a master's, through none. `was` is
 // the mapping of the page before, `mapping` after.

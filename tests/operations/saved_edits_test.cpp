@@ -928,6 +928,36 @@ TEST(SavedEdits, AParagraphMovedToAnotherLevelKeepsItsSizeAndColour) {
   }
 }
 
+// The second level of the master's body text has a colour of its own. A run there that states another colour gives it
+// up, by a format that clears the colour or by a reset, and shows its level's colour again, as its file then does.
+TEST(SavedEdits, ARunThatGivesUpItsColourShowsTheColourOfItsLevel) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, "</a:lvl1pPr></p:bodyStyle>",
+               R"(</a:lvl1pPr><a:lvl2pPr><a:defRPr><a:solidFill><a:schemeClr val="accent2"/></a:solidFill>)"
+               R"(</a:defRPr></a:lvl2pPr></p:bodyStyle>)");
+  const std::string red = R"(<a:rPr lang="en-US"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:rPr>)";
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(concat({R"(<a:p><a:r>)", red, R"(<a:t>a</a:t></a:r></a:p><a:p><a:pPr lvl="1"/>)",
+                                          R"(<a:r>)", red, R"(<a:t>b</a:t></a:r></a:p>)"}))}));
+  const Bytes source = deck.bytes();
+  for (const auto& [op, params] :
+       {std::pair("text_format", R"({"slideId":"slide1","elementId":"slide1-2","format":{"color":null}})"_json),
+        std::pair("slide_reset", R"({"slideIds":["slide1"]})"_json)}) {
+    Host host = Host::with_package(source);
+    host.ok(op, params);
+    const json::Value runs = host.element("slide1-2")["runs"];
+    ASSERT_TRUE(runs.is_array()) << op;
+    EXPECT_EQ(runs.as_array()->back()["colorTheme"]["slot"], "accent2") << op;
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << op;
+    EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty()) << op;
+    if (op == std::string_view("text_format"))
+      continue;  // Its text keeps the colour that its style took from the runs.
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"ion"})"_json);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << op;
+  }
+}
+
 // The characters of the runs that state a size.
 std::string sized_text(std::string_view slide) {
   std::string text;

@@ -17,6 +17,7 @@
 #include "operations/text_params.h"
 #include "support/utf.h"
 #include "theme/color_maps.h"
+#include "theme/placeholder_look.h"
 
 namespace korvelin {
 namespace {
@@ -190,6 +191,8 @@ Result<Answer> text_format(Document& document, const Params& params) {
   const Slide& slide = document.slide(target.slide);
   return edit_element(document, target, [&](Element& element) {
     format_text_range(*element.as<RichText>(), range, format, base_size);
+    if (auto* text = element.as<TextElement>(); text && clears_color)
+      theme::show_level_colors(document.deck(), slide, *text, range);
     if (auto* shape = element.as<ShapeElement>(); shape && clears_color && shape->text_color.given)
       show_inherited_color(document.deck(), slide, *shape, range);
   });

@@ -11,6 +11,7 @@
 #include "operations/structure/inherited_values.h"
 #include "operations/structure/new_slide.h"
 #include "operations/structure/rehome.h"
+#include "support/utf.h"
 #include "theme/color_maps.h"
 #include "theme/fonts.h"
 #include "theme/format_schemes.h"
@@ -352,6 +353,8 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
       strip_formats(text);
       // Runs that state nothing show the emphasis that their levels give, which the style holds for the first alone.
       follow_level_emphasis(text, place, place, text.style);
+      // And the colour of a level that has one of its own.
+      theme::show_level_colors(document.deck(), slide, text, {0, utf16_length(text.text)});
       take_body(text, place);
       replace_if_restyled(element, std::move(reset));
     }
