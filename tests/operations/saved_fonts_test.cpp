@@ -346,5 +346,64 @@ TEST(SavedFonts, ReplacingAFontInASampleLeavesItsLayoutsAsTheSessionShowsThem) {
   EXPECT_EQ(package_faults(saved, source), "");
 }
 
+// A typeface that a request gives the whole text is the text's own though what the text showed has that name: it stays
+// under the next theme, in the session as in its saved file.
+TEST(SavedFonts, ATypefaceSetOnTheWholeTextStaysThoughTheTextShowedItsName) {
+  struct Case {
+    std::string_view name;
+    std::string slide;
+    std::vector<std::pair<std::string_view, std::string_view>> replaced;  // in the master
+  };
+  const std::string runs = "<a:p><a:r><a:t>ab</a:t></a:r></a:p>";
+  const Case cases[] = {
+      {"a text box that refers to the body font", text_box(2, minor_font_reference, runs), {}},
+      {"a body placeholder", shape({2, R"(<p:ph type="body" idx="1"/>)", "", text_body(runs)}), {}},
+      {"a text box whose run names the body font",
+       text_box(2, "", R"(<a:p><a:r><a:rPr><a:latin typeface="+mn-lt"/></a:rPr><a:t>ab</a:t></a:r></a:p>)"),
+       {}},
+      // It shows the typeface that the master names for bodies, and the file gives it that of text of no slot.
+      {"a placeholder for which the file finds no slot, under a master that names the body font by its name",
+       shape({2, R"(<p:ph sz="half" idx="4294967295"/>)", "", text_body(runs)}),
+       {{R"(<a:latin typeface="+mn-lt"/>)", R"(<a:latin typeface="Body"/>)"},
+        {"</p:bodyStyle>", R"(</p:bodyStyle><p:otherStyle><a:lvl1pPr><a:defRPr><a:latin typeface="+mn-lt"/>)"
+                           R"(</a:defRPr></a:lvl1pPr></p:otherStyle>)"}}},
+  };
+  for (const Case& test : cases) {
+    DeckBuilder deck;
+    deck.add_slide(test.slide);
+    for (const auto& [from, to] : test.replaced) deck.replace(DeckBuilder::master, from, to);
+    const Bytes source = deck.bytes();
+    Host host = Host::with_package(source);
+    host.ok("text_format", R"({"slideId":"slide1","elementId":"slide1-2","format":{"font":"Body"}})"_json);
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "") << test.name;
+    Host again = reopened_under_theme(host, saved, "integral");
+    EXPECT_EQ(shown_fonts(host.element("slide1-2")), (std::vector<json::Value>{"Body", "Body"})) << test.name;
+    EXPECT_EQ(shown_fonts(again.element("slide1-2")), shown_fonts(host.element("slide1-2"))) << test.name;
+  }
+}
+
+// A sample's text given the theme's body font by name, then another theme.
+TEST(SavedFonts, ATypefaceSetOnASamplesTextStaysUnderTheNextTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("library-samples/029.pptx"));
+  const json::Value deck = host.deck();
+  ASSERT_EQ(deck["theme"]["fonts"]["minor"], "Arial");
+  std::string slide;
+  for (const json::Value& page : deck["slides"].items()) {
+    for (const json::Value& element : page["elements"].items()) {
+      if (element["id"] == "slide9-3") slide = *page["id"].as_string();
+    }
+  }
+  ASSERT_FALSE(slide.empty());
+  host.ok("text_format",
+          json::Object{{"slideId", slide}, {"elementId", "slide9-3"}, {"format", json::Object{{"font", "Arial"}}}});
+  const Bytes saved = host.save();
+  Host again = reopened_under_theme(host, saved, "organic");
+  const json::Value element = host.element("slide9-3");
+  EXPECT_THAT(shown_fonts(element), testing::Each(json::Value("Arial")));
+  EXPECT_EQ(shown_fonts(again.element("slide9-3")), shown_fonts(element));
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -56,6 +56,13 @@ std::vector<SourceCharacter> source_characters(xml::Node text_body) {
   return characters;
 }
 
+bool names_typeface(const RunFormat& run) { return run.font || run.font_theme || run.font_script.code; }
+
+bool names_same_typeface(const RunFormat& first, const RunFormat& second) {
+  return first.font == second.font && first.font_theme == second.font_theme &&
+         first.font_script.code == second.font_script.code;
+}
+
 // A text with the format of each of its characters.
 class FormattedCharacters {
  public:
@@ -84,6 +91,16 @@ class FormattedCharacters {
   std::vector<std::size_t> run_of_;
   std::optional<std::string_view> typeface_;
 };
+
+// A character keeps what its markup names for a typeface, or that it names none, while it shows the same one. A
+// character whose markup names none showed the one that it inherited, which a typeface that its run now names of its
+// own is not, though it may be of the same name: left unnamed, it would follow what the text inherits.
+bool keeps_latin(xml::Node properties, const FormattedCharacters& from, std::size_t old, const FormattedCharacters& to,
+                 std::size_t position) {
+  const RunFormat &was = from.format(old), &is = to.format(position);
+  if (!properties.child(a::latin) && names_typeface(is) && !names_same_typeface(was, is)) return false;
+  return from.latin_font(old) == to.latin_font(position);
+}
 
 class CommonEnds {
  public:
@@ -128,7 +145,7 @@ LineUp line_up(xml::Node text_body, StyledText source, StyledText model, const H
   const auto fonts_of = [&](std::size_t old, std::size_t position) {
     const SourceCharacter& character = marked_up[old];
     const RunFormat &was = from.format(old), &is = to.format(position);
-    CharacterFonts fonts{character.properties, from.latin_font(old) == to.latin_font(position),
+    CharacterFonts fonts{character.properties, keeps_latin(character.properties, from, old, to, position),
                          was.east_asian_font == is.east_asian_font, was.complex_font == is.complex_font};
     // The model holds no sound of a click: a link put in place of the old one plays it on, as a shape's does, and one
     // that has no markup, such as a link to a slide that is gone, takes it along.
