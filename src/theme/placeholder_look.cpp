@@ -59,10 +59,16 @@ std::string color_on_layout(const ResolvedPlaceholder& place, const std::string&
 }
 
 // The colour that the master's text styles give the kind, through the mapping in force on the layout, where the master
-// holds the colours of its text styles.
-std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
+// holds the colours of its text styles, by the theme colour that gives it there where one does.
+std::optional<ListColor> text_style_ink(const ResolvedPlaceholder& place) {
   const ListColor* style = place.master ? text_color_for(*place.master, place.slot.kind) : nullptr;
-  return style ? std::optional(color_on_layout(place, style->color, style->theme)) : std::nullopt;
+  if (!style) return std::nullopt;
+  return ListColor{.color = color_on_layout(place, style->color, style->theme),
+                   .theme = style->theme ? std::optional(reference_on_layout(place, *style->theme)) : std::nullopt};
+}
+
+std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
+  return text_style_ink(place).transform([](ListColor ink) { return std::move(ink.color); });
 }
 
 // The outline that the text's first level inherits, in the colour that its reference gives on the layout. The text
@@ -130,16 +136,22 @@ const Placeholder* built_placeholder(const Master& master, PlaceholderKind kind)
   return found && found->text_color_built && found->text_color ? found : nullptr;
 }
 
-// The colour of the master's text of the kind, as the theme gave it when it built or last restyled the master.
-std::string master_color(const Master& master, const BuiltTextColors& colors, PlaceholderKind kind) {
+// The colour of the master's text of the kind, as the theme gave it when it built or last restyled the master, by the
+// theme colour that gives it where one does.
+ListColor master_ink(const Master& master, const BuiltTextColors& colors, PlaceholderKind kind) {
   const Placeholder* built = built_placeholder(master, kind);
-  return built ? *built->text_color : colors.of(kind);
+  if (!built) return {.color = colors.of(kind)};
+  return {.color = *built->text_color, .theme = built->text_color_theme.value_or(std::nullopt)};
+}
+
+std::string master_color(const Master& master, const BuiltTextColors& colors, PlaceholderKind kind) {
+  return master_ink(master, colors, kind).color;
 }
 
 // That of a placeholder's text, or of free text, which keeps the colour of the design under new colours, as its file
 // states it; the master's placeholders follow the slot that gives theirs.
-std::string master_color(const ResolvedPlaceholder& place, const Master& master, const BuiltTextColors& colors) {
-  return place.master ? master_color(master, colors, place.slot.kind) : colors.of(place.slot.kind);
+ListColor master_ink(const ResolvedPlaceholder& place, const Master& master, const BuiltTextColors& colors) {
+  return place.master ? master_ink(master, colors, place.slot.kind) : ListColor{.color = colors.of(place.slot.kind)};
 }
 
 // The colour that the theme which built or restyled the layout gave text of the kind on it.
@@ -147,29 +159,36 @@ const KindTextColor* layout_theme_color(const Layout* layout, PlaceholderKind ki
   return layout ? find_row(layout->theme_text_colors.kinds, &KindTextColor::kind, kind) : nullptr;
 }
 
-std::string look_color(const ResolvedPlaceholder& place) {
+// The colour of the placeholder's look, by the theme colour that gives it where the page's file names one.
+ListColor look_ink(const ResolvedPlaceholder& place) {
   const Master* master = styling_master(place.deck, place.master);
   const BuiltTextColors* built = master && master->theme_text_colors ? &*master->theme_text_colors : nullptr;
   // Text that nothing gives a colour shows the text colour of the mapping in force, as the file's reader takes it.
   if (!built) {
-    if (auto color = text_style_color(place)) return *std::move(color);
+    if (auto ink = text_style_ink(place)) return *std::move(ink);
     const ColorMapping mapping =
         place.layout ? layout_map_in_force(place.deck, *place.layout) : master_color_map(place.deck, master);
     const ThemeColors& colors = theme_of(place.deck, master)->colors;
-    return drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1);
+    return {.color = drawingml::resolve_theme_color({mapping.tx1}, colors).value_or(colors.dk1),
+            .theme = ThemeColorRef{.slot = mapping.tx1, .scheme = "tx1"}};
   }
   const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
-  if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color.color;
+  if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color;
   // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
-  if (const auto color = text_style_color(place)) return layout_stated_color(place).value_or(*color);
+  if (auto ink = text_style_ink(place)) {
+    if (auto stated = layout_stated_color(place)) return {.color = *std::move(stated)};
+    return *std::move(ink);
+  }
   // A layout with a background and a mapping of its own does not show the master's background, whatever style that has.
   const bool own_ground = place.layout && place.layout->background && place.layout->color_map;
   if (!own_ground && background_style_slot(master->background_style)) {
-    return master_color(place, *master, *built);
+    return master_ink(place, *master, *built);
   }
-  if (auto color = layout_stated_color(place)) return *color;
-  return on_layout ? on_layout->color.color : master_color(place, *master, *built);
+  if (auto color = layout_stated_color(place)) return {.color = *std::move(color)};
+  return on_layout ? on_layout->color : master_ink(place, *master, *built);
 }
+
+std::string look_color(const ResolvedPlaceholder& place) { return look_ink(place).color; }
 
 // The theme colour that gives the colour under the mapping, as the design's slot does; plain text follows the dark
 // colour as tx1 without a reference.
@@ -436,6 +455,18 @@ std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlacehold
   const Placeholder* source = given_color(coloring_placeholder(place));
   if (!source || source->text_color_inherited) return std::nullopt;
   return source_color(place, *source).theme;
+}
+
+std::optional<ThemeColorRef> look_color_reference(const ResolvedPlaceholder& place) {
+  if (inherited_color_source(place)) return std::nullopt;
+  ListColor ink = look_ink(place);
+  if (!ink.theme) return std::nullopt;
+  // Plain text in the dark colour follows tx1 without a reference, as the file's reader holds it.
+  if (ink.theme->scheme == "tx1" && ink.theme->slot == "dk1" && ink.theme->ops.empty()) return std::nullopt;
+  const Master* master = styling_master(place.deck, place.master);
+  if (drawingml::resolve_theme_color(*ink.theme, theme_of(place.deck, master)->colors) != ink.color)
+    return std::nullopt;
+  return std::move(ink.theme);
 }
 
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {

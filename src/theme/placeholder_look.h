@@ -63,6 +63,11 @@ std::optional<ThemeColorRef> inherited_color_reference(const ResolvedPlaceholder
 // The theme colour that the colour the package gave the placeholder follows, where it gave one by a theme slot.
 std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlaceholder& place);
 
+// The theme colour that the colour of the placeholder's look follows where no slot gives the text one and the master's
+// text styles, or the theme that built the master, give it by one other than the plain text colour: a file names that
+// colour by its reference.
+std::optional<ThemeColorRef> look_color_reference(const ResolvedPlaceholder& place);
+
 // Whether text in the style's colour shows it without stating it: the package's colour, and the theme colour that this
 // follows, where the package gave the placeholder one, else the colour of its look.
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style);

@@ -737,5 +737,40 @@ TEST(LaterThemes, AnOutlineThatATitleInheritsIsNoRunsOwnOnceItsRunsAreRewritten)
   }
 }
 
+// A run that states only a transparency states it on the colour that the title inherits, by that colour's theme
+// reference where it follows one, so that a later theme recolours it in the file as in the session: under a title look
+// of a catalogue theme, in a deck that takes the theme and in a new deck of it.
+TEST(LaterThemes, ARunThatStatesOnlyATransparencyKeepsFollowingTheColourThatItInherits) {
+  DeckBuilder deck;
+  const std::string part = deck.add_slide(
+      shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Plan ahead</a:t></a:r></a:p>")}));
+  for (const bool built : {true, false}) {
+    for (const std::string_view theme : {"office-theme", "facet"}) {
+      const std::string name = fmt::format("{} then {}", built ? "theme" : "new deck", theme);
+      const Bytes source = built ? deck.bytes() : Bytes();
+      Host host = built ? Host::with_package(source) : Host();
+      const std::string slide = built ? "slide1" : "slide2";
+      const std::string title = slide + "-2";
+      if (built) {
+        host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
+      } else {
+        host.ok("deck_new", R"({"themeId":"circuit"})"_json);
+        host.ok("element_update", json::Object{{"slideId", slide}, {"elementId", title}, {"text", "Plan ahead"}});
+      }
+      host.ok("text_format", json::Object{{"slideId", slide},
+                                          {"elementId", title},
+                                          {"range", R"({"start":0,"end":4})"_json},
+                                          {"format", R"({"colorAlpha":50})"_json}});
+      const Bytes saved = host.save();
+      EXPECT_EQ(package_faults(saved, source), "") << name;
+      if (built) {
+        EXPECT_THAT(part_text(saved, part), Not(HasSubstr("srgbClr"))) << name;
+      }
+      Host reopened = reopened_after(host, saved, "theme_apply", json::Object{{"themeId", theme}});
+      EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty()) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test

@@ -152,6 +152,15 @@ std::optional<std::string> placeholder_font(const ElementSite& site, const TextE
   return theme::placeholder_font(resolve_placeholder(site.slide, model));
 }
 
+// A placeholder in the colour of its look, which its file gives by a theme colour: a run that states only a
+// transparency states it on that colour, by its reference, so that it follows a later theme as the look does.
+std::optional<ThemeColorRef> look_theme(const ElementSite& site, const TextElement& model) {
+  if (!model.placeholder || model.style.color_theme || model.style.gradient) return std::nullopt;
+  const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
+  if (model.style.color != theme::placeholder_color(place)) return std::nullopt;
+  return theme::look_color_reference(place);
+}
+
 }  // namespace
 
 WriteResult<> patch_shape(const ElementSite& site, const InheritedRuns& inherited, const Element& source,
@@ -182,6 +191,7 @@ WriteResult<> patch_text_element(const ElementSite& site, const InheritedRuns& i
                          .style = &to.style,
                          .released = TRY(released_style(site, from, to)),
                          .placeholder_font = placeholder_font(site, to),
+                         .look_theme = look_theme(site, to),
                          .inherited = {.paragraphs = paragraphs},
                          .body = std::move(body)});
   if (!to.placeholder && !style_change_is_written(site, from.style, to)) site.record_loss(LossKind::text_style);

@@ -43,6 +43,7 @@ void set_attributes(xml::Element& properties, const RunFormat& run, const RunPro
 xml::Element shown_color_markup(const RunPropertiesTemplate& base, Alpha alpha) {
   const TextStyle* style = base.style;
   if (style && style->color_theme) return scheme_color_markup(*style->color_theme, alpha);
+  if (style && base.look_theme && !base.plain_ink) return scheme_color_markup(*base.look_theme, alpha);
   if (!style || base.plain_ink) return scheme_color_markup({"dk1", {}, "tx1"}, alpha);
   return text_color_markup(style->color, alpha);
 }

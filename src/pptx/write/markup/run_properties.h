@@ -27,6 +27,8 @@ struct RunPropertiesTemplate {
   // The style's colour is the text colour of the page, which runs that show it name as tx1 so that they go on taking
   // it from the text around them.
   bool plain_ink = false;
+  // The theme colour that gives a placeholder's style the colour of its look, which a run that shows it names.
+  std::optional<ThemeColorRef> look_theme;
 };
 
 // The font elements that a character had in the source, and which of them still say what the model says.

@@ -39,6 +39,9 @@ RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const R
   if (slotless ? style.color != look.color : !theme::inherits_style_color(place, style)) {
     base.properties.set_child(solid_fill_markup(style.color, style.color_theme.get()));
   }
+  if (!slotless && !style.color_theme && !style.gradient && style.color == look.color) {
+    base.look_theme = theme::look_color_reference(place);
+  }
   apply_style_decorations(base, style);
   return base;
 }

@@ -94,6 +94,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   drop_disputed_properties(site.slide, text_body, first_run_ ? change.style : nullptr, change.released.inherits_color);
   base_.style = change.style;
   base_.plain_ink = change.style && shows_page_text_color(site.slide, *change.style);
+  base_.look_theme = change.look_theme;
   // The model leaves the default language unset, so the first run's must neither spread nor outlast its removal.
   if (base_.properties.attribute("lang") && (names_language(change.model) || names_language(change.source))) {
     base_.properties.set("lang", "en-US");

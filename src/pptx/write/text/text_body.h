@@ -46,6 +46,8 @@ struct TextChange {
   // The family that a placeholder's text shows in the saved deck where nothing of its own names a typeface: what its
   // layout, its master and their theme give it.
   std::optional<std::string> placeholder_font = {};
+  // The theme colour that gives a placeholder the colour of its look, where its style shows that colour.
+  std::optional<ThemeColorRef> look_theme = {};
   InheritedRuns inherited = {};
   BodyPatch body = {};
 
