@@ -236,6 +236,9 @@ inline constexpr bool kept_together<Element> = true;
 // them, so those named after `old_id` follow.
 void set_element_id(Element& element, std::string id, std::string_view old_id);
 
+// Whether two elements hold the same looks as their text's own, which their equality does not tell.
+bool owns_alike(const Element& a, const Element& b);
+
 // Editing an element copies it, and the allocator serves blocks of up to 1,032 bytes from a cache of its thread; a
 // larger element would send every copy down its slow path.
 static_assert(sizeof(detail::Counted<Element>) <= 1032);

@@ -91,6 +91,13 @@ struct TextStyle {
 // inherits, it goes on with what the text inherits.
 inline bool keeps_own_color(const TextStyle& style) { return style.own.color && !style.plain_color.holds; }
 
+// Whether two styles hold the same looks as the text's own, which their equality does not tell: a text whose looks
+// are otherwise the same states other values in its file, or leaves them to its layout and master.
+inline bool owns_alike(const TextStyle& a, const TextStyle& b) {
+  return a.own.size == b.own.size && a.own.color == b.own.color && a.own.outline == b.own.outline &&
+         a.font_theme.own == b.font_theme.own;
+}
+
 // An outline that a text style gives its text, as the file states it, for the page that shows the text to resolve.
 // Equal whatever its colour's reference holds, as `StatedColor` is. No JSON form.
 struct TextOutline {

@@ -18,7 +18,8 @@
 namespace korvelin {
 
 void follow_font(TextStyle& style, const TextStyle& old_inherited, const TextStyle& new_inherited) {
-  if (style.font_family != old_inherited.font_family) return;
+  // A typeface that the text names itself stays, whatever its name.
+  if (style.font_theme.own || style.font_family != old_inherited.font_family) return;
   // A theme font that the text names over the one that it inherits stays its own, though both give one family.
   const std::optional<ThemeFontSlot> named = style.font_theme.slot;
   if (named && named != old_inherited.font_theme.slot) return;

@@ -79,18 +79,9 @@ bool hold_to_styles(Element& element, const theme::StyledParts& styles) {
   return let_go;
 }
 
-// Whether a text gives up a look of its own, or takes one, which its style's equality does not tell: its file then
-// states another, or leaves it to the layout and master.
-bool changes_own_looks(const Element& old, const Element& now) {
-  const auto *before = old.as<TextElement>(), *after = now.as<TextElement>();
-  if (!before || !after) return false;
-  const OwnLook &was = before->style.own, &is = after->style.own;
-  return was.size != is.size || was.color != is.color;
-}
-
 // Stores the element anew where it changed, or only gave up or took a look of its own.
 void replace_if_restyled(Shared<Element>& element, Element value) {
-  if (changes_own_looks(*element, value)) {
+  if (!owns_alike(*element, value)) {
     element = std::move(value);
   } else {
     replace_if_changed(element, std::move(value));

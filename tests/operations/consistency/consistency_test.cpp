@@ -450,7 +450,10 @@ class Consistency {
           fmt::format("the session answered {} and its file {}", json::to_text(ours), json::to_text(theirs));
       outcome.later.push_back({op, "answer", line.substr(0, 600), known(deck, op, "answer")});
     } else if (ours["ok"] == true) {
-      std::ranges::move(unreported(deck, op, session.deck(), file.deck(), unsaved), std::back_inserter(outcome.later));
+      for (Found& each : unreported(deck, op, session.deck(), file.deck(), unsaved)) {
+        each.line = fmt::format("{} {}", json::to_text(later.params), each.line);
+        outcome.later.push_back(std::move(each));
+      }
     }
   }
 

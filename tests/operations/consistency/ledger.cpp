@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 12> ledger{{
+constexpr std::array<KnownDifference, 10> ledger{{
     // A theme of the catalog gives a title layout the ground of its title look, and the next theme of the catalog
     // gives it its own title look in turn, knowing the layout's ground for that of the theme it replaces. A saved file
     // names its theme after its part and says nothing of which theme of the catalog it was, so from the file the
@@ -33,11 +33,6 @@ constexpr std::array<KnownDifference, 12> ledger{{
     // keeps the master, and the reopened master keeps what its file states; where it rebuilds the master, the
     // session's master shows the new design's colours, and the reopened one what its text styles give.
     {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
-    // Not yet mended: a typeface that a request names on the runs of these placeholders, the one that their text showed
-    // before, is written on the runs, yet the reopened text takes it for the one that it inherits and follows a later
-    // theme, where the session keeps it as the runs' own.
-    {80, "library-samples/035.pptx", "slide_reset then theme_apply", "slides/text.runs.font"},
-    {80, "library-samples/autoshape-case012.pptx", "shape_style then theme_apply", "slides/text.runs.font"},
 }};
 
 }  // namespace

@@ -672,6 +672,19 @@ TEST(LaterThemes, ATypefaceThatAResetStripsFollowsALaterTheme) {
   }
 }
 
+// A title whose run names the typeface that its master's title style names, the theme's heading font by name, after a
+// request gave it a size and a reset took that away again: the text is as its file read it but for what is its own, so
+// its file must say so, and the run no longer names the typeface, which would keep it under new fonts there alone.
+TEST(LaterThemes, ATextResetAfterARequestLeavesItsTypefaceToItsMaster) {
+  SKIP_WITHOUT_SAMPLES();
+  Host host = Host::with_package(read_deck("library-samples/035.pptx"));
+  host.ok("text_format", R"({"slideId":"slide9","elementId":"slide9-9","format":{"size":30}})"_json);
+  host.ok("slide_reset", R"({"slideIds":["slide9"]})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_fonts", R"({"fontsId":"arialblack-arial"})"_json);
+  EXPECT_EQ(host.element("slide9-9")["style"]["fontFamily"], "Arial Black");
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide9"), IsEmpty());
+}
+
 // A reset leaves the text what its layout and master give it. A body whose run was painted with a gradient inherits
 // the master's text colour, tx1, and its file leaves that to the master too, rather than stating the colour that tx1
 // was, so that a later theme recolours it in the file as in the session. The same of a sample whose runs state the

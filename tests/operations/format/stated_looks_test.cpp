@@ -115,5 +115,34 @@ TEST(StatedLooks, AColourThatRunsStateStaysTheirsOnANewLayoutThoughTheOldOneCame
   EXPECT_THAT(differences_on_reopening(host, host.save(), "slide1"), IsEmpty());
 }
 
+// A typeface that a title's run names, the one that its text inherits as the minor font of its master's theme: a file
+// that states it and a request that sets it make it the run's own alike, so it stays when the slide moves to a master
+// whose theme has another, or a new theme moves it there, in the session as in the file saved after the request.
+TEST(StatedLooks, ATypefaceThatRunsNameStaysTheirsThoughTheirTextInheritedTheSame) {
+  DeckBuilder deck;
+  deck.add_second_master(deck.text_of(DeckBuilder::master), deck.text_of(DeckBuilder::layout),
+                         replace_all(deck.text_of(DeckBuilder::theme), R"(typeface="Body")", R"(typeface="Other")"));
+  deck.add_slide(shape({2, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:latin typeface="Other"/></a:rPr>)"
+                                  R"(<a:t>Plan</a:t></a:r></a:p>)")}) +
+                     shape({3, R"(<p:ph type="body" idx="1"/>)", frame(0, 0, 914400, 914400),
+                            text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>One</a:t></a:r></a:p>)")}),
+                 "", DeckBuilder::second_layout);
+  const json::Value to_first = R"({"slideId":"slide1","layoutId":"slideLayout1"})"_json;
+  for (const auto& [op, params] :
+       {std::pair("slide_apply_layout", to_first), std::pair("theme_apply", theme("organic"))}) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(deck.bytes());
+    ASSERT_EQ(shown(host.element("slide1-3"), "font", "fontFamily"), std::vector<json::Value>{"Other"});
+    host.ok("text_format", R"({"slideId":"slide1","elementId":"slide1-3","format":{"font":"Other"}})"_json);
+    Host reopened = reopened_after(host, host.save(), op, params);
+    for (const std::string_view id : {"slide1-2", "slide1-3"}) {
+      EXPECT_EQ(shown(host.element(id), "font", "fontFamily"), std::vector<json::Value>{"Other"}) << id << " session";
+      EXPECT_EQ(shown(reopened.element(id), "font", "fontFamily"), std::vector<json::Value>{"Other"}) << id << " file";
+    }
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test
