@@ -49,42 +49,55 @@ std::string layout_without_footers(const json::Value& deck) {
   return "";
 }
 
-// The master's footer gives a fixed colour, or a theme colour; the layout has no footer. The file states that colour,
-// a value as a value and a theme colour by its reference, and the footer holds it as its own: a later theme leaves the
-// fixed colour as it is and gives the theme colour its new value, in the session as in the file.
+// The master's footer and number give a fixed colour, a theme colour, or a theme colour with a modifier; the layout has
+// neither. The file states that colour on the footer's run and on the number's field, a value as a value and a theme
+// colour by its reference, and each holds it as its own: a later theme leaves the fixed colour as it is and gives the
+// theme colour its new value, in the session as in the file.
 TEST(Footers, OnALayoutWithoutTheirSlotStateTheirMastersColourAsTheirOwn) {
   struct Case {
     std::string_view name;
-    std::string_view fill;     // The master footer's.
-    std::string_view written;  // What the footer's runs state.
+    std::string_view fill;  // The master's footer and number state it, and so do their runs on the slide.
   };
-  for (const Case& it : {Case{"fixed", R"(<a:srgbClr val="7F2A10"/>)", R"(<a:srgbClr val="7F2A10"/>)"},
-                         Case{"theme", R"(<a:schemeClr val="accent2"/>)", R"(<a:schemeClr val="accent2"/>)"}}) {
+  const auto placeholder = [](int id, std::string_view type, int idx, long x, std::string_view fill) {
+    return shape({id, concat({R"(<p:ph type=")", type, R"(" sz="quarter" idx=")", std::to_string(idx), R"("/>)"}),
+                  frame(x, 6356350, 2895600, 365125),
+                  concat({R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr sz="1200"><a:solidFill>)", fill,
+                          "</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle><a:p/></p:txBody>"})});
+  };
+  for (const Case& it :
+       {Case{"fixed", R"(<a:srgbClr val="7F2A10"/>)"}, Case{"theme", R"(<a:schemeClr val="accent2"/>)"},
+        Case{"tinted", R"(<a:schemeClr val="tx1"><a:tint val="75000"/></a:schemeClr>)"}}) {
     DeckBuilder deck;
-    deck.replace(DeckBuilder::master, "</p:spTree>",
-                 shape({4, R"(<p:ph type="ftr" sz="quarter" idx="11"/>)", frame(4038600, 6356350, 4114800, 365125),
-                        concat({R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr sz="1200"><a:solidFill>)",
-                                it.fill, "</a:solidFill></a:defRPr></a:lvl1pPr></a:lstStyle><a:p/></p:txBody>"})}) +
-                     "</p:spTree>");
+    deck.replace(
+        DeckBuilder::master, "</p:spTree>",
+        placeholder(4, "ftr", 11, 3124200, it.fill) + placeholder(5, "sldNum", 12, 6553200, it.fill) + "</p:spTree>");
     const std::string slide = deck.add_slide("");
     const Bytes source = deck.bytes();
     Host host = Host::with_package(source);
-    host.ok("header_footer_set", R"({"footer":"Draft"})"_json);
-    const json::Value footer = host.deck()["slides"][0]["elements"][0];
-    ASSERT_EQ(footer["placeholder"], "footer") << it.name;
+    host.ok("header_footer_set", R"({"footer":"Draft","number":true})"_json);
+    const json::Value elements = host.deck()["slides"][0]["elements"];
+    ASSERT_EQ(elements[0]["placeholder"], "footer") << it.name;
+    ASSERT_EQ(elements[1]["placeholder"], "number") << it.name;
     const Bytes saved = host.save();
-    EXPECT_THAT(run_properties(part_text(saved, slide)),
-                testing::ElementsAre(concat(
-                    {"<a:rPr><a:solidFill>", it.written, R"(</a:solidFill><a:latin typeface="+mn-lt"/></a:rPr>)"})))
-        << it.name;
+    const std::string stated =
+        concat({"<a:rPr><a:solidFill>", it.fill, R"(</a:solidFill><a:latin typeface="+mn-lt"/></a:rPr>)"});
+    EXPECT_THAT(run_properties(part_text(saved, slide)), testing::ElementsAre(stated, stated)) << it.name;
     EXPECT_EQ(package_faults(saved, source), "") << it.name;
     EXPECT_THAT(differences_on_reopening(host, saved), IsEmpty()) << it.name;
-    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"ion"})"_json);
-    const json::Value after = host.deck()["slides"][0]["elements"][0];
-    EXPECT_EQ(after["style"]["color"],
-              it.name == "fixed" ? json::Value("#7F2A10") : host.deck()["theme"]["colors"]["accent2"])
-        << it.name;
-    EXPECT_THAT(shown_differences(host.deck(), reopened.deck()), IsEmpty()) << it.name;
+    const std::string before(*host.deck()["slides"][0]["elements"][0]["style"]["color"].as_string());
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"office-theme"})"_json);
+    const json::Value after = host.deck();
+    const json::Value& colors = after["theme"]["colors"];
+    const json::Value expected = it.name == "fixed"   ? json::Value("#7F2A10")
+                                 : it.name == "theme" ? colors["accent2"]
+                                                      : json::Value("#898989");  // A quarter of black's way to white.
+    for (const json::Value& element : after["slides"][0]["elements"].items()) {
+      EXPECT_EQ(element["style"]["color"], expected) << it.name << " " << element["placeholder"];
+    }
+    if (it.name != "fixed") {
+      EXPECT_NE(before, *expected.as_string()) << it.name << ": the theme must change it to tell";
+    }
+    EXPECT_THAT(shown_differences(after, reopened.deck()), IsEmpty()) << it.name;
   }
 }
 

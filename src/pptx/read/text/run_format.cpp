@@ -63,11 +63,13 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
 // A run takes the colour of its text where it names that colour as the text does: by the same theme colour, as the
 // text colour of the page where the text has that, or by a fixed value where the text's fixed colour is the one that
 // its runs state. A fixed colour that only equals a colour that the text inherits is the run's own, and stays what it
-// is under another theme.
-bool names_style_color(const RunContext& context, const drawingml::Color& color, const RunFormat& format) {
+// is under another theme; so is the theme colour that a field of a text of fields alone names, which follows its own
+// reference there.
+bool names_style_color(const RunContext& context, const drawingml::Color& color, const RunFormat& format,
+                       bool stated_by_field) {
   const TextStyle& style = *context.style;
   if (format.color != style.color) return false;
-  if (style.color_theme) return format.color_theme == *style.color_theme;
+  if (style.color_theme) return format.color_theme == *style.color_theme && !stated_by_field;
   if (style.plain_color.holds) return color == drawingml::Color::scheme("tx1");
   return !context.own.color && !format.color_theme;
 }
@@ -92,7 +94,8 @@ void read_colors(const RunContext& context, xml::Node element, const DmlRunPrope
   // level of another colour, the text's colour that a run states is its own.
   const bool inherits = context.style && !(context.style->gradient && element.child(a::solidFill)) &&
                         (from_level || !context.level_color);
-  if (inherits && names_style_color(context, color, format)) {
+  const bool stated_by_field = !from_level && context.own.field_color && element.parent().is(a::fld);
+  if (inherits && names_style_color(context, color, format, stated_by_field)) {
     format.color.reset();
     format.color_theme.reset();
   }

@@ -183,7 +183,11 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   }
   // Without runs, the style is all inherited.
   const bool runless = runs.runs().empty();
-  if (own) *own = {.size = mixed.size || runless, .color = !style.gradient && (mixed.color || runless)};
+  if (own) {
+    *own = {.size = mixed.size || runless,
+            .color = !style.gradient && (mixed.color || runless),
+            .field_color = !style.gradient && runless && runs.text_body().find(a::fld)};
+  }
   if (!mixed.size && !mixed.font && !mixed.color) return style;
   if (!inherited) inherited = unreported_defaults(context, request);
   if (mixed.size) {

@@ -40,6 +40,9 @@ struct StyleRequest {
 struct OwnRunValues {
   bool size = false;
   bool color = false;
+  // A text of fields alone, such as a slide number, states its look on them alone, and the style holds none of it: a
+  // colour that a field states is its own even where it names the theme colour that the text inherits.
+  bool field_color = false;
 };
 
 // The first run lends its size, font and colour to the element, as far as all runs agree in them and it differs from
