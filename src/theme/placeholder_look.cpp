@@ -469,6 +469,16 @@ std::optional<ThemeColorRef> look_color_reference(const ResolvedPlaceholder& pla
   return std::move(ink.theme);
 }
 
+bool inherits_plain_color(const ResolvedPlaceholder& place) {
+  const auto plain = [](const std::optional<ThemeColorRef>& theme) {
+    return theme && theme->scheme == "tx1" && theme->slot == "dk1" && theme->ops.empty();
+  };
+  // A slot holds no reference where it leaves its text to tx1 or to nothing, and an empty one for a value.
+  if (const Placeholder* source = inherited_color_source(place))
+    return !source->text_color_theme || plain(source_color(place, *source).theme);
+  return plain(look_ink(place).theme);
+}
+
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style) {
   const Placeholder* source = inherited_color_source(place);
   if (!source) return style.color == look_color(place);

@@ -68,6 +68,11 @@ std::optional<ThemeColorRef> placeholder_color_reference(const ResolvedPlacehold
 // colour by its reference.
 std::optional<ThemeColorRef> look_color_reference(const ResolvedPlaceholder& place);
 
+// Whether the colour that the placeholder's text inherits is the plain text colour, tx1 where that is the dark colour,
+// as a file's reader holds text that states none: what the slot that colours it leaves to tx1 or to nothing, else a
+// look in that colour. A colour that a slot states as a value or by another theme colour is none.
+bool inherits_plain_color(const ResolvedPlaceholder& place);
+
 // Whether text in the style's colour shows it without stating it: the package's colour, and the theme colour that this
 // follows, where the package gave the placeholder one, else the colour of its look.
 bool inherits_style_color(const ResolvedPlaceholder& place, const TextStyle& style);

@@ -34,13 +34,15 @@ struct InheritedLook {
   std::string color;
   std::optional<ThemeColorRef> color_theme;  // Where the layout states the colour by a theme slot.
   std::optional<ThemeFontSlot> font_slot;    // The theme font that names the font, where one does.
+  bool plain = false;                        // A placeholder's colour is the plain text colour, tx1.
 };
 
 InheritedLook inherited_look(const Deck& deck, const std::string& layout_id, const TextElement& text) {
   if (text.placeholder) {
     const ResolvedPlaceholder place(deck, layout_id, {text.placeholder_idx.value_or(0), *text.placeholder});
     const InheritedFont font = inherited_font(place);
-    return {font.family, placeholder_color(place), placeholder_color_reference(place), font.slot};
+    return {font.family, placeholder_color(place), placeholder_color_reference(place), font.slot,
+            inherits_plain_color(place)};
   }
   TextStyle look = free_text_look(deck);
   const Layout* layout = find_by_id(deck.layouts, layout_id);
@@ -200,13 +202,21 @@ class PageRestyler {
       if (inherits && !(same_design() && free_text) && style.color != now.color) {
         style.color = now.color;
         style.color_theme = now.color_theme;
+        take_plainness(style, now, free_text);
       }
     } else if (inherits && !(same_design() && follow_plain_color(style, free_text))) {
       style.color = now.color;
       if (now.color_theme) style.color_theme = now.color_theme;
+      take_plainness(style, now, free_text);
     } else if (!inherits) {
       follow_plain_color(style);
     }
+  }
+
+  // Text that takes the colour that it inherits now is no longer plain text where that is not the text colour tx1, as
+  // its file then reads: a colour by a theme reference is not, nor a placeholder's that its slot states as a value.
+  static void take_plainness(TextStyle& style, const InheritedLook& now, bool free_text) {
+    if (style.color_theme || (!free_text && !now.plain)) style.plain_color.holds = false;
   }
 
   // Free text in the text colour of the new mapping shows tx1, which its file names by that alias. The reader keeps

@@ -316,6 +316,26 @@ TEST(LaterThemes, PlainTextUnderADarkThemeKeepsFollowingTheTextColourUnderLaterT
   }
 }
 
+// A text box that states tx1 holds, under a dark theme, the light colour that tx1 then gives by its reference, as its
+// file names it, and no longer the plain text colour: a later theme gives it what tx1 gives there, in the session as
+// in the file, rather than the colour of free text.
+TEST(LaterThemes, ATextBoxThatStatesTheTextColourUnderADarkThemeFollowsItUnderALaterTheme) {
+  DeckBuilder deck;
+  deck.add_slide(replace_all(
+      shape({4, "", frame(0, 0, 914400, 914400),
+             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
+                       R"(<a:t>Stated</a:t></a:r></a:p>)")}),
+      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  deck.replace(DeckBuilder::presentation, R"(<p:notesSz cx="6858000" cy="9144000"/>)",
+               R"(<p:notesSz cx="6858000" cy="9144000"/><p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:solidFill>)"
+               R"(<a:schemeClr val="tx1"/></a:solidFill></a:defRPr></a:lvl1pPr></p:defaultTextStyle>)");
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
+  Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"badge"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["style"]["color"], host.deck()["theme"]["colors"]["dk1"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 // A title that states tx1 where its layout gives tx2 follows tx1 under a dark theme, which maps it to a light colour,
 // and its file names tx1 rather than that colour, so a later theme that maps it back gives it its dark colour there
 // too.
@@ -335,6 +355,22 @@ TEST(LaterThemes, APlaceholderInTheTextColourKeepsFollowingItUnderAThemeThatMaps
   EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("srgbClr")));
   Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"plum"})"_json);
   EXPECT_EQ(host.element("slide1-2")["style"]["color"], host.deck()["theme"]["colors"]["dk1"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// A title that states no colour takes the one that a catalogue theme's title layout states for it as a value, its
+// design's colour, which is not the text colour although it has that value: new colours leave it, in the session as in
+// the file, rather than give it their text colour.
+TEST(LaterThemes, ATitleInTheColourThatACatalogueLayoutStatesKeepsItUnderNewColours) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<p:sldLayout ", R"(<p:sldLayout type="title" )");
+  deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title Slide">)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>Badge</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  host.ok("theme_apply", R"({"themeId":"badge"})"_json);
+  const json::Value shown = host.element("slide1-2")["style"]["color"];
+  Host reopened = reopened_after(host, host.save(), "theme_colors", R"({"colorsId":"blue"})"_json);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], shown);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
