@@ -493,23 +493,33 @@ TEST(SavedEdits, AChartPastedOntoASlideThatMapsTextToTheLightColourTakesThatColo
   EXPECT_EQ(reopened(host).element(*copy["id"].as_string())["chart"], copy["chart"]);
 }
 
-// A text box is drawn in the text colour as its slide maps it, in a file's deck as in a theme's title slide.
+// A text box is drawn in the text colour as its slide maps it, in a file's deck, under its layout or its master, as in
+// a theme's title slide. Its file names that colour tx1, which goes on following what free text inherits, as plain text
+// does: under a later theme whose design gives free text a look of its own, the text box takes that look in the file as
+// in the session.
 TEST(SavedEdits, ATextBoxOnASlideThatMapsTextToTheLightColourTakesThatColour) {
   const json::Value box = R"({"kind":"text","text":"A","transform":{"x":0,"y":0,"width":900000,"height":400000,
                               "rotation":0}})"_json;
   Host opened = with_dark_layout();
   const json::Value dark = opened.ok("slide_add", R"({"layoutId":"slideLayout2"})"_json)["slide"]["id"];
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(tx1="dk1")", R"(tx1="lt1")");
+  deck.add_slide("");
+  Host mastered = Host::with_package(deck.bytes());
   // The title layout of the one theme maps its text itself, that of the other through the theme's title look.
   Host themed;
   themed.ok("deck_new", R"({"themeId":"school-days"})"_json);
   Host titled;
   titled.ok("deck_new", R"({"themeId":"parcel"})"_json);
-  for (auto [host, slide] : {std::pair{&opened, dark}, std::pair{&themed, json::Value("slide2")},
-                             std::pair{&titled, json::Value("slide2")}}) {
+  for (auto [host, slide] : {std::pair{&opened, dark}, std::pair{&mastered, json::Value("slide1")},
+                             std::pair{&themed, json::Value("slide2")}, std::pair{&titled, json::Value("slide2")}}) {
     const json::Value inserted =
         host->ok("element_insert", json::Object{{"slideId", slide}, {"element", box}})["element"];
     EXPECT_EQ(inserted["style"]["color"], host->deck()["theme"]["colors"]["lt1"]) << slide;
-    EXPECT_EQ(reopened(*host).element(*inserted["id"].as_string())["style"], inserted["style"]);
+    const Bytes saved = host->save();
+    EXPECT_EQ(Host::with_package(saved).element(*inserted["id"].as_string())["style"], inserted["style"]);
+    Host again = reopened_after(*host, saved, "theme_apply", R"({"themeId":"linen"})"_json);
+    EXPECT_THAT(shown_differences(host->deck(), again.deck(), *slide.as_string()), testing::IsEmpty()) << slide;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "model/inheritance.h"
 #include "model/lookup.h"
-#include "theme/placeholder_look.h"
+#include "operations/structure/inherited_values.h"
 
 namespace korvelin {
 namespace {
@@ -47,8 +47,9 @@ Slide new_slide(Document& document, const Deck& deck, std::string_view layout_id
   Slide slide;
   slide.id = document.new_id(IdKind::slide);
   slide.layout_id = layout_id;
+  // A placeholder shows the colour that its layout's or master's slot gives it, where that gives one, as its file does.
   for (const PlaceholderSlot slot : SlotMatcher(find_by_id(deck.layouts, layout_id)).free_slots()) {
-    if (auto element = theme::placeholder_element({deck, layout_id, slot})) {
+    if (auto element = colored_element(Inherited({deck, layout_id, slot}))) {
       append_placeholder(document, slide, std::move(*element));
     }
   }

@@ -1,5 +1,8 @@
 // The slide list with its sections and shows, and pasting into it.
+#include <gmock/gmock.h>
+
 #include "harness/deck_builder.h"
+#include "harness/round_trip/reopening.h"
 #include "harness/samples.h"
 #include "operations/refusals.h"
 #include "operations/typing.h"
@@ -79,6 +82,25 @@ TEST(SlideAdd, AfterATitleSlideKeepsToItsMaster) {
     EXPECT_EQ(added["layoutType"], "obj") << slide["id"];
   }
   EXPECT_EQ(title_slides, 5u);
+}
+
+// A title whose layout states the colour of its text, over the master's, shows that colour on a new slide as the file
+// does, inherits it as the file does, and follows a later theme as the file opened again follows it.
+TEST(SlideAdd, ATitleTakesTheColourThatItsLayoutStates) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<a:lstStyle/>",
+               R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="C00000"/></a:solidFill></a:defRPr>)"
+               R"(</a:lvl1pPr></a:lstStyle>)");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  const json::Value slide = host.ok("slide_add", R"({"layoutId":"slideLayout1"})"_json)["slide"];
+  const json::Value title = slide["elements"][0];
+  EXPECT_EQ(title["style"]["color"], "#C00000");
+  host.ok("element_update", json::Object{{"slideId", slide["id"]}, {"elementId", title["id"]}, {"text", "Agenda"}});
+  const Bytes saved = host.save();
+  EXPECT_THAT(differences_on_reopening(host, saved), testing::IsEmpty());
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), *slide["id"].as_string()), testing::IsEmpty());
 }
 
 TEST_F(Slides, SectionsFollowTheirSlidesAndSlidesTheirSections) {
