@@ -316,23 +316,26 @@ TEST(LaterThemes, PlainTextUnderADarkThemeKeepsFollowingTheTextColourUnderLaterT
   }
 }
 
-// A text box that states tx1 holds, under a dark theme, the light colour that tx1 then gives by its reference, as its
-// file names it, and no longer the plain text colour: a later theme gives it what tx1 gives there, in the session as
-// in the file, rather than the colour of free text.
+// A text box that states tx1 is plain text, which shows the text colour that its page gives: under a dark theme, the
+// light colour that tx1 then gives by its reference, as its file names it; under a later theme, what free text shows
+// there, as a box that states no colour does, in the session as in the file.
 TEST(LaterThemes, ATextBoxThatStatesTheTextColourUnderADarkThemeFollowsItUnderALaterTheme) {
   DeckBuilder deck;
-  deck.add_slide(replace_all(
-      shape({4, "", frame(0, 0, 914400, 914400),
-             text_body(R"(<a:p><a:r><a:rPr lang="en-US"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
-                       R"(<a:t>Stated</a:t></a:r></a:p>)")}),
-      "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)"));
+  const auto box = [](int id, std::string_view properties) {
+    return replace_all(shape({id, "", frame(0, 0, 914400, 914400),
+                              text_body(concat({R"(<a:p><a:r><a:rPr lang="en-US">)", properties,
+                                                R"(</a:rPr><a:t>Stated</a:t></a:r></a:p>)"}))}),
+                       "<p:cNvSpPr/>", R"(<p:cNvSpPr txBox="1"/>)");
+  };
+  deck.add_slide(box(4, R"(<a:solidFill><a:schemeClr val="tx1"/></a:solidFill>)") + box(5, ""));
   deck.replace(DeckBuilder::presentation, R"(<p:notesSz cx="6858000" cy="9144000"/>)",
                R"(<p:notesSz cx="6858000" cy="9144000"/><p:defaultTextStyle><a:lvl1pPr><a:defRPr><a:solidFill>)"
                R"(<a:schemeClr val="tx1"/></a:solidFill></a:defRPr></a:lvl1pPr></p:defaultTextStyle>)");
   Host host = Host::with_package(deck.bytes());
   host.ok("theme_apply", R"({"themeId":"circuit"})"_json);
+  ASSERT_EQ(host.element("slide1-4")["style"]["color"], host.deck()["theme"]["colors"]["lt1"]);
   Host reopened = reopened_after(host, host.save(), "theme_apply", R"({"themeId":"badge"})"_json);
-  EXPECT_EQ(host.element("slide1-4")["style"]["color"], host.deck()["theme"]["colors"]["dk1"]);
+  EXPECT_EQ(host.element("slide1-4")["style"]["color"], host.element("slide1-5")["style"]["color"]);
   EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
 }
 
