@@ -1271,7 +1271,7 @@ TEST(SavedEdits, APlaceholderOfAKindThatTheMasterLacksTakesTheSizeOfItsTextStyle
   Host host = Host::with_package(deck.bytes());
   host.ok("placeholder_insert", R"({"layoutId":"slideLayout1","kind":"picture"})"_json);
   const json::Value elements = host.ok("slide_add", R"({"layoutId":"slideLayout1"})"_json)["slide"]["elements"];
-  const json::Value picture = elements[2];
+  const json::Value& picture = elements[2];
   ASSERT_EQ(picture["placeholder"], "picture");
   EXPECT_EQ(picture["style"]["fontSize"], 14.0);
   EXPECT_EQ(reopened(host).element(*picture["id"].as_string())["style"]["fontSize"], 14.0);
