@@ -19,31 +19,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <ranges>
-#include <thread>
 
 #include "harness/host.h"
 #include "harness/protocol_examples.h"
 #include "harness/round_trip/differences.h"
-#include "harness/round_trip/format_limits.h"
 #include "harness/round_trip/silent_losses.h"
 #include "harness/samples.h"
 #include "json/writer.h"
-#include "model/json.h"
 #include "operations/consistency/aiming.h"
 #include "operations/consistency/extra_cases.h"
 #include "operations/consistency/later_requests.h"
 #include "operations/consistency/ledger.h"
 #include "operations/consistency/own_values.h"
+#include "operations/consistency/settings.h"
+#include "operations/consistency/snapshots.h"
 #include "operations/consistency/tally.h"
 #include "support/base64.h"
 #include "support/number_text.h"
 #include "support/text.h"
-#include "theme/color_maps.h"
 
 namespace korvelin::test {
 namespace {
@@ -52,25 +48,7 @@ using json::Array;
 using json::Object;
 using json::Value;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define UNDER_SANITIZERS
-#endif
-#endif
-
-// Under the sanitizers every eighth deck and theme stands for the rest.
-#ifdef UNDER_SANITIZERS
-constexpr std::size_t sample_every = 8;
-#else
-constexpr std::size_t sample_every = 1;
-#endif
-
 std::string text_of(const Value& value) { return std::string(value.as_string().value_or("")); }
-
-std::optional<std::string> setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::optional<std::string>(value) : std::nullopt;
-}
 
 // The edits that change the look of a whole deck or page.
 constexpr std::string_view look_edits[] = {"theme_apply",   "theme_colors",       "theme_fonts",
@@ -227,81 +205,6 @@ struct Outcome {
   std::string fault;  // Of the save, or of the package.
 };
 
-// The share of requests, in percent, that the later step follows; 100 plays them all.
-unsigned later_share() {
-  constexpr unsigned share = 10;
-  const auto set = setting("KORVELIN_CONSISTENCY_SHARE");
-  return set ? std::min(100u, parse_integer<unsigned>(*set).value_or(share)) : share;
-}
-
-std::uint64_t later_seed() {
-  const auto set = setting("KORVELIN_CONSISTENCY_SEED");
-  return set ? parse_integer<std::uint64_t>(*set).value_or(1) : 1;
-}
-
-// Whether the later step follows this request: by its text, so that a narrowed run picks the requests that a whole
-// one with the same seed picks.
-bool follows_later(const std::string& text, unsigned share, std::uint64_t seed) {
-  constexpr std::uint64_t prime = 1099511628211u;
-  std::uint64_t hash = 14695981039346656037u ^ seed;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * prime;
-  hash ^= hash >> 33;
-  hash *= 0xff51afd7ed558ccdu;
-  hash ^= hash >> 33;
-  return hash % 100 < share;
-}
-
-// The list that the page is in, the kind of the element, and the path without its indexes.
-std::string where_of(const Value& deck, const Difference& it) {
-  std::string where = "deck";
-  const Value* element = nullptr;
-  for (const char* list : {"masters", "layouts", "slides"}) {
-    if (const Value& page = with_id(deck[list], Value(it.page)); !page.is_null() && !it.page.empty()) {
-      where = list;
-      if (!it.element.empty()) element = &with_id(page["elements"], Value(it.element));
-    }
-  }
-  if (element) where += "/" + text_of((*element)["kind"]);
-  bool in_index = false;
-  for (const char c : it.path) {
-    in_index = c == '[' || (in_index && c != ']');
-    if (!in_index && c != ']') where += c;
-  }
-  return where;
-}
-
-// The colour map in force on each page, as the engine resolves it: a snapshot gives colours by slot after the mapping,
-// so the map shows only where a later colour resolves through it.
-std::vector<std::pair<std::string, Value>> color_maps(const Value& snapshot) {
-  const auto deck = json::read<Deck>(snapshot);
-  std::vector<std::pair<std::string, Value>> maps;
-  if (!deck) {
-    ADD_FAILURE() << "the snapshot does not read as a deck: " << deck.error();
-    return maps;
-  }
-  for (const auto& master : deck->masters) {
-    maps.emplace_back(master->id, json::to_value(theme::master_color_map(*deck, master.get())));
-  }
-  for (const auto& layout : deck->layouts) {
-    maps.emplace_back(layout->id, json::to_value(theme::layout_map_in_force(*deck, *layout)));
-  }
-  for (const auto& slide : deck->slides) {
-    maps.emplace_back(slide->id, json::to_value(theme::effective_color_map(*deck, slide->layout_id, slide->color_map)));
-  }
-  return maps;
-}
-
-std::vector<Difference> map_differences(const Value& edited, const Value& reopened) {
-  std::vector<Difference> found;
-  const auto ours = color_maps(edited), theirs = color_maps(reopened);
-  for (std::size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i) {
-    if (ours[i].second != theirs[i].second) {
-      found.push_back({ours[i].first, "", ".colorMap", nullptr, ours[i].second, theirs[i].second});
-    }
-  }
-  return found;
-}
-
 class Consistency {
  public:
   Consistency() : sources_(sources()) {}
@@ -390,20 +293,6 @@ class Consistency {
   }
 
  private:
-  template <typename Work>
-  static void run_parallel(std::size_t count, const Work& work) {
-    const unsigned threads = setting("KORVELIN_CONSISTENCY_THREADS")
-                                 ? parse_integer<unsigned>(*setting("KORVELIN_CONSISTENCY_THREADS")).value_or(1)
-                                 : std::max(1u, std::thread::hardware_concurrency());
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < threads; ++i) {
-      workers.emplace_back([&] {
-        for (std::size_t index = next++; index < count; index = next++) work(index);
-      });
-    }
-  }
-
   // A session of the case's deck after the requests that set its scene.
   Host staged(const Case& it) const {
     Host host = sources_[it.source].open();
@@ -463,8 +352,7 @@ class Consistency {
   static std::vector<Found> unreported(const std::string& deck, const std::string& op, const Value& edited,
                                        const Value& reopened, const Value& unsaved, Step step = Step::later) {
     std::vector<Found> unreported;
-    std::vector<Difference> found = differences(shown(edited, Reading::exact), shown(reopened, Reading::exact));
-    std::ranges::move(map_differences(edited, reopened), std::back_inserter(found));
+    const std::vector<Difference> found = shown_differences_with_maps(edited, reopened);
     for (const Value& loss : step == Step::first ? unfounded(unsaved, edited, found) : std::vector<Value>()) {
       std::string where = fmt::format("unsaved {}", text_of(loss["kind"]));
       const KnownDifference* entry = known(deck, op, where);

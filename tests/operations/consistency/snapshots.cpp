@@ -1,0 +1,73 @@
+#include "operations/consistency/snapshots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "harness/host.h"
+#include "harness/round_trip/format_limits.h"
+#include "model/json.h"
+#include "theme/color_maps.h"
+
+namespace korvelin::test {
+namespace {
+
+using json::Value;
+
+std::string text_of(const Value& value) { return std::string(value.as_string().value_or("")); }
+
+// The colour map in force on each page, as the engine resolves it: a snapshot gives colours by slot after the mapping,
+// so the map shows only where a later colour resolves through it.
+std::vector<std::pair<std::string, Value>> color_maps(const Value& snapshot) {
+  const auto deck = json::read<Deck>(snapshot);
+  std::vector<std::pair<std::string, Value>> maps;
+  if (!deck) {
+    ADD_FAILURE() << "the snapshot does not read as a deck: " << deck.error();
+    return maps;
+  }
+  for (const auto& master : deck->masters) {
+    maps.emplace_back(master->id, json::to_value(theme::master_color_map(*deck, master.get())));
+  }
+  for (const auto& layout : deck->layouts) {
+    maps.emplace_back(layout->id, json::to_value(theme::layout_map_in_force(*deck, *layout)));
+  }
+  for (const auto& slide : deck->slides) {
+    maps.emplace_back(slide->id, json::to_value(theme::effective_color_map(*deck, slide->layout_id, slide->color_map)));
+  }
+  return maps;
+}
+
+}  // namespace
+
+std::string where_of(const Value& deck, const Difference& it) {
+  std::string where = "deck";
+  const Value* element = nullptr;
+  for (const char* list : {"masters", "layouts", "slides"}) {
+    if (const Value& page = with_id(deck[list], Value(it.page)); !page.is_null() && !it.page.empty()) {
+      where = list;
+      if (!it.element.empty()) element = &with_id(page["elements"], Value(it.element));
+    }
+  }
+  if (element) where += "/" + text_of((*element)["kind"]);
+  bool in_index = false;
+  for (const char c : it.path) {
+    in_index = c == '[' || (in_index && c != ']');
+    if (!in_index && c != ']') where += c;
+  }
+  return where;
+}
+
+std::vector<Difference> shown_differences_with_maps(const Value& edited, const Value& reopened) {
+  std::vector<Difference> found = differences(shown(edited, Reading::exact), shown(reopened, Reading::exact));
+  const auto ours = color_maps(edited), theirs = color_maps(reopened);
+  for (std::size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i) {
+    if (ours[i].second != theirs[i].second) {
+      found.push_back({ours[i].first, "", ".colorMap", nullptr, ours[i].second, theirs[i].second});
+    }
+  }
+  return found;
+}
+
+}  // namespace korvelin::test
