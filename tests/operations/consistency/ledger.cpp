@@ -35,18 +35,46 @@ constexpr std::array<KnownDifference, 10> ledger{{
     {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
 }};
 
+// Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
+// session of the same path without saves. A faint text is at "slides/KIND contrast".
+constexpr std::array<KnownDifference, 10> path_ledger{{
+    // A saved file names its theme after its part, which keeps the name of the first theme that it held, and the
+    // reader takes the theme's id from that name; so the first theme applied again to the reopened deck is taken for
+    // its own and changes nothing.
+    {85, "theme * then *", "saved, theme_apply, saved, theme_apply again*", "*"},
+    // A kept title layout shows its colour through its own colour map, which its file does not state; from the file
+    // its text follows the master's slot.
+    {85, "theme * then *", "theme_apply*, saved", "slides/text.runs.color"},
+    // A reopened master holds the colours that its file states as its own, where the session's knew them for a
+    // design's; so the theme after a save keeps the first design's colours, and a kept title layout its ground and
+    // colour map.
+    {85, "theme * then *", "saved, theme_apply", "slides/text.runs.color"},
+    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides/text.runs.color"},
+    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.background"},
+    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.colorMap"},
+    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides.colorMap"},
+    // A kept title layout keeps the ground or the colour map of the first design while its text follows the second,
+    // in the session and in its file.
+    {85, "theme * then *", "*, saved", "slides/* contrast"},
+    {85, "theme * then *", "theme_apply*", "slides/* contrast"},
+    {85, "theme * then *", "saved, theme_apply*", "slides/* contrast"},
+}};
+
 }  // namespace
 
 std::span<const KnownDifference> known_differences() { return ledger; }
 
-const KnownDifference* known(std::string_view deck, std::string_view op, std::string_view where) {
+std::span<const KnownDifference> known_path_differences() { return path_ledger; }
+
+const KnownDifference* known(std::string_view deck, std::string_view op, std::string_view where,
+                             std::span<const KnownDifference> entries) {
   const auto matches = [](std::string_view pattern, std::string_view text) {
     return fnmatch(std::string(pattern).c_str(), std::string(text).c_str(), 0) == 0;
   };
-  const auto found = std::ranges::find_if(ledger, [&](const KnownDifference& entry) {
+  const auto found = std::ranges::find_if(entries, [&](const KnownDifference& entry) {
     return matches(entry.deck, deck) && matches(entry.op, op) && matches(entry.where, where);
   });
-  return found == ledger.end() ? nullptr : &*found;
+  return found == entries.end() ? nullptr : &*found;
 }
 
 }  // namespace korvelin::test

@@ -17,7 +17,12 @@ struct KnownDifference {
 
 std::span<const KnownDifference> known_differences();
 
-// The first entry that matches, or none.
-const KnownDifference* known(std::string_view deck, std::string_view op, std::string_view where);
+// Those of the paths of themes and saves on new decks, where the deck is "theme FIRST then SECOND" and the request is
+// the path, as in "saved, theme_apply, saved".
+std::span<const KnownDifference> known_path_differences();
+
+// The first entry of the ledger that matches, or none.
+const KnownDifference* known(std::string_view deck, std::string_view op, std::string_view where,
+                             std::span<const KnownDifference> entries = known_differences());
 
 }  // namespace korvelin::test
