@@ -8,6 +8,16 @@
 #include "opc/relationship.h"
 
 namespace korvelin::test {
+namespace {
+
+// A picture on a page whose blip names the relationship `id`, whatever it leads to.
+std::string picture_of(int shape_id, std::string_view id) {
+  return fmt::format(R"(<p:pic><p:nvPicPr><p:cNvPr id="{0}" name="Picture {0}"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>)"
+                     R"(<p:blipFill><a:blip r:embed="{1}"/></p:blipFill><p:spPr>{2}</p:spPr></p:pic>)",
+                     shape_id, id, frame(0, 0, 914400, 914400));
+}
+
+}  // namespace
 
 Bytes tangled_master_deck() {
   DeckBuilder builder;
@@ -41,6 +51,19 @@ Bytes theme_as_layout_deck() {
   builder.replace(opc::rels_part_name(DeckBuilder::master), "</Relationships>",
                   repeated + R"(<Relationship Id="rMd2" Type="http://schemas.example/slideLayout" )"
                              R"(Target="../theme/theme1.xml"/></Relationships>)");
+  return builder.bytes();
+}
+
+Bytes pictures_of_page_relationships_deck() {
+  DeckBuilder builder;
+  // The slide relates its layout as rId1 and its notes as rId2.
+  const std::string slide = builder.add_slide(picture_of(2, "rId1") + picture_of(3, "rId2"));
+  const std::string notes = "/ppt/notesSlides/notesSlide1.xml";
+  const std::string body =
+      shape({2, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>Said</a:t></a:r></a:p>")});
+  builder.add_part(slide, {notes, "notesSlide", Bytes(page_markup("p:notes", body)),
+                           "application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml"});
+  builder.package().add_relationship(notes, opc::standard_relationship_type("slide"), slide).value();
   return builder.bytes();
 }
 

@@ -24,14 +24,6 @@ std::string part_markup(std::string_view root, std::string_view content) {
                      content);
 }
 
-std::string page_markup(std::string_view root, std::string_view shapes, std::string_view after) {
-  return part_markup(
-      root,
-      concat(
-          {R"(<p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>)",
-           shapes, "</p:spTree></p:cSld>", after}));
-}
-
 std::string theme_markup() {
   constexpr std::pair<std::string_view, std::string_view> slots[] = {
       {"dk1", "101010"},     {"lt1", "FEFEFE"},     {"dk2", "202040"},     {"lt2", "E0E0E0"},
@@ -102,6 +94,14 @@ std::string frame(long x, long y, long width, long height) {
 
 std::string text_body(std::string_view paragraphs) {
   return concat({"<p:txBody><a:bodyPr/><a:lstStyle/>", paragraphs, "</p:txBody>"});
+}
+
+std::string page_markup(std::string_view root, std::string_view shapes, std::string_view after) {
+  return part_markup(
+      root,
+      concat(
+          {R"(<p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>)",
+           shapes, "</p:spTree></p:cSld>", after}));
 }
 
 DeckBuilder::DeckBuilder() {

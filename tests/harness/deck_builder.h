@@ -19,6 +19,8 @@ struct ShapeMarkup {
 std::string shape(const ShapeMarkup& markup);
 std::string frame(long x, long y, long width, long height);
 std::string text_body(std::string_view paragraphs);
+// A whole part of a page whose root is `root`, with `shapes` in its shape tree; `after` follows p:cSld.
+std::string page_markup(std::string_view root, std::string_view shapes, std::string_view after = "");
 
 // The same package with each relationships part named by an `Override`, and no `Default` for them, as some producers
 // write it. A package whose content types do not parse stays as it is.

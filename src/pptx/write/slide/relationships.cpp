@@ -50,6 +50,15 @@ WriteResult<HyperlinkIds> existing_link_relationships(const SlideSite& site) {
   return ids;
 }
 
+// The relationships that the readers of a page take by their type, whatever its markup names: a slide's layout, notes
+// and comments, and the theme and master of a part that is read as a master or a layout as well.
+constexpr std::string_view held_by_type[] = {"/slideLayout", "/notesSlide", "/comments", "/theme", "/slideMaster"};
+
+bool is_held_by_type(const opc::Relationship& relationship) {
+  return std::ranges::any_of(held_by_type,
+                             [&](std::string_view suffix) { return relationship.rel_type.ends_with(suffix); });
+}
+
 }  // namespace
 
 WriteResult<> relate_hyperlinks(SlideSite& site) {
@@ -128,6 +137,11 @@ WriteResult<> remove_unreferenced_relationships(const SlideSite& site, xml::Node
   for (const char quote : {'"', '\''}) {
     if (unused.empty()) break;
     for (const std::string_view piece : split(rewritten, quote)) unused.erase(piece);
+  }
+  if (unused.empty()) return {};
+  const std::vector<opc::Relationship> relationships = TRY(site.context.output().relationships(site.part));
+  for (const opc::Relationship& relationship : relationships) {
+    if (is_held_by_type(relationship)) unused.erase(relationship.id);
   }
   for (const std::string_view id : unused) TRY(site.context.unrelate(site.part, id));
   return {};

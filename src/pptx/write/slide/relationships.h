@@ -26,8 +26,9 @@ WriteResult<std::vector<CaptionTrackRelationship>> caption_track_relationships(c
                                                                                const MediaLink& media,
                                                                                std::string_view element_id);
 
-// Removes the relationships that the source markup referred to and the rewritten text no longer does. The parts that
-// they led to go at the end of the save, unless something else reaches them.
+// Removes the relationships that the source markup referred to and the rewritten text no longer does, but for those
+// that the part holds by their type, such as its layout's. The parts that they led to go at the end of the save,
+// unless something else reaches them.
 WriteResult<> remove_unreferenced_relationships(const SlideSite& site, xml::Node source_root,
                                                 std::string_view rewritten);
 

@@ -1,6 +1,8 @@
 // The save as a whole: what it leaves alone, what it removes, and what it refuses to hand out.
 #include <gmock/gmock.h>
 
+#include "harness/damaged_decks.h"
+#include "harness/host.h"
 #include "harness/samples.h"
 #include "pptx/write/part_kinds.h"
 #include "pptx/write/save/opened_deck.h"
@@ -73,6 +75,22 @@ TEST(Save, NotesThatASlideBorrowsFromAnotherStayWithTheirOwner) {
   EXPECT_EQ(saved.deck.slides[0]->notes, "first");
   EXPECT_EQ(saved.deck.slides[1]->notes, "second");
   EXPECT_EQ(saved.faults(), "");
+}
+
+// A slide holds its layout and its notes by their relationships' types, whatever its markup names, so pictures that
+// named those relationships take neither along.
+TEST(Save, KeepsTheRelationshipsThatASlideHoldsByTheirTypeWhenNoPictureNamesThemAnyMore) {
+  const Bytes source = test::pictures_of_page_relationships_deck();
+  test::Host host = test::Host::with_package(source);
+  const json::Value before = host.deck()["slides"][0];
+  ASSERT_EQ(before["layoutId"], "slideLayout1");
+  ASSERT_EQ(before["notes"], "Said");
+  host.ok("elements_remove", json::Object{{"slideId", "slide1"}, {"elementIds", json::Array{"slide1-2", "slide1-3"}}});
+  const Bytes saved = host.save();
+  EXPECT_EQ(test::package_faults(saved, source), "");
+  test::Host reopened;
+  ASSERT_EQ(reopened.open(saved)["ok"], true);
+  EXPECT_EQ(reopened.deck()["slides"], host.deck()["slides"]);
 }
 
 TEST(Save, DropsOnlyThePictureRelationshipsThatNoSlideNames) {
