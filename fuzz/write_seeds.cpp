@@ -185,6 +185,7 @@ void add_small_files(const Seeds& seeds) {
   seeds.add("zip", test::DeckBuilder().bytes());
   seeds.add("package", test::tangled_master_deck());
   seeds.add("package", test::theme_as_layout_deck());
+  seeds.add("package", test::master_as_slide_deck());
   seeds.add("package", test::pictures_of_page_relationships_deck());
 }
 

@@ -54,6 +54,14 @@ Bytes theme_as_layout_deck() {
   return builder.bytes();
 }
 
+Bytes master_as_slide_deck() {
+  DeckBuilder builder;
+  // The master relates its layout as rId1 and its theme as rId2; the presentation relates the master as rId1.
+  builder.replace(DeckBuilder::master, "</p:spTree>", picture_of(4, "rId2") + "</p:spTree>");
+  builder.replace(DeckBuilder::presentation, "</p:sldIdLst>", R"(<p:sldId id="256" r:id="rId1"/></p:sldIdLst>)");
+  return builder.bytes();
+}
+
 Bytes pictures_of_page_relationships_deck() {
   DeckBuilder builder;
   // The slide relates its layout as rId1 and its notes as rId2.

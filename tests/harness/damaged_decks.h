@@ -14,6 +14,10 @@ Bytes tangled_master_deck();
 // part a second time under a type that ends as a layout's does.
 Bytes theme_as_layout_deck();
 
+// A presentation whose slide list names its master's part, on which a picture names the relationship of the master's
+// theme.
+Bytes master_as_slide_deck();
+
 // A slide with two pictures that name the relationships of its layout and of its notes, which say "Said".
 Bytes pictures_of_page_relationships_deck();
 

@@ -44,12 +44,20 @@ std::vector<std::string> slide_keys(std::span<const std::optional<std::uint64_t>
 std::vector<SlideEntry> read_slide_entries(const SourcePart& presentation) {
   const auto ids = read_slide_id_list(presentation.root());
   auto keys = slide_keys(ids);
+  // A part that the master list names as well is read as the master alone: read as a slide too, an edit of either
+  // would rewrite the markup and the relationships that the other was read from. Its entry stays in the file as it
+  // is, as one does whose relationship leads to no part.
+  std::unordered_set<std::string_view> masters;
+  for (const xml::Node entry : presentation.root().child(p::sldMasterIdLst).children(p::sldMasterId)) {
+    if (const auto part = presentation.relationships.target_part(text_attribute(entry, r::id))) masters.insert(*part);
+  }
   std::vector<SlideEntry> entries;
   for (const xml::Node entry : slide_list(presentation.root())) {
     const std::size_t position = entries.size();
     const auto relationship_id = text_attribute(entry, r::id);
-    entries.push_back({ids[position], std::move(keys[position]), relationship_id,
-                       presentation.relationships.target_part(relationship_id)});
+    auto part = presentation.relationships.target_part(relationship_id);
+    if (part && masters.contains(*part)) part.reset();
+    entries.push_back({ids[position], std::move(keys[position]), relationship_id, part});
   }
   return entries;
 }

@@ -103,6 +103,31 @@ TEST(Masters, KeepTheThemeThatTheyOpenedOnWhateverElseTheirRelationshipsLeadTo) 
   expect_master_keeps_its_theme(host, source, before);
 }
 
+// The part that the slide list names as well is read once, as the master, and no request on a slide can reach it: a
+// picture on it names the relationship of the master's theme.
+TEST(Masters, AreNoSlidesWhereTheSlideListNamesTheirPart) {
+  struct Case {
+    Bytes source;
+    std::string_view picture;
+  };
+  std::vector<Case> cases{{test::master_as_slide_deck(), "slide1-4"}};
+  if (test::have_samples()) cases.push_back({test::read_finding("one-part-as-slide-and-master.pptx"), "slide1-"});
+  for (const auto& [source, picture] : cases) {
+    test::Host host;
+    const json::Value opened = host.open(source);
+    ASSERT_EQ(opened["ok"], true) << picture;
+    EXPECT_THAT(json::to_text(opened["warnings"]), HasSubstr("slide1: slide-unresolved")) << picture;
+    const json::Value before = host.deck();
+    EXPECT_THAT(before["slides"].items(), IsEmpty()) << picture;
+    const json::Value removal =
+        host.send("elements_remove", json::Object{{"slideId", "slide1"}, {"elementIds", json::Array{picture}}});
+    EXPECT_EQ(removal["code"], "slide-not-found") << picture;
+    // A slide list written anew keeps the entry, and with it the master's relationship that it shares.
+    host.send("slide_add");
+    expect_master_keeps_its_theme(host, source, before);
+  }
+}
+
 TEST(Masters, ArePatchedReorderedAndRemoved) {
   Deck deck = OpenedDeck::new_deck();
   for (const char* id : {"second", "third"}) deck.masters.emplace_back(deck.masters[0]).edit().id = id;
