@@ -59,6 +59,7 @@ Bytes master_as_slide_deck() {
   // The master relates its layout as rId1 and its theme as rId2; the presentation relates the master as rId1.
   builder.replace(DeckBuilder::master, "</p:spTree>", picture_of(4, "rId2") + "</p:spTree>");
   builder.replace(DeckBuilder::presentation, "</p:sldIdLst>", R"(<p:sldId id="256" r:id="rId1"/></p:sldIdLst>)");
+  builder.replace(opc::rels_part_name(DeckBuilder::presentation), opc::standard_relationship_type("slideMaster"), "");
   return builder.bytes();
 }
 

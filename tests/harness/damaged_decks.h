@@ -15,7 +15,7 @@ Bytes tangled_master_deck();
 Bytes theme_as_layout_deck();
 
 // A presentation whose slide list names its master's part, on which a picture names the relationship of the master's
-// theme.
+// theme. The presentation's relationship to that part has an empty type.
 Bytes master_as_slide_deck();
 
 // A slide with two pictures that name the relationships of its layout and of its notes, which say "Said".

@@ -7,6 +7,7 @@
 
 #include "opc/encoding.h"
 #include "pptx/read/presentation.h"
+#include "pptx/write/masters/master_parts.h"
 #include "support/names.h"
 
 namespace korvelin::pptx {
@@ -63,6 +64,17 @@ std::optional<std::string> relationships_owner(std::string_view part) {
   return std::string(part.substr(0, slash + 1 - folder.size())).append("/").append(file);
 }
 
+// The masters, their layouts and their themes, as a reader takes them: by the master list and the relationships.
+WriteResult<opc::PartNames> master_pages(const SaveContext& context) {
+  opc::PartNames pages;
+  for (const std::string& master : TRY(slide_master_parts(context))) {
+    if (auto theme = TRY(context.output().find_relationship_target(master, "/theme"))) pages.insert(std::move(*theme));
+    for (std::string& layout : TRY(related_parts(context, master, part_kind::layout))) pages.insert(std::move(layout));
+    pages.insert(master);
+  }
+  return pages;
+}
+
 bool is_copy_of_source_part(const opc::Package& source, const opc::ZipEntry& entry) {
   return std::ranges::any_of(source.part_names(),
                              [&](std::string_view name) { return source.fingerprint(name) == entry.declared; });
@@ -114,13 +126,23 @@ WriteResult<> verify_saved_package(const opc::Package& source, const opc::Blob& 
 
 WriteResult<> verify_readable(const SaveContext& context, const opc::PartNames& changed) {
   const opc::Package& output = context.output();
-  const bool affects_every_slide = std::ranges::any_of(changed, [&](const std::string& name) {
-    // A page finds its layout, master and theme through the relationships of the parts above it, so a change to
-    // those relationships alone reaches every slide as well.
-    const std::string part = relationships_owner(name).value_or(name);
+  // A page finds its layout, master and theme through the relationships of the parts above it, so a change to
+  // those relationships alone reaches every slide as well.
+  std::vector<std::string> owners;
+  for (const std::string& name : changed) owners.push_back(relationships_owner(name).value_or(name));
+  bool affects_every_slide = std::ranges::any_of(owners, [&](const std::string& part) {
     const auto type = output.content_type(part).value_or(std::nullopt);
     return part == context.presentation_part || (type && contains(shared_content_types, *type));
   });
+  // A package need not give its masters, layouts and themes their content types, nor does the reader ask for them:
+  // unless only slides changed, those parts are found as the reader finds them.
+  const auto is_slide = [&](const std::string& part) {
+    return std::ranges::any_of(context.slide_parts, [&](const auto& slide) { return slide.second == part; });
+  };
+  if (!affects_every_slide && !std::ranges::all_of(owners, is_slide)) {
+    const opc::PartNames shared = TRY(master_pages(context));
+    affects_every_slide = std::ranges::any_of(owners, [&](const std::string& part) { return shared.contains(part); });
+  }
   if (affects_every_slide) {
     if (const auto read = read_presentation(output, "saved"); !read) return would_lose("", read.error().message);
     return {};

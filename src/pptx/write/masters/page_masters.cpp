@@ -7,6 +7,7 @@
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/write/markup/geometry.h"
 #include "pptx/write/markup/paragraphs.h"
+#include "pptx/write/masters/master_parts.h"
 #include "pptx/write/masters/page_master_markup.h"
 #include "pptx/write/masters/rising_ids.h"
 
@@ -26,8 +27,9 @@ WriteResult<std::string> ensure_master_part(SaveContext& context, PrintedPage pa
   const PartKind& kind = page == PrintedPage::notes ? part_kind::notes_master : part_kind::handout_master;
   const PageSize size = notes_page_size(context.deck);
   const opc::Package& output = context.output();
-  auto original_theme = TRY(output.find_relationship_target(context.presentation_part, "/slideMaster"));
-  if (original_theme) original_theme = TRY(output.find_relationship_target(*original_theme, "/theme"));
+  const auto slide_masters = TRY(slide_master_parts(context));
+  std::optional<std::string> original_theme;
+  if (!slide_masters.empty()) original_theme = TRY(output.find_relationship_target(slide_masters.front(), "/theme"));
   if (!original_theme) return fail(SaveError::not_a_presentation("у мастера нет темы"));
 
   const std::string part = context.new_part_name(kind.name_prefix);

@@ -164,34 +164,24 @@ WriteResult<> patch_master(SaveContext& context, std::string_view part, const Ma
   return {};
 }
 
-struct MasterEntry {
-  std::string master_id;
-  xml::Node node;
-};
-
-WriteResult<std::vector<MasterEntry>> master_id_entries(const SaveContext& context, xml::Node root) {
-  const auto relationships = TRY(context.output().relationships(context.presentation_part));
-  std::vector<MasterEntry> entries;
-  for (const xml::Node node : root.child(p::sldMasterIdLst).children(p::sldMasterId)) {
-    const auto id = node.attribute(r::id);
-    const opc::Relationship* relationship = id ? opc::find_relationship_by_id(relationships, *id) : nullptr;
-    if (relationship && relationship->part()) entries.push_back({std::string(part_stem(*relationship->part())), node});
-  }
-  return entries;
-}
-
 }  // namespace
 
 WriteResult<> write_theme_and_masters(SaveContext& context) {
   const Deck& deck = context.deck;
   if (deck.theme == context.source_deck.theme && same_form(deck.masters, context.source_deck.masters)) return {};
-  const auto parts = TRY(related_parts(context, context.presentation_part, part_kind::master));
+  const auto parts = TRY(slide_master_parts(context));
   const ThemeOutcome theme = TRY(write_theme(context, parts));
   NameMap theme_copies;
   for (const auto& master : deck.masters) {
     const Master* source = find_by_id(context.source_deck.masters, master->id);
     const auto part = std::ranges::find(parts, master->id, part_stem);
-    if (!source || part == parts.end()) continue;
+    if (!source) continue;
+    if (part == parts.end()) {
+      // Read from a part that the master list no longer leads to: neither its changes nor the theme reach the file.
+      if (!same_form(*master, *source) || (theme.changed && master->theme_id == deck.theme->id))
+        context.record_loss(master->id, LossKind::masters);
+      continue;
+    }
     if (master->theme_id != deck.theme->id) {
       TRY(keep_own_theme(context, parts, theme_copies, *part, *source, *master, theme.part));
     } else if (theme.part && (theme.changed || master->theme_id != source->theme_id)) {
@@ -209,14 +199,15 @@ WriteResult<> write_master_list(SaveContext& context) {
   const auto& masters = context.deck.masters;
   if (ids_of(masters) == ids_of(context.source_deck.masters)) return {};
   xml::Editor editor = TRY(context.edit(context.presentation_part));
-  const auto entries = TRY(master_id_entries(context, editor.root()));
+  const auto entries = TRY(master_list_entries(context, editor.root()));
   if (entries.empty()) {
     context.record_loss(whole_presentation, LossKind::masters);
     return {};
   }
   xml::Markup list;
   for (const auto& master : masters) {
-    if (const MasterEntry* entry = find_row(entries, &MasterEntry::master_id, master->id)) {
+    const auto entry = std::ranges::find(entries, master->id, [](const auto& it) { return part_stem(it.part); });
+    if (entry != entries.end()) {
       list += xml::Element::copy_of(entry->node);
     } else {
       context.record_loss(master->id, LossKind::masters);
@@ -224,8 +215,8 @@ WriteResult<> write_master_list(SaveContext& context) {
   }
   editor.replace_run(entries.front().node, entries.back().node, std::move(list));
   context.store(context.presentation_part, editor);
-  for (const auto& [master_id, node] : entries) {
-    if (!find_by_id(masters, master_id)) TRY(context.unrelate(context.presentation_part, *node.attribute(r::id)));
+  for (const auto& [part, node] : entries) {
+    if (!find_by_id(masters, part_stem(part))) TRY(context.unrelate(context.presentation_part, *node.attribute(r::id)));
   }
   return {};
 }

@@ -11,8 +11,10 @@
 #include "model/inheritance.h"
 #include "model/lookup.h"
 #include "model/notes_defaults.h"
+#include "pptx/write/masters/slide_masters.h"
 #include "pptx/write/save/opened_deck.h"
 #include "support/base64.h"
+#include "support/text.h"
 #include "theme/apply_layouts.h"
 #include "theme/catalog.h"
 #include "theme/defaults.h"
@@ -126,6 +128,61 @@ TEST(Masters, AreNoSlidesWhereTheSlideListNamesTheirPart) {
     host.send("slide_add");
     expect_master_keeps_its_theme(host, source, before);
   }
+}
+
+// Their relationship from the presentation names no type, so only the master list says which part is the master: a
+// new theme reaches it as far as its theme part has room, and a new notes master copies that theme.
+TEST(Masters, AreFoundByTheMasterListWhateverTypeTheirRelationshipNames) {
+  const auto apply_ion = [](test::Host& host) {
+    host.ok("theme_apply", json::Object{{"themeId", "ion"}});
+    return host.ok("deck_save");
+  };
+  test::Host sound = test::Host::with_package(test::DeckBuilder().bytes());
+  const json::Value sound_unsaved = apply_ion(sound)["unsaved"];
+  std::vector<Bytes> sources{test::master_as_slide_deck()};
+  // Its theme's colour slots are empty, and take no colour.
+  if (test::have_samples()) sources.push_back(test::read_finding("one-part-as-slide-and-master.pptx"));
+  for (const Bytes& source : sources) {
+    test::Host host = test::Host::with_package(source);
+    const json::Value answer = apply_ion(host);
+    const Bytes saved = base64_decode(answer["data"].as_string().value_or("")).value_or("");
+    EXPECT_EQ(test::package_faults(saved, source), "");
+    const json::Value shown = host.deck()["theme"], read = test::Host::with_package(saved).deck()["theme"];
+    EXPECT_EQ(read["name"], "Ion");
+    EXPECT_EQ(read["fonts"], shown["fonts"]);
+    const std::string unsaved = json::to_text(answer["unsaved"]);
+    for (const auto& [slot, color] : *shown["colors"].as_object()) {
+      const std::string loss = concat({R"({"kind":"color-slot","location":"theme","name":")", slot, R"("})"});
+      if (read["colors"][slot] != color) EXPECT_THAT(unsaved, HasSubstr(loss)) << slot;
+    }
+    // Beside its listing, the small deck is sound, and has a layout for a new slide.
+    if (source != sources.front()) continue;
+    EXPECT_EQ(answer["unsaved"], sound_unsaved);
+    const std::string slide(host.ok("slide_add")["slide"]["id"].as_string().value_or(""));
+    host.ok("notes_set", json::Object{{"slideId", slide}, {"notes", "Said"}});
+    const Bytes with_notes = host.save();
+    EXPECT_EQ(test::package_faults(with_notes, source), "");
+    EXPECT_EQ(test::Host::with_package(with_notes).deck()["slides"][0]["notes"], "Said");
+  }
+}
+
+// As a faulty writer might leave the package: neither an entry of the master list nor the type of a relationship
+// leads to the master any more, so the new theme cannot reach it, and the save says so.
+TEST(Masters, ThatNothingLeadsToAreReportedLost) {
+  OpenedDeck opened = OpenedDeck::with_slides();
+  const std::string rels = opc::rels_part_name(presentation_xml);
+  const std::string type = opc::standard_relationship_type("slideMaster");
+  const auto relationships = opened.package.relationships(presentation_xml).value();
+  const auto master = std::ranges::find(relationships, type, &opc::Relationship::rel_type);
+  ASSERT_NE(master, relationships.end());
+  opc::Package unlisted = opened.package;
+  unlisted.put(presentation_xml,
+               replace_all(opened.text(presentation_xml), concat({"r:id=\"", master->id, "\""}), R"(r:id="rIdNone")"));
+  unlisted.put(rels, replace_all(std::string(unlisted.get(rels).value().view()), type, ""));
+  opened.deck.theme.edit().colors.accent1 = "#123456";
+  SaveContext context(unlisted, opened.read.deck, opened.deck, std::string(presentation_xml));
+  ASSERT_TRUE(write_theme_and_masters(context));
+  EXPECT_THAT(context.losses, ElementsAre(loss_record(opened.deck.masters[0]->id, LossKind::masters)));
 }
 
 TEST(Masters, ArePatchedReorderedAndRemoved) {

@@ -164,19 +164,27 @@ TEST(Verification, NamesTheFirstPartThatWouldBeLost) {
   EXPECT_THAT(verdict({{"/a.xml", "<a>"}}, {"/a.xml"}), HasSubstr("часть : часть /a.xml не XML: "));
 }
 
-// As a faulty writer might leave them: what the part relates to is not there, and no slide part changed.
+// As a faulty writer might leave them: what the part relates to is not there, and no slide part changed. A package
+// need not say by its content types which part is the master.
 TEST(Verification, ReadsEverySlideBackWhenOnlyTheRelationshipsOfWhatTheyShareChanged) {
   const OpenedDeck deck = OpenedDeck::with_slides();
   const std::string master = deck.package.find_relationship_target(presentation_xml, "/slideMaster").value().value();
-  for (const std::string_view part : {presentation_xml, std::string_view(master)}) {
-    SCOPED_TRACE(part);
-    SaveContext context(deck.package, deck.read.deck, deck.deck, std::string(presentation_xml));
-    for (const opc::Relationship& relationship : deck.package.relationships(part).value()) {
-      ASSERT_TRUE(context.retarget(part, relationship.id, "/ppt/missing.xml"));
+  const opc::Package untyped = [&] {
+    opc::Package package = deck.package;
+    EXPECT_TRUE(package.remove_override(master).value());
+    return package;
+  }();
+  for (const opc::Package* package : {&deck.package, &untyped}) {
+    for (const std::string_view part : {presentation_xml, std::string_view(master)}) {
+      SCOPED_TRACE(part);
+      SaveContext context(*package, deck.read.deck, deck.deck, std::string(presentation_xml));
+      for (const opc::Relationship& relationship : package->relationships(part).value()) {
+        ASSERT_TRUE(context.retarget(part, relationship.id, "/ppt/missing.xml"));
+      }
+      const opc::PartNames changed = declared_changes(context).value();
+      ASSERT_EQ(changed, opc::PartNames{opc::rels_part_name(part)});
+      EXPECT_FALSE(verify_readable(context, changed));
     }
-    const opc::PartNames changed = declared_changes(context).value();
-    ASSERT_EQ(changed, opc::PartNames{opc::rels_part_name(part)});
-    EXPECT_FALSE(verify_readable(context, changed));
   }
 }
 
