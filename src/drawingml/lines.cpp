@@ -82,6 +82,8 @@ LineDash line_dash(const DmlLine& line) {
   return from_name<LineDash>(line.dash.value_or("solid")).value_or(LineDash::solid);
 }
 
-Emu line_width_or_default(std::optional<std::int64_t> width) { return width > 0 ? *width : default_line().width; }
+Emu line_width_or_default(std::optional<std::int64_t> width) {
+  return width && *width >= 0 ? *width : default_line().width;
+}
 
 }  // namespace korvelin::drawingml

@@ -30,7 +30,8 @@ bool line_is_modelled(xml::Node line);
 // The dash of a line that the model holds as it is: solid when the line states none.
 LineDash line_dash(const DmlLine& line);
 
-// The given width when it is positive, else that of the default line.
+// The width that a line states, else that of the default line. A width of 0 is a width that the line states, the
+// thinnest that can be drawn; one below 0 is none.
 Emu line_width_or_default(std::optional<std::int64_t> width);
 
 }  // namespace korvelin::drawingml

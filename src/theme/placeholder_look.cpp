@@ -6,6 +6,7 @@
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/geometry/presets.h"
+#include "drawingml/lines.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "model/text/run_list.h"
@@ -77,7 +78,7 @@ std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
 void inherit_outline(const ResolvedPlaceholder& place, TextStyle& look) {
   const TextOutline* outline = place.outline();
   if (!outline) return;
-  ShapeLine line{.width = outline->width > 0 ? *outline->width : default_line().width,
+  ShapeLine line{.width = drawingml::line_width_or_default(outline->width),
                  .dash = outline->dash.and_then(from_name<LineDash>).value_or(LineDash::solid)};
   if (outline->color) {
     const auto& theme = outline->color_stated.theme;

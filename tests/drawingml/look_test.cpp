@@ -109,7 +109,8 @@ TEST_F(LookTest, ALineFallsBackOnItsStyleMemberByMember) {
     std::string_view losses;
   } cases[] = {
       {"", red_style, ShapeLine{"#FF0000", 25400, LineDash::dash}, ""},
-      {"<ln w='0'><custDash/></ln>", red_style, ShapeLine{"#FF0000", 9525, LineDash::solid}, "outline-dash"},
+      {"<ln w='0'><custDash/></ln>", red_style, ShapeLine{"#FF0000", 0, LineDash::solid}, "outline-dash"},
+      {"<ln w='-1'/>", red_style, ShapeLine{"#FF0000", 9525, LineDash::dash}, ""},
       {"<ln><noFill/></ln>", red_style, ShapeLine{{}, 9525, LineDash::solid}, ""},
       {concat({"<ln w='7'>", green, "<prstDash val='dot'/></ln>"}), "<lnRef idx='9'/>",
        ShapeLine{"#00FF00", 7, LineDash::solid}, "outline-dash"},

@@ -57,7 +57,7 @@ inline constexpr auto outline_dash_names = [] {
 
 struct ShapeLine {
   std::optional<std::string> color;  // Absent: the line keeps its width and dash but is not drawn.
-  Emu width = 0;
+  Emu width = 0;                     // 0 is as thin as a line can be drawn, not the default width.
   LineDash dash = LineDash::solid;
   bool operator==(const ShapeLine&) const = default;
 };

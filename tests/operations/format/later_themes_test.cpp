@@ -789,6 +789,108 @@ TEST(LaterThemes, AnOutlineThatATitleInheritsIsNoRunsOwnOnceItsRunsAreRewritten)
   }
 }
 
+// The title slot of a layout outlines its text in white with a width of 0, which its file states: the thinnest line
+// that can be drawn, not the default width of a line that states none. The title shows that width after each request
+// that has it inherit the outline anew, and on a slide added on that layout, in the session as in its file, whose new
+// runs leave the outline to the layout; and so it stays under a later theme.
+TEST(LaterThemes, AnOutlineOfAStatedWidthOfZeroKeepsThatWidth) {
+  SKIP_WITHOUT_SAMPLES();
+  const Bytes source = read_finding("inherited-outline-of-zero-width.pptx");
+  const std::pair<std::string_view, json::Value> requests[] = {
+      {"theme_fonts", R"({"fontsId":"calibri-cambria"})"_json},
+      {"fonts_replace", R"({"from":"Georgia","to":"Cambria"})"_json},
+      {"slide_reset", R"({"slideIds":["slide1"]})"_json},
+      {"slide_add", R"({"after":"slide1","layoutId":"slideLayout1"})"_json},
+  };
+  for (const auto& [op, params] : requests) {
+    SCOPED_TRACE(op);
+    Host host = Host::with_package(source);
+    const json::Value answer = host.ok(op, params);
+    const std::string slide(op == "slide_add" ? *answer["slide"]["id"].as_string() : "slide1");
+    const json::Value title = host.slide(slide)["elements"][0];
+    ASSERT_EQ(title["placeholder"], "title");
+    EXPECT_EQ(title["style"]["outline"]["width"], 0);
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "");
+    if (op == "slide_add") EXPECT_THAT(part_text(saved, "/ppt/slides/slide2.xml"), Not(HasSubstr("<a:ln")));
+    EXPECT_THAT(differences_on_reopening(host, saved), IsEmpty());
+    Host reopened = reopened_after(host, saved, "theme_colors", R"({"colorsId":"green"})"_json);
+    // A new slide's title has no text yet, whose look the comparison of what shows would hold.
+    EXPECT_EQ(reopened.slide(slide)["elements"][0]["style"], host.slide(slide)["elements"][0]["style"]);
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck()), IsEmpty());
+  }
+}
+
+// A shape's outline that states a width of 0 over a line style of another width is as thin as can be drawn, and stays
+// so under a new theme, in the session as in its file.
+TEST(LaterThemes, AShapesOutlineOfAStatedWidthOfZeroKeepsThatWidth) {
+  DeckBuilder deck;
+  deck.add_slide(
+      shape({4, "",
+             concat({frame(0, 0, 914400, 914400), R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)",
+                     R"(<a:ln w="0"><a:solidFill><a:schemeClr val="accent2"/></a:solidFill></a:ln>)"}),
+             R"(<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1"><a:schemeClr )"
+             R"(val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>)"
+             R"(<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>)"}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  EXPECT_EQ(host.element("slide1-4")["line"]["width"], 0);
+  host.ok("element_update", merged(target, R"({"fill":"#336699"})"_json));
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_EQ(host.element("slide1-4")["line"]["width"], 0);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
+// The master's title style outlines titles in red. A slide added on a layout leaves that outline to the master in its
+// file, as the session does, so that a theme whose title style gives none takes it away from both.
+TEST(LaterThemes, ANewSlidesTitleLeavesTheOutlineThatItInheritsToItsMaster) {
+  SKIP_WITHOUT_SAMPLES();
+  const Bytes source = read_finding("new-slide-under-an-outlined-title.pptx");
+  Host host = Host::with_package(source);
+  const json::Value answer = host.ok("slide_add", R"({"after":"slide1","layoutId":"slideLayout1"})"_json);
+  const std::string slide(*answer["slide"]["id"].as_string());
+  const std::string title(*host.slide(slide)["elements"][0]["id"].as_string());
+  ASSERT_EQ(host.element(title)["style"]["outline"]["color"], "#FF0000");
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, "/ppt/slides/slide2.xml"), Not(HasSubstr("<a:ln")));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+  EXPECT_TRUE(host.element(title)["style"]["outline"].is_null());
+  // The title has no text yet, whose look the comparison of what shows would hold.
+  EXPECT_EQ(reopened.element(title)["style"], host.element(title)["style"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck()), IsEmpty());
+}
+
+// A title without a text body, moved onto a layout whose title slot outlines its text: the body that its file then
+// needs leaves the outline to the layout, as the session does, so that the title takes none on a layout that gives
+// none.
+TEST(LaterThemes, ATitleWithoutTextLeavesTheOutlineOfItsNewLayoutToIt) {
+  DeckBuilder deck;
+  std::string outlined = deck.text_of(DeckBuilder::layout);
+  const std::string_view unstyled = "<a:lstStyle/>";  // the title's, the first shape's
+  ASSERT_NE(outlined.find(unstyled), std::string::npos);
+  outlined.replace(outlined.find(unstyled), unstyled.size(),
+                   R"(<a:lstStyle><a:lvl1pPr><a:defRPr><a:ln w="12700"><a:solidFill><a:srgbClr val="FF0000"/>)"
+                   R"(</a:solidFill></a:ln></a:defRPr></a:lvl1pPr></a:lstStyle>)");
+  deck.add_layout(outlined);
+  const std::string slide = deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", ""}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json);
+  ASSERT_EQ(host.element("slide1-2")["style"]["outline"]["color"], "#FF0000");
+  const Bytes saved = host.save();
+  EXPECT_THAT(part_text(saved, slide), Not(HasSubstr("<a:ln")));
+  EXPECT_EQ(package_faults(saved, source), "");
+  Host reopened =
+      reopened_after(host, saved, "slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout1"})"_json);
+  EXPECT_TRUE(host.element("slide1-2")["style"]["outline"].is_null());
+  // The title has no text, whose look the comparison of what shows would hold.
+  EXPECT_EQ(reopened.element("slide1-2")["style"], host.element("slide1-2")["style"]);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 // A run that states only a transparency states it on the colour that the title inherits, by that colour's theme
 // reference where it follows one, so that a later theme recolours it in the file as in the session: under a title look
 // of a catalogue theme, in a deck that takes the theme and in a new deck of it.

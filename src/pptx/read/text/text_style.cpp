@@ -39,7 +39,7 @@ void set_color(const PartContext& context, Color color, std::string_view name, T
 
 // A dash that the file format does not name is shown as solid, as on the outline of a shape.
 ShapeLine to_outline(const PartContext& context, drawingml::DmlLine line, std::string_view name) {
-  ShapeLine outline{.width = line.width.value_or(drawingml::line_width_or_default(std::nullopt))};
+  ShapeLine outline{.width = drawingml::line_width_or_default(line.width)};
   if (const auto dash = line.dash.and_then(from_name<LineDash>)) {
     outline.dash = *dash;
   } else if (line.dash) {

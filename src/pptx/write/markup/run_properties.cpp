@@ -143,6 +143,11 @@ void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style
   }
 }
 
+void apply_own_decorations(RunPropertiesTemplate& base, const TextStyle& style) {
+  apply_style_decorations(base, style);
+  if (!style.own.outline) base.properties.remove_child(a::ln);
+}
+
 RunPropertiesTemplate style_run_properties(const TextStyle& style, std::string_view typeface, bool plain_ink) {
   RunPropertiesTemplate base{.style = &style, .plain_ink = plain_ink};
   base.properties = element(a::rPr, {{"lang", "en-US"}, {"sz", stored_points(style.font_size)}, {"dirty", false}},

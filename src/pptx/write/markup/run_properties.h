@@ -53,6 +53,10 @@ xml::Element run_properties_markup(xml::Name name, const RunFormat& run, const R
 
 // Gives the template the style's outline, effects and gradient, and takes away those that the style lacks.
 void apply_style_decorations(RunPropertiesTemplate& base, const TextStyle& style);
+// As `apply_style_decorations`, for runs that inherit from their layout and master what their text does not hold as its
+// own: an outline that the text inherits is no run's own, and stated, it would stay when the text comes to inherit
+// another.
+void apply_own_decorations(RunPropertiesTemplate& base, const TextStyle& style);
 
 // The colour of the template's style as the fill of its runs, through the theme colour that it follows.
 xml::Element style_color_fill(const RunPropertiesTemplate& base);

@@ -42,7 +42,7 @@ RunPropertiesTemplate placeholder_run_properties(const TextStyle& style, const R
   if (!slotless && !style.color_theme && !style.gradient && style.color == look.color) {
     base.look_theme = theme::look_color_reference(place);
   }
-  apply_style_decorations(base, style);
+  apply_own_decorations(base, style);
   return base;
 }
 

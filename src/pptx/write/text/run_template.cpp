@@ -107,9 +107,7 @@ SourceRunTemplate::SourceRunTemplate(const ElementSite& site, xml::Node text_bod
   // fields alone has them from its first field, as its style does, though not that field's colour or size.
   if (const TextStyle* style = change.style;
       style && (first_run_ || last_end || look_properties(text_body) || change.changes_decorations())) {
-    apply_style_decorations(base_, *style);
-    // An outline that the text inherits is no run's own: stated, it would stay when the text comes to inherit another.
-    if (!style->own.outline) base_.properties.remove_child(a::ln);
+    apply_own_decorations(base_, *style);
     regenerate_ = regenerate_ || style->outline || style->effects || style->gradient;
   }
   if (change.released.size) base_.properties.set("sz", std::nullopt);

@@ -206,7 +206,7 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
     return;
   }
   RunPropertiesTemplate base;
-  if (change.changes_decorations()) apply_style_decorations(base, *change.style);
+  if (change.changes_decorations()) apply_own_decorations(base, *change.style);
   xml::Markup paragraphs =
       new_paragraphs_markup(model, change.body.alignments.value_or(LineAlignments()), site.slide.links, base);
   site.editor.set_child(site.node,
