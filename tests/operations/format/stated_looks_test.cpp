@@ -31,14 +31,16 @@ std::vector<json::Value> shown(const json::Value& element, std::string_view run_
   return looks;
 }
 
-// The body of slide 13 of a sample, whose runs state a size or a colour that the first theme happens to give the body:
-// a second theme leaves it to them in the session, in the file saved after the first theme, and in a session given the
-// second theme straight away. Unchanged, the sample's runs state the size that the first theme gives.
+// A body whose runs state a size or a colour that the first theme happens to give the body: a second theme leaves it to
+// them in the session, in the file saved after the first theme, and in a session given the second theme straight away.
+// Unchanged, the sample's runs state the size that the first theme gives; the last body begins with an empty paragraph
+// whose end mark states the size of the run after it.
 TEST(StatedLooks, WhatRunsStateStaysTheirsThoughAThemeBeforeGaveTheSame) {
   SKIP_WITHOUT_SAMPLES();
   struct Case {
     std::string_view deck;
     bool finding;
+    std::string_view body;
     std::string_view first;
     std::string_view then;
     std::string_view run_key;
@@ -46,24 +48,28 @@ TEST(StatedLooks, WhatRunsStateStaysTheirsThoughAThemeBeforeGaveTheSame) {
     json::Value stated;
   };
   const Case cases[] = {
-      {"own-size-equal-to-a-theme.pptx", true, "integral", "shoji", "size", "fontSize", 22.0},
-      {"own-colour-equal-to-a-theme.pptx", true, "office-2013-2022-theme", "dune", "color", "color", "#000000"},
-      {"field-samples/2411-Performance_Up.pptx", false, "office-theme", "shoji", "size", "fontSize", 28.0},
+      {"own-size-equal-to-a-theme.pptx", true, "slide32-39939", "integral", "shoji", "size", "fontSize", 22.0},
+      {"own-colour-equal-to-a-theme.pptx", true, "slide32-39939", "office-2013-2022-theme", "dune", "color", "color",
+       "#000000"},
+      {"field-samples/2411-Performance_Up.pptx", false, "slide32-39939", "office-theme", "shoji", "size", "fontSize",
+       28.0},
+      {"sized-empty-first-paragraph.pptx", true, "slide1-3", "office-theme", "shoji", "size", "fontSize", 28.0},
   };
-  const std::string body = "slide32-39939";
   for (const Case& it : cases) {
     SCOPED_TRACE(concat({it.deck, ": ", it.first, " then ", it.then}));
     const Bytes source = it.finding ? read_finding(it.deck) : read_deck(it.deck);
     const std::vector<json::Value> stated{it.stated};
     Host host = Host::with_package(source);
     host.ok("theme_apply", theme(it.first));
-    Host reopened = reopened_after(host, host.save(), "theme_apply", theme(it.then));
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "");
+    Host reopened = reopened_after(host, saved, "theme_apply", theme(it.then));
     Host straight = Host::with_package(source);
     straight.ok("theme_apply", theme(it.then));
-    EXPECT_EQ(shown(host.element(body), it.run_key, it.style_key), stated) << "session";
-    EXPECT_EQ(shown(reopened.element(body), it.run_key, it.style_key), stated) << "file";
-    EXPECT_EQ(shown(straight.element(body), it.run_key, it.style_key), stated) << "straight away";
-    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide32"), IsEmpty());
+    EXPECT_EQ(shown(host.element(it.body), it.run_key, it.style_key), stated) << "session";
+    EXPECT_EQ(shown(reopened.element(it.body), it.run_key, it.style_key), stated) << "file";
+    EXPECT_EQ(shown(straight.element(it.body), it.run_key, it.style_key), stated) << "straight away";
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), it.body.substr(0, it.body.find('-'))), IsEmpty());
   }
 }
 
