@@ -150,5 +150,53 @@ TEST(StatedLooks, ATypefaceThatRunsNameStaysTheirsThoughTheirTextInheritedTheSam
   }
 }
 
+// A gradient gives a text the colour of its first stop as its own, though that is the colour that the text inherited:
+// the red that a title takes from its layout's slot, in a fixture and in a sample. It stays when a later theme moves
+// the slide onto the theme's layout of that name, in the file saved with the gradient as in the session, and shows
+// once the gradient is taken away.
+TEST(StatedLooks, TheFirstStopOfATextsGradientIsItsOwnColourThoughItWasTheInheritedOne) {
+  struct Case {
+    std::string_view name;
+    Bytes source;
+    std::string_view element;
+    std::string_view stop;
+  };
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<p:sldLayout xmlns", R"(<p:sldLayout type="obj" xmlns)");
+  deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title and Content">)");
+  deck.replace(DeckBuilder::layout,
+               R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+               R"(<a:lstStyle/>)",
+               R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle>)"
+               R"(<a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:defRPr></a:lvl1pPr>)"
+               R"(</a:lstStyle>)");
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plan</a:t></a:r></a:p>)")}));
+  std::vector<Case> cases{{"title", deck.bytes(), "slide1-2", "#FF0000"}};
+  if (have_samples()) {
+    cases.push_back({"library-samples/autoshape-case012.pptx", read_deck("library-samples/autoshape-case012.pptx"),
+                     "slide79-2", "#FF0000"});
+  }
+  for (const Case& it : cases) {
+    SCOPED_TRACE(it.name);
+    const std::string_view slide = it.element.substr(0, it.element.find('-'));
+    const json::Value target{json::Object{{"slideId", slide}, {"elementId", it.element}}};
+    const json::Value stops = json::Array{json::Object{{"position", 0}, {"color", it.stop}},
+                                          json::Object{{"position", 100}, {"color", "#0000FF"}}};
+    Host host = Host::with_package(it.source);
+    ASSERT_EQ(host.element(it.element)["style"]["color"], it.stop);
+    host.ok(
+        "text_gradient_fill",
+        merged(target, json::Object{{"gradient", json::Object{{"angle", 90}, {"scaled", true}, {"stops", stops}}}}));
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, it.source), "");
+    Host reopened = reopened_after(host, saved, "theme_apply", theme("atlas"));
+    EXPECT_EQ(host.element(it.element)["style"]["color"], it.stop) << "session";
+    EXPECT_EQ(reopened.element(it.element)["style"]["color"], it.stop) << "file";
+    for (Host* both : {&host, &reopened}) both->ok("text_gradient_fill", merged(target, R"({"gradient":null})"_json));
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test
