@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "xml/characters.h"
 #include "xml/child_order.h"
@@ -159,9 +160,28 @@ Element Element::deep_copy(Node source) {
 }
 
 Element& Element::rename(Name name) {
+  if (kind_ == Kind::copy) rename_copy(name);
   ns_ = name.ns;
   local_ = name.local;
   return *this;
+}
+
+// A copy keeps its prefix, and so takes a name of its own namespace only. One that is known by another name than its
+// own, as alternate content is by that of its content, keeps its text.
+void Element::rename_copy(Name name) {
+  const auto local_name = [&](std::size_t start) {
+    const std::size_t end = text_.find_first_of(" \t\r\n/>", start);
+    const std::size_t colon = text_.find(':', start);
+    const std::size_t begin = colon < end ? colon + 1 : start;
+    return std::pair(begin, end - begin);
+  };
+  const auto [begin, size] = local_name(1);
+  if (name.ns != ns_ || std::string_view(text_).substr(begin, size) != local_) return;
+  if (!text_.ends_with("/>")) {
+    const auto [end_begin, end_size] = local_name(text_.rfind("</") + 2);
+    text_.replace(end_begin, end_size, name.local);
+  }
+  text_.replace(begin, size, name.local);
 }
 
 Element& Element::set(AttributeName name, Value value) {

@@ -81,7 +81,7 @@ class Element {
 
   // A source element that can still be changed: its attributes in order, its child elements as `copy_of` gives them.
   static Element from(Node source);
-  // A source node byte for byte, taking along the bindings it needs. Changing it has no effect.
+  // A source node byte for byte, taking along the bindings it needs. Changing it has no effect, but for its name.
   static Element copy_of(Node source);
   // Character data. An element that holds some, even none at all, is written with an end tag.
   static Element text(std::string_view characters);
@@ -137,6 +137,7 @@ class Element {
   };
 
   static Element deep_copy(Node source);
+  void rename_copy(Name name);
   static Element copy_with_text(Node source, std::string text);
   void adopt(Node source, const SourceAttribute& attribute);
   void require(const Binding& binding);

@@ -55,6 +55,22 @@ TEST(Markup, ASourceElementCanBeChangedAndKeepsWhatIsForeign) {
             "<a:rPr xmlns:x=\"urn:x\" x:k=\"1\" i=\"0\" sz=\"100\"><a:ln/><a:solidFill/><a:latin  x:y='2'/></a:rPr>");
 }
 
+// A copy takes a new name in its own prefix, whether it closes itself or not; alternate content, which is known by the
+// name of its content, keeps its own.
+TEST(Markup, ACopyKeepsItsFormButForItsName) {
+  const Fragment source(
+      "<x:rPr  sz='2800'><a:latin typeface='x'/></x:rPr ><a:rPr b='1' /><p:sld><mc:AlternateContent><mc:Choice "
+      "Requires='p14'><p:transition/></mc:Choice></mc:AlternateContent></p:sld>",
+      declaration("a", Ns::a) + declaration("x", Ns::a) + declaration("p", Ns::p) + declaration("mc", Ns::mc));
+  const auto renamed = [](Node node, Name name) { return to_string(Element::copy_of(node).rename(name)); };
+  const Node sized = source.top();
+  EXPECT_EQ(renamed(sized, a::endParaRPr),
+            "<x:endParaRPr" + declaration("x", Ns::a) + "  sz='2800'><a:latin typeface='x'/></x:endParaRPr >");
+  EXPECT_EQ(renamed(sized.next_sibling(), a::endParaRPr), "<a:endParaRPr b='1' />");
+  const Node alternate = sized.next_sibling().next_sibling().first_child();
+  EXPECT_EQ(renamed(alternate, p::timing), to_string(Element::copy_of(alternate)));
+}
+
 TEST(Editor, PatchesOneAttributeAndNothingElse) {
   Fragment editor("<a:pPr  lvl='1' algn='a&amp;b' rtl='0' />");
   editor.set_attribute(editor.top(), "algn", "a&b");

@@ -31,14 +31,16 @@ std::vector<json::Value> shown(const json::Value& element, std::string_view run_
   return looks;
 }
 
-// The body of slide 13 of a sample, whose runs state a size or a colour that the first theme happens to give the body:
-// a second theme leaves it to them in the session, in the file saved after the first theme, and in a session given the
-// second theme straight away. Unchanged, the sample's runs state the size that the first theme gives.
+// A body whose runs state a size or a colour that the first theme happens to give the body: a second theme leaves it to
+// them in the session, in the file saved after the first theme, and in a session given the second theme straight away.
+// Unchanged, the sample's runs state the size that the first theme gives; the last body begins with an empty paragraph
+// whose end mark states the size of the run after it.
 TEST(StatedLooks, WhatRunsStateStaysTheirsThoughAThemeBeforeGaveTheSame) {
   SKIP_WITHOUT_SAMPLES();
   struct Case {
     std::string_view deck;
     bool finding;
+    std::string_view body;
     std::string_view first;
     std::string_view then;
     std::string_view run_key;
@@ -46,24 +48,28 @@ TEST(StatedLooks, WhatRunsStateStaysTheirsThoughAThemeBeforeGaveTheSame) {
     json::Value stated;
   };
   const Case cases[] = {
-      {"own-size-equal-to-a-theme.pptx", true, "integral", "shoji", "size", "fontSize", 22.0},
-      {"own-colour-equal-to-a-theme.pptx", true, "office-2013-2022-theme", "dune", "color", "color", "#000000"},
-      {"field-samples/2411-Performance_Up.pptx", false, "office-theme", "shoji", "size", "fontSize", 28.0},
+      {"own-size-equal-to-a-theme.pptx", true, "slide32-39939", "integral", "shoji", "size", "fontSize", 22.0},
+      {"own-colour-equal-to-a-theme.pptx", true, "slide32-39939", "office-2013-2022-theme", "dune", "color", "color",
+       "#000000"},
+      {"field-samples/2411-Performance_Up.pptx", false, "slide32-39939", "office-theme", "shoji", "size", "fontSize",
+       28.0},
+      {"sized-empty-first-paragraph.pptx", true, "slide1-3", "office-theme", "shoji", "size", "fontSize", 28.0},
   };
-  const std::string body = "slide32-39939";
   for (const Case& it : cases) {
     SCOPED_TRACE(concat({it.deck, ": ", it.first, " then ", it.then}));
     const Bytes source = it.finding ? read_finding(it.deck) : read_deck(it.deck);
     const std::vector<json::Value> stated{it.stated};
     Host host = Host::with_package(source);
     host.ok("theme_apply", theme(it.first));
-    Host reopened = reopened_after(host, host.save(), "theme_apply", theme(it.then));
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "");
+    Host reopened = reopened_after(host, saved, "theme_apply", theme(it.then));
     Host straight = Host::with_package(source);
     straight.ok("theme_apply", theme(it.then));
-    EXPECT_EQ(shown(host.element(body), it.run_key, it.style_key), stated) << "session";
-    EXPECT_EQ(shown(reopened.element(body), it.run_key, it.style_key), stated) << "file";
-    EXPECT_EQ(shown(straight.element(body), it.run_key, it.style_key), stated) << "straight away";
-    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide32"), IsEmpty());
+    EXPECT_EQ(shown(host.element(it.body), it.run_key, it.style_key), stated) << "session";
+    EXPECT_EQ(shown(reopened.element(it.body), it.run_key, it.style_key), stated) << "file";
+    EXPECT_EQ(shown(straight.element(it.body), it.run_key, it.style_key), stated) << "straight away";
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), it.body.substr(0, it.body.find('-'))), IsEmpty());
   }
 }
 
@@ -141,6 +147,54 @@ TEST(StatedLooks, ATypefaceThatRunsNameStaysTheirsThoughTheirTextInheritedTheSam
       EXPECT_EQ(shown(reopened.element(id), "font", "fontFamily"), std::vector<json::Value>{"Other"}) << id << " file";
     }
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+  }
+}
+
+// A gradient gives a text the colour of its first stop as its own, though that is the colour that the text inherited:
+// the red that a title takes from its layout's slot, in a fixture and in a sample. It stays when a later theme moves
+// the slide onto the theme's layout of that name, in the file saved with the gradient as in the session, and shows
+// once the gradient is taken away.
+TEST(StatedLooks, TheFirstStopOfATextsGradientIsItsOwnColourThoughItWasTheInheritedOne) {
+  struct Case {
+    std::string_view name;
+    Bytes source;
+    std::string_view element;
+    std::string_view stop;
+  };
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::layout, "<p:sldLayout xmlns", R"(<p:sldLayout type="obj" xmlns)");
+  deck.replace(DeckBuilder::layout, "<p:cSld>", R"(<p:cSld name="Title and Content">)");
+  deck.replace(DeckBuilder::layout,
+               R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/>)"
+               R"(<a:lstStyle/>)",
+               R"(<p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr></p:spPr><p:txBody><a:bodyPr/><a:lstStyle>)"
+               R"(<a:lvl1pPr><a:defRPr><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:defRPr></a:lvl1pPr>)"
+               R"(</a:lstStyle>)");
+  deck.add_slide(shape(
+      {2, R"(<p:ph type="title"/>)", "", text_body(R"(<a:p><a:r><a:rPr lang="en-US"/><a:t>Plan</a:t></a:r></a:p>)")}));
+  std::vector<Case> cases{{"title", deck.bytes(), "slide1-2", "#FF0000"}};
+  if (have_samples()) {
+    cases.push_back({"library-samples/autoshape-case012.pptx", read_deck("library-samples/autoshape-case012.pptx"),
+                     "slide79-2", "#FF0000"});
+  }
+  for (const Case& it : cases) {
+    SCOPED_TRACE(it.name);
+    const std::string_view slide = it.element.substr(0, it.element.find('-'));
+    const json::Value target{json::Object{{"slideId", slide}, {"elementId", it.element}}};
+    const json::Value stops = json::Array{json::Object{{"position", 0}, {"color", it.stop}},
+                                          json::Object{{"position", 100}, {"color", "#0000FF"}}};
+    Host host = Host::with_package(it.source);
+    ASSERT_EQ(host.element(it.element)["style"]["color"], it.stop);
+    host.ok(
+        "text_gradient_fill",
+        merged(target, json::Object{{"gradient", json::Object{{"angle", 90}, {"scaled", true}, {"stops", stops}}}}));
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, it.source), "");
+    Host reopened = reopened_after(host, saved, "theme_apply", theme("atlas"));
+    EXPECT_EQ(host.element(it.element)["style"]["color"], it.stop) << "session";
+    EXPECT_EQ(reopened.element(it.element)["style"]["color"], it.stop) << "file";
+    for (Host* both : {&host, &reopened}) both->ok("text_gradient_fill", merged(target, R"({"gradient":null})"_json));
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), slide), IsEmpty());
   }
 }
 

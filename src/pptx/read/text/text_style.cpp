@@ -107,7 +107,9 @@ TextStyle unreported_defaults(const PartContext& context, const StyleRequest& re
   return text_defaults(context.reporting_to(ignored), request, {}, own_sources(request, 0), stated);
 }
 
-// The model has one set of effects and one gradient for the whole text: those of the first run.
+// The model has one set of effects and one gradient for the whole text: those of the first run. A gradient gives the
+// text the colour of its first stop as its own, as a request that sets one does, though it may equal what the text
+// inherits: a later theme or layout leaves it.
 void read_first_run_look(const PartContext& context, const RunSummary& runs, std::string_view name, TextStyle& style) {
   const auto markup_differs = [&](xml::Name child) {
     return runs.differ_in([child](const RunSummary::Run& run) { return run.properties.child(child).source(); });
@@ -123,6 +125,7 @@ void read_first_run_look(const PartContext& context, const RunSummary& runs, std
   if (style.gradient) {
     style.color = style.gradient->stops.front().color;
     style.plain_color.holds = false;
+    style.own.color = true;
   }
 }
 

@@ -204,20 +204,25 @@ xml::Markup paragraphs_markup(std::span<const TextRun> runs, const ParagraphLayo
 
 xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const ParagraphLayout& layout) {
   ParagraphList paragraphs(layout);
-  const auto mark_if_empty = [&](const xml::Element& properties) {
-    if (properties && paragraphs.is_paragraph_empty()) paragraphs.add(run_markup(properties, ""));
+  // The line feed that ends a paragraph looks like the text before it, and that of an empty paragraph as its end mark
+  // says: a run without text would be no run to a reader.
+  const auto end_of_line = [&](const PlainPiece& piece) {
+    if (paragraphs.breaks_next()) return piece.properties;
+    if (!paragraphs.is_paragraph_empty() || !piece.properties) return xml::Element();
+    xml::Element end = piece.properties;
+    end.rename(a::endParaRPr);
+    return end;
   };
-  for (const auto& [text, properties] : pieces) {
+  for (const PlainPiece& piece : pieces) {
     bool follows_line_feed = false;
-    for (const std::string_view segment : split(text, '\n')) {
-      if (std::exchange(follows_line_feed, true)) {
-        if (!paragraphs.breaks_next()) mark_if_empty(properties);
-        paragraphs.end_line(paragraphs.breaks_next() ? properties : xml::Element());
-      }
-      if (!segment.empty()) paragraphs.add(run_markup(properties, segment));
+    for (const std::string_view segment : split(piece.text, '\n')) {
+      if (std::exchange(follows_line_feed, true)) paragraphs.end_line(end_of_line(piece));
+      if (!segment.empty()) paragraphs.add(run_markup(piece.properties, segment));
     }
   }
-  if (!pieces.empty()) mark_if_empty(pieces.back().properties);
+  if (!pieces.empty() && pieces.back().properties && paragraphs.is_paragraph_empty()) {
+    paragraphs.add(run_markup(pieces.back().properties, ""));
+  }
   return std::move(paragraphs).finish(layout.last_end);
 }
 

@@ -40,7 +40,8 @@ struct PlainPiece {
   xml::Element properties;
 };
 
-// An empty line holds an empty run when its end has properties; those of the last piece count for the last line.
+// An empty paragraph that a line feed ends states the properties of its piece in its end mark. The last line, when it
+// is empty, holds an empty run when its end has properties; those of the last piece count for it.
 xml::Markup plain_paragraphs_markup(std::span<const PlainPiece> pieces, const ParagraphLayout& layout);
 // A paragraph without any properties for each line.
 xml::Markup text_paragraphs_markup(std::string_view text);
