@@ -683,18 +683,23 @@ void expect_file_shows_session_under(Host& host, const Bytes& source, std::strin
   EXPECT_THAT(differences_on_reopening(host, host.save(), "slide1"), testing::IsEmpty()) << "a later theme, saved";
 }
 
-// Three bodies move from a layout of three body slots to one of two, or the first of those slots goes, and a body finds
-// none in its file. What its runs state there because nothing else gives it is its own in the session too, so that a
-// later theme leaves it alike.
+// Three bodies move from a layout of three body slots to one of two, then maybe onto a theme's layout of two other
+// slots, or the first of the three slots goes, and a body finds none in its file. What its runs state there because
+// nothing else gives it is its own in the session too, so that a later theme leaves it alike.
 TEST(DetachedPlaceholders, ABodyThatItsFileFindsNoSlotForKeepsWhatItsRunsStateUnderALaterTheme) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_finding("body-without-a-slot.pptx");
-  for (const auto& [op, params] :
-       {std::pair{"slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json},
-        std::pair{"placeholder_remove", R"({"layoutId":"slideLayout1","kind":"body"})"_json}}) {
-    SCOPED_TRACE(op);
+  const std::pair<std::string_view, json::Value> two_bodies{"slide_apply_layout",
+                                                            R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json};
+  const std::vector<std::pair<std::string_view, json::Value>> cases[] = {
+      {two_bodies},
+      {two_bodies, {"theme_apply", R"({"themeId":"office-theme"})"_json}},
+      {{"placeholder_remove", R"({"layoutId":"slideLayout1","kind":"body"})"_json}},
+  };
+  for (const auto& requests : cases) {
     Host host = Host::with_package(source);
-    host.ok(op, params);
+    for (const auto& [op, params] : requests) host.ok(op, params);
+    SCOPED_TRACE(testing::Message() << requests.back().first << " " << requests.back().second);
     expect_file_shows_session_under(host, source, "integral");
   }
 }
