@@ -164,6 +164,7 @@ ResolvedPlaceholder::ResolvedPlaceholder(const Deck& deck, std::string_view layo
     : deck(deck), slot(slot), layout(find_by_id(deck.layouts, layout_id)), master(master_of(deck, layout)) {
   const FoundSlot found = layout ? find_layout_slot(*layout, slot, as_read) : FoundSlot{};
   // Where the layout cannot tell which slot is meant, a file's placeholder inherits from neither page.
+  finds_no_slot = found.ambiguous;
   if (found.ambiguous) return;
   if (found.position) on_layout = &layout->placeholders[*found.position];
   if (master) on_master = master_placeholder(*master, slot);

@@ -92,6 +92,9 @@ struct ResolvedPlaceholder {
   const Master* master = nullptr;
   const Placeholder* on_layout = nullptr;
   const Placeholder* on_master = nullptr;
+  // The layout cannot tell which of its slots a file's placeholder of the slot names, so that it inherits from neither
+  // page, nor from the master's text styles.
+  bool finds_no_slot = false;
 };
 
 inline constexpr double default_font_size = 18;

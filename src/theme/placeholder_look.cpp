@@ -331,6 +331,16 @@ TextStyle placeholder_text_look(const ResolvedPlaceholder& place) {
   return look;
 }
 
+TextStyle slotless_text_look(const Theme& theme, const ColorMapping& mapping, PlaceholderKind kind) {
+  const bool is_title = kind == PlaceholderKind::title;
+  TextStyle look{.font_family = is_title ? theme.fonts.major : theme.fonts.minor,
+                 .font_size = default_font_size,
+                 .color = drawingml::resolve_theme_color({mapping.tx1}, theme.colors).value_or(theme.colors.dk1)};
+  look.font_theme.slot = is_title ? ThemeFontSlot::major : ThemeFontSlot::minor;
+  look.plain_color.holds = true;
+  return look;
+}
+
 TextStyle free_text_look(const Deck& deck) {
   const ResolvedPlaceholder place(deck);
   TextStyle look = placeholder_text_look(place);

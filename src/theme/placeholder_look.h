@@ -12,6 +12,10 @@ namespace korvelin::theme {
 
 TextStyle placeholder_text_look(const ResolvedPlaceholder& place);
 
+// What the text of a placeholder shows where it states nothing and its file can tell no slot of the layout or the
+// master for it: the theme's font for the kind, the default size and the text colour of a page of that mapping.
+TextStyle slotless_text_look(const Theme& theme, const ColorMapping& mapping, PlaceholderKind kind);
+
 // The look of text that is in no placeholder, with the emphasis of the file's default text style.
 TextStyle free_text_look(const Deck& deck);
 

@@ -62,7 +62,8 @@ void copy_editable(const TextElement& from, TextElement& to) {
 
 bool same_editable(const TextElement& a, const TextElement& b) {
   return a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor && a.placeholder == b.placeholder &&
-         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style && a.body == b.body;
+         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style &&
+         owns_alike(a.style, b.style) && a.body == b.body;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/text/paragraph_list.h"
 #include "operations/structure/inherited_values.h"
 #include "theme/color_maps.h"
+#include "theme/placeholder_look.h"
 #include "theme/restyle.h"
 
 namespace korvelin {
@@ -25,6 +26,19 @@ void follow_font(TextStyle& style, const TextStyle& old_inherited, const TextSty
   if (named && named != old_inherited.font_theme.slot) return;
   style.font_family = new_inherited.font_family;
   if (!style.font_theme.own) style.font_theme = new_inherited.font_theme;
+}
+
+void hold_what_no_slot_gives(TextStyle& style, const TextStyle& slotless, const ResolvedPlaceholder& place) {
+  if (style.font_size != slotless.font_size) style.own.size = true;
+  // A theme font is named as one, which follows the theme; a typeface by name is the text's own.
+  if (!style.font_theme.slot && !style.font_theme.script_code && style.font_family != slotless.font_family)
+    style.font_theme.own = true;
+  if (style.outline) style.own.outline = true;
+  if (style.gradient || style.color == slotless.color) return;
+  if (!style.color_theme && style.color == theme::placeholder_color(place))
+    style.color_theme = theme::look_color_reference(place);
+  style.plain_color.holds = false;
+  style.own.color = true;
 }
 
 namespace {
@@ -94,7 +108,7 @@ bool inherits_alike(const Inherited& before, const Inherited& after) {
                     it.look.caps);
   };
   return look(before) == look(after) && before.align() == after.align() && before.anchor() == after.anchor() &&
-         before.body() == after.body();
+         before.body() == after.body() && before.finds_no_slot == after.finds_no_slot;
 }
 
 bool stays_home(const Transform& frame, const TextElement& text, const Inherited& after) {
@@ -174,6 +188,12 @@ void rehome_slides(const Deck& before, Deck& after, FunctionRef<void(std::size_t
     const auto [old_place, new_place] = places(index, text);
     rehome(frame, text, *old_place, *new_place);
     if (loses_index(index, text)) text.placeholder_idx = 0;
+    if (new_place->finds_no_slot) {
+      const Slide& slide = *after.slides[index];
+      const ColorMapping mapping = theme::effective_color_map(after, slide.layout_id, slide.color_map);
+      hold_what_no_slot_gives(
+          text.style, theme::slotless_text_look(*theme_of(after, slide), mapping, *text.placeholder), *new_place);
+    }
   };
   edit_placeholders(after.slides, edit, keeps, [&](std::size_t index) {
     follow_run_emphasis(*before.slides[index], after.slides[index],

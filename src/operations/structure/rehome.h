@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "model/inheritance.h"
 #include "support/function_ref.h"
 
 namespace korvelin {
@@ -39,5 +40,11 @@ void follow(T& value, bool own, const T& old_inherited, const T& new_inherited) 
 
 // So does a font, which takes the theme font that names what it inherits now along, unless the text names its own.
 void follow_font(TextStyle& style, const TextStyle& old_inherited, const TextStyle& new_inherited);
+
+// Where its file can tell no slot of the layout for a placeholder, the text inherits only `slotless`, and its runs
+// state the rest of what it shows: its file then reads that as the text's own, and so it is in the session from here
+// on, to stay under whatever the layout, master and theme come to give. A colour is stated by the theme colour that
+// gives it on the placeholder's `place`, where one does.
+void hold_what_no_slot_gives(TextStyle& style, const TextStyle& slotless, const ResolvedPlaceholder& place);
 
 }  // namespace korvelin

@@ -209,6 +209,16 @@ class LayoutChange {
     if (text.style.color != shown) text.style.color_theme.reset();
     keep_typeface(text.style);
     text.inherited = false;
+    hold_where_no_slot(text);
+  }
+
+  // Where its file can tell no slot of the new layout for the text, its runs state what a text of no slot does not
+  // show.
+  void hold_where_no_slot(TextElement& text) {
+    const Inherited& place = after(text);
+    if (!place.finds_no_slot) return;
+    hold_what_no_slot_gives(text.style, theme::slotless_text_look(*theme_, follower_.mapping(), *text.placeholder),
+                            place);
   }
 
   // The text keeps its typeface, which its file then names as its own where the new theme gives its theme font another.
@@ -287,6 +297,8 @@ class LayoutChange {
     follow(text.align, old_kind.align(), new_kind.align());
     follow(text.anchor, old_kind.anchor(), new_kind.anchor());
     refit_paragraphs(text);
+    // A slot among others of its kind that no index tells apart.
+    hold_where_no_slot(text);
     return element;
   }
 

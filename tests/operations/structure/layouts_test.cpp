@@ -672,6 +672,90 @@ TEST(Slots, ABodyWhoseIndexFindsNoSlotStatesItsSizeAtEachLevel) {
   expect_file_shows_session(host);
 }
 
+// The session and its saved file, reopened, show the first slide alike, and again once each has had a later theme,
+// which the session then saves as it shows it.
+void expect_file_shows_session_under(Host& host, const Bytes& source, std::string_view theme_id) {
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved, source), "");
+  EXPECT_THAT(differences_on_reopening(host, saved, "slide1"), testing::IsEmpty());
+  Host reopened = reopened_after(host, saved, "theme_apply", Object{{"themeId", theme_id}});
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), testing::IsEmpty()) << "a later theme";
+  EXPECT_THAT(differences_on_reopening(host, host.save(), "slide1"), testing::IsEmpty()) << "a later theme, saved";
+}
+
+// Three bodies move from a layout of three body slots to one of two, then maybe onto a theme's layout of two other
+// slots, or the first of the three slots goes, and a body finds none in its file. What its runs state there because
+// nothing else gives it is its own in the session too, so that a later theme leaves it alike.
+TEST(DetachedPlaceholders, ABodyThatItsFileFindsNoSlotForKeepsWhatItsRunsStateUnderALaterTheme) {
+  SKIP_WITHOUT_SAMPLES();
+  const Bytes source = read_finding("body-without-a-slot.pptx");
+  const std::pair<std::string_view, json::Value> two_bodies{"slide_apply_layout",
+                                                            R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json};
+  const std::vector<std::pair<std::string_view, json::Value>> cases[] = {
+      {two_bodies},
+      {two_bodies, {"theme_apply", R"({"themeId":"office-theme"})"_json}},
+      {{"placeholder_remove", R"({"layoutId":"slideLayout1","kind":"body"})"_json}},
+  };
+  for (const auto& requests : cases) {
+    Host host = Host::with_package(source);
+    for (const auto& [op, params] : requests) host.ok(op, params);
+    SCOPED_TRACE(testing::Message() << requests.back().first << " " << requests.back().second);
+    expect_file_shows_session_under(host, source, "integral");
+  }
+}
+
+// The same for each look that the master's text styles give bodies. Three bodies move onto a layout of two body
+// slots, or the first of the three slots of their layout goes: the body that its file then finds no slot for shows
+// what its runs state, and a later theme leaves it so.
+TEST(DetachedPlaceholders, ABodyThatItsFileFindsNoSlotForKeepsEachLookThatItsRunsState) {
+  constexpr std::string_view given =
+      R"(<a:defRPr sz="2800"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/>)";
+  const struct {
+    std::string_view look, body_style;
+  } cases[] = {
+      {"size", given},
+      {"colour",
+       R"(<a:defRPr sz="1800"><a:solidFill><a:schemeClr val="tx2"/></a:solidFill><a:latin typeface="+mn-lt"/>)"},
+      {"typeface",
+       R"(<a:defRPr sz="1800"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="Georgia"/>)"},
+      {"outline", R"(<a:defRPr sz="1800"><a:ln w="12700"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>)"
+                  R"(<a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/>)"},
+      {"bold",
+       R"(<a:defRPr sz="1800" b="1"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/>)"},
+  };
+  const auto bodies = [](std::initializer_list<std::string_view> indexes) {
+    std::string shapes;
+    int id = 3;
+    for (const std::string_view idx : indexes) {
+      const std::string mark =
+          idx.empty() ? R"(<p:ph type="body"/>)" : fmt::format(R"(<p:ph type="body" idx="{}"/>)", idx);
+      shapes += placeholder(id, mark, frame(100000 + (id - 3) * 3100000, 1825625, 3000000, 2000000), "Text");
+      ++id;
+    }
+    return shapes;
+  };
+  for (const auto& [look, body_style] : cases) {
+    for (const auto& [op, params] :
+         {std::pair{"slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json},
+          std::pair{"slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout4"})"_json},
+          std::pair{"placeholder_remove", R"({"layoutId":"slideLayout3","kind":"body"})"_json}}) {
+      SCOPED_TRACE(testing::Message() << look << ", " << params);
+      DeckBuilder deck;
+      deck.replace(DeckBuilder::master, given, body_style);
+      add_layout_with(deck, bodies({"2", "3"}));
+      add_layout_with(deck, bodies({"1", "4", "5"}));
+      add_layout_with(deck, bodies({"", ""}));
+      deck.add_slide(bodies({"1", "4", "5"}), "", "/ppt/slideLayouts/slideLayout3.xml");
+      const Bytes source = deck.bytes();
+      Host host = Host::with_package(source);
+      host.ok(op, params);
+      expect_file_shows_session_under(host, source, "facet");
+      host.ok("slide_reset", R"({"slideIds":["slide1"]})"_json);
+      expect_file_shows_session_under(host, source, "ion");
+    }
+  }
+}
+
 // The kinds of the placeholders of each slide, in order.
 std::vector<std::vector<json::Value>> placeholder_kinds(const json::Value& deck) {
   std::vector<std::vector<json::Value>> kinds;

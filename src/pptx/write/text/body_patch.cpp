@@ -7,6 +7,8 @@
 #include "pptx/read/text/paragraph_properties.h"
 #include "pptx/write/markup/body_properties.h"
 #include "pptx/write/text/run_template.h"
+#include "theme/color_maps.h"
+#include "theme/placeholder_look.h"
 
 namespace korvelin::pptx {
 namespace {
@@ -112,14 +114,9 @@ WriteResult<bool> finds_no_slot(const ElementSite& site, const TextElement& sour
 }
 
 TextStyle slotless_text_look(const SlideSite& site, PlaceholderKind kind) {
-  const Theme& theme = *theme_of(site.context.deck, site.slide);
-  const bool is_title = kind == PlaceholderKind::title;
-  TextStyle look{.font_family = is_title ? theme.fonts.major : theme.fonts.minor,
-                 .font_size = default_font_size,
-                 .color = page_text_color(site).value_or(theme.colors.dk1)};
-  look.font_theme.slot = is_title ? ThemeFontSlot::major : ThemeFontSlot::minor;
-  look.plain_color.holds = true;
-  return look;
+  const Deck& deck = site.context.deck;
+  return theme::slotless_text_look(*theme_of(deck, site.slide),
+                                   theme::effective_color_map(deck, site.slide.layout_id, site.slide.color_map), kind);
 }
 
 StatedAnchor stated_anchor(TextAnchor anchor, TextAnchor inherited) {
