@@ -196,7 +196,8 @@ class LayoutChange {
   // A colour of the text's own stays. Whether other text kept the colour that its old layout gave is told by the
   // colour that it showed there, before the new theme gave its references theirs.
   void detach(TextElement& text, std::string_view shown_color) {
-    const std::string old_color = before(text).color;
+    const Inherited& was = before(text);
+    const std::string old_color = was.color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
     // file names none, which reads as 0.
     if (text.placeholder_idx && (find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx) ||
@@ -208,6 +209,11 @@ class LayoutChange {
     // The theme colour that the old layout gave describes the old colour only.
     if (text.style.color != shown) text.style.color_theme.reset();
     keep_typeface(text.style);
+    // The bold, italics and capitals that only the old layout gave go with it.
+    const Inherited& now = after(text);
+    const auto emphasis = [](auto& style) { return std::tie(style.bold, style.italic, style.caps); };
+    emphasis(text.style) = emphasis(now.look);
+    follow_level_emphasis(text, was, now, text.style);
     text.inherited = false;
   }
 
