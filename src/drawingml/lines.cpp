@@ -47,7 +47,7 @@ LineResult read_line(const Context& context, const ShapeLook& look) {
                           read_dash(context, element, style, look.name)};
   const bool own_dash = element.child(a::prstDash) || element.child(a::custDash);
   if (resolved && *resolved && (!own.width || !own_dash))
-    result.style = LineStyleRef{reference->idx, !own.width, !own_dash};
+    result.style = LineStyleRef{.index = reference->idx, .width = !own.width, .dash = !own_dash};
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/deck.h"
+#include "model/mark.h"
 
 namespace korvelin {
 
@@ -45,10 +46,11 @@ std::vector<std::string> ids_of(const Items& items) {
   return ids;
 }
 
-// Stores the value unless the holder has an equal one already, which keeps it shared. Tells whether it did.
+// Stores the value unless the holder has one alike already, which keeps it shared. Tells whether it did. A value that
+// gives up or takes only a mark is stored too, as its file then states another.
 template <class T>
 bool replace_if_changed(Shared<T>& holder, T value) {
-  if (*holder == value) return false;
+  if (alike(*holder, value)) return false;
   holder = std::move(value);
   return true;
 }

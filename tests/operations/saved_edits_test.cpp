@@ -407,8 +407,9 @@ TEST(SavedEdits, ABodyThatItsNewLayoutHasNoPlaceForKeepsItsFontAndSize) {
 }
 
 // New text in the title of a bold layout is bold through its look alone, with no runs. The second layout has no title,
-// so the title keeps that look there, and its runs must state it.
-TEST(SavedEdits, NewTextKeepsTheEmphasisOfItsLookOnALayoutThatGivesNone) {
+// so the title inherits its master's there, which gives neither bold nor italics: those went with the old layout, in
+// the session as in the file.
+TEST(SavedEdits, NewTextLeavesTheEmphasisOfItsOldLayoutOnOneThatGivesNone) {
   DeckBuilder deck;
   deck.add_slide("");
   add_layout_without(deck, "title");
@@ -418,12 +419,16 @@ TEST(SavedEdits, NewTextKeepsTheEmphasisOfItsLookOnALayoutThatGivesNone) {
   const json::Value slide = host.ok("slide_add", R"({"layoutId":"slideLayout1"})"_json)["slide"];
   const json::Value id = slide["elements"][0]["id"];
   host.ok("element_update", json::Object{{"slideId", slide["id"]}, {"elementId", id}, {"text", "Hi"}});
+  ASSERT_EQ(host.element(*id.as_string())["style"]["bold"], true);
+  ASSERT_EQ(host.element(*id.as_string())["style"]["italic"], true);
   host.ok("slide_apply_layout", json::Object{{"slideId", slide["id"]}, {"layoutId", "slideLayout2"}});
   const json::Value shown = host.element(*id.as_string());
-  ASSERT_EQ(shown["style"]["bold"], true);
-  ASSERT_EQ(shown["style"]["italic"], true);
-  ASSERT_FALSE(shown["runs"].as_array());
-  EXPECT_EQ(reopened(host).element(*id.as_string())["runs"], R"([{"bold":true,"italic":true,"text":"Hi"}])"_json);
+  EXPECT_NE(shown["style"]["bold"], true);
+  EXPECT_NE(shown["style"]["italic"], true);
+  EXPECT_FALSE(shown["runs"].as_array());
+  const json::Value read = reopened(host).element(*id.as_string());
+  EXPECT_EQ(read["style"], shown["style"]);
+  EXPECT_EQ(read["runs"], shown["runs"]);
 }
 
 // The second layout's body is the first's with a shape style that gives its text the theme's light colour. Text that

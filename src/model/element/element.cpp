@@ -13,11 +13,6 @@ bool TextElement::operator==(const TextElement& other) const {
 bool OpaqueElement::operator==(const OpaqueElement&) const = default;
 bool Element::operator==(const Element&) const = default;
 
-bool owns_alike(const Element& a, const Element& b) {
-  const auto *first = a.as<TextElement>(), *second = b.as<TextElement>();
-  return !first || !second || owns_alike(first->style, second->style);
-}
-
 void set_element_id(Element& element, std::string id, std::string_view old_id) {
   if (auto* opaque = std::get_if<OpaqueElement>(&element.content)) {
     for (Shared<Element>& shape : opaque->shapes) {

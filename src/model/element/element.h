@@ -23,6 +23,7 @@
 #include "model/element/table.h"
 #include "model/geometry.h"
 #include "model/hyperlink.h"
+#include "model/mark.h"
 #include "model/paint/color.h"
 #include "model/paint/effects.h"
 #include "model/paint/fill.h"
@@ -50,12 +51,11 @@ struct Flips {
 
 // The theme's fill and effect styles, and the line style whose paint, that a shape shows where its own properties
 // state none, each with the colour that the shape's style lends it. A theme of other formats gives its own styles of
-// those numbers. Equal whatever it holds, as the line style is. No JSON form.
-struct ShapeStyleRefs {
+// those numbers. A mark, as the line style is. No JSON form.
+struct ShapeStyleRefs : Mark<ShapeStyleRefs, 3> {
   SharedOptional<ThemeStyleRef> fill;
   SharedOptional<ThemeStyleRef> line;
   SharedOptional<ThemeStyleRef> effects;
-  bool operator==(const ShapeStyleRefs&) const { return true; }
 };
 
 struct Figure {
@@ -90,8 +90,8 @@ struct TextShape : Figure, RichText {
 };
 
 // The colour that a drawn shape's text shows where its runs state none, which its list style or its style reference
-// gives. The file keeps it, so it has no JSON form and makes no two shapes differ.
-struct InheritedTextColor {
+// gives. The file keeps it, so it has no JSON form, and it is a mark, which makes no two shapes differ.
+struct InheritedTextColor : Mark<InheritedTextColor, 1> {
   struct Given {
     std::string color;
     std::optional<ThemeColorRef> theme;
@@ -99,7 +99,6 @@ struct InheritedTextColor {
     bool operator==(const Given&) const = default;
   };
   SharedOptional<Given> given;
-  bool operator==(const InheritedTextColor&) const { return true; }
 };
 
 struct ShapeElement : TextShape, Flips {
@@ -111,10 +110,10 @@ struct ShapeElement : TextShape, Flips {
   bool operator==(const ShapeElement&) const = default;
 };
 
-// Something that only the save needs to know. It has no JSON form and makes no two elements differ.
-struct SaveHint {
+// Something that only the save needs to know. It has no JSON form, and it is a mark, which makes no two elements
+// differ.
+struct SaveHint : Mark<SaveHint, 1> {
   bool holds = false;
-  bool operator==(const SaveHint&) const { return true; }
 };
 
 // A text box, or a placeholder that a slide fills.
@@ -235,9 +234,6 @@ inline constexpr bool kept_together<Element> = true;
 // Gives an element a new id. The drawing shapes of an opaque element are named after it, as a file read again names
 // them, so those named after `old_id` follow.
 void set_element_id(Element& element, std::string id, std::string_view old_id);
-
-// Whether two elements hold the same looks as their text's own, which their equality does not tell.
-bool owns_alike(const Element& a, const Element& b);
 
 // Editing an element copies it, and the allocator serves blocks of up to 1,032 bytes from a cache of its thread; a
 // larger element would send every copy down its slow path.

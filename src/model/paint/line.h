@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/geometry.h"
+#include "model/mark.h"
 #include "support/names.h"
 
 namespace korvelin {
@@ -63,13 +64,11 @@ struct ShapeLine {
 };
 
 // The theme's line style that an outline takes its width or its dash from, where it states none of its own. A theme of
-// other formats gives its own style of that number. Equal whatever it holds, as the theme font of a text is. No JSON
-// form.
-struct LineStyleRef {
+// other formats gives its own style of that number. A mark, as the theme font of a text is. No JSON form.
+struct LineStyleRef : Mark<LineStyleRef, 3> {
   std::int64_t index = 0;  // Counts from 1; 0 for none.
   bool width = false;
   bool dash = false;
-  bool operator==(const LineStyleRef&) const { return true; }
 };
 
 // Three quarters of a point, in the colour of text.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/hyperlink.h"
+#include "model/mark.h"
 #include "model/paint/color.h"
 #include "support/names.h"
 
@@ -33,21 +34,20 @@ struct ThemeFontCode {
 };
 
 // A theme font of another script than Latin that a run names for its Latin typeface, as "+mn-ea" names the minor
-// east-asian one, beside the font that it stands for, so that a new theme resolves it again. Equal whatever it holds,
-// as it does not change how the text looks and a run read back from its JSON form, which does not hold it, is the same.
-struct ScriptFontReference {
+// east-asian one, beside the font that it stands for, so that a new theme resolves it again. A mark, equal whatever it
+// holds, as it does not change how the text looks and a run read back from its JSON form, which does not hold it, is
+// the same.
+struct ScriptFontReference : Mark<ScriptFontReference, 1> {
   std::optional<ThemeFontCode> code;
-  bool operator==(const ScriptFontReference&) const { return true; }
 };
 
 // Which of a run's bold, italics and capitals it shows only because its paragraph's level gives them, as a run that
 // states none of them is read: those are not its own, and give way to what the level that it comes to be at gives.
-// What its file states or a request sets is its own. Equal whatever it holds, as `ScriptFontReference` is.
-struct GivenEmphasis {
+// What its file states or a request sets is its own. A mark, as `ScriptFontReference` is.
+struct GivenEmphasis : Mark<GivenEmphasis, 3> {
   bool bold = false;
   bool italic = false;
   bool cap = false;
-  bool operator==(const GivenEmphasis&) const { return true; }
 };
 
 // An absent member is inherited; a present one is set, even to the inherited value.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <tuple>
 
 #include "support/utf.h"
 
@@ -77,10 +76,7 @@ void retext_runs(std::vector<TextRun>& runs, std::string_view text) {
 
 // Runs that name different theme fonts stay apart, even while those are one typeface, for a new theme may part them,
 // and so do runs of which one states an emphasis that the other shows from its level, which a new layout may part.
-bool same_run_format(const RunFormat& a, const RunFormat& b) {
-  const auto given = [](const RunFormat& run) { return std::tie(run.given.bold, run.given.italic, run.given.cap); };
-  return !a.field && a == b && a.font_script.code == b.font_script.code && given(a) == given(b);
-}
+bool same_run_format(const RunFormat& a, const RunFormat& b) { return !a.field && alike(a, b); }
 
 void drop_default_line_styles(RunFormat& format) {
   if (format.underline != true || format.underline_style == "sng") format.underline_style.reset();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/mark.h"
 #include "model/paint/color.h"
 #include "model/paint/effects.h"
 #include "model/paint/fill.h"
@@ -16,52 +17,47 @@
 
 namespace korvelin {
 
-// Where a font came from. Equal whatever it holds, since it does not change how the text looks, and a style read back
-// from its JSON form, which does not hold it, is the same style.
-struct FontReference {
+// Where a font came from. A mark, equal whatever it holds, since it does not change how the text looks, and a style
+// read back from its JSON form, which does not hold it, is the same style.
+struct FontReference : Mark<FontReference, 3> {
   std::optional<ThemeFontSlot> slot;
   // A theme font of another script than Latin that the file names, as "+mn-ea" names the minor east-asian one.
   std::optional<ThemeFontCode> script_code;
   // The text's own markup names the typeface itself, which then stays under another theme whatever its name. A
   // typeface that a layout or a master names is theirs, and follows them.
   bool own = false;
-  bool operator==(const FontReference&) const { return true; }
 };
 
 // Whether a colour without a theme reference is the file's text colour tx1, stated or taken where nothing states one,
-// which the reader keeps no reference for. Equal whatever it holds, as `FontReference` is. No JSON form.
-struct PlainColor {
+// which the reader keeps no reference for. A mark, as `FontReference` is. No JSON form.
+struct PlainColor : Mark<PlainColor, 1> {
   bool holds = false;
-  bool operator==(const PlainColor&) const { return true; }
 };
 
 // Whether the colour is the one that the shape's own style gives its text, by its font reference: the shape states it,
-// so it is no colour that the text inherits from its layout or master, whatever their colour. Equal whatever it holds,
-// as `FontReference` is. No JSON form.
-struct StyleFontColor {
+// so it is no colour that the text inherits from its layout or master, whatever their colour. A mark, as
+// `FontReference` is. No JSON form.
+struct StyleFontColor : Mark<StyleFontColor, 1> {
   bool holds = false;
-  bool operator==(const StyleFontColor&) const { return true; }
 };
 
 // A colour as a file states it for text: by the theme colour that it names, under the alias where it names one, so that
 // a page that maps the theme's colours its own way resolves it anew; else a fixed colour, whose value stands beside
-// this. Equal whatever it holds, as `FontReference` is. No JSON form.
-struct StatedColor {
+// this. A mark, as `FontReference` is. No JSON form.
+struct StatedColor : Mark<StatedColor, 2> {
   bool holds = false;  // Something states a colour.
   std::optional<ThemeColorRef> theme;
-  bool operator==(const StatedColor&) const { return true; }
 };
 
 // Which of a style's looks are the text's own rather than what it inherits: its file's markup stated them, or a request
 // set them. A look stays its own until a request clears it (a reset, a format set to null, a look that replaces it),
 // whatever its layout, master or theme come to give, so whether it follows them is told by this, never by comparing
-// its value with theirs. Equal whatever it holds, as `FontReference` is: it changes nothing that shows, and a style
-// read back from its JSON form, which does not hold it, is the same style. No JSON form.
-struct OwnLook {
+// its value with theirs. A mark, equal whatever it holds, as `FontReference` is: it changes nothing that shows, and a
+// style read back from its JSON form, which does not hold it, is the same style. No JSON form.
+struct OwnLook : Mark<OwnLook, 3> {
   bool size = false;
   bool color = false;
   bool outline = false;
-  bool operator==(const OwnLook&) const { return true; }
 };
 
 // The look of a text element's text where its runs set nothing.
@@ -94,13 +90,6 @@ inline bool keeps_own_color(const TextStyle& style) {
   const auto& theme = style.color_theme;
   const bool names_text_color = theme && theme->scheme == "tx1" && theme->ops.empty();
   return style.own.color && !style.plain_color.holds && !names_text_color;
-}
-
-// Whether two styles hold the same looks as the text's own, which their equality does not tell: a text whose looks
-// are otherwise the same states other values in its file, or leaves them to its layout and master.
-inline bool owns_alike(const TextStyle& a, const TextStyle& b) {
-  return a.own.size == b.own.size && a.own.color == b.own.color && a.own.outline == b.own.outline &&
-         a.font_theme.own == b.font_theme.own;
 }
 
 // An outline that a text style gives its text, as the file states it, for the page that shows the text to resolve.

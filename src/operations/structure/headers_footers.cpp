@@ -107,7 +107,7 @@ void put_footer(Document& document, InheritedValues& values, Slide& slide, Place
     if (!content) {
       slide.elements.erase(existing);
       retain_animations(slide);
-    } else if (*(*existing)->as<RichText>() != *content) {
+    } else if (!alike(*(*existing)->as<RichText>(), *content)) {
       *existing->edit().as<RichText>() = *content;
     }
   } else if (const auto& of_kind = values.of(slide.layout_id, {any_placeholder_idx, slot.kind});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "model/lookup.h"
@@ -61,9 +62,11 @@ void copy_editable(const TextElement& from, TextElement& to) {
 }
 
 bool same_editable(const TextElement& a, const TextElement& b) {
-  return a.paragraphs == b.paragraphs && a.align == b.align && a.anchor == b.anchor && a.placeholder == b.placeholder &&
-         a.placeholder_idx == b.placeholder_idx && a.inherited == b.inherited && a.style == b.style &&
-         owns_alike(a.style, b.style) && a.body == b.body;
+  const auto editable = [](const TextElement& of) {
+    return std::tie(of.paragraphs, of.align, of.anchor, of.placeholder, of.placeholder_idx, of.inherited, of.style,
+                    of.body);
+  };
+  return alike(editable(a), editable(b));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ Result<Answer> update_placeholder(Document& document, std::vector<Shared<Page>> 
   TRY(patch_properties(updated, params));
   if (params["transform"].present())
     updated.transform = TRY(updated_frame(document.deck(), page, *found, params["transform"]));
-  if (updated != *found) {
+  if (!alike(updated, *found)) {
     const auto is_target = [&](const Placeholder& it) { return it.idx == updated.idx && it.kind == kind; };
     edit_structure(document, [&](Deck& deck) {
       edit_namesakes(deck.*pages, index,

@@ -55,16 +55,12 @@ void keep_paint(TextElement& text, const TextElement& old) {
 
 // A file states each part of a shape that does not show what the style of its number gives under the slide's theme as
 // the shape's own, and a width or a dash of its outline that is not the line style's, so that its reader leaves none of
-// them to the style. The shape holds them so too, whatever the styles of the theme that it was read under gave. Whether
-// it let go of any.
-bool hold_to_styles(Element& element, const theme::StyledParts& styles) {
+// them to the style. The shape holds them so too, whatever the styles of the theme that it was read under gave.
+void hold_to_styles(Element& element, const theme::StyledParts& styles) {
   auto* figure = element.as<Figure>();
-  if (!figure) return false;
-  bool let_go = false;
-  const auto release = [&](auto& held, bool shown) {
-    if (!held || shown) return;
-    held = {};
-    let_go = true;
+  if (!figure) return;
+  const auto release = [](auto& held, bool shown) {
+    if (!shown) held = {};
   };
   const theme::StyledParts::Shown shown = styles.shown(element);
   release(figure->style_refs.fill, shown.fill);
@@ -75,16 +71,6 @@ bool hold_to_styles(Element& element, const theme::StyledParts& styles) {
     const ThemeLineStyle* given = theme::numbered_line_style(styles.formats(), style.index);
     release(style.width, given && figure->line->width == drawingml::line_width_or_default(given->width));
     release(style.dash, given && figure->line->dash == given->dash);
-  }
-  return let_go;
-}
-
-// Stores the element anew where it changed, or only gave up or took a look of its own.
-void replace_if_restyled(Shared<Element>& element, Element value) {
-  if (!owns_alike(*element, value)) {
-    element = std::move(value);
-  } else {
-    replace_if_changed(element, std::move(value));
   }
 }
 
@@ -118,12 +104,8 @@ class LayoutChange {
   bool carry(Shared<Element>& element) {
     std::optional<Element> carried = carry_look(*element);
     if (!carried) return false;
-    // No element compares by its references to styles, so one that lets go of some is stored anew.
-    if (styles_ && hold_to_styles(*carried, *styles_)) {
-      element = *std::move(carried);
-    } else {
-      replace_if_restyled(element, *std::move(carried));
-    }
+    if (styles_) hold_to_styles(*carried, *styles_);
+    replace_if_changed(element, *std::move(carried));
     return true;
   }
 
@@ -196,7 +178,8 @@ class LayoutChange {
   // A colour of the text's own stays. Whether other text kept the colour that its old layout gave is told by the
   // colour that it showed there, before the new theme gave its references theirs.
   void detach(TextElement& text, std::string_view shown_color) {
-    const std::string old_color = before(text).color;
+    const Inherited& was = before(text);
+    const std::string old_color = was.color;
     // An index that the layout gives a placeholder of another kind would make the text inherit from that one, so the
     // file names none, which reads as 0.
     if (text.placeholder_idx && (find_row(layout_.placeholders, &Placeholder::idx, *text.placeholder_idx) ||
@@ -208,6 +191,11 @@ class LayoutChange {
     // The theme colour that the old layout gave describes the old colour only.
     if (text.style.color != shown) text.style.color_theme.reset();
     keep_typeface(text.style);
+    // The bold, italics and capitals that only the old layout gave go with it.
+    const Inherited& now = after(text);
+    const auto emphasis = [](auto& style) { return std::tie(style.bold, style.italic, style.caps); };
+    emphasis(text.style) = emphasis(now.look);
+    follow_level_emphasis(text, was, now, text.style);
     text.inherited = false;
     hold_where_no_slot(text);
   }
@@ -359,7 +347,7 @@ void reset_slide(Document& document, InheritedValues& values, Slide& slide) {
       // And the colour of a level that has one of its own.
       theme::show_level_colors(document.deck(), slide, text, {0, utf16_length(text.text)});
       take_body(text, place);
-      replace_if_restyled(element, std::move(reset));
+      replace_if_changed(element, std::move(reset));
     }
   }
   for (const PlaceholderSlot slot : slots.free_slots()) {

@@ -926,5 +926,39 @@ TEST(LaterThemes, ARunThatStatesOnlyATransparencyKeepsFollowingTheColourThatItIn
   }
 }
 
+// A title whose bold only its layout's slot gives, under a master whose title style gives none, moved to a layout
+// without a title: the bold goes with the old layout, in the session as in the file, and a later theme gives none
+// either. The same of a sample's element whose italics its old layout gave.
+TEST(LaterThemes, AnEmphasisThatOnlyTheOldLayoutGaveGoesWithIt) {
+  struct Case {
+    std::string name;
+    std::string_view slide;
+    std::string_view layout;
+    std::string element;
+    std::string_view look;
+  };
+  std::vector<Case> cases;
+  if (have_samples()) {
+    cases.push_back({"bold-from-the-old-layout.pptx", "slide1", "slideLayout2", "slide1-2", "bold"});
+    cases.push_back({"library-samples/014.pptx", "slide550", "slideLayout1", "", "italic"});
+  }
+  for (const Case& it : cases) {
+    SCOPED_TRACE(it.name);
+    const Bytes source = it.name.ends_with("014.pptx") ? read_deck(it.name) : read_finding(it.name);
+    Host host = Host::with_package(source);
+    std::string element = it.element;
+    if (element.empty()) element = *host.deck()["slides"][2]["elements"][3]["id"].as_string();
+    host.ok("slide_apply_layout", json::Object{{"slideId", it.slide}, {"layoutId", it.layout}});
+    const Bytes saved = host.save();
+    EXPECT_EQ(package_faults(saved, source), "");
+    EXPECT_THAT(differences_on_reopening(host, saved, it.slide), IsEmpty());
+    Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
+    for (Host* side : {&host, &reopened}) {
+      for (const json::Value& run : side->element(element)["runs"].items()) EXPECT_NE(run[it.look], true) << element;
+    }
+    EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), it.slide), IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace korvelin::test

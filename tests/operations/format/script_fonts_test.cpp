@@ -145,6 +145,20 @@ TEST(ScriptFonts, ARunGivenATypefaceNamesIt) {
   EXPECT_TRUE(part_markup(saved, "/ppt/slides/slide2.xml").contains(R"(<a:latin typeface="Georgia"/>)"));
 }
 
+// A run given the typeface that its code stands for today changes only in that it names the typeface itself: it is
+// its own, and stays under new fonts, in the session as in the file saved after the request.
+TEST(ScriptFonts, ARunGivenTheTypefaceThatItsCodeStandsForNamesIt) {
+  Host host = Host::with_package(deck_of_script_codes());
+  host.ok(
+      "text_format",
+      R"({"slideId":"slide2","elementId":"slide2-2","format":{"font":"Body EA"},"range":{"start":0,"end":1}})"_json);
+  const Bytes saved = host.save();
+  EXPECT_FALSE(part_markup(saved, "/ppt/slides/slide2.xml").contains(R"(<a:latin typeface="+mn-ea"/>)"));
+  Host reopened = reopened_after(host, saved, "theme_fonts", R"({"fontsId":"corbel"})"_json);
+  EXPECT_EQ(host.element("slide2-2")["runs"][0]["font"], "Body EA");
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide2"), testing::IsEmpty());
+}
+
 // A deck whose theme names an east-asian and a complex-script font for its minor set, each unlike its Latin one.
 DeckBuilder deck_of_minor_script_fonts() {
   DeckBuilder deck;

@@ -142,7 +142,7 @@ void patch_cell(const ElementSite& site, const TableCell& source, const TableCel
     site.editor.set_attribute(site.editor.ensure_child(site.node, a::tcPr), attributes[i].name, attributes[i].value);
   }
 
-  if (static_cast<const RichText&>(source) == model) return;
+  if (alike<RichText>(source, model)) return;
   if (!site.node.child(a::txBody)) return site.record_loss(LossKind::table_cell_text);
   BodyPatch body;
   if (LineAlignments alignments = cell_paragraph_alignments(model); alignments != cell_paragraph_alignments(source)) {

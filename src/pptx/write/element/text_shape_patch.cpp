@@ -85,7 +85,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
   const double size = model.style.font_size;
   const auto emphasis = [](const TextStyle& of) { return std::tie(of.bold, of.italic, of.caps); };
   const ResolvedPlaceholder place = resolve_placeholder(site.slide, model);
-  const bool anew = inherits_anew(site, from, model) || (slotless && model.style != source);
+  const bool anew = inherits_anew(site, from, model) || (slotless && !alike(model.style, source));
   const TextStyle look = slotless ? *slotless : anew ? theme::placeholder_text_look(place) : TextStyle();
   const bool states_color =
       slotless ? anew && model.style.color != look.color : states_style_color(site, source, model);
@@ -100,8 +100,7 @@ WriteResult<ReleasedStyle> released_style(const ElementSite& site, const TextEle
       !model.style.gradient && model.style.color == (slotless ? look.color : theme::placeholder_color(place));
   // A size or a colour that the model holds as inherited, where the source held it as the text's own or its runs are
   // written anew, is what no run states: the first run's must not reach them, whatever value it is.
-  const bool rewritten = static_cast<const RichText&>(from) != static_cast<const RichText&>(model) ||
-                         source.gradient != model.style.gradient;
+  const bool rewritten = !alike<RichText>(from, model) || source.gradient != model.style.gradient;
   const auto given_up = [&](bool was_own, bool is_own) { return !is_own && (was_own || rewritten); };
   const bool gives_up_size = size == inherited_size && given_up(source.own.size, model.style.own.size);
   const bool gives_up_color = inherits_color && given_up(source.own.color || source.gradient, model.style.own.color);

@@ -132,7 +132,7 @@ WriteResult<> patch_background(SaveContext& context, xml::Editor& editor, std::s
 xml::Element built_text_styles(const SaveContext& context, const Master& source, const Master& master,
                                const ThemeOutcome& theme) {
   if (theme.text_styles && master.theme_id == context.deck.theme->id) return theme.text_styles;
-  if (master.text_styles_design.empty() || master.text_styles == source.text_styles) return {};
+  if (master.text_styles_design.empty() || alike(master.text_styles, source.text_styles)) return {};
   return theme::catalog_text_styles_xml(master.text_styles_design);
 }
 
@@ -147,7 +147,7 @@ WriteResult<> patch_master(SaveContext& context, std::string_view part, const Ma
     } else {
       context.record_loss(master.id, LossKind::text_styles, context.deck.theme->name);
     }
-  } else if (master.text_styles != source.text_styles &&
+  } else if (!alike(master.text_styles, source.text_styles) &&
              !patch_text_styles(editor, root, source.text_styles, master.text_styles,
                                 theme_of(context.deck, &master)->fonts)) {
     context.record_loss(master.id, LossKind::text_styles, theme_of(context.deck, &master)->name);

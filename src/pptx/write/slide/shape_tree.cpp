@@ -33,7 +33,7 @@ void report_ambiguous_changes(const SlideSite& site, const Elements& source) {
   const Elements& model = site.slide.elements;
   std::set<std::string_view> reported;
   for (std::size_t i = 0; i < std::max(source.size(), model.size()); ++i) {
-    if (i < source.size() && i < model.size() && source[i] == model[i]) continue;
+    if (i < source.size() && i < model.size() && alike(source[i], model[i])) continue;
     for (const Elements* side : {&source, &model}) {
       if (i < side->size() && reported.insert((*side)[i]->id).second)
         site.record_loss(LossKind::ambiguous_id, (*side)[i]->id);

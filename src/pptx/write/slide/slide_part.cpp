@@ -42,22 +42,16 @@ auto content_of(const Slide& slide) {
                                                        slide.elements, slide.animations, slide.transition));
 }
 
-// Whether the slides' elements, equal or not, hold the same looks as their text's own.
-bool owns_alike(const Slide& slide, const Slide& source) {
-  return std::ranges::equal(slide.elements, source.elements,
-                            [](const auto& a, const auto& b) { return owns_alike(*a, *b); });
-}
-
 bool inherits_anew(const SaveContext& context, const Slide& source, const Slide& slide) {
   if (slide.layout_id != source.layout_id) return true;
   const Layout* before = find_by_id(context.source_deck.layouts, source.layout_id);
   const Layout* after = find_by_id(context.deck.layouts, slide.layout_id);
   if (!before || !after) return before != after;
-  if (before != after && *before != *after) return true;
+  if (before != after && !alike(*before, *after)) return true;
   const Master* old_master = find_by_id(context.source_deck.masters, before->master_id);
   const Master* new_master = find_by_id(context.deck.masters, after->master_id);
   if (!old_master || !new_master) return old_master != new_master;
-  return old_master != new_master && *old_master != *new_master;
+  return old_master != new_master && !alike(*old_master, *new_master);
 }
 
 // A format scheme that the model does not know may differ from any other.
@@ -126,7 +120,7 @@ WriteResult<> patch_content(SlideSite& site, const InheritedFormats& inherited, 
     editor.set_child(root, color_map_override_markup(slide.color_map));
   }
   WrittenShapeIds written;
-  if (slide.elements != source.elements || !owns_alike(slide, source) || site.inherits_anew || site.restyles_shapes) {
+  if (!alike(slide.elements, source.elements) || site.inherits_anew || site.restyles_shapes) {
     written = TRY(write_shape_tree(site, editor, inherited, source));
   }
   patch_timing(site.context, editor, source, slide, written);
@@ -170,8 +164,7 @@ WriteResult<> write_slide_part(SaveContext& context, const InheritedFormats& inh
     site.styles.emplace(theme, theme::effective_color_map(context.deck, slide.layout_id, slide.color_map));
   TRY(retarget_layout(site, source));
   if (slide.notes != source.notes) TRY(write_notes_slide(site, source.notes));
-  const bool unchanged = content_of(slide) == content_of(source) && owns_alike(slide, source) && !site.inherits_anew &&
-                         !site.restyles_shapes;
+  const bool unchanged = alike(content_of(slide), content_of(source)) && !site.inherits_anew && !site.restyles_shapes;
   return unchanged ? WriteResult<>() : patch_content(site, inherited, source);
 }
 

@@ -217,7 +217,7 @@ void add_text_body(const ElementSite& site, const TextChange& change) {
 
 void write_text_body(const ElementSite& site, const TextChange& change) {
   const BodyPatch& patch = change.body;
-  const bool rewrites_text = change.source != change.model || change.restyles_runs();
+  const bool rewrites_text = !alike(change.source, change.model) || change.restyles_runs();
   if (!rewrites_text && !patch.anchor && !patch.body && !patch.alignments) return;
   const xml::Node text_body = site.node.child(site.node.is(a::tc) ? a::txBody : p::txBody);
   if (!text_body) return add_text_body(site, change);
