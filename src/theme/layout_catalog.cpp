@@ -90,7 +90,7 @@ Layout make_layout(const Design& design, const Entry& entry) {
     layout.hides_master_shapes = true;
   } else if (const TitleSlideLook* look = title_look_for(design, entry)) {
     layout.background = look->background;
-    if (!look->color_map && tone_of(look->background) == Tone::dark) layout.color_map = mapping_of(Tone::dark);
+    layout.color_map = title_ground_color_map(*look);
   }
   return layout;
 }
