@@ -220,8 +220,12 @@ std::vector<PlaceholderKind> theme_stated_kinds(const Deck& deck, const Layout& 
 ListColor ground_text_color(const ThemeVariantData& variant, const ThemeColors& colors, const Layout& layout,
                             PlaceholderKind kind) {
   if (const auto tone = accent_ground_tone(layout, colors)) {
-    const std::string_view slot = tone == Tone::dark ? "lt1" : "dk1";
-    return {.color = *colors.get(slot), .theme = ThemeColorRef{.slot = std::string(slot)}};
+    const ColorMapping mapping = mapping_of(*tone);
+    ThemeColorRef ink{.slot = mapping.tx1};
+    // Under the mapping that suits a dark ground, by the light text colour that it gives, which follows it as that
+    // does; the dark one is the reader's plain text, of no reference.
+    if (tone == Tone::dark && layout.color_map == mapping) ink.scheme = "tx1";
+    return {.color = *colors.get(ink.slot), .theme = std::move(ink)};
   }
   return {.color = variant.text_on(layout.color_map->bg1).of(kind)};
 }

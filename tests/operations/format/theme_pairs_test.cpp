@@ -61,20 +61,24 @@ std::vector<std::string> faint_text(const json::Value& deck, const json::Value& 
   return faint;
 }
 
-// Pairs of each kind that went wrong. The first theme's title layout, which the second keeps, stands on an accent with
-// the mapping for it: the second theme's master states its design's colour as a value ("dividend") or by one that the
-// layout's mapping gives otherwise ("facet"), or its colours turn that accent from dark to light ("circuit", "meadow").
-// And the second theme takes away the ground of the first one's title look ("office-theme").
+// Pairs of each kind that went wrong, without a save between the two themes and with one. The first theme's title
+// layout, which the second keeps, stands on an accent with the mapping for it: the second theme's master states its
+// design's colour as a value ("dividend") or by one that the layout's mapping gives otherwise ("facet"), or its colours
+// turn that accent from dark to light ("circuit", "meadow"), and the text colour that the layout's file states has to
+// turn with the mapping. And the second theme takes away the ground of the first one's title look ("office-theme").
 TEST(ThemePairs, ASecondThemeGivesTheSessionAndItsFileOneLegibleDeck) {
   struct Case {
     std::string_view first;
     std::string_view second;
+    bool saved_between = false;
   };
-  for (const auto& [first, second] : {Case{"axis", "dividend"}, Case{"axis", "facet"}, Case{"axis", "circuit"},
-                                      Case{"axis", "meadow"}, Case{"modulo", "office-theme"}}) {
-    SCOPED_TRACE(fmt::format("{} then {}", first, second));
+  for (const auto& [first, second, saved_between] :
+       {Case{"axis", "dividend"}, Case{"axis", "facet"}, Case{"axis", "circuit"}, Case{"axis", "meadow"},
+        Case{"modulo", "office-theme"}, Case{"axis", "circuit", true}, Case{"axis", "badge", true}}) {
+    SCOPED_TRACE(fmt::format("{} then {}{}", first, second, saved_between ? ", saved between" : ""));
     const json::Value clear = deck_in(second).deck();
     Host host = deck_in(first);
+    if (saved_between) host = Host::with_package(host.save());
     host.ok("theme_apply", json::Object{{"themeId", second}});
     const Bytes saved = host.save();
     EXPECT_THAT(differences_on_reopening(host, saved), IsEmpty());
