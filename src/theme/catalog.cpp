@@ -57,6 +57,11 @@ ColorMapping mapping_of(Tone tone) {
   return tone == Tone::dark ? ColorMapping{"dk1", "lt1", "dk2", "lt2"} : ColorMapping{};
 }
 
+std::optional<ColorMapping> title_ground_color_map(const TitleSlideLook& look) {
+  if (look.color_map || tone_of(look.background) != Tone::dark) return std::nullopt;
+  return mapping_of(Tone::dark);
+}
+
 TextColors ThemeVariantData::text_on(std::string_view slot) const {
   if (tone_of(slot) == tone_of(background)) return text;
   const Swatch plain = tone_of(slot) == Tone::dark ? palette.lt1 : palette.dk1;

@@ -50,6 +50,10 @@ struct TitleSlideLook {
   std::optional<std::uint8_t> background_style;
 };
 
+// The mapping that a title layout on the ground of the look holds of its own: a dark one on a dark ground, where the
+// look gives none that follows from the theme's colours.
+std::optional<ColorMapping> title_ground_color_map(const TitleSlideLook& look);
+
 struct ThemeVariantData {
   std::uint8_t format_scheme = 0;
   std::optional<TitleSlideLook> title_look;

@@ -57,7 +57,12 @@ std::optional<FeatureGround> feature_ground(const Design& design, const Entry& e
 std::optional<ThemeColorRef> feature_ink(const Design& design, const Entry& entry, std::string_view background) {
   const FeatureGround ground = TRY_OPTIONAL(feature_ground(design, entry));
   if (ground.slot != background) return std::nullopt;
-  return ThemeColorRef{.slot = mapping_of(ground.tone).tx1};
+  // On a dark ground by the text colour that the layout's mapping gives, so that the file's text follows the mapping
+  // where a later theme turns it with the tone of the ground. The dark text colour is the reader's plain text, of no
+  // reference.
+  ThemeColorRef ink{.slot = mapping_of(ground.tone).tx1};
+  if (ground.tone == Tone::dark) ink.scheme = "tx1";
+  return ink;
 }
 
 // The slot that holds the variant's text colour, when that is not what a saved master gives its text anyway. Text
@@ -90,7 +95,7 @@ Layout make_layout(const Design& design, const Entry& entry) {
     layout.hides_master_shapes = true;
   } else if (const TitleSlideLook* look = title_look_for(design, entry)) {
     layout.background = look->background;
-    if (!look->color_map && tone_of(look->background) == Tone::dark) layout.color_map = mapping_of(Tone::dark);
+    layout.color_map = title_ground_color_map(*look);
   }
   return layout;
 }

@@ -4,6 +4,7 @@
 
 #include "drawingml/color/theme_reference.h"
 #include "model/paint/color_text.h"
+#include "support/number_text.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
@@ -93,12 +94,37 @@ bool follows_title_look(const Layout& layout, const Theme& old_theme, const Them
 
 void set_title_background(Layout& layout, const Theme& theme) {
   const ThemeVariantData* variant = find_catalog_theme_variant(theme.id, theme.variant);
+  const TitleSlideLook* look = variant && variant->title_look ? &*variant->title_look : nullptr;
   layout.background.reset();
   layout.background_theme.reset();
-  if (variant && variant->title_look) layout.background = variant->title_look->background;
+  if (look) layout.background = look->background;
   layout.background_gradient.reset();
   layout.background_picture.reset();
   layout.background_style_color.reset();
+  // The mapping went with the ground that the layout gives up, and the new look's comes with its own: a dark mapping
+  // left on the master's light ground would leave its text light on light.
+  layout.color_map = look ? title_ground_color_map(*look) : std::nullopt;
+}
+
+std::optional<Tone> accent_ground_tone(const Layout& layout, const ThemeColors& colors) {
+  if (!layout.background || layout.background_gradient || layout.background_picture) return std::nullopt;
+  const auto& reference = layout.background_theme;
+  if (reference && (reference->scheme || !reference->ops.empty())) return std::nullopt;
+  const std::string_view slot = reference ? std::string_view(reference->slot) : std::string_view(*layout.background);
+  const std::string* color = slot.starts_with("accent") ? colors.get(slot) : nullptr;
+  const auto rgb =
+      color && color->size() == 7 ? parse_integer<std::uint32_t>(std::string_view(*color).substr(1), 16) : std::nullopt;
+  if (!rgb) return std::nullopt;
+  return Swatch(*rgb).is_dark() ? Tone::dark : Tone::light;
+}
+
+void follow_ground_tone(Layout& layout, const ThemeColors& old_colors, const ThemeColors& colors) {
+  if (!layout.color_map) return;
+  const auto was = accent_ground_tone(layout, old_colors);
+  const auto now = accent_ground_tone(layout, colors);
+  // A mapping other than the one that suits the ground is the layout's own choice, and stays.
+  if (!was || !now || was == now || layout.color_map != mapping_of(*was)) return;
+  layout.color_map = mapping_of(*now);
 }
 
 void fill_background_style(Layout& layout, const ThemeColors& colors, const ColorMapping& mapping) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/deck.h"
+#include "theme/catalog.h"
 
 namespace korvelin::theme {
 
@@ -38,8 +39,18 @@ void set_master_background(Master& master, const MasterBackground& background);
 // that the new theme has just brought along is as that theme wants it.
 bool follows_title_look(const Layout& layout, const Theme& old_theme, const Theme& theme);
 
-// The title layout takes the background of the theme's title look, where its variant has one.
+// The title layout takes the background of the theme's title look, where its variant has one, and the mapping that goes
+// with that ground, in place of its own ground and mapping.
 void set_title_background(Layout& layout, const Theme& theme);
+
+// The tone of the layout's plain ground under the colours, where that ground is one of the theme's accents, whose tone
+// differs from theme to theme.
+std::optional<Tone> accent_ground_tone(const Layout& layout, const ThemeColors& colors);
+
+// A layout that stands its text on a ground of the theme's accents maps its colours for the tone of that ground, as a
+// built-in theme's design does. Under new colours that turn the ground from dark to light or back, the mapping turns
+// with it, so that the text the mapping colours stays legible on the ground that it stands on.
+void follow_ground_tone(Layout& layout, const ThemeColors& old_colors, const ThemeColors& colors);
 
 // A built-in theme fills each of its background styles plainly, in the colour that the page names.
 void fill_background_style(Layout& layout, const ThemeColors& colors, const ColorMapping& mapping);

@@ -215,6 +215,22 @@ std::vector<PlaceholderKind> theme_stated_kinds(const Deck& deck, const Layout& 
   return kinds;
 }
 
+// The text that the theme stands on the layout's own ground: on an accent, the plain light or dark colour that stands
+// out from it, as on a title look's accent, since the design's colours suit its own grounds and an accent may be as
+// dark as them; else what suits the ground that the layout's mapping gives.
+ListColor ground_text_color(const ThemeVariantData& variant, const ThemeColors& colors, const Layout& layout,
+                            PlaceholderKind kind) {
+  if (const auto tone = accent_ground_tone(layout, colors)) {
+    const ColorMapping mapping = mapping_of(*tone);
+    ThemeColorRef ink{.slot = mapping.tx1};
+    // Under the mapping that suits a dark ground, by the light text colour that it gives, which follows it as that
+    // does; the dark one is the reader's plain text, of no reference.
+    if (tone == Tone::dark && layout.color_map == mapping) ink.scheme = "tx1";
+    return {.color = *colors.get(ink.slot), .theme = std::move(ink)};
+  }
+  return {.color = variant.text_on(layout.color_map->bg1).of(kind)};
+}
+
 // What the deck's built-in theme gives the text of each kind on the layout where the master's look does not show.
 LayoutTextColors theme_layout_text_colors(const Deck& deck, const Layout& layout) {
   LayoutTextColors colors{.stated = theme_stated_kinds(deck, layout)};
@@ -232,7 +248,7 @@ LayoutTextColors theme_layout_text_colors(const Deck& deck, const Layout& layout
     } else if (auto ink = remapped_master_ink(deck, layout, master, kind)) {
       color = std::move(ink);
     } else if (own_ground) {
-      color = ListColor{.color = variant->text_on(layout.color_map->bg1).of(kind)};
+      color = ground_text_color(*variant, theme.colors, layout, kind);
     }
     if (color) colors.kinds.push_back({.kind = kind, .color = std::move(*color)});
   }
@@ -281,7 +297,12 @@ std::optional<ListColor> catalog_text_color(const Deck& deck, const Layout& layo
   }
   auto color = title_slide_text_color(deck, layout, placeholder.kind);
   if (color) return ListColor{.color = std::move(*color)};
-  return placeholder.kind == PlaceholderKind::picture ? picture_text_color(deck, layout) : std::nullopt;
+  if (placeholder.kind == PlaceholderKind::picture) return picture_text_color(deck, layout);
+  // A layout that maps the colours otherwise than its master shows its text in the colour that the theme gives it under
+  // that mapping, which no slot of its master's file can say: the master states its design's colour as a value, or by a
+  // slot that a reader maps on the layout as the theme does not. So the layout states it.
+  const KindTextColor* own = layout_theme_color(&layout, placeholder.kind);
+  return own ? std::optional(own->color) : std::nullopt;
 }
 
 bool states(const Placeholder& placeholder, const ListColor& color) {

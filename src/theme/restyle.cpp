@@ -199,7 +199,9 @@ class PageRestyler {
     // A placeholder's colour of its own stays what it is, or goes on following the theme colour that it names.
     const bool inherits = shows_inherited_color(style, was) && (free_text || !style.own.color);
     if (follower_.follow(style.color, style.color_theme)) {
-      if (inherits && !(same_design() && free_text) && style.color != now.color) {
+      // Text that inherits takes the reference that gives its colour now as well, even where the colour is the same.
+      const bool other = style.color != now.color || style.color_theme.to_optional() != now.color_theme;
+      if (inherits && !(same_design() && free_text) && other) {
         style.color = now.color;
         style.color_theme = now.color_theme;
         take_plainness(style, now, free_text);
@@ -394,6 +396,8 @@ void restyle_for_theme(Deck& deck, Shared<Theme> theme, std::optional<MasterBack
     layout.theme_design = catalog_has_layout(theme->id, layout) ? theme->id : std::string();
     const Theme& old_theme = *theme_of(before, master_of(before, &layout));
     const Theme& next = *theme_of(deck, master_of(deck, &layout));
+    if (background && !title && theme->id != before.theme->id)
+      follow_ground_tone(layout, old_theme.colors, next.colors);
     const ThemeFollower follower(old_theme, next, layout.color_map.value_or(layout_master_color_map(deck, layout)));
     follower.follow_background(layout);
     if (background && !title && theme->id != before.theme->id)

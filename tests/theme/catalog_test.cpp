@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "harness/contrast.h"
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "theme/apply_layouts.h"
@@ -17,21 +18,11 @@
 namespace korvelin::theme {
 namespace {
 
+using test::contrast_ratio;
+
 std::array<double, 3> channels(std::string_view color) {
   const unsigned long rgb = std::stoul(std::string(color.substr(1)), nullptr, 16);
   return {(rgb >> 16) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-}
-
-// As WCAG defines them.
-double luminance(std::string_view color) {
-  auto c = channels(color);
-  for (double& v : c) v = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
-}
-
-double contrast(std::string_view a, std::string_view b) {
-  const double ratio = (luminance(a) + 0.05) / (luminance(b) + 0.05);
-  return std::max(ratio, 1 / ratio);
 }
 
 Deck deck_with(const CatalogTheme& entry, std::uint32_t variant = 1) {
@@ -49,7 +40,7 @@ void note_faint_text(const Deck& deck, std::set<std::string>& faint) {
     const std::string ground = layout->background.value_or(deck.masters[0]->background);
     for (const Placeholder& place : layout->placeholders) {
       const std::string color = placeholder_color({deck, layout->id, {place.idx, place.kind}});
-      if (contrast(color, slot_color_or_text(deck.theme->colors, ground)) >= 4.5) continue;
+      if (contrast_ratio(color, slot_color_or_text(deck.theme->colors, ground)) >= 4.5) continue;
       faint.insert(deck.theme->id + "/" + std::to_string(deck.theme->variant) + " " + std::string(name_of(place.kind)));
     }
   }

@@ -37,14 +37,11 @@ constexpr std::array<KnownDifference, 10> ledger{{
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
 // session of the same path without saves. A faint text is at "slides/KIND contrast".
-constexpr std::array<KnownDifference, 10> path_ledger{{
+constexpr std::array<KnownDifference, 8> path_ledger{{
     // A saved file names its theme after its part, which keeps the name of the first theme that it held, and the
     // reader takes the theme's id from that name; so the first theme applied again to the reopened deck is taken for
     // its own and changes nothing.
     {85, "theme * then *", "saved, theme_apply, saved, theme_apply again*", "*"},
-    // A kept title layout shows its colour through its own colour map, which its file does not state; from the file
-    // its text follows the master's slot.
-    {85, "theme * then *", "theme_apply*, saved", "slides/text.runs.color"},
     // A reopened master holds the colours that its file states as its own, where the session's knew them for a
     // design's; so the theme after a save keeps the first design's colours, and a kept title layout its ground and
     // colour map.
@@ -53,10 +50,10 @@ constexpr std::array<KnownDifference, 10> path_ledger{{
     {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.background"},
     {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.colorMap"},
     {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides.colorMap"},
-    // A kept title layout keeps the ground or the colour map of the first design while its text follows the second,
-    // in the session and in its file.
+    // After a save, the colours that a reopened master holds as its own stay the first design's on the ground of the
+    // second; and a title layout kept on a light accent states the dark text colour by its slot, which stays dark where
+    // the second theme's colours turn that accent dark.
     {85, "theme * then *", "*, saved", "slides/* contrast"},
-    {85, "theme * then *", "theme_apply*", "slides/* contrast"},
     {85, "theme * then *", "saved, theme_apply*", "slides/* contrast"},
 }};
 
