@@ -132,21 +132,6 @@ std::optional<Value> typed_into_first_body(const Value& deck) {
   return std::nullopt;
 }
 
-// The pictures of the first slide, removed.
-Aim first_pictures_removed() {
-  return [](Scene& scene) -> std::optional<Value> {
-    const Value deck = scene.host.deck();
-    if (deck["slides"].items().empty()) return std::nullopt;
-    const Value& slide = deck["slides"][0];
-    Array pictures;
-    for (const Value& element : slide["elements"].items()) {
-      if (element["kind"] == "picture") pictures.push_back(element["id"]);
-    }
-    if (pictures.empty()) return std::nullopt;
-    return Object{{"slideId", slide["id"]}, {"elementIds", std::move(pictures)}};
-  };
-}
-
 struct Entry {
   std::string_view deck;
   std::string_view op;
@@ -288,8 +273,6 @@ const std::vector<Entry>& slot_look_entries() {
       // An empty first paragraph that states its size.
       {"findings/sized-empty-first-paragraph.pptx", "theme_apply", fixed(Object{{"themeId", "office-theme"}}), "shoji",
        true},
-      // A picture removed from a part that the package names as a slide and as a master.
-      {"findings/one-part-as-slide-and-master.pptx", "elements_remove", first_pictures_removed()},
   };
   return table;
 }

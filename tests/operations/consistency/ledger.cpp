@@ -25,8 +25,8 @@ constexpr std::array<KnownDifference, 25> ledger{{
     // An empty first paragraph's size is written as an empty run, which the reader skips: words typed into it after a
     // later theme show that theme's size from the file.
     {86, "findings/sized-empty-first-paragraph.pptx", "theme_apply then theme_apply", "slides/text.runs.size"},
-    // A part named as both a slide and a master is read as both, so an edit of either shows on the other only in the
-    // session, and removing the slide's picture drops the master's theme.
+    // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
+    // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
     // Decks of the package fuzzer under whole-deck edits: on one whose master's text stands apart from its theme, a
     // theme's ground, mappings and master text; on one whose
