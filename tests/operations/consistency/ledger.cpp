@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 25> ledger{{
+constexpr std::array<KnownDifference, 26> ledger{{
     // A stated outline of width 0 reads as no width in the session and stays 0 in the file; a new slide writes 9525.
     {86, "findings/inherited-outline-of-zero-width.pptx", "*", "slides/text.runs.outline*"},
     // A new slide's title states its master's outline in the file, which the session leaves to the style.
@@ -25,6 +25,8 @@ constexpr std::array<KnownDifference, 25> ledger{{
     // An empty first paragraph's size is written as an empty run, which the reader skips: words typed into it after a
     // later theme show that theme's size from the file.
     {86, "findings/sized-empty-first-paragraph.pptx", "theme_apply then theme_apply", "slides/text.runs.size"},
+    // A gradient's first colour is the text's own in the session and not in the file, so a later theme moves it there.
+    {86, "library-samples/autoshape-case012.pptx", "text_gradient_fill then *", "slides/text.style.color"},
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
