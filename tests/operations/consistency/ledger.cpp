@@ -12,28 +12,15 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 26> ledger{{
+constexpr std::array<KnownDifference, 20> ledger{{
     // A stated outline of width 0 reads as no width in the session and stays 0 in the file; a new slide writes 9525.
     {86, "findings/inherited-outline-of-zero-width.pptx", "*", "slides/text.runs.outline*"},
-    // A new slide's title states its master's outline in the file, which the session leaves to the style.
-    {86, "findings/new-slide-under-an-outlined-title.pptx", "* then *", "slides/text.runs.outline"},
-    // A bold that only the old layout gave stays in the file after the slide moves.
-    {86, "findings/bold-from-the-old-layout.pptx", "slide_apply_layout then *", "slides/text.runs.bold"},
-    {86, "library-samples/014.pptx", "slide_apply_layout then *", "slides/text.runs.italic"},
-    // A body without a slot on its new layout: the file states the colour that the session holds as inherited.
-    {86, "findings/body-without-a-slot.pptx", "slide_apply_layout then *", "slides/text.runs.color"},
-    // An empty first paragraph's size is written as an empty run, which the reader skips: words typed into it after a
-    // later theme show that theme's size from the file.
-    {86, "findings/sized-empty-first-paragraph.pptx", "theme_apply then theme_apply", "slides/text.runs.size"},
-    // A gradient's first colour is the text's own in the session and not in the file, so a later theme moves it there.
-    {86, "library-samples/autoshape-case012.pptx", "text_gradient_fill then *", "slides/text.style.color"},
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
     // Decks of the package fuzzer under whole-deck edits: on one whose master's text stands apart from its theme, a
-    // theme's ground, mappings and master text; on one whose
-    // master lost its theme, a new layout, a style's gradient, a text's outline, a see-through ground and a theme's
-    // mapping.
+    // theme's ground, mappings and master text; on one whose master lost its theme, a new layout, a style's gradient,
+    // a text's outline, a see-through ground and a theme's mapping.
     {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "masters*"},
     {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "layouts.colorMap"},
     {87, "findings/saved-master-loses-its-theme.pptx", "shape_style*", "slides/text.gradient.angle"},
