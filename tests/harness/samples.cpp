@@ -36,6 +36,16 @@ std::vector<std::string> sample_decks() {
 std::vector<std::string> damaged_decks() { return decks_in({"damaged"}); }
 
 Bytes read_deck(std::string_view name) { return read_file(samples() / "decks" / name); }
+std::vector<std::string> findings() {
+  std::vector<std::string> names;
+  if (!have_samples() || !fs::exists(samples() / "findings")) return names;
+  for (const auto& file : fs::directory_iterator(samples() / "findings")) {
+    if (file.path().extension() == ".pptx") names.push_back(file.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
 Bytes read_finding(std::string_view name) { return read_file(samples() / "findings" / name); }
 
 fs::path project_path(std::string_view relative) { return fs::path(KORVELIN_SOURCE) / relative; }

@@ -22,7 +22,10 @@ inline constexpr char no_samples[] = "the sample decks and the package checker a
 std::vector<std::string> sample_decks();
 std::vector<std::string> damaged_decks();
 Bytes read_deck(std::string_view name);
-// A deck made to show a fault, such as "own-size-equal-to-a-theme.pptx", from the folder of findings beside the decks.
+// The decks made to show a fault, such as "own-size-equal-to-a-theme.pptx", in the folder of findings beside the decks,
+// sorted.
+std::vector<std::string> findings();
+// One of them.
 Bytes read_finding(std::string_view name);
 
 // The faults that the independent checker finds in `saved` and not in `source`; empty when there are none. Without

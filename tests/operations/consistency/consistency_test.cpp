@@ -1,14 +1,14 @@
 // What the session shows after one edit is what its saved file reopens as, unless the save's `unsaved` says otherwise.
 // Every sample deck, and a new deck in every built-in theme, takes each editing request of the protocol's examples,
 // aimed at it, the edits that change its look, the requests of the extra cases for it, and requests on a text whose
-// runs state their own values, each alone in a session of its own; the decks made to show a fault take their extra
-// cases only. The snapshots are compared by what they show, and every difference must be reported by the save or stand
-// in the ledger of known ones.
+// runs state their own values, each alone in a session of its own; every deck made to show a fault, in the folder of
+// findings beside the decks, takes all but the examples. The snapshots are compared by what they show, and every
+// difference must be reported by the save or stand in the ledger of known ones.
 //
 // A later step then holds what follows the theme to the same account: the session and the session opened from its
 // saved file each take a new theme, new colours and new fonts, one at a time, and must still show the same. That step
 // plays the request again for each later one, so the whole of it about doubles the time of the test; it follows a share
-// of the requests, chosen by a seed, unless the whole is asked for.
+// of the requests, chosen by a seed, unless the whole is asked for, and every request on a deck made to show a fault.
 //
 // KORVELIN_CONSISTENCY_DECK=TEXT plays only the decks whose name holds it ("theme harbor" for a new deck),
 // KORVELIN_CONSISTENCY_OP=NAME only the requests of that operation, and KORVELIN_CONSISTENCY_THREADS=N sets how many
@@ -64,7 +64,9 @@ struct Source {
   std::size_t turn;   // Its place among all decks or all themes, which a narrowed run keeps.
   std::size_t place;  // Its place among all decks and then all themes, which a narrowed run keeps too.
   std::vector<LaterRequest> later = {};
-  bool finding = false;  // A deck made to show a fault, which plays only its extra cases.
+  // A deck made to show a fault: it takes the look edits and its extra cases but not the examples, it meets every
+  // layout, and the later step follows each of its requests.
+  bool finding = false;
 
   Host open() const {
     if (package) return Host::with_package(*package);
@@ -137,9 +139,10 @@ std::vector<Source> sources() {
   for (std::size_t index = 0; index < decks.size(); ++index) {
     if (wanted(index, decks[index])) found.push_back({decks[index], read_deck(decks[index]), "", index, index});
   }
-  for (const char* finding : {"own-size-equal-to-a-theme.pptx", "own-colour-equal-to-a-theme.pptx"}) {
-    if (const std::string name = fmt::format("findings/{}", finding); have_samples() && wanted(0, name)) {
-      found.push_back({name, read_finding(finding), "", 0, 0, {}, true});
+  const std::vector<std::string> made = findings();
+  for (std::size_t index = 0; index < made.size(); ++index) {
+    if (const std::string name = "findings/" + made[index]; wanted(0, name)) {
+      found.push_back({name, read_finding(made[index]), "", index, index, {}, true});
     }
   }
   std::set<std::string> themes;
@@ -156,8 +159,12 @@ std::vector<Source> sources() {
 
 // The look-changing edits with values chosen for the deck: themes of light and dark layouts and one more that each deck
 // takes in turn, so that every built-in theme meets some decks; colours, fonts, the deck's own fonts replaced, other
-// layouts for its first slide, and a see-through background on every slide; and an instant effect.
-std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck, const std::string& turn_theme) {
+// layouts for its first slide, and a see-through background on every slide; an instant effect; and new slides of its
+// first slide's master, whose placeholders take what the slots state. A deck made to show a fault moves its first
+// slide to each other layout and adds a slide of each, so that it meets whatever slot shows the fault; others meet a
+// few layouts of their first slide's master, of other types.
+std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck, const std::string& turn_theme,
+                                                        bool every_layout) {
   std::vector<std::pair<std::string, Value>> edits;
   for (const std::string theme : {"harbor", "vapor-trail"})
     edits.emplace_back("theme_apply", Object{{"themeId", theme}});
@@ -172,12 +179,23 @@ std::vector<std::pair<std::string, Value>> chosen_edits(const Value& deck, const
   const Value& first = deck["slides"][0];
   const Value& master = with_id(deck["layouts"], first["layoutId"])["masterId"];
   std::set<std::string> types{text_of(with_id(deck["layouts"], first["layoutId"])["layoutType"])};
+  std::vector<Value> added{first["layoutId"]};
   for (const Value& layout : deck["layouts"].items()) {
     constexpr std::size_t most = 4;
+    if (every_layout) {
+      if (layout["id"] == first["layoutId"]) continue;
+      edits.emplace_back("slide_apply_layout", Object{{"slideId", first["id"]}, {"layoutId", layout["id"]}});
+      added.push_back(layout["id"]);
+      continue;
+    }
     if (layout["masterId"] != master || !types.insert(text_of(layout["layoutType"])).second || types.size() > most) {
       continue;
     }
     edits.emplace_back("slide_apply_layout", Object{{"slideId", first["id"]}, {"layoutId", layout["id"]}});
+    added.push_back(layout["id"]);
+  }
+  if (first.is_object()) {
+    for (const Value& layout : added) edits.emplace_back("slide_add", Object{{"layoutId", layout}});
   }
   // The examples animate only with effects that take time.
   if (const Value& element = first["elements"][0]; element.is_object()) {
@@ -221,17 +239,15 @@ class Consistency {
       const Value deck = source.open().deck();
       const auto open = [&] { return source.open(); };
       std::vector<ExtraCase> extra = extra_cases(source.name, open);
-      if (!source.finding) {
-        for (const Written& request : written) {
-          if (request.scene.is_null()) continue;
-          if (auto aimed = aimed_at(request.params, request.scene, deck)) {
-            per_source[index].push_back({index, request.op, std::move(*aimed)});
-          }
+      for (const Written& request : written) {
+        if (request.scene.is_null() || source.finding) continue;
+        if (auto aimed = aimed_at(request.params, request.scene, deck)) {
+          per_source[index].push_back({index, request.op, std::move(*aimed)});
         }
-        for (auto& [name, params] : chosen_edits(deck, themes[source.place % themes.size()]))
-          per_source[index].push_back({index, name, std::move(params)});
-        std::ranges::move(own_value_cases(deck, source.turn, themes, open), std::back_inserter(extra));
       }
+      for (auto& [name, params] : chosen_edits(deck, themes[source.place % themes.size()], source.finding))
+        per_source[index].push_back({index, name, std::move(params)});
+      std::ranges::move(own_value_cases(deck, source.turn, themes, open), std::back_inserter(extra));
       for (ExtraCase& it : extra) {
         per_source[index].push_back(
             {index, std::move(it.op), std::move(it.params), std::move(it.before), true, false, std::move(it.later)});
@@ -243,7 +259,8 @@ class Consistency {
     for (auto& cases : per_source) {
       for (Case& it : cases) {
         if (op && it.op != *op) continue;
-        it.later = follows_later(fmt::format("{} {} {}", sources_[it.source].name, it.op, json::to_text(it.params)),
+        it.later = sources_[it.source].finding ||
+                   follows_later(fmt::format("{} {} {}", sources_[it.source].name, it.op, json::to_text(it.params)),
                                  share, seed);
         cases_.push_back(std::move(it));
       }
@@ -310,7 +327,12 @@ class Consistency {
     const Value edited = host.deck(), saved = host.send("deck_save");
     if (saved["ok"] != true) return {{}, {}, fmt::format("the save answered {}", json::to_text(saved))};
     Bytes package = *base64_decode(*saved["data"].as_string());
-    Host reopened = Host::with_package(package);
+    // A file that does not open is a difference of its own, which leaves nothing more to compare.
+    Host reopened;
+    if (const Value opened = reopened.open(package); opened["ok"] != true) {
+      std::string line = fmt::format("the saved file does not open: {}", json::to_text(opened));
+      return {{{it.op, "open", line.substr(0, 600), known(source.name, it.op, "open")}}, {}, ""};
+    }
     Outcome outcome;
     outcome.first = unreported(source.name, it.op, edited, reopened.deck(), saved["unsaved"], Step::first);
     std::vector<LaterRequest> later = it.own_later;
@@ -333,7 +355,12 @@ class Consistency {
               Outcome& outcome) const {
     const std::string& deck = sources_[it.source].name;
     const std::string op = fmt::format("{} then {}", it.op, later.op);
-    const Value ours = session.send(later.op, later.params), theirs = file.send(later.op, later.params);
+    Value ours = session.send(later.op, later.params), theirs = file.send(later.op, later.params);
+    for (const Value& request : later.then) {
+      if (ours["ok"] != true || theirs["ok"] != true) break;
+      ours = session.send(text_of(request["op"]), request["params"]);
+      theirs = file.send(text_of(request["op"]), request["params"]);
+    }
     if (ours["ok"] != theirs["ok"]) {
       std::string line =
           fmt::format("the session answered {} and its file {}", json::to_text(ours), json::to_text(theirs));

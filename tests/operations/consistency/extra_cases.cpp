@@ -20,9 +20,9 @@ Aim fixed(Value params) {
   return [params = std::move(params)](Scene&) { return params; };
 }
 
-Value gradient(std::string_view from, std::string_view to) {
+Value gradient(std::string_view from, std::string_view to, bool scaled = false) {
   return Object{{"angle", 90},
-                {"scaled", false},
+                {"scaled", scaled},
                 {"stops", Array{Object{{"position", 0}, {"color", std::string(from)}},
                                 Object{{"position", 100}, {"color", std::string(to)}}}}};
 }
@@ -95,10 +95,41 @@ Aim every_slide() {
   };
 }
 
-Aim red_to_blue(std::string_view slide_id, std::string_view element_id) {
+Aim red_to_blue(std::string_view slide_id, std::string_view element_id, bool scaled = false) {
   return fixed(Object{{"slideId", std::string(slide_id)},
                       {"elementId", std::string(element_id)},
-                      {"gradient", gradient("#FF0000", "#0000FF")}});
+                      {"gradient", gradient("#FF0000", "#0000FF", scaled)}});
+}
+
+const Value& layout_named(const Value& deck, std::string_view name) {
+  for (const Value& layout : deck["layouts"].items()) {
+    if (layout["name"] == name) return layout;
+  }
+  return with_id(deck["layouts"], Value());
+}
+
+// The first slide moved to the layout of that name.
+Aim first_moved_to(std::string_view name) {
+  return [=](Scene& scene) -> std::optional<Value> {
+    const Value deck = scene.host.deck();
+    const Value& layout = layout_named(deck, name);
+    if (layout.is_null() || deck["slides"].items().empty()) return std::nullopt;
+    return Object{{"slideId", deck["slides"][0]["id"]}, {"layoutId", layout["id"]}};
+  };
+}
+
+// Words typed at the start of the first body of the first slide, where the look of an empty first paragraph shows.
+std::optional<Value> typed_into_first_body(const Value& deck) {
+  if (deck["slides"].items().empty()) return std::nullopt;
+  const Value& slide = deck["slides"][0];
+  for (const Value& element : slide["elements"].items()) {
+    if (element["placeholder"] == "body") {
+      return Object{
+          {"op", "text_splice"},
+          {"params", Object{{"slideId", slide["id"]}, {"elementId", element["id"]}, {"at", 0}, {"insert", "Words"}}}};
+    }
+  }
+  return std::nullopt;
 }
 
 struct Entry {
@@ -106,6 +137,7 @@ struct Entry {
   std::string_view op;
   Aim aim;
   std::string_view then_theme = {};  // A theme of the catalog that showed the difference later, and always follows.
+  bool then_typed = false;           // Whether words typed into the first body follow that theme.
 };
 
 const std::vector<Entry>& entries() {
@@ -215,6 +247,32 @@ const std::vector<Entry>& own_value_entries() {
       // A gradient on texts whose runs state colours of their own.
       {"library-samples/078 textbox.pptx", "text_gradient_fill", red_to_blue("slide1", "slide1-4")},
       {"library-samples/033.pptx", "text_gradient_fill", red_to_blue("slide959", "slide959-3")},
+      // A gradient's first colour, which the text shows as its own, equal to what its layout gives.
+      {"library-samples/autoshape-case012.pptx", "text_gradient_fill", red_to_blue("slide79", "slide79-2", true),
+       "atlas"},
+  };
+  return table;
+}
+
+// Where a slot states an outline, an emphasis or a size that the text takes, and a slide or a theme moves the text.
+const std::vector<Entry>& slot_look_entries() {
+  static const std::vector<Entry> table{
+      // An outline of no width that the layout's title slot states, and one that the master's title style gives a new
+      // slide's title.
+      {"findings/inherited-outline-of-zero-width.pptx", "theme_fonts", fixed(Object{{"fontsId", "calibri-cambria"}})},
+      {"findings/inherited-outline-of-zero-width.pptx", "text_splice",
+       typed_into("Title and Content", "title", "Words"), "facet"},
+      {"findings/new-slide-under-an-outlined-title.pptx", "text_splice",
+       typed_into("Title and Content", "title", "Words"), "facet"},
+      // A bold or an italic that only the old layout's slot gave.
+      {"findings/bold-from-the-old-layout.pptx", "slide_apply_layout", first_moved_to("Blank"), "facet"},
+      {"library-samples/014.pptx", "slide_apply_layout",
+       fixed(Object{{"slideId", "slide550"}, {"layoutId", "slideLayout1"}}), "facet"},
+      // A body that finds no slot on its new layout.
+      {"findings/body-without-a-slot.pptx", "slide_apply_layout", first_moved_to("Two Bodies"), "integral"},
+      // An empty first paragraph that states its size.
+      {"findings/sized-empty-first-paragraph.pptx", "theme_apply", fixed(Object{{"themeId", "office-theme"}}), "shoji",
+       true},
   };
   return table;
 }
@@ -230,7 +288,7 @@ std::optional<Value> Scene::send(std::string_view op, const Value& params) {
 
 std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Host()>& open) {
   std::vector<ExtraCase> cases;
-  for (const std::vector<Entry>* table : {&entries(), &own_value_entries()}) {
+  for (const std::vector<Entry>* table : {&entries(), &own_value_entries(), &slot_look_entries()}) {
     for (const Entry& entry : *table) {
       if (entry.deck != deck) continue;
       Scene scene{open(), {}};
@@ -238,6 +296,8 @@ std::vector<ExtraCase> extra_cases(std::string_view deck, const std::function<Ho
         std::vector<LaterRequest> later;
         if (!entry.then_theme.empty())
           later.push_back({"theme_apply", Object{{"themeId", std::string(entry.then_theme)}}});
+        if (const auto typed = entry.then_typed ? typed_into_first_body(scene.host.deck()) : std::nullopt)
+          later.back().then.push_back(*typed);
         cases.push_back({std::move(scene.before), std::string(entry.op), std::move(*params), std::move(later)});
       } else {
         ADD_FAILURE() << "the case " << entry.op << " finds nothing to aim at in " << deck;

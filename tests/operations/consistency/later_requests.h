@@ -12,6 +12,9 @@ namespace korvelin::test {
 struct LaterRequest {
   std::string op;
   json::Value params;
+  // Requests, each {op, params}, sent to both after it, where only they show what it left: words typed into an empty
+  // paragraph show the size that the paragraph kept.
+  json::Array then = {};
 };
 
 // A theme of the catalog, a set of colours and a set of fonts, each other than the deck's own. Decks take them in

@@ -12,7 +12,23 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 10> ledger{{
+constexpr std::array<KnownDifference, 20> ledger{{
+    // A stated outline of width 0 reads as no width in the session and stays 0 in the file; a new slide writes 9525.
+    {86, "findings/inherited-outline-of-zero-width.pptx", "*", "slides/text.runs.outline*"},
+    // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
+    // and theme keep the names, ground and mapping that they were read with.
+    {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
+    // Decks of the package fuzzer under whole-deck edits: on one whose master's text stands apart from its theme, a
+    // theme's ground, mappings and master text; on one whose master lost its theme, a new layout, a style's gradient,
+    // a text's outline, a see-through ground and a theme's mapping.
+    {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "masters*"},
+    {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "layouts.colorMap"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "shape_style*", "slides/text.gradient.angle"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "slide_apply_layout*", "slides.layoutId"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "slide_apply_layout then theme_apply", "*layouts*"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "slide_background_alpha*", "slides.backgroundAlpha"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "text_outline*", "slides/text.runs.outline"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "theme_apply*", "slides.colorMap"},
     // A theme of the catalog gives a title layout the ground of its title look, and the next theme of the catalog
     // gives it its own title look in turn, knowing the layout's ground for that of the theme it replaces. A saved file
     // names its theme after its part and says nothing of which theme of the catalog it was, so from the file the

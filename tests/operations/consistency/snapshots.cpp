@@ -14,6 +14,7 @@
 namespace korvelin::test {
 namespace {
 
+using json::Array;
 using json::Value;
 
 std::string text_of(const Value& value) { return std::string(value.as_string().value_or("")); }
@@ -37,6 +38,38 @@ std::vector<std::pair<std::string, Value>> color_maps(const Value& snapshot) {
     maps.emplace_back(slide->id, json::to_value(theme::effective_color_map(*deck, slide->layout_id, slide->color_map)));
   }
   return maps;
+}
+
+// A colour of the snapshot as a value: a slot names a colour of the theme of the slide's master, after its mapping.
+std::string as_value(const Value& deck, const Value& slide, const Value& color) {
+  const std::string text = text_of(color);
+  if (text.empty() || text.starts_with('#')) return text;
+  const Value& master = with_id(deck["masters"], with_id(deck["layouts"], slide["layoutId"])["masterId"]);
+  const Value& own = with_id(deck["masterThemes"], master["themeId"]);
+  return text_of((own.is_object() ? own : deck["theme"])["colors"][text]);
+}
+
+// The colour that each text beneath a gradient holds as its own, by slide and element. A file draws no such colour, so
+// `shown` leaves it out; but the text shows it once the gradient goes, and a later theme must move it alike in the
+// session and in the file.
+std::vector<Difference> colors_under_gradients(const Value& edited, const Value& reopened) {
+  std::vector<Difference> found;
+  const Array& ours = edited["slides"].items();
+  const Array& theirs = reopened["slides"].items();
+  for (std::size_t page = 0; page < std::min(ours.size(), theirs.size()); ++page) {
+    const Array& mine = ours[page]["elements"].items();
+    const Array& other = theirs[page]["elements"].items();
+    for (std::size_t index = 0; index < std::min(mine.size(), other.size()); ++index) {
+      const Value& style = mine[index]["style"];
+      if (!style["gradient"].is_object() || !other[index]["style"]["gradient"].is_object()) continue;
+      if (as_value(edited, ours[page], style["color"]) !=
+          as_value(reopened, theirs[page], other[index]["style"]["color"])) {
+        found.push_back({text_of(ours[page]["id"]), text_of(mine[index]["id"]), ".style.color", nullptr, style["color"],
+                         other[index]["style"]["color"]});
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -67,6 +100,7 @@ std::vector<Difference> shown_differences_with_maps(const Value& edited, const V
       found.push_back({ours[i].first, "", ".colorMap", nullptr, ours[i].second, theirs[i].second});
     }
   }
+  std::ranges::move(colors_under_gradients(edited, reopened), std::back_inserter(found));
   return found;
 }
 
