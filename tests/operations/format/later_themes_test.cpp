@@ -812,7 +812,9 @@ TEST(LaterThemes, AnOutlineOfAStatedWidthOfZeroKeepsThatWidth) {
     EXPECT_EQ(title["style"]["outline"]["width"], 0);
     const Bytes saved = host.save();
     EXPECT_EQ(package_faults(saved, source), "");
-    if (op == "slide_add") EXPECT_THAT(part_text(saved, "/ppt/slides/slide2.xml"), Not(HasSubstr("<a:ln")));
+    if (op == "slide_add") {
+      EXPECT_THAT(part_text(saved, "/ppt/slides/slide2.xml"), Not(HasSubstr("<a:ln")));
+    }
     EXPECT_THAT(differences_on_reopening(host, saved), IsEmpty());
     Host reopened = reopened_after(host, saved, "theme_colors", R"({"colorsId":"green"})"_json);
     // A new slide's title has no text yet, whose look the comparison of what shows would hold.

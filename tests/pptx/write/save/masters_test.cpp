@@ -153,7 +153,9 @@ TEST(Masters, AreFoundByTheMasterListWhateverTypeTheirRelationshipNames) {
     const std::string unsaved = json::to_text(answer["unsaved"]);
     for (const auto& [slot, color] : *shown["colors"].as_object()) {
       const std::string loss = concat({R"({"kind":"color-slot","location":"theme","name":")", slot, R"("})"});
-      if (read["colors"][slot] != color) EXPECT_THAT(unsaved, HasSubstr(loss)) << slot;
+      if (read["colors"][slot] != color) {
+        EXPECT_THAT(unsaved, HasSubstr(loss)) << slot;
+      }
     }
     // Beside its listing, the small deck is sound, and has a layout for a new slide.
     if (source != sources.front()) continue;
