@@ -956,7 +956,8 @@ TEST(LaterThemes, AnEmphasisThatOnlyTheOldLayoutGaveGoesWithIt) {
     EXPECT_THAT(differences_on_reopening(host, saved, it.slide), IsEmpty());
     Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"facet"})"_json);
     for (Host* side : {&host, &reopened}) {
-      for (const json::Value& run : side->element(element)["runs"].items()) EXPECT_NE(run[it.look], true) << element;
+      const json::Value runs = side->element(element)["runs"];
+      for (const json::Value& run : runs.items()) EXPECT_NE(run[it.look], true) << element;
     }
     EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), it.slide), IsEmpty());
   }
