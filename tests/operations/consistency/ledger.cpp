@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 20> ledger{{
+constexpr std::array<KnownDifference, 25> ledger{{
     // A stated outline of width 0 reads as no width in the session and stays 0 in the file; a new slide writes 9525.
     {86, "findings/inherited-outline-of-zero-width.pptx", "*", "slides/text.runs.outline*"},
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
@@ -39,6 +39,8 @@ constexpr std::array<KnownDifference, 20> ledger{{
     {69, "library-samples/075.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "library-samples/088 issue-587-target.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "layouts.background"},
+    {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
+    {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "slides.colorMap"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.background"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
     {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "slides.colorMap"},
@@ -49,6 +51,11 @@ constexpr std::array<KnownDifference, 20> ledger{{
     // keeps the master, and the reopened master keeps what its file states; where it rebuilds the master, the
     // session's master shows the new design's colours, and the reopened one what its text styles give.
     {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
+    {69, "library-samples/014.pptx", "theme_apply then theme_apply", "slides/text.runs.color"},
+    // A level's left margin that a layout's placeholder states reads back as none once a theme of the catalog has
+    // restyled the layout.
+    {88, "library-samples/050_title-placeholder.pptx", "theme_apply", "layouts.placeholders.levels.marginLeft"},
+    {88, "library-samples/autoshape-case014.pptx", "theme_apply", "layouts.placeholders.levels.marginLeft"},
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
