@@ -195,6 +195,9 @@ class LayoutChange {
     const Inherited& now = after(text);
     const auto emphasis = [](auto& style) { return std::tie(style.bold, style.italic, style.caps); };
     emphasis(text.style) = emphasis(now.look);
+    // So does an outline that only the old layout gave; the text shows the one that its file then inherits.
+    if (!text.style.own.outline)
+      std::tie(text.style.outline, text.style.outline_color) = std::tie(now.look.outline, now.look.outline_color);
     follow_level_emphasis(text, was, now, text.style);
     text.inherited = false;
     hold_where_no_slot(text);

@@ -12,9 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 25> ledger{{
-    // A stated outline of width 0 reads as no width in the session and stays 0 in the file; a new slide writes 9525.
-    {86, "findings/inherited-outline-of-zero-width.pptx", "*", "slides/text.runs.outline*"},
+constexpr std::array<KnownDifference, 24> ledger{{
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},

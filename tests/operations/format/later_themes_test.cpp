@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "harness/deck_builder.h"
@@ -796,20 +797,26 @@ TEST(LaterThemes, AnOutlineThatATitleInheritsIsNoRunsOwnOnceItsRunsAreRewritten)
 TEST(LaterThemes, AnOutlineOfAStatedWidthOfZeroKeepsThatWidth) {
   SKIP_WITHOUT_SAMPLES();
   const Bytes source = read_finding("inherited-outline-of-zero-width.pptx");
-  const std::pair<std::string_view, json::Value> requests[] = {
-      {"theme_fonts", R"({"fontsId":"calibri-cambria"})"_json},
-      {"fonts_replace", R"({"from":"Georgia","to":"Cambria"})"_json},
-      {"slide_reset", R"({"slideIds":["slide1"]})"_json},
-      {"slide_add", R"({"after":"slide1","layoutId":"slideLayout1"})"_json},
+  // On the blank layout, which has no title, the outline that only the old layout's title gave goes with it.
+  const std::tuple<std::string_view, json::Value, bool> requests[] = {
+      {"theme_fonts", R"({"fontsId":"calibri-cambria"})"_json, true},
+      {"fonts_replace", R"({"from":"Georgia","to":"Cambria"})"_json, true},
+      {"slide_reset", R"({"slideIds":["slide1"]})"_json, true},
+      {"slide_add", R"({"after":"slide1","layoutId":"slideLayout1"})"_json, true},
+      {"slide_apply_layout", R"({"slideId":"slide1","layoutId":"slideLayout2"})"_json, false},
   };
-  for (const auto& [op, params] : requests) {
+  for (const auto& [op, params, outlined] : requests) {
     SCOPED_TRACE(op);
     Host host = Host::with_package(source);
     const json::Value answer = host.ok(op, params);
     const std::string slide(op == "slide_add" ? *answer["slide"]["id"].as_string() : "slide1");
     const json::Value title = host.slide(slide)["elements"][0];
     ASSERT_EQ(title["placeholder"], "title");
-    EXPECT_EQ(title["style"]["outline"]["width"], 0);
+    if (outlined) {
+      EXPECT_EQ(title["style"]["outline"]["width"], 0);
+    } else {
+      EXPECT_TRUE(title["style"]["outline"].is_null());
+    }
     const Bytes saved = host.save();
     EXPECT_EQ(package_faults(saved, source), "");
     if (op == "slide_add") {
