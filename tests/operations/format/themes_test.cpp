@@ -643,6 +643,40 @@ TEST(Themes, ALayoutThatTakesThePlaceOfANumberedCopyShowsItsOwnLevelsInTheFile) 
   EXPECT_EQ(levels(Host::with_package(host.save()).deck()), levels(shown));
 }
 
+// A title layout whose subtitle states the margin of its first level, under a master whose body has bullets, and a
+// theme that brings a title layout of its own: the file of the layout states that margin as the session shows it.
+TEST(Themes, ASubtitleKeepsTheMarginThatItsLayoutStatesInTheFile) {
+  test::DeckBuilder builder;
+  builder.add_layout(fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout xmlns:a="{}" xmlns:r="{}" xmlns:p="{}" )"
+      R"(type="title"><p:cSld name="Title Slide"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/>)"
+      R"(<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>{}{}</p:spTree></p:cSld></p:sldLayout>)",
+      xml::uri_of(xml::Ns::a), xml::uri_of(xml::Ns::r), xml::uri_of(xml::Ns::p),
+      test::shape({2, R"(<p:ph type="ctrTitle"/>)", "", test::text_body("<a:p/>")}),
+      test::shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "",
+                   R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL="27432" indent="0" algn="l"><a:buNone/>)"
+                   R"(</a:lvl1pPr></a:lstStyle><a:p/></p:txBody>)"})));
+  builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p/>")}));
+  const Bytes deck = builder.bytes();
+  const auto levels = [](const json::Value& snapshot) {
+    json::Array found;
+    for (const json::Value& layout : snapshot["layouts"].items()) {
+      for (const json::Value& placeholder : layout["placeholders"].items()) {
+        if (placeholder["kind"] == "subtitle") found.push_back(json::Array{layout["name"], placeholder["levels"]});
+      }
+    }
+    return found;
+  };
+  for (const char* id : {"harbor", "meadow"}) {
+    SCOPED_TRACE(id);
+    Host host = Host::with_package(deck);
+    const json::Value shown = host.ok("theme_apply", json::Object{{"themeId", id}})["deck"];
+    ASSERT_FALSE(levels(shown).empty());
+    EXPECT_EQ(levels(shown)[0][1][0]["marginLeft"], 27432);
+    EXPECT_EQ(levels(Host::with_package(host.save()).deck()), levels(shown));
+  }
+}
+
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {
   Host host = Host::with_new_deck();
   const auto red = R"({"slideIds":["slide2","slide2"],"background":"#f00"})"_json;

@@ -96,16 +96,19 @@ bool has_bulleted_body(xml::Node master) {
   return level.child(a::buChar) || level.child(a::buAutoNum) || level.child(a::buBlip);
 }
 
-// A subtitle takes the master's body style, whose bullet only its layout can switch off.
+// A subtitle takes the master's body style, whose bullet only its layout can switch off. What the first level of the
+// layout's subtitle states itself, its margin, indent or bullet, stays as it is.
 WriteResult<> drop_subtitle_bullets(SaveContext& context, std::string_view part, std::string_view master_part) {
   if (!has_bulleted_body(TRY(parse_part_for_save(context.output(), master_part)).root())) return {};
   xml::Editor editor = TRY(context.edit(part));
   for (const xml::Node shape : shape_tree_node(editor.root()).children(p::sp)) {
     if (placeholder_kind_of(placeholder_type(find_placeholder_mark(shape))) != PlaceholderKind::subtitle) continue;
+    const xml::Node stated = shape.child(p::txBody, a::lstStyle, a::lvl1pPr);
     const xml::Target level = editor.ensure_child(shape.child(p::txBody, a::lstStyle), a::lvl1pPr);
-    editor.set_attribute(level, "marL", 0);
-    editor.set_attribute(level, "indent", 0);
-    editor.set_child(level, xml::Element(a::buNone));
+    if (!stated.attribute("marL")) editor.set_attribute(level, "marL", 0);
+    if (!stated.attribute("indent")) editor.set_attribute(level, "indent", 0);
+    if (!stated.child(a::buNone) && !stated.child(a::buChar) && !stated.child(a::buAutoNum) && !stated.child(a::buBlip))
+      editor.set_child(level, xml::Element(a::buNone));
   }
   context.store(part, editor);
   return {};
