@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 24> ledger{{
+constexpr std::array<KnownDifference, 22> ledger{{
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
@@ -50,10 +50,6 @@ constexpr std::array<KnownDifference, 24> ledger{{
     // session's master shows the new design's colours, and the reopened one what its text styles give.
     {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
     {69, "library-samples/014.pptx", "theme_apply then theme_apply", "slides/text.runs.color"},
-    // A level's left margin that a layout's placeholder states reads back as none once a theme of the catalog has
-    // restyled the layout.
-    {88, "library-samples/050_title-placeholder.pptx", "theme_apply", "layouts.placeholders.levels.marginLeft"},
-    {88, "library-samples/autoshape-case014.pptx", "theme_apply", "layouts.placeholders.levels.marginLeft"},
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
