@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <mutex>
 #include <set>
 #include <tuple>
 
+#include "harness/contrast.h"
 #include "harness/host.h"
 #include "harness/round_trip/silent_losses.h"
 #include "harness/samples.h"
@@ -29,7 +29,6 @@
 #include "operations/consistency/snapshots.h"
 #include "operations/consistency/tally.h"
 #include "support/base64.h"
-#include "support/number_text.h"
 #include "support/text.h"
 
 namespace korvelin::test {
@@ -43,24 +42,14 @@ std::string text_of(const Value& value) { return std::string(value.as_string().v
 
 constexpr double least_contrast = 3;
 
-// Relative luminance as WCAG defines it; none unless the colour is "#RRGGBB".
-std::optional<double> luminance(const std::string& color) {
-  if (color.size() != 7 || color[0] != '#') return std::nullopt;
-  constexpr double weights[] = {0.2126, 0.7152, 0.0722};
-  double sum = 0;
-  for (std::size_t channel = 0; channel < 3; ++channel) {
-    const auto value = parse_integer<int>(color.substr(1 + 2 * channel, 2), 16);
-    if (!value) return std::nullopt;
-    const double share = *value / 255.0;
-    sum += weights[channel] * (share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4));
-  }
-  return sum;
-}
-
+// How far two colours stand apart; none unless both are "#RRGGBB".
 std::optional<double> contrast(const std::string& a, const std::string& b) {
-  const auto one = luminance(a), other = luminance(b);
-  if (!one || !other) return std::nullopt;
-  return (std::max(*one, *other) + 0.05) / (std::min(*one, *other) + 0.05);
+  const auto plain = [](const std::string& color) {
+    return color.size() == 7 && color[0] == '#' &&
+           color.find_first_not_of("0123456789ABCDEFabcdef", 1) == std::string::npos;
+  };
+  if (!plain(a) || !plain(b)) return std::nullopt;
+  return contrast_ratio(a, b);
 }
 
 // A colour of the snapshot as a value: a slot names a colour of the theme of the page's master, after its mapping.
