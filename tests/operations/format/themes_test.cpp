@@ -677,6 +677,34 @@ TEST(Themes, ASubtitleKeepsTheMarginThatItsLayoutStatesInTheFile) {
   }
 }
 
+// A title layout that a slide uses, whose title states its insets, and a theme whose title look gives the layout a
+// dark ground and the mapping that goes with it: the file of the layout keeps those insets, so that the title, which
+// states none, shows them from the file as in the session, and the next theme's title layout gives it its own.
+TEST(Themes, AKeptTitleLayoutKeepsTheInsetsOfItsTitleInTheFileUnderANewGround) {
+  test::DeckBuilder builder;
+  const std::string layout = builder.add_layout(fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout xmlns:a="{}" xmlns:r="{}" xmlns:p="{}" )"
+      R"(type="title"><p:cSld name="Title Slide"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/>)"
+      R"(<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>{}</p:spTree></p:cSld></p:sldLayout>)",
+      xml::uri_of(xml::Ns::a), xml::uri_of(xml::Ns::r), xml::uri_of(xml::Ns::p),
+      test::shape({2, R"(<p:ph type="ctrTitle"/>)", test::frame(1066800, 1406020, 6172199, 2251579),
+                   R"(<p:txBody><a:bodyPr lIns="0" rIns="0"/><a:lstStyle/><a:p/></p:txBody>)"})));
+  builder.add_slide(
+      test::shape({2, R"(<p:ph type="ctrTitle"/>)", "", test::text_body("<a:p><a:r><a:t>Show</a:t></a:r></a:p>")}), "",
+      layout);
+  const Bytes deck = builder.bytes();
+  Host host = Host::with_package(deck);
+  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+  const json::Value body = host.element("slide1-2")["body"];
+  EXPECT_EQ(body["insets"]["left"], 0);
+  const Bytes saved = host.save();
+  EXPECT_EQ(test::package_faults(saved, deck), "");
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(reopened.element("slide1-2")["body"], body);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"organic"})"_json);
+  EXPECT_THAT(test::shown_differences(host.deck(), reopened.deck()), testing::IsEmpty());
+}
+
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {
   Host host = Host::with_new_deck();
   const auto red = R"({"slideIds":["slide2","slide2"],"background":"#f00"})"_json;
