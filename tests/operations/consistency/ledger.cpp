@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 23> ledger{{
+constexpr std::array<KnownDifference, 22> ledger{{
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
@@ -50,9 +50,6 @@ constexpr std::array<KnownDifference, 23> ledger{{
     // session's master shows the new design's colours, and the reopened one what its text styles give.
     {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
     {69, "*", "theme_apply then theme_apply", "slides/text.runs.color"},
-    // A text box of themes.pptx that states no insets shows none in the session after two themes of the catalog, and
-    // the insets of its body from the file; not yet traced.
-    {88, "field-samples/themes.pptx", "theme_apply then theme_apply", "slides/text.body"},
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the

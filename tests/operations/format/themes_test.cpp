@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -29,6 +30,15 @@ json::Value without_revisions(json::Value deck) {
 
 json::Value title_style(Host& host) { return host.deck()["slides"][0]["elements"][0]["style"]; }
 json::Value title_element(Host& host) { return host.deck()["slides"][0]["elements"][0]; }
+
+// The part of a layout of the type and the name, with the shapes given.
+std::string layout_part(std::string_view type, std::string_view name, std::string_view shapes) {
+  return fmt::format(
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout xmlns:a="{}" xmlns:r="{}" xmlns:p="{}" )"
+      R"(type="{}"><p:cSld name="{}"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/>)"
+      R"(<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>{}</p:spTree></p:cSld></p:sldLayout>)",
+      xml::uri_of(xml::Ns::a), xml::uri_of(xml::Ns::r), xml::uri_of(xml::Ns::p), type, name, shapes);
+}
 
 TEST(Themes, ListStartsWithTheDecksOwnTheme) {
   const json::Value themes = Host::with_new_deck().ok("theme_list")["themes"];
@@ -616,17 +626,15 @@ TEST(Themes, TextAtADeeperLevelShowsTheColoursOfItsLevel) {
 // takes its place shows its own levels, in the session as in the file.
 TEST(Themes, ALayoutThatTakesThePlaceOfANumberedCopyShowsItsOwnLevelsInTheFile) {
   test::DeckBuilder builder;
-  builder.add_layout(fmt::format(
-      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout xmlns:a="{}" xmlns:r="{}" xmlns:p="{}" )"
-      R"(type="secHead"><p:cSld name="2_Section Header"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/>)"
-      R"(<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>{}{}</p:spTree></p:cSld></p:sldLayout>)",
-      xml::uri_of(xml::Ns::a), xml::uri_of(xml::Ns::r), xml::uri_of(xml::Ns::p),
-      test::shape({2, R"(<p:ph type="title"/>)", "",
+  builder.add_layout(layout_part(
+      "secHead", "2_Section Header",
+      concat({test::shape(
+                  {2, R"(<p:ph type="title"/>)", "",
                    R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr b="1" cap="all"/></a:lvl1pPr></a:lstStyle>)"
                    R"(<a:p/></p:txBody>)"}),
-      test::shape({3, R"(<p:ph type="body" idx="1"/>)", "",
-                   R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl2pPr marL="457200" indent="0"><a:buNone/>)"
-                   R"(<a:defRPr sz="1800"/></a:lvl2pPr></a:lstStyle><a:p/></p:txBody>)"})));
+              test::shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                           R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl2pPr marL="457200" indent="0"><a:buNone/>)"
+                           R"(<a:defRPr sz="1800"/></a:lvl2pPr></a:lstStyle><a:p/></p:txBody>)"})})));
   builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p/>")}));
   const Bytes deck = builder.bytes();
   const auto levels = [](const json::Value& snapshot) {
@@ -647,15 +655,12 @@ TEST(Themes, ALayoutThatTakesThePlaceOfANumberedCopyShowsItsOwnLevelsInTheFile) 
 // theme that brings a title layout of its own: the file of the layout states that margin as the session shows it.
 TEST(Themes, ASubtitleKeepsTheMarginThatItsLayoutStatesInTheFile) {
   test::DeckBuilder builder;
-  builder.add_layout(fmt::format(
-      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout xmlns:a="{}" xmlns:r="{}" xmlns:p="{}" )"
-      R"(type="title"><p:cSld name="Title Slide"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/>)"
-      R"(<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>{}{}</p:spTree></p:cSld></p:sldLayout>)",
-      xml::uri_of(xml::Ns::a), xml::uri_of(xml::Ns::r), xml::uri_of(xml::Ns::p),
-      test::shape({2, R"(<p:ph type="ctrTitle"/>)", "", test::text_body("<a:p/>")}),
-      test::shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "",
-                   R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL="27432" indent="0" algn="l"><a:buNone/>)"
-                   R"(</a:lvl1pPr></a:lstStyle><a:p/></p:txBody>)"})));
+  builder.add_layout(layout_part(
+      "title", "Title Slide",
+      concat({test::shape({2, R"(<p:ph type="ctrTitle"/>)", "", test::text_body("<a:p/>")}),
+              test::shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "",
+                           R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL="27432" indent="0" algn="l"><a:buNone/>)"
+                           R"(</a:lvl1pPr></a:lstStyle><a:p/></p:txBody>)"})})));
   builder.add_slide(test::shape({2, R"(<p:ph type="title"/>)", "", test::text_body("<a:p/>")}));
   const Bytes deck = builder.bytes();
   const auto levels = [](const json::Value& snapshot) {
@@ -675,6 +680,31 @@ TEST(Themes, ASubtitleKeepsTheMarginThatItsLayoutStatesInTheFile) {
     EXPECT_EQ(levels(shown)[0][1][0]["marginLeft"], 27432);
     EXPECT_EQ(levels(Host::with_package(host.save()).deck()), levels(shown));
   }
+}
+
+// A title layout that a slide uses, whose title states its insets, and a theme whose title look gives the layout a
+// dark ground and the mapping that goes with it: the file of the layout keeps those insets, so that the title, which
+// states none, shows them from the file as in the session, and the next theme's title layout gives it its own.
+TEST(Themes, AKeptTitleLayoutKeepsTheInsetsOfItsTitleInTheFileUnderANewGround) {
+  test::DeckBuilder builder;
+  const std::string layout = builder.add_layout(
+      layout_part("title", "Title Slide",
+                  test::shape({2, R"(<p:ph type="ctrTitle"/>)", test::frame(1066800, 1406020, 6172199, 2251579),
+                               R"(<p:txBody><a:bodyPr lIns="0" rIns="0"/><a:lstStyle/><a:p/></p:txBody>)"})));
+  builder.add_slide(
+      test::shape({2, R"(<p:ph type="ctrTitle"/>)", "", test::text_body("<a:p><a:r><a:t>Show</a:t></a:r></a:p>")}), "",
+      layout);
+  const Bytes deck = builder.bytes();
+  Host host = Host::with_package(deck);
+  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+  const json::Value body = host.element("slide1-2")["body"];
+  EXPECT_EQ(body["insets"]["left"], 0);
+  const Bytes saved = host.save();
+  EXPECT_EQ(test::package_faults(saved, deck), "");
+  Host reopened = Host::with_package(saved);
+  EXPECT_EQ(reopened.element("slide1-2")["body"], body);
+  for (Host* both : {&host, &reopened}) both->ok("theme_apply", R"({"themeId":"organic"})"_json);
+  EXPECT_THAT(test::shown_differences(host.deck(), reopened.deck()), testing::IsEmpty());
 }
 
 TEST(Themes, SlideBackgroundListsTheSlidesThatChanged) {

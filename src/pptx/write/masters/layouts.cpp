@@ -31,20 +31,28 @@ const Layout* counterpart(const Deck& deck, const Layout& layout) {
   return found == deck.layouts.end() ? nullptr : found->get();
 }
 
-// Equal in everything that no patch can change.
-bool same_structure(const Layout& a, const Layout& b) {
-  return a.master_id == b.master_id && a.color_map == b.color_map && a.layout_type == b.layout_type &&
+// Equal in everything that no patch of a kept layout can change. Its colour mapping the patch states anew, as a theme
+// gives a title layout the mapping of its ground; built from the model, the part would lose all that the model does not
+// hold of its placeholders, such as the insets of their bodies.
+bool same_unmapped_structure(const Layout& a, const Layout& b) {
+  return a.master_id == b.master_id && a.layout_type == b.layout_type &&
          a.hides_master_shapes == b.hides_master_shapes && a.elements == b.elements;
 }
 
-// The same, but for own shapes of `b` that only follow the theme of its deck as those of `a` would, which the file's
-// markup does of itself, and that name the typeface which a replaced font took from the default text style, which
-// the save states in their list styles.
-bool same_structure(const Deck& source, const Deck& deck, const Layout& a, const Layout& b) {
-  if (a.elements == b.elements || a.elements.size() != b.elements.size()) return same_structure(a, b);
+// Equal in everything that no patch can change, the colour mapping too, which a part taken over from a removed layout
+// keeps as it stood.
+bool same_structure(const Layout& a, const Layout& b) {
+  return a.color_map == b.color_map && same_unmapped_structure(a, b);
+}
+
+// Whether the kept layout `a` can be patched into `b`: the same but for the colour mapping, and for own shapes of `b`
+// that only follow the theme of its deck as those of `a` would, which the file's markup does of itself, and that name
+// the typeface which a replaced font took from the default text style, which the save states in their list styles.
+bool patches_into(const Deck& source, const Deck& deck, const Layout& a, const Layout& b) {
+  if (a.elements == b.elements || a.elements.size() != b.elements.size()) return same_unmapped_structure(a, b);
   Layout followed = a;
   followed.elements = theme::keep_default_typeface(source, deck, theme::follow_layout_shapes(source, deck, a));
-  return same_structure(followed, b);
+  return same_unmapped_structure(followed, b);
 }
 
 bool can_be_copy_of(const Layout& layout, const Layout& original) {
@@ -205,7 +213,7 @@ class LayoutWriter {
 
   WriteResult<> update(const Layout& before, const Layout& layout) {
     const bool from_new_theme = deck_.theme->id != source_.theme->id && layout.theme_design == deck_.theme->id;
-    if (from_new_theme || !same_structure(source_, deck_, before, layout)) {
+    if (from_new_theme || !patches_into(source_, deck_, before, layout)) {
       if (const std::string* part = part_of(layout)) {
         TRY(build(*part, layout));
         if (!layout.elements.empty()) lose(layout, "elements");
