@@ -57,24 +57,14 @@ constexpr std::array<KnownDifference, 23> ledger{{
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
 // session of the same path without saves. A faint text is at "slides/KIND contrast".
-constexpr std::array<KnownDifference, 8> path_ledger{{
-    // A saved file names its theme after its part, which keeps the name of the first theme that it held, and the
-    // reader takes the theme's id from that name; so the first theme applied again to the reopened deck is taken for
-    // its own and changes nothing.
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply again*", "*"},
-    // A reopened master holds the colours that its file states as its own, where the session's knew them for a
-    // design's; so the theme after a save keeps the first design's colours, and a kept title layout its ground and
-    // colour map.
+constexpr std::array<KnownDifference, 4> path_ledger{{
+    // A reopened deck holds the text colour that its file states for a kept layout as the layout's own, where the
+    // session knew it for a design's; so a theme after a save, or the first theme applied again, keeps the first
+    // design's text colours and with them the ground of the second.
     {85, "theme * then *", "saved, theme_apply", "slides/text.runs.color"},
     {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides/text.runs.color"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.background"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.colorMap"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides.colorMap"},
-    // After a save, the colours that a reopened master holds as its own stay the first design's on the ground of the
-    // second; and a title layout kept on a light accent states the dark text colour by its slot, which stays dark where
-    // the second theme's colours turn that accent dark.
-    {85, "theme * then *", "*, saved", "slides/* contrast"},
-    {85, "theme * then *", "saved, theme_apply*", "slides/* contrast"},
+    {85, "theme * then *", "saved, theme_apply", "slides/* contrast"},
+    {85, "theme * then *", "saved, theme_apply, saved, theme_apply again*", "slides/text.runs.color"},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
+#include "opc/package.h"
 #include "pptx/read/parts.h"
 #include "pptx/vocabulary/design_marks.h"
 #include "pptx/write/followed_colors.h"
@@ -55,7 +56,8 @@ WriteResult<std::optional<std::string>> deck_theme_part(const SaveContext& conte
 WriteResult<std::string> move_theme_part(SaveContext& context, std::string_view part, std::string_view theme_id) {
   const std::string_view folder = part.substr(0, part.rfind('/') + 1);
   std::string copy = concat({folder, theme_id, ".xml"});
-  if (copy == part) return copy;
+  // A package that lists no content types has none to give the copy, and keeps the part where it is.
+  if (copy == part || !context.output().contains(opc::content_types_part)) return std::string(part);
   if (context.output().contains(copy) || context.source.contains_in_any_case(copy))
     copy = context.new_part_name(part_kind::theme.name_prefix);
   TRY(context.copy_part(context.source, part, copy));
