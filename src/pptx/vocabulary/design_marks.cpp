@@ -145,7 +145,10 @@ void read_master_mark(xml::Node mark, Master& master) {
 
 xml::Element layout_mark_markup(const Layout& layout) {
   const bool colors = layout.theme_text_colors != LayoutTextColors{};
-  if (layout.theme_design.empty() && !colors && std::ranges::none_of(layout.placeholders, by_theme)) return {};
+  if (layout.theme_design.empty() && !colors && std::ranges::none_of(layout.placeholders, by_theme) &&
+      std::ranges::none_of(layout.placeholders, holds_no_color)) {
+    return {};
+  }
   xml::Markup children = theme_colors_markup(layout.theme_text_colors);
   children += slot_markup(kd::slot, layout.placeholders, by_theme);
   children += slot_markup(kd::plain, layout.placeholders, holds_no_color);

@@ -56,16 +56,8 @@ constexpr std::array<KnownDifference, 23> ledger{{
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
-// session of the same path without saves. A faint text is at "slides/KIND contrast".
-constexpr std::array<KnownDifference, 4> path_ledger{{
-    // A reopened deck holds the text colour that its file states for a kept layout as the layout's own, where the
-    // session knew it for a design's; so a theme after a save, or the first theme applied again, keeps the first
-    // design's text colours and with them the ground of the second.
-    {85, "theme * then *", "saved, theme_apply", "slides/text.runs.color"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides/text.runs.color"},
-    {85, "theme * then *", "saved, theme_apply", "slides/* contrast"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply again*", "slides/text.runs.color"},
-}};
+// session of the same path without saves. A faint text is at "slides/KIND contrast". Every path now agrees.
+constexpr std::array<KnownDifference, 0> path_ledger{};
 
 }  // namespace
 

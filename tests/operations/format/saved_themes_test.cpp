@@ -43,14 +43,22 @@ Bytes without_design_marks(const Bytes& bytes) {
   return package.save().value();
 }
 
-// A new deck in the theme, the default one where it is empty, with text in its title slide's title and subtitle.
+// A new deck in the theme, the default one where it is empty, with text in its title slide's title and subtitle and
+// in a slide of title and content.
 Host new_deck(std::string_view theme) {
   Host host;
   host.ok("deck_new", theme.empty() ? json::Object() : json::Object{{"themeId", theme}});
-  const json::Value slide = host.deck()["slides"][0];
-  for (const json::Value& element : slide["elements"].items()) {
-    host.ok("text_splice",
-            json::Object{{"slideId", slide["id"]}, {"elementId", element["id"]}, {"at", 0}, {"insert", "Words"}});
+  for (const json::Value& layout : host.deck()["layouts"].items()) {
+    if (layout["layoutType"] != "obj") continue;
+    host.ok("slide_add", json::Object{{"layoutId", layout["id"]}});
+    break;
+  }
+  const json::Value deck = host.deck();
+  for (const json::Value& slide : deck["slides"].items()) {
+    for (const json::Value& element : slide["elements"].items()) {
+      host.ok("text_splice",
+              json::Object{{"slideId", slide["id"]}, {"elementId", element["id"]}, {"at", 0}, {"insert", "Words"}});
+    }
   }
   return host;
 }
@@ -80,9 +88,16 @@ TEST(SavedThemes, AThemeAppliedAgainAfterASaveTakesEffect) {
 }
 
 // A new deck of the first theme, saved and reopened before each later theme, against the session that took the same
-// themes without a save.
+// themes without a save; and the last session against its own file. Each path tells a fact that the reopened master
+// or layout must hold as the session does: the colour that the theme gave a master's placeholder, which wins over its
+// text styles (office-2013-2022-theme then ion, badge then berlin), and a layout that no design has, whose slots leave
+// their text to the master (archway then linen).
 TEST(SavedThemes, ASaveBetweenThemesChangesNothingThatTheNextGives) {
-  const std::vector<std::vector<std::string_view>> paths{{"axis", "badge"}, {"berlin", "plum", "berlin"}};
+  const std::vector<std::vector<std::string_view>> paths{{"axis", "badge"},
+                                                         {"berlin", "plum", "berlin"},
+                                                         {"office-2013-2022-theme", "ion"},
+                                                         {"badge", "berlin"},
+                                                         {"archway", "linen"}};
   for (const auto& path : paths) {
     const std::string name = join(path, " then ");
     Host unsaved = new_deck(path.front());
@@ -93,6 +108,7 @@ TEST(SavedThemes, ASaveBetweenThemesChangesNothingThatTheNextGives) {
       apply(unsaved, path[step]);
     }
     EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty()) << name;
+    EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty()) << name << ", saved";
   }
 }
 
