@@ -112,6 +112,18 @@ TEST(SavedThemes, ASaveBetweenThemesChangesNothingThatTheNextGives) {
   }
 }
 
+// A title that follows the text colour of a dark ground keeps inheriting on a title layout that maps the colours the
+// other way, so that a save there and the first theme again give it the first theme's light text once more.
+TEST(SavedThemes, ATitleThatInheritsItsColourKeepsInheritingUnderALayoutOfTheOtherMapping) {
+  Host unsaved = new_deck("film-burn");
+  apply(unsaved, "helena");
+  Host saved = reopened(unsaved);
+  for (Host* host : {&unsaved, &saved}) apply(*host, "film-burn");
+  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
+  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["style"]["color"], "#FFFFFF");
+}
+
 // The theme's part is named after the theme that it holds and names it, with its colours, fonts and variant; the
 // masters and layouts that it built say what it gave them. The file reopened and saved again is the same file.
 TEST(SavedThemes, TheFileNamesItsThemeAndWhatTheThemeGave) {
