@@ -1,9 +1,10 @@
 // Whatever path of themes and saves led to a deck, it is the same deck, and its text stands out from its ground.
 // A new deck in a built-in theme, with words on its title slide and on a slide of title and content, takes a second
 // theme, then a third or the first again; once without a save, once saved and reopened before each theme and after
-// it, and once saved only between the second theme and the first again. Each session must show what its saved file reopens as, each session of the path with saves must show what
-// the session of the same path without them shows, and no title, subtitle or body may stand out from the ground of its
-// page by less than 3:1, in a session or a file, where a new deck in the last theme shows it clearly.
+// it, and once saved only between the second theme and the first again. Each session must show what its saved file
+// reopens as, each session of the path with saves must show what the session of the same path without them shows, and
+// no title, subtitle or body may stand out from the ground of its page by less than 3:1, in a session or a file, where
+// a new deck in the last theme shows it clearly.
 //
 // Every ordered pair of themes makes such paths, and each pair one third theme. The share of pairs that
 // KORVELIN_CONSISTENCY_SHARE gives plays, chosen by KORVELIN_CONSISTENCY_SEED as the later step of the other test
