@@ -154,9 +154,7 @@ void keep_restated_values(const DmlRunProperties& first, const TextStyle& style,
 
 TextStyle read_text_style(const PartContext& context, const RunSummary& runs, const StyleRequest& request,
                           OwnRunValues* own) {
-  // A text of fields alone states its look in their properties, as a text of runs does in its first run's.
-  const bool fields_alone = runs.runs().empty() && runs.text_body().find(a::fld);
-  std::vector sources{fields_alone ? &runs.look() : &runs.first().stated};
+  std::vector sources{&runs.first().stated};
   sources.insert(sources.end(), request.inherited.begin(), request.inherited.end());
   StyleRequest with_first_run = request;
   with_first_run.inherited = sources;
