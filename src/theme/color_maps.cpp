@@ -93,8 +93,11 @@ void drop_inherited_page_color_maps(Deck& deck) {
 
 void drop_redundant_color_maps(Deck& deck) {
   for (auto& master : deck.masters) {
-    if (master->color_map && master->color_map == inherited_by_master(deck, master.get()))
-      master.edit().color_map.reset();
+    // A master that a built-in theme built holds the mapping that the theme gave it where that is not the usual one,
+    // as its file states it.
+    const ColorMapping inherited = inherited_by_master(deck, master.get());
+    const bool holds = master->theme_text_colors && inherited != ColorMapping{};
+    if (master->color_map && master->color_map == inherited && !holds) master.edit().color_map.reset();
   }
   drop_inherited_page_color_maps(deck);
 }

@@ -47,8 +47,8 @@ std::optional<ColorMapping> stated_color_map(const Deck& deck, const Layout& lay
 // only as the layout's own.
 void drop_inherited_page_color_maps(Deck& deck);
 
-// Clears each master's own mapping that is the one its theme gives, so that a later theme gives it anew, and then the
-// pages' of `drop_inherited_page_color_maps`.
+// Clears the own mapping of each master that no built-in theme built and that is the one its theme gives, so that a
+// later theme gives it anew, and then the pages' of `drop_inherited_page_color_maps`.
 void drop_redundant_color_maps(Deck& deck);
 
 // The colour of text in the text colour of the mapping on pages of the layout, under the theme of its master.

@@ -53,10 +53,13 @@ std::optional<FeatureGround> feature_ground(const Design& design, const Entry& e
   return FeatureGround{design.feature, dark ? Tone::dark : Tone::light};
 }
 
-// A layout of the same name that came with a package or another theme may stand on another background.
-std::optional<ThemeColorRef> feature_ink(const Design& design, const Entry& entry, std::string_view background) {
+// A layout of the same name that came with a package or another theme may stand on another background. The design
+// names its ground by the slot, which a file states as a reference to it and its reader holds as the slot's colour.
+std::optional<ThemeColorRef> feature_ink(const Design& design, const Entry& entry, const Layout& layout) {
   const FeatureGround ground = TRY_OPTIONAL(feature_ground(design, entry));
-  if (ground.slot != background) return std::nullopt;
+  const ThemeColorRef* named = layout.background_theme.get();
+  const bool in_slot = named && named->slot == ground.slot && named->ops.empty() && !named->scheme;
+  if (ground.slot != *layout.background && !in_slot) return std::nullopt;
   // On a dark ground by the text colour that the layout's mapping gives, so that the file's text follows the mapping
   // where a later theme turns it with the tone of the ground. The dark text colour is the reader's plain text, of no
   // reference.
@@ -80,7 +83,7 @@ std::optional<ThemeColorRef> variant_ink(const Theme& theme, PlaceholderKind kin
 // The ink of a placeholder of the kind on the entry's layout, where the layout has one.
 std::optional<ThemeColorRef> layout_ink(const Theme& theme, const Design& design, const Entry& entry,
                                         const Layout& layout, PlaceholderKind kind) {
-  return layout.background ? feature_ink(design, entry, *layout.background) : variant_ink(theme, kind);
+  return layout.background ? feature_ink(design, entry, layout) : variant_ink(theme, kind);
 }
 
 Layout make_layout(const Design& design, const Entry& entry) {

@@ -68,10 +68,6 @@ std::optional<ListColor> text_style_ink(const ResolvedPlaceholder& place) {
                    .theme = style->theme ? std::optional(reference_on_layout(place, *style->theme)) : std::nullopt};
 }
 
-std::optional<std::string> text_style_color(const ResolvedPlaceholder& place) {
-  return text_style_ink(place).transform([](ListColor ink) { return std::move(ink.color); });
-}
-
 // The outline that the text's first level inherits, in the colour that its reference gives on the layout. The text
 // keeps that reference, as the file's text reads it, so that a new theme resolves the colour anew. One that the file
 // does not fill is not drawn.
@@ -175,8 +171,10 @@ ListColor look_ink(const ResolvedPlaceholder& place) {
   }
   const KindTextColor* on_layout = layout_theme_color(place.layout, place.slot.kind);
   if (on_layout && place.layout->theme_text_colors.title_look) return on_layout->color;
-  // Below a layout that states none, the text takes what the master's text styles say, as the file has them.
-  if (auto ink = text_style_ink(place)) {
+  // Below a layout that states none, the text takes what the master's text styles say, as the file has them, unless
+  // the master's placeholder states the colour that its theme gave it, which wins over them there.
+  const bool built_place = place.master && built_placeholder(*place.master, place.slot.kind);
+  if (auto ink = built_place ? std::nullopt : text_style_ink(place)) {
     if (auto stated = layout_stated_color(place)) return {.color = *std::move(stated)};
     return *std::move(ink);
   }
@@ -550,17 +548,8 @@ void state_catalog_layout_colors(const Deck& before, Deck& deck) {
   }
 }
 
-std::optional<ListColor> built_master_text_color(const Deck& deck, const Master& master,
-                                                 const Placeholder& placeholder) {
+std::optional<ListColor> built_master_text_color(const Placeholder& placeholder) {
   if (!placeholder.text_color_built || !placeholder.text_color) return std::nullopt;
-  if (const ListColor* style = text_color_for(master, placeholder.kind)) {
-    ResolvedPlaceholder place(deck);
-    place.slot = {placeholder.idx, placeholder.kind};
-    place.master = &master;
-    const ColorMapping mapping = master_color_map(deck, &master);
-    return ListColor{.color = *text_style_color(place),
-                     .theme = style->theme.transform([&](const ThemeColorRef& it) { return remapped(it, mapping); })};
-  }
   return ListColor{.color = *placeholder.text_color, .theme = placeholder.text_color_theme.value_or(std::nullopt)};
 }
 

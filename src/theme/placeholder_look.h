@@ -100,9 +100,9 @@ void state_layout_text_colors(Deck& deck);
 void state_built_master_colors(Deck& deck);
 
 // The colour of the text of the master's placeholder where a built-in theme gave it one, with the theme colour that it
-// follows where it follows one: that of the master's text styles where they hold theirs, else the theme's.
-std::optional<ListColor> built_master_text_color(const Deck& deck, const Master& master,
-                                                 const Placeholder& placeholder);
+// follows where it follows one. It wins over the master's text styles, as the master's file states it on the
+// placeholder where they would give another.
+std::optional<ListColor> built_master_text_color(const Placeholder& placeholder);
 
 // The fill and geometry that a placeholder which states neither shows: those of its layout's slot, else of its
 // master's. Null where neither gives any.

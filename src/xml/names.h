@@ -363,3 +363,10 @@ inline constexpr xml::Name
     definitions{ns, "definitions"}, ink{ns, "ink"}, inkSource{ns, "inkSource"}, timestamp{ns, "timestamp"},
     trace{ns, "trace"}, traceFormat{ns, "traceFormat"}, traceGroup{ns, "traceGroup"};
 }  // namespace korvelin::inkml
+
+namespace korvelin::kd {
+inline constexpr xml::Ns ns = xml::Ns::kd;
+inline constexpr xml::Name
+    color{ns, "color"}, layout{ns, "layout"}, master{ns, "master"}, op{ns, "op"}, plain{ns, "plain"}, slot{ns, "slot"},
+    stated{ns, "stated"}, theme{ns, "theme"};
+}  // namespace korvelin::kd

@@ -36,6 +36,7 @@ enum class Ns : std::uint8_t {
   adec,
   dsp,
   inkml,
+  kd,
   xml,
   other,
 };
@@ -72,6 +73,7 @@ inline constexpr std::array<Namespace, static_cast<std::size_t>(Ns::other) + 1> 
     {"adec", "http://schemas.microsoft.com/office/drawing/2017/decorative"},
     {"dsp", "http://schemas.microsoft.com/office/drawing/2008/diagram"},
     {"inkml", "http://www.w3.org/2003/InkML"},
+    {"kd", "urn:korvelin:design"},
     {"xml", "http://www.w3.org/XML/1998/namespace"},
     {"", ""},
 }};

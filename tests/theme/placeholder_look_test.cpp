@@ -86,7 +86,9 @@ TEST_F(PlaceholderLook, ADarkBackgroundStyleTurnsTextAndMappingAround) {
   master().color_map = layout().color_map = mapping_of(Tone::dark);
   deck.layouts[1].edit().color_map = ColorMapping{};
   drop_redundant_color_maps(deck);
-  EXPECT_FALSE(master().color_map || layout_color_map(deck, layout()) || layout().color_map);
+  // The master that the theme built keeps the mapping that it gave, as the session holds it; the layout's goes.
+  EXPECT_EQ(master().color_map, mapping_of(Tone::dark));
+  EXPECT_FALSE(layout_color_map(deck, layout()) || layout().color_map);
   EXPECT_EQ(layout_color_map(deck, *deck.layouts[1]), ColorMapping{});
 }
 

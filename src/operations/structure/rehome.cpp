@@ -123,7 +123,18 @@ void follow_theme(const Deck& before, const Deck& after, const Slide& old, Share
   ColorMapping mapping = theme::effective_color_map(after, slide->layout_id, slide->color_map);
   if (from == to && mapping == theme::effective_color_map(before, old.layout_id, old.color_map)) return;
   const theme::ThemeFollower follower(*from, *to, std::move(mapping));
-  edit_each_element(slide, follower);
+  // A placeholder's colour that it inherits is what its place gives it, which `rehome` settled: a reference that it
+  // took from its old place would turn it under the new mapping into a colour that the new place does not give.
+  edit_each_element(slide, [&](Element& element) {
+    auto* text = element.as<TextElement>();
+    if (!text || !text->placeholder || text->style.own.color || text->style.style_font_color.holds)
+      return follower(element);
+    const std::string color = text->style.color;
+    const auto reference = text->style.color_theme;
+    follower(element);
+    text->style.color = color;
+    text->style.color_theme = reference;
+  });
   if (slide->background_theme || slide->background_gradient) follower.follow_background(slide.edit());
 }
 

@@ -82,6 +82,7 @@ ReadResult<> read_deck(ReadState& state, std::string_view document_name) {
 
   const CommentAuthors authors = TRY(read_comment_authors(state));
   for (const SlideEntry& slide : slides) TRY(read_slide(state, slide, authors));
+  read_plain_slots(state);
 
   deck.title = read_title(state, document_name);
   read_presentation_properties(state);

@@ -12,13 +12,14 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 22> ledger{{
+constexpr std::array<KnownDifference, 10> ledger{{
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
     // Decks of the package fuzzer under whole-deck edits: on one whose master's text stands apart from its theme, a
     // theme's ground, mappings and master text; on one whose master lost its theme, a new layout, a style's gradient,
-    // a text's outline, a see-through ground and a theme's mapping.
+    // a text's outline and a see-through ground. The master of the latter names its theme's part as a layout too, so
+    // once a theme of the catalog takes the part's place, the old part is read as a layout.
     {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "masters*"},
     {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "layouts.colorMap"},
     {87, "findings/saved-master-loses-its-theme.pptx", "shape_style*", "slides/text.gradient.angle"},
@@ -26,53 +27,15 @@ constexpr std::array<KnownDifference, 22> ledger{{
     {87, "findings/saved-master-loses-its-theme.pptx", "slide_apply_layout then theme_apply", "*layouts*"},
     {87, "findings/saved-master-loses-its-theme.pptx", "slide_background_alpha*", "slides.backgroundAlpha"},
     {87, "findings/saved-master-loses-its-theme.pptx", "text_outline*", "slides/text.runs.outline"},
-    {87, "findings/saved-master-loses-its-theme.pptx", "theme_apply*", "slides.colorMap"},
-    // A theme of the catalog gives a title layout the ground of its title look, and the next theme of the catalog
-    // gives it its own title look in turn, knowing the layout's ground for that of the theme it replaces. A saved file
-    // names its theme after its part and says nothing of which theme of the catalog it was, so from the file the
-    // layout keeps that ground, and on a dark one the mapping that goes with it.
-    {69, "field-samples/SampleShow.pptx", "theme_apply then theme_apply", "layouts.background"},
-    {69, "field-samples/SampleShow.pptx", "theme_apply then theme_apply", "*.colorMap"},
-    {69, "library-samples/075.pptx", "theme_apply then theme_apply", "layouts.background"},
-    {69, "library-samples/088 issue-587-target.pptx", "theme_apply then theme_apply", "layouts.background"},
-    {69, "library-samples/088 issue-587-target.pptx", "theme_apply then theme_apply", "*.colorMap"},
-    {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "layouts.background"},
-    {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
-    {69, "strict/main_buautonum_type_arabicPeriod.pptx", "theme_apply then theme_apply", "slides.colorMap"},
-    {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.background"},
-    {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "layouts.colorMap"},
-    {69, "strict/sldsz-Slide_Size-type-b4iso.pptx", "theme_apply then theme_apply", "slides.colorMap"},
-    // A master that a theme of the catalog built shows its design's text colours, which its placeholders take from
-    // the theme and not from text styles of their own. A file states such a colour as a theme colour or a value, and
-    // text styles that name the text colour, as any file's own markup; it has no place to say that a colour was a
-    // design's. So the next theme of the catalog gives the session's master that theme's design colours, where it
-    // keeps the master, and the reopened master keeps what its file states; where it rebuilds the master, the
-    // session's master shows the new design's colours, and the reopened one what its text styles give.
-    {69, "theme *", "* then theme_apply", "slides/text.runs.color"},
+    {87, "findings/saved-master-loses-its-theme.pptx", "theme_apply*", "deck.layouts"},
+    // On seven real decks a second theme of the catalog gives a placeholder's text another colour in the session than
+    // in the file that the first theme's session saved; not yet traced.
     {69, "*", "theme_apply then theme_apply", "slides/text.runs.color"},
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the
-// session of the same path without saves. A faint text is at "slides/KIND contrast".
-constexpr std::array<KnownDifference, 8> path_ledger{{
-    // A saved file names its theme after its part, which keeps the name of the first theme that it held, and the
-    // reader takes the theme's id from that name; so the first theme applied again to the reopened deck is taken for
-    // its own and changes nothing.
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply again*", "*"},
-    // A reopened master holds the colours that its file states as its own, where the session's knew them for a
-    // design's; so the theme after a save keeps the first design's colours, and a kept title layout its ground and
-    // colour map.
-    {85, "theme * then *", "saved, theme_apply", "slides/text.runs.color"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides/text.runs.color"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.background"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "layouts.colorMap"},
-    {85, "theme * then *", "saved, theme_apply, saved, theme_apply", "slides.colorMap"},
-    // After a save, the colours that a reopened master holds as its own stay the first design's on the ground of the
-    // second; and a title layout kept on a light accent states the dark text colour by its slot, which stays dark where
-    // the second theme's colours turn that accent dark.
-    {85, "theme * then *", "*, saved", "slides/* contrast"},
-    {85, "theme * then *", "saved, theme_apply*", "slides/* contrast"},
-}};
+// session of the same path without saves. A faint text is at "slides/KIND contrast". Every path now agrees.
+constexpr std::array<KnownDifference, 0> path_ledger{};
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 // Whatever path of themes and saves led to a deck, it is the same deck, and its text stands out from its ground.
 // A new deck in a built-in theme, with words on its title slide and on a slide of title and content, takes a second
-// theme, then a third or the first again; once without a save, and once saved and reopened before each theme and
-// after it. Each session must show what its saved file reopens as, each session of the path with saves must show what
-// the session of the same path without them shows, and no title, subtitle or body may stand out from the ground of its
-// page by less than 3:1, in a session or a file, where a new deck in the last theme shows it clearly.
+// theme, then a third or the first again; once without a save, once saved and reopened before each theme and after
+// it, and once saved only between the second theme and the first again. Each session must show what its saved file
+// reopens as, each session of the path with saves must show what the session of the same path without them shows, and
+// no title, subtitle or body may stand out from the ground of its page by less than 3:1, in a session or a file, where
+// a new deck in the last theme shows it clearly.
 //
 // Every ordered pair of themes makes such paths, and each pair one third theme. The share of pairs that
 // KORVELIN_CONSISTENCY_SHARE gives plays, chosen by KORVELIN_CONSISTENCY_SEED as the later step of the other test
@@ -334,7 +335,7 @@ class ThemePaths {
     Host plain = open(pair.first);
     plain.ok("theme_apply", theme(pair.second));
     const Value plain_two = plain.deck();
-    saved_and_reopened(plain, plain_two, two, "theme_apply", pair.second, found);
+    const auto two_saved = saved_and_reopened(plain, plain_two, two, "theme_apply", pair.second, found);
     plain.ok("theme_apply", theme(pair.third));
     const Value plain_three = plain.deck();
     saved_and_reopened(plain, plain_three, three, "theme_apply, theme_apply", pair.third, found);
@@ -343,6 +344,15 @@ class ThemePaths {
     back.ok("theme_apply", theme(pair.first));
     const Value plain_again = back.deck();
     saved_and_reopened(back, plain_again, again, "theme_apply, theme_apply again", pair.first, found);
+    // Saved only after the second theme, before the first again.
+    if (two_saved) {
+      Host later = reopened(*two_saved);
+      later.ok("theme_apply", theme(pair.first));
+      const Value shown = later.deck();
+      const std::string path = "theme_apply, saved, theme_apply again";
+      compare(again, path, plain_again, shown, Value(), found);
+      saved_and_reopened(later, shown, again, path, pair.first, found);
+    }
 
     // With a save and a reopen before each theme and after it.
     Host first = open(pair.first);

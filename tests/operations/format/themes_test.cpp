@@ -762,7 +762,7 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
     }
   }
   // One whose own mapping is its master's shows none, as its file states none, unless the theme's title look would give
-  // it another: a file does not tell which variant of the theme it has.
+  // it another; the file tells which variant of the theme it has.
   for (const char* id : {"dune", "dark-gradient"}) {
     SCOPED_TRACE(id);
     Host host;
@@ -773,9 +773,9 @@ TEST(Themes, ALayoutShowsTheColourMappingInForceOnIt) {
   Host light;
   light.ok("deck_new", R"({"themeId":"parcel"})"_json);
   light.ok("theme_variant_apply", R"({"variant":2})"_json);
-  const json::Value deck = Host::with_package(light.save()).deck();
-  EXPECT_EQ(test::with_id(deck["layouts"], "title")["colorMap"],
-            R"({"bg1":"lt1","bg2":"lt2","tx1":"dk1","tx2":"dk2"})"_json);
+  EXPECT_EQ(test::with_id(light.deck()["layouts"], "title")["colorMap"], json::Value());
+  Host reopened = Host::with_package(light.save());
+  EXPECT_EQ(shown(reopened), shown(light));
 }
 
 // A page's own mapping that repeats what the page inherits goes as the file read back gives it under a later theme

@@ -6,6 +6,7 @@
 
 #include "drawingml/color/theme_reference.h"
 #include "drawingml/list_levels.h"
+#include "model/lookup.h"
 #include "model/paint/color_text.h"
 #include "pptx/read/attributes.h"
 #include "pptx/read/pages/background.h"
@@ -15,6 +16,7 @@
 #include "pptx/read/shapes/nodes.h"
 #include "pptx/read/shapes/shape_tree.h"
 #include "pptx/read/text/text_style.h"
+#include "pptx/vocabulary/design_marks.h"
 #include "pptx/vocabulary/member_bindings.h"
 #include "pptx/vocabulary/text_layout.h"
 #include "support/text.h"
@@ -222,7 +224,7 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   Master master;
   master.id = context.location;
   master.name = page_name(record.part);
-  master.theme_id = part_stem(record.theme.part.name);
+  master.theme_id = theme_id_of(record.theme);
   master.color_map = drawingml::color_mapping_of(record.color_map);
   master.preserve = root.is_true("preserve");
   master.text_styles = read_master_text_styles(context, record);
@@ -247,6 +249,30 @@ ReadResult<> read_master(ReadState& state, std::string_view name) {
   return state.check_budget(name);
 }
 
+// Hands each page of the records that has a mark to `read`, with the mark.
+template <class Records, class Pages, class Read>
+void read_marks(const Records& records, Pages& pages, const Read& read) {
+  for (const auto& record : records) {
+    const xml::Node mark = design_mark(record.part.root());
+    const auto index = mark ? index_by_id(pages, part_stem(record.part.name)) : std::nullopt;
+    if (index) read(mark, pages[*index].edit());
+  }
+}
+
+// What the marks of the masters and layouts say that a built-in theme gave them, before the slides that show it are
+// read.
+void read_design_marks(ReadState& state) {
+  Deck& deck = state.result.deck;
+  read_marks(state.masters, deck.masters, read_master_mark);
+  read_marks(state.layouts, deck.layouts, read_layout_mark);
+  // Text outside placeholders below a master that the theme built shows what the theme gives it, not what the default
+  // text style does.
+  for (auto& layout : deck.layouts) {
+    const Master* master = find_by_id(deck.masters, layout->master_id);
+    if (master && master->theme_text_colors && layout->text_color) layout.edit().text_color.reset();
+  }
+}
+
 }  // namespace
 
 ReadResult<> read_masters(ReadState& state) {
@@ -262,7 +288,13 @@ ReadResult<> read_masters(ReadState& state) {
   }
   if (state.masters.empty()) return fail(ReadError::not_presentation("в презентации нет мастера"));
   add_deck_themes(state);
+  read_design_marks(state);
   return {};
+}
+
+void read_plain_slots(ReadState& state) {
+  read_marks(state.layouts, state.result.deck.layouts,
+             [](xml::Node mark, Layout& layout) { read_plain_slots(mark, layout); });
 }
 
 }  // namespace korvelin::pptx

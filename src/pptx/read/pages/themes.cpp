@@ -1,8 +1,11 @@
 #include "pptx/read/pages/themes.h"
 
+#include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "drawingml/theme/format_scheme.h"
+#include "pptx/vocabulary/design_marks.h"
 #include "theme/format_schemes.h"
 
 namespace korvelin::pptx {
@@ -18,13 +21,20 @@ Theme to_model(const ThemeRecord& record) {
               .fonts = record.theme.fonts,
               .colors_id = id,
               .fonts_id = id};
+  read_theme_mark(design_mark(record.part.root()), model);
   model.formats = drawingml::read_format_scheme(record.part.root());
-  const ThemeFormats* catalog = theme::find_catalog_format_scheme(id, model.variant);
+  const ThemeFormats* catalog = theme::find_catalog_format_scheme(model.id, model.variant);
   if (catalog && model.formats == *catalog) model.formats.reset();
   return model;
 }
 
 }  // namespace
+
+std::string theme_id_of(const ThemeRecord& record) {
+  Theme theme{.id = std::string(part_stem(record.part.name))};
+  read_theme_mark(design_mark(record.part.root()), theme);
+  return std::move(theme.id);
+}
 
 ReadResult<const ThemeRecord*> read_theme(ReadState& state, std::string_view part) {
   if (const ThemeRecord* known = find_value(state.themes_by_part, part)) return known;
@@ -45,9 +55,9 @@ ReadResult<const ThemeRecord*> read_theme(ReadState& state, std::string_view par
 void add_deck_themes(ReadState& state) {
   Deck& deck = state.result.deck;
   deck.theme = to_model(state.deck_theme());
-  std::unordered_set<std::string_view> ids;
+  std::unordered_set<std::string> ids{deck.theme->id};
   for (const MasterRecord& master : state.masters) {
-    if (&master.theme == &state.deck_theme() || !ids.insert(part_stem(master.theme.part.name)).second) continue;
+    if (&master.theme == &state.deck_theme() || !ids.insert(theme_id_of(master.theme)).second) continue;
     deck.master_themes.emplace_back(to_model(master.theme));
   }
 }

@@ -70,7 +70,7 @@ bool names_style_color(const RunContext& context, const drawingml::Color& color,
   const TextStyle& style = *context.style;
   if (format.color != style.color) return false;
   if (style.color_theme) return format.color_theme == *style.color_theme && !stated_by_field;
-  if (style.plain_color.holds) return color == drawingml::Color::scheme("tx1");
+  if (style.plain_color.holds) return color == drawingml::Color::scheme("tx1") && !stated_by_field;
   return !context.own.color && !format.color_theme;
 }
 

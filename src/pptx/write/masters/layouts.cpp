@@ -7,9 +7,11 @@
 
 #include "model/lookup.h"
 #include "pptx/read/shapes/nodes.h"
+#include "pptx/vocabulary/design_marks.h"
 #include "pptx/write/followed_colors.h"
 #include "pptx/write/markup/page.h"
 #include "pptx/write/markup/paint.h"
+#include "pptx/write/masters/design_mark_patch.h"
 #include "pptx/write/masters/layout_lists.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/master_parts.h"
@@ -146,6 +148,7 @@ class LayoutWriter {
     }
     for (const Layout* layout : removed_) TRY(detach(*layout));
     for (const Layout* layout : unplaced) TRY(create(*layout));
+    for (const PendingMark& pending : pending_marks_) TRY(write_mark(pending.part, pending.held, *pending.layout));
     note_reordered_masters();
     placed_.merge(parts_.layouts);
     context_.layout_parts = std::move(placed_);
@@ -211,15 +214,30 @@ class LayoutWriter {
     return master && has_subtitle ? drop_subtitle_bullets(context_, part, *master) : WriteResult<>();
   }
 
+  // What a built-in theme gave the layout, where its part holds another mark than the layout's.
+  WriteResult<> write_mark(std::string_view part, const xml::Element& held, const Layout& layout) {
+    xml::Element mark = layout_mark_markup(layout);
+    if (mark == held) return {};
+    return put_design_mark(context_, part, p::extLst, p::ext, std::move(mark));
+  }
+
   WriteResult<> update(const Layout& before, const Layout& layout) {
     const bool from_new_theme = deck_.theme->id != source_.theme->id && layout.theme_design == deck_.theme->id;
     if (from_new_theme || !patches_into(source_, deck_, before, layout)) {
       if (const std::string* part = part_of(layout)) {
         TRY(build(*part, layout));
         if (!layout.elements.empty()) lose(layout, "elements");
+        TRY(write_mark(*part, {}, layout));
       }
       return {};
     }
+    TRY(update_parts(before, layout));
+    // A layout that the deck shares with its source is the same in all that it holds.
+    const std::string* part = &before == &layout ? nullptr : find_value(parts_.layouts, layout.id);
+    return part ? write_mark(*part, layout_mark_markup(before), layout) : WriteResult<>();
+  }
+
+  WriteResult<> update_parts(const Layout& before, const Layout& layout) {
     if (!same_background_paint(before, layout)) {
       if (const std::string* part = part_of(layout, "background")) TRY(write_background(*part, layout));
     }
@@ -256,6 +274,7 @@ class LayoutWriter {
     const std::string* master = find_value(parts_.masters, layout.master_id);
     if (!part || !master) return false;
     placed_[layout.id] = *part;
+    pending_marks_.push_back({*part, layout_mark_markup(**twin), &layout});
     removed_.erase(twin);
     note_changed(*master);
     lose(layout);
@@ -337,9 +356,11 @@ class LayoutWriter {
           !same_text_colors((*original)->placeholders, layout.placeholders)) {
         TRY(patch_placeholders(context_, part, {layout.id, (*original)->placeholders, layout.placeholders, {}, true}));
       }
+      TRY(write_mark(part, layout_mark_markup(**original), layout));
     } else {
       if (!layout.elements.empty()) lose(layout, "elements");
       TRY(build(part, layout));
+      TRY(write_mark(part, {}, layout));
       TRY(context_.relate(part, part_kind::master.relationship, *master));
     }
     TRY(context_.set_content_type(part, part_kind::layout.content_type));
@@ -356,6 +377,13 @@ class LayoutWriter {
   NameMap placed_;     // The layouts that got a part in this save.
   std::vector<const Layout*> removed_;
   std::vector<std::string> changed_masters_;
+  // A layout that took over a removed one's part, and the mark that the part holds.
+  struct PendingMark {
+    std::string part;
+    xml::Element held;
+    const Layout* layout;
+  };
+  std::vector<PendingMark> pending_marks_;
 };
 
 }  // namespace

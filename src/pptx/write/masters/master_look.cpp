@@ -23,17 +23,18 @@ xml::Name text_style_of(PlaceholderKind kind) {
 }
 
 // The colour that the theme gave the placeholder's text, where its text style's would differ, by the theme colour that
-// it follows, else as a value. Nothing while the placeholder has the colour that the package gave it, or is plain text
-// and says nothing else. The file's text styles give the colour where the master holds theirs, and text that they leave
-// to the text colour otherwise.
+// it follows, else as a value. Nothing while the placeholder has the colour that the package gave it, or shows what its
+// text style gives and says nothing else: the colour that the master holds for the style where it holds one, else the
+// text colour, which the theme's text styles leave all text to.
 xml::Element text_color_markup(const Deck& deck, const Master& master, const Placeholder& placeholder, bool is_stated) {
-  const auto built = theme::built_master_text_color(deck, master, placeholder);
+  const auto built = theme::built_master_text_color(placeholder);
   if (!built) return {};
   const ColorMapping mapping = theme::master_color_map(deck, &master);
   const std::optional<ThemeColorRef>& theme = built->theme;
-  const bool is_plain =
-      text_color_for(master, placeholder.kind) || (theme && theme->slot == mapping.tx1 && theme->ops.empty());
-  if (is_plain && !is_stated) return {};
+  const ListColor* style = text_color_for(master, placeholder.kind);
+  const bool as_style = style ? built->color == style->color && theme == style->theme
+                              : theme && theme->slot == mapping.tx1 && theme->ops.empty();
+  if (as_style && !is_stated) return {};
   if (!theme) return rgb_color_markup(built->color);
   return theme->ops.empty() ? mapped_color_markup(mapping, theme->slot) : scheme_color_markup(*theme);
 }

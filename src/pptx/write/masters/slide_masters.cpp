@@ -5,15 +5,19 @@
 
 #include "model/lookup.h"
 #include "model/paint/color_text.h"
+#include "opc/package.h"
 #include "pptx/read/parts.h"
+#include "pptx/vocabulary/design_marks.h"
 #include "pptx/write/followed_colors.h"
 #include "pptx/write/markup/picture_fill.h"
+#include "pptx/write/masters/design_mark_patch.h"
 #include "pptx/write/masters/master_look.h"
 #include "pptx/write/masters/master_markup.h"
 #include "pptx/write/masters/master_parts.h"
 #include "pptx/write/masters/text_style_patch.h"
 #include "pptx/write/masters/theme_part.h"
 #include "support/names.h"
+#include "support/text.h"
 #include "theme/catalog.h"
 #include "theme/color_maps.h"
 #include "theme/layout_catalog.h"
@@ -46,6 +50,24 @@ WriteResult<std::optional<std::string>> deck_theme_part(const SaveContext& conte
   return TRY(context.output().find_relationship_target(*part, "/theme"));
 }
 
+// A part is named after the theme that it holds, so the part that the deck's theme came from gives way to a copy named
+// after the built-in theme that takes its place; the presentation names the copy too, and the old part goes with the
+// last relationship to it. The masters of the deck's theme are pointed at the copy with the others.
+WriteResult<std::string> move_theme_part(SaveContext& context, std::string_view part, std::string_view theme_id) {
+  const std::string_view folder = part.substr(0, part.rfind('/') + 1);
+  std::string copy = concat({folder, theme_id, ".xml"});
+  // A package that lists no content types has none to give the copy, and keeps the part where it is.
+  if (copy == part || !context.output().contains(opc::content_types_part)) return std::string(part);
+  if (context.output().contains(copy) || context.source.contains_in_any_case(copy))
+    copy = context.new_part_name(part_kind::theme.name_prefix);
+  TRY(context.copy_part(context.source, part, copy));
+  for (const opc::Relationship& relationship : TRY(context.output().relationships(context.presentation_part))) {
+    if (relationship.rel_type.ends_with("/theme") && relationship.part() == part)
+      TRY(context.retarget(context.presentation_part, relationship.id, copy));
+  }
+  return copy;
+}
+
 WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<std::string>& master_parts) {
   const Theme& theme = *context.deck.theme;
   ThemeOutcome outcome{.part = TRY(deck_theme_part(context, master_parts)),
@@ -58,6 +80,7 @@ WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<st
     format_scheme = format_scheme_markup(theme);
     outcome.text_styles = theme::catalog_text_styles_xml(theme.id);
   }
+  if (replaced && outcome.part) outcome.part = TRY(move_theme_part(context, *outcome.part, theme.id));
   if (outcome.changed && outcome.part) TRY(patch_theme_part(context, *outcome.part, theme, format_scheme));
   return outcome;
 }
@@ -164,11 +187,21 @@ WriteResult<> patch_master(SaveContext& context, std::string_view part, const Ma
   return {};
 }
 
+// What a built-in theme gave the masters, which their forms do not hold.
+bool same_design_marks(const Deck& deck, const Deck& source) {
+  return std::ranges::equal(deck.masters, source.masters, [](const auto& a, const auto& b) {
+    return same(a, b) || master_mark_markup(*a) == master_mark_markup(*b);
+  });
+}
+
 }  // namespace
 
 WriteResult<> write_theme_and_masters(SaveContext& context) {
   const Deck& deck = context.deck;
-  if (deck.theme == context.source_deck.theme && same_form(deck.masters, context.source_deck.masters)) return {};
+  if (deck.theme == context.source_deck.theme && same_form(deck.masters, context.source_deck.masters) &&
+      same_design_marks(deck, context.source_deck)) {
+    return {};
+  }
   const auto parts = TRY(slide_master_parts(context));
   const ThemeOutcome theme = TRY(write_theme(context, parts));
   NameMap theme_copies;
@@ -191,6 +224,8 @@ WriteResult<> write_theme_and_masters(SaveContext& context) {
       TRY(patch_master(context, *part, *source, *master, theme));
     }
     if (theme.variant && master->theme_id == deck.theme->id) TRY(state_master_look(context, *part, *master));
+    if (xml::Element mark = master_mark_markup(*master); mark != master_mark_markup(*source))
+      TRY(put_design_mark(context, *part, p::extLst, p::ext, std::move(mark)));
   }
   return {};
 }

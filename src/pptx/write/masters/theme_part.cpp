@@ -6,6 +6,8 @@
 #include "drawingml/color/color.h"
 #include "drawingml/theme/format_scheme.h"
 #include "drawingml/theme/theme_part.h"
+#include "pptx/vocabulary/design_marks.h"
+#include "pptx/write/masters/design_mark_patch.h"
 #include "pptx/write/masters/master_markup.h"
 #include "support/names.h"
 #include "theme/format_schemes.h"
@@ -115,7 +117,8 @@ std::string new_theme_part(const Theme& theme) {
                                      font_markup(a::minorFont, theme.fonts.minor, theme.fonts.minor_scripts));
   return xml::to_part(element(a::theme, {{"name", theme.name}},
                               element(a::themeElements, std::move(colors), fonts, format_scheme_markup(theme)),
-                              element(a::objectDefaults), element(a::extraClrSchemeLst)));
+                              element(a::objectDefaults), element(a::extraClrSchemeLst),
+                              xml::wrap(a::extLst, design_extension(a::ext, theme_design_mark(theme)))));
 }
 
 WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, const Theme& theme,
@@ -134,6 +137,7 @@ WriteResult<> patch_theme_part(SaveContext& context, std::string_view part, cons
   }
   if (const xml::Node colors = elements.child(a::clrScheme)) patch_colors(context, editor, colors, theme);
   if (const xml::Node fonts = elements.child(a::fontScheme)) patch_fonts(context, editor, fonts, theme);
+  put_design_mark(editor, a::extLst, a::ext, theme_design_mark(theme));
   context.store(part, editor);
   return {};
 }

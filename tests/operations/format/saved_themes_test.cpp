@@ -1,0 +1,177 @@
+// A file that a built-in theme built tells which theme built it, so that a save and a reopening between two themes
+// change nothing that the second gives.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/deck_builder.h"
+#include "harness/host.h"
+#include "harness/round_trip/reopening.h"
+#include "harness/samples.h"
+#include "opc/package.h"
+#include "support/text.h"
+
+namespace korvelin::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view design_namespace = "urn:korvelin:design";
+
+opc::Package package_of(const Bytes& bytes) { return opc::Package::open(bytes).value(); }
+
+std::string part_text(const Bytes& package, std::string_view part) {
+  return std::string(package_of(package).get(part).value().view());
+}
+
+// The file with every extension of the project's own taken out, as a reader that knows none would save it.
+Bytes without_design_marks(const Bytes& bytes) {
+  opc::Package package = package_of(bytes);
+  for (const std::string_view name : package.part_names()) {
+    std::string text(package.get(name).value().view());
+    for (std::size_t at; (at = text.find(R"(<a:ext uri="{119D3634)")) != std::string::npos ||
+                         (at = text.find(R"(<p:ext uri="{119D3634)")) != std::string::npos;) {
+      const std::string close = text[at + 1] == 'a' ? "</a:ext>" : "</p:ext>";
+      text.erase(at, text.find(close, at) + close.size() - at);
+    }
+    package.put(name, opc::Blob(Bytes(text)));
+  }
+  return package.save().value();
+}
+
+// A new deck in the theme, the default one where it is empty, with text in its title slide's title and subtitle and
+// in a slide of title and content.
+Host new_deck(std::string_view theme) {
+  Host host;
+  host.ok("deck_new", theme.empty() ? json::Object() : json::Object{{"themeId", theme}});
+  for (const json::Value& layout : host.deck()["layouts"].items()) {
+    if (layout["layoutType"] != "obj") continue;
+    host.ok("slide_add", json::Object{{"layoutId", layout["id"]}});
+    break;
+  }
+  const json::Value deck = host.deck();
+  for (const json::Value& slide : deck["slides"].items()) {
+    for (const json::Value& element : slide["elements"].items()) {
+      host.ok("text_splice",
+              json::Object{{"slideId", slide["id"]}, {"elementId", element["id"]}, {"at", 0}, {"insert", "Words"}});
+    }
+  }
+  return host;
+}
+
+Host reopened(Host& host) {
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved), "");
+  return Host::with_package(saved);
+}
+
+void apply(Host& host, std::string_view theme) { host.ok("theme_apply", json::Object{{"themeId", theme}}); }
+
+// The theme that a file holds is the one that its session last applied, so that the first theme applied again after
+// another takes effect.
+TEST(SavedThemes, AThemeAppliedAgainAfterASaveTakesEffect) {
+  Host first = new_deck("berlin");
+  Host second = reopened(first);
+  apply(second, "plum");
+  Host third = reopened(second);
+  EXPECT_EQ(third.deck()["theme"]["id"], "plum");
+  apply(third, "berlin");
+  EXPECT_EQ(third.deck()["theme"]["id"], "berlin");
+  Host unsaved = new_deck("berlin");
+  apply(unsaved, "plum");
+  apply(unsaved, "berlin");
+  EXPECT_THAT(shown_differences(unsaved.deck(), third.deck()), IsEmpty());
+}
+
+// A new deck of the first theme, saved and reopened before each later theme, against the session that took the same
+// themes without a save; and the last session against its own file. Each path tells a fact that the reopened master
+// or layout must hold as the session does: the colour that the theme gave a master's placeholder, which wins over its
+// text styles (office-2013-2022-theme then ion, badge then berlin), and a layout that no design has, whose slots leave
+// their text to the master (archway then linen).
+TEST(SavedThemes, ASaveBetweenThemesChangesNothingThatTheNextGives) {
+  const std::vector<std::vector<std::string_view>> paths{{"axis", "badge"},
+                                                         {"berlin", "plum", "berlin"},
+                                                         {"office-2013-2022-theme", "ion"},
+                                                         {"badge", "berlin"},
+                                                         {"archway", "linen"}};
+  for (const auto& path : paths) {
+    const std::string name = join(path, " then ");
+    Host unsaved = new_deck(path.front());
+    Host saved = new_deck(path.front());
+    for (std::size_t step = 1; step < path.size(); ++step) {
+      saved = reopened(saved);
+      apply(saved, path[step]);
+      apply(unsaved, path[step]);
+    }
+    EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty()) << name;
+    EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty()) << name << ", saved";
+  }
+}
+
+// A title that follows the text colour of a dark ground keeps inheriting on a title layout that maps the colours the
+// other way, so that a save there and the first theme again give it the first theme's light text once more.
+TEST(SavedThemes, ATitleThatInheritsItsColourKeepsInheritingUnderALayoutOfTheOtherMapping) {
+  Host unsaved = new_deck("film-burn");
+  apply(unsaved, "helena");
+  Host saved = reopened(unsaved);
+  for (Host* host : {&unsaved, &saved}) apply(*host, "film-burn");
+  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
+  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["style"]["color"], "#FFFFFF");
+}
+
+// The theme's part is named after the theme that it holds and names it, with its colours, fonts and variant; the
+// masters and layouts that it built say what it gave them. The file reopened and saved again is the same file.
+TEST(SavedThemes, TheFileNamesItsThemeAndWhatTheThemeGave) {
+  Host host = new_deck("berlin");
+  const Bytes first = host.save();
+  const std::string theme = part_text(first, "/ppt/theme/berlin.xml");
+  EXPECT_THAT(theme, HasSubstr(R"(<kd:theme id="berlin" colors="berlin" fonts="berlin" variant="1"/>)"));
+  EXPECT_THAT(part_text(first, "/ppt/slideMasters/master1.xml"), HasSubstr("<kd:master titleColor="));
+  EXPECT_THAT(part_text(first, "/ppt/slideLayouts/title.xml"), HasSubstr(R"(<kd:layout design="berlin")"));
+  Host reopened = Host::with_package(first);
+  apply(reopened, "badge");
+  reopened.ok("theme_variant_apply", R"({"variant":2})"_json);
+  const Bytes second = reopened.save();
+  EXPECT_EQ(package_faults(second, first), "");
+  const opc::Package package = package_of(second);
+  EXPECT_FALSE(package.contains("/ppt/theme/berlin.xml"));
+  EXPECT_THAT(part_text(second, "/ppt/theme/badge.xml"),
+              HasSubstr(R"(id="badge" colors="badge" fonts="badge" variant="2")"));
+  EXPECT_THAT(part_text(second, "/[Content_Types].xml"), Not(HasSubstr("berlin")));
+  Host again = Host::with_package(second);
+  EXPECT_EQ(again.deck()["theme"]["variant"], 2);
+  EXPECT_THAT(package_of(again.save()).differences(package), IsEmpty());
+}
+
+// A file that no built-in theme touched holds no mark, whatever else changed; one whose theme took built-in colours
+// names them, and without the mark reads its theme's id, colours and fonts from its part's name as any file does.
+TEST(SavedThemes, OnlyWhatABuiltInThemeGaveIsMarkedAndAFileWithoutMarksReadsAsAnyOther) {
+  DeckBuilder deck;
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}));
+  const Bytes source = deck.bytes();
+  Host host = Host::with_package(source);
+  host.ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-2","at":1,"insert":"b"})"_json);
+  const Bytes edited = host.save();
+  for (const std::string_view name : package_of(edited).part_names())
+    EXPECT_THAT(part_text(edited, name), Not(HasSubstr(design_namespace))) << name;
+  host.ok("theme_colors", R"({"colorsId":"blue"})"_json);
+  const Bytes recoloured = host.save();
+  EXPECT_EQ(package_faults(recoloured, source), "");
+  EXPECT_THAT(part_text(recoloured, DeckBuilder::theme), HasSubstr(R"(<kd:theme id="theme1" colors="blue")"));
+  EXPECT_THAT(part_text(recoloured, DeckBuilder::master), Not(HasSubstr(design_namespace)));
+  EXPECT_EQ(Host::with_package(recoloured).deck()["theme"]["colorsId"], "blue");
+  EXPECT_EQ(Host::with_package(without_design_marks(recoloured)).deck()["theme"]["colorsId"], "theme1");
+  Host built = new_deck("berlin");
+  apply(built, "plum");
+  const Bytes unmarked = without_design_marks(built.save());
+  EXPECT_THAT(part_text(unmarked, "/ppt/theme/plum.xml"), Not(HasSubstr(design_namespace)));
+  EXPECT_EQ(Host::with_package(unmarked).deck()["theme"]["id"], "plum");
+}
+
+}  // namespace
+}  // namespace korvelin::test
