@@ -48,7 +48,8 @@ Bytes without_design_marks(const Bytes& bytes) {
 Host new_deck(std::string_view theme) {
   Host host;
   host.ok("deck_new", theme.empty() ? json::Object() : json::Object{{"themeId", theme}});
-  for (const json::Value& layout : host.deck()["layouts"].items()) {
+  const json::Value fresh = host.deck();
+  for (const json::Value& layout : fresh["layouts"].items()) {
     if (layout["layoutType"] != "obj") continue;
     host.ok("slide_add", json::Object{{"layoutId", layout["id"]}});
     break;
