@@ -158,7 +158,8 @@ TEST(SavedThemes, OnlyWhatABuiltInThemeGaveIsMarkedAndAFileWithoutMarksReadsAsAn
   Host host = Host::with_package(source);
   host.ok("text_splice", R"({"slideId":"slide1","elementId":"slide1-2","at":1,"insert":"b"})"_json);
   const Bytes edited = host.save();
-  for (const std::string_view name : package_of(edited).part_names())
+  const opc::Package edited_package = package_of(edited);
+  for (const std::string_view name : edited_package.part_names())
     EXPECT_THAT(part_text(edited, name), Not(HasSubstr(design_namespace))) << name;
   host.ok("theme_colors", R"({"colorsId":"blue"})"_json);
   const Bytes recoloured = host.save();
