@@ -64,13 +64,15 @@ void read_fonts(const RunContext& context, xml::Node element, const DmlRunProper
 // text colour of the page where the text has that, or by a fixed value where the text's fixed colour is the one that
 // its runs state. A fixed colour that only equals a colour that the text inherits is the run's own, and stays what it
 // is under another theme; so is the theme colour that a field of a text of fields alone names, which follows its own
-// reference there.
+// reference there, but for tx1 on plain text, which gives the text the text colour that its style holds as its own.
 bool names_style_color(const RunContext& context, const drawingml::Color& color, const RunFormat& format,
                        bool stated_by_field) {
   const TextStyle& style = *context.style;
   if (format.color != style.color) return false;
-  if (style.color_theme) return format.color_theme == *style.color_theme && !stated_by_field;
-  if (style.plain_color.holds) return color == drawingml::Color::scheme("tx1") && !stated_by_field;
+  const bool names_text_color = style.plain_color.holds && color == drawingml::Color::scheme("tx1");
+  if (stated_by_field) return names_text_color;
+  if (style.color_theme) return format.color_theme == *style.color_theme;
+  if (style.plain_color.holds) return names_text_color;
   return !context.own.color && !format.color_theme;
 }
 

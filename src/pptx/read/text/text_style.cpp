@@ -191,6 +191,11 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
             .color = !style.gradient && (mixed.color || runless),
             .field_color = !style.gradient && runless && runs.text_body().find(a::fld)};
   }
+  // A text of fields alone whose fields name tx1 on plain text holds that colour as its own, as its runs would.
+  const bool fields_alone = runless && runs.text_body().find(a::fld);
+  if (fields_alone && style.plain_color.holds && runs.look().color == drawingml::Color::scheme("tx1")) {
+    style.own.color = true;
+  }
   if (!mixed.size && !mixed.font && !mixed.color) return style;
   if (!inherited) inherited = unreported_defaults(context, request);
   if (mixed.size) {
