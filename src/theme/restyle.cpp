@@ -60,8 +60,15 @@ void take_layout_text_colors(InheritedLook& was, InheritedLook& now, const Deck&
   const Layout* new_layout = find_by_id(after.layouts, layout_id);
   if (!old_layout || !new_layout) return;
   const std::string look = free_text_look(before).color;
-  std::string mapped = mapped_text_color(before, *old_layout, layout_map_in_force(before, *old_layout), look);
-  if (mapped == look) return;
+  const ColorMapping old_mapping = layout_map_in_force(before, *old_layout);
+  std::string mapped = mapped_text_color(before, *old_layout, old_mapping, look);
+  if (mapped == look) {
+    // A layout that the new theme gives a mapping of its own, as the ground of a title look brings one, shows text in
+    // its master's text colour in the colour that the mapping gives the text, as the file then does.
+    const ColorMapping mapping = layout_map_in_force(after, *new_layout);
+    if (mapping != old_mapping) now.color = mapped_text_color(after, *new_layout, mapping, now.color);
+    return;
+  }
   // A colour that the file gave the layout's text is what it showed.
   if (!old_layout->text_color) was.color = std::move(mapped);
   if (auto ink = text_ink(after, *new_layout, layout_map_in_force(after, *new_layout))) now.color = *std::move(ink);

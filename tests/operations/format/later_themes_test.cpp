@@ -970,5 +970,21 @@ TEST(LaterThemes, AnEmphasisThatOnlyTheOldLayoutGaveGoesWithIt) {
   }
 }
 
+// A text box that states no colour, on a title slide that a theme's title look gives a dark ground and the mapping
+// that goes with it, shows the light text colour of that mapping, as its file does; so the next theme gives it the
+// same in the session and in the file saved in between.
+TEST(LaterThemes, ATextBoxOnATitleLookOfItsOwnMappingShowsItsTextColour) {
+  if (!have_samples()) GTEST_SKIP() << "the sample decks are not here";
+  Host host = Host::with_package(read_deck("library-samples/pictures-case002.pptx"));
+  host.ok("theme_apply", R"({"themeId":"harbor"})"_json);
+  const json::Value deck = host.deck();
+  const json::Value& ground = with_id(deck["layouts"], deck["slides"][0]["layoutId"])["background"];
+  EXPECT_NE(host.element("slide1-2")["style"]["color"], ground);
+  EXPECT_EQ(host.element("slide1-2")["style"]["color"], deck["theme"]["colors"]["lt1"]);
+  const Bytes saved = host.save();
+  Host reopened = reopened_after(host, saved, "theme_apply", R"({"themeId":"lines"})"_json);
+  EXPECT_THAT(shown_differences(host.deck(), reopened.deck(), "slide1"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace korvelin::test
