@@ -47,8 +47,17 @@ void recolor_placeholders(std::vector<Placeholder>& placeholders, const ThemeCol
     if (auto& shape = placeholder.shape; shape && shape->fill && shape->fill_theme) {
       shape->fill = resolve_theme_color(remapped(*shape->fill_theme, mapping), colors);
     }
-    const auto& source = placeholder.text_color_theme;
-    if (source && *source) placeholder.text_color = resolve_theme_color(remapped(**source, mapping), colors);
+    auto& source = placeholder.text_color_theme;
+    if (source && *source) {
+      const ThemeColorRef mapped = remapped(**source, mapping);
+      placeholder.text_color = resolve_theme_color(mapped, colors);
+      // A slot's own tx1 that the new mapping makes the dark colour is plain text: its file names it as it names any
+      // plain text, and its reader holds no reference for it. Nor does the slot, so that a later theme takes it for
+      // the plain text that the file reopens as.
+      const bool own = !placeholder.text_color_built && !placeholder.text_color_by_theme;
+      if (own && mapped.scheme == "tx1" && mapped.slot == "dk1" && mapped.ops.empty()) source.reset();
+      continue;
+    }
     if (source || placeholder.text_color != old_colors.dk1) continue;
     if (mapping.tx1 == "dk1") {
       placeholder.text_color = colors.dk1;

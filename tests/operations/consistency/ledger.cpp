@@ -12,7 +12,7 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 11> ledger{{
+constexpr std::array<KnownDifference, 9> ledger{{
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
@@ -28,12 +28,6 @@ constexpr std::array<KnownDifference, 11> ledger{{
     {87, "findings/saved-master-loses-its-theme.pptx", "slide_background_alpha*", "slides.backgroundAlpha"},
     {87, "findings/saved-master-loses-its-theme.pptx", "text_outline*", "slides/text.runs.outline"},
     {87, "findings/saved-master-loses-its-theme.pptx", "theme_apply*", "deck.layouts"},
-    // On two real decks a second theme of the catalog gives a text another colour in the session than in the file
-    // that the first theme's session saved: a body whose colour a title look's mapping turned, and a title whose first
-    // run names tx1 where the text came to inherit the same, which its file states as a run of only a transparency
-    // states the colour that it inherits.
-    {69, "field-samples/45541_Header.pptx", "theme_apply then theme_apply", "slides/text.runs.color"},
-    {69, "field-samples/45545_Comment.pptx", "theme_apply then theme_apply", "slides/text.runs.color"},
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the

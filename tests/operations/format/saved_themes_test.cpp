@@ -125,6 +125,44 @@ TEST(SavedThemes, ATitleThatInheritsItsColourKeepsInheritingUnderALayoutOfTheOth
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["style"]["color"], "#FFFFFF");
 }
 
+// Text styles that name tx1 where the mapping makes it the light colour give the master's text a colour of the file's
+// own. Under a theme that maps tx1 to the dark colour it is plain text, which its file names as any plain text and
+// its reader takes as such: so a later theme of a dark mapping gives the master's body its design's colour, with or
+// without a save between.
+TEST(SavedThemes, TheTextColourThatATextStyleNamesIsPlainTextOnceAThemeMapsItToTheDarkColour) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master, R"(bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2")",
+               R"(bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2")");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}) +
+                 shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
+  Host unsaved = Host::with_package(deck.bytes());
+  apply(unsaved, "harbor");
+  Host saved = reopened(unsaved);
+  for (Host* host : {&unsaved, &saved}) apply(*host, "graphite");
+  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
+  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  EXPECT_EQ(saved.deck()["slides"][0]["elements"][1]["style"]["color"], "#D9DDE3");
+}
+
+// A run that names tx1 beside runs of the text's colour keeps it as its own where a theme comes to give the text the
+// same, so that the next theme leaves it tx1 in the session and in the file saved between.
+TEST(SavedThemes, ARunThatNamesTheTextColourKeepsItWhereTheTextComesToInheritTheSame) {
+  DeckBuilder deck;
+  deck.replace(DeckBuilder::master,
+               R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx1"/>)",
+               R"(<a:lvl1pPr algn="ctr"><a:defRPr sz="4400"><a:solidFill><a:schemeClr val="tx2"/>)");
+  deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
+                                  R"(<a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r></a:p>)")}));
+  Host unsaved = Host::with_package(deck.bytes());
+  apply(unsaved, "helena");
+  Host saved = reopened(unsaved);
+  for (Host* host : {&unsaved, &saved}) apply(*host, "coral");
+  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
+  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["runs"][0]["colorTheme"]["scheme"], "tx1");
+}
+
 // The theme's part is named after the theme that it holds and names it, with its colours, fonts and variant; the
 // masters and layouts that it built say what it gave them. The file reopened and saved again is the same file.
 TEST(SavedThemes, TheFileNamesItsThemeAndWhatTheThemeGave) {
