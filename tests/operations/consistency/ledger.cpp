@@ -12,14 +12,13 @@ namespace {
 // The first entry that matches takes a difference, so the narrow ones stand first. Each names the number of its fault,
 // the deck, the request and the place, as in {2, "*", "theme_apply", "slides/text.runs.color"}; a request followed by a
 // later one is named as "text_splice then theme_apply".
-constexpr std::array<KnownDifference, 9> ledger{{
+constexpr std::array<KnownDifference, 8> ledger{{
     // A part named as both a slide and a master, read as the master: after a theme, colours or fonts the file's master
     // and theme keep the names, ground and mapping that they were read with.
     {86, "findings/one-part-as-slide-and-master.pptx", "*", "*"},
     // Decks of the package fuzzer under whole-deck edits: on one whose master's text stands apart from its theme, a
     // theme's ground, mappings and master text; on one whose master lost its theme, a new layout, a style's gradient,
-    // a text's outline and a see-through ground. The master of the latter names its theme's part as a layout too, so
-    // once a theme of the catalog takes the part's place, the old part is read as a layout.
+    // a text's outline and a see-through ground.
     {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "masters*"},
     {87, "findings/saved-deck-does-not-open.pptx", "theme_apply*", "layouts.colorMap"},
     {87, "findings/saved-master-loses-its-theme.pptx", "shape_style*", "slides/text.gradient.angle"},
@@ -27,7 +26,6 @@ constexpr std::array<KnownDifference, 9> ledger{{
     {87, "findings/saved-master-loses-its-theme.pptx", "slide_apply_layout then theme_apply", "*layouts*"},
     {87, "findings/saved-master-loses-its-theme.pptx", "slide_background_alpha*", "slides.backgroundAlpha"},
     {87, "findings/saved-master-loses-its-theme.pptx", "text_outline*", "slides/text.runs.outline"},
-    {87, "findings/saved-master-loses-its-theme.pptx", "theme_apply*", "deck.layouts"},
 }};
 
 // Each path ends in the session that it compares: with its own saved file where it ends in ", saved", else with the

@@ -187,6 +187,22 @@ TEST(SavedThemes, TheFileNamesItsThemeAndWhatTheThemeGave) {
   EXPECT_THAT(package_of(again.save()).differences(package), IsEmpty());
 }
 
+// A master's relationship of another type to its theme's part goes with the theme to its new part, so that the old
+// part, of the old theme, is not kept for it and read as what its type says.
+TEST(SavedThemes, EveryRelationshipOfAMasterToItsThemeGoesWithTheTheme) {
+  DeckBuilder deck;
+  deck.add_slide("");
+  deck.replace("/ppt/slideMasters/_rels/slideMaster1.xml.rels", "</Relationships>",
+               R"(<Relationship Id="rOdd" Type="http://example.com/odd/slideLayout" Target="../theme/theme1.xml"/>)"
+               "</Relationships>");
+  Host host = Host::with_package(deck.bytes());
+  apply(host, "harbor");
+  const Bytes saved = host.save();
+  EXPECT_EQ(package_faults(saved), "");
+  EXPECT_FALSE(package_of(saved).contains(DeckBuilder::theme));
+  EXPECT_EQ(Host::with_package(saved).deck()["layouts"], host.deck()["layouts"]);
+}
+
 // A file that no built-in theme touched holds no mark, whatever else changed; one whose theme took built-in colours
 // names them, and without the mark reads its theme's id, colours and fonts from its part's name as any file does.
 TEST(SavedThemes, OnlyWhatABuiltInThemeGaveIsMarkedAndAFileWithoutMarksReadsAsAnyOther) {

@@ -85,12 +85,20 @@ WriteResult<ThemeOutcome> write_theme(SaveContext& context, const std::vector<st
   return outcome;
 }
 
+// Every relationship of the master to the part that its theme leaves goes with the theme, whatever type it names: one
+// left behind would keep the old part, which a reader would then take for what that type says.
 WriteResult<> point_at_theme(SaveContext& context, std::string_view master_part, std::string_view theme_part) {
   const auto relationships = TRY(context.output().relationships(master_part));
   const auto current = std::ranges::find_if(
       relationships, [](const opc::Relationship& relationship) { return relationship.rel_type.ends_with("/theme"); });
   if (current == relationships.end() || current->part() == theme_part) return {};
-  return context.retarget(master_part, current->id, theme_part);
+  const std::optional<std::string_view> left = current->part();
+  for (const opc::Relationship& relationship : relationships) {
+    // An id that the master gives several relationships names the first of them alone.
+    const bool first = opc::find_relationship_by_id(relationships, relationship.id) == &relationship;
+    if (relationship.part() == left && first) TRY(context.retarget(master_part, relationship.id, theme_part));
+  }
+  return {};
 }
 
 // The part that a theme of the source was read from: that of a master which had it.
