@@ -187,6 +187,20 @@ TEST(SavedThemes, TheFileNamesItsThemeAndWhatTheThemeGave) {
   EXPECT_THAT(package_of(again.save()).differences(package), IsEmpty());
 }
 
+// Plain text in a layout's own shape that a theme of a dark mapping held by tx1 is plain text again under a theme of
+// the usual one, as its file reads it; so the layout's part keeps its shapes when saved after both.
+TEST(SavedThemes, PlainTextOfALayoutsShapeIsPlainAgainUnderTheUsualMapping) {
+  DeckBuilder deck;
+  deck.replace(
+      DeckBuilder::layout, "</p:spTree>",
+      shape({7, "", frame(0, 0, 914400, 914400), text_body("<a:p><a:r><a:t>Draft</a:t></a:r></a:p>")}) + "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  for (const std::string_view theme : {"graphite", "plum"}) apply(host, theme);
+  EXPECT_THAT(host.deck()["layouts"][0]["elements"].items(), testing::SizeIs(1));
+  EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
+}
+
 // A master's relationship of another type to its theme's part goes with the theme to its new part, so that the old
 // part, of the old theme, is not kept for it and read as what its type says.
 TEST(SavedThemes, EveryRelationshipOfAMasterToItsThemeGoesWithTheTheme) {
