@@ -201,6 +201,25 @@ TEST(SavedThemes, PlainTextOfALayoutsShapeIsPlainAgainUnderTheUsualMapping) {
   EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
 }
 
+// A layout that one theme built and the next keeps is written as the session holds it, the levels of its placeholders
+// too, though the file that the deck came from had a layout of its own there before both.
+TEST(SavedThemes, ALayoutThatOneThemeBuiltAndTheNextKeepsIsSavedWithTheLevelsOfItsPlaceholders) {
+  DeckBuilder deck;
+  std::string title_slide = page_markup(
+      "p:sldLayout",
+      shape({2, R"(<p:ph type="ctrTitle"/>)", "", text_body("<a:p/>")}) +
+          shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "",
+                 R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL="0" indent="0" algn="ctr"><a:buNone/>)"
+                 R"(</a:lvl1pPr><a:lvl2pPr marL="457200" indent="0" algn="ctr"><a:buNone/><a:defRPr sz="2000"/>)"
+                 R"(</a:lvl2pPr></a:lstStyle><a:p/></p:txBody>)"}));
+  title_slide.replace(title_slide.find("<p:cSld>"), 8, R"(<p:cSld name="Title Slide">)");
+  title_slide.insert(title_slide.find(" xmlns"), R"( type="title")");
+  deck.add_slide("", "", deck.add_layout(title_slide));
+  Host host = Host::with_package(deck.bytes());
+  for (const std::string_view theme : {"ion", "harbor"}) apply(host, theme);
+  EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
+}
+
 // A master's relationship of another type to its theme's part goes with the theme to its new part, so that the old
 // part, of the old theme, is not kept for it and read as what its type says.
 TEST(SavedThemes, EveryRelationshipOfAMasterToItsThemeGoesWithTheTheme) {
