@@ -72,6 +72,17 @@ Host reopened(Host& host) {
 
 void apply(Host& host, std::string_view theme) { host.ok("theme_apply", json::Object{{"themeId", theme}}); }
 
+// The session that took both themes with a save and a reopening between them, which must show what the session without
+// the save shows and what its own file reopens as.
+Host saved_between(Host unsaved, std::string_view first, std::string_view second) {
+  apply(unsaved, first);
+  Host saved = reopened(unsaved);
+  for (Host* host : {&unsaved, &saved}) apply(*host, second);
+  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty()) << first << " then " << second;
+  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty()) << first << ", saved, " << second;
+  return saved;
+}
+
 // The theme that a file holds is the one that its session last applied, so that the first theme applied again after
 // another takes effect.
 TEST(SavedThemes, AThemeAppliedAgainAfterASaveTakesEffect) {
@@ -116,12 +127,7 @@ TEST(SavedThemes, ASaveBetweenThemesChangesNothingThatTheNextGives) {
 // A title that follows the text colour of a dark ground keeps inheriting on a title layout that maps the colours the
 // other way, so that a save there and the first theme again give it the first theme's light text once more.
 TEST(SavedThemes, ATitleThatInheritsItsColourKeepsInheritingUnderALayoutOfTheOtherMapping) {
-  Host unsaved = new_deck("film-burn");
-  apply(unsaved, "helena");
-  Host saved = reopened(unsaved);
-  for (Host* host : {&unsaved, &saved}) apply(*host, "film-burn");
-  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
-  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  Host saved = saved_between(new_deck("film-burn"), "helena", "film-burn");
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["style"]["color"], "#FFFFFF");
 }
 
@@ -135,12 +141,7 @@ TEST(SavedThemes, TheTextColourThatATextStyleNamesIsPlainTextOnceAThemeMapsItToT
                R"(bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2")");
   deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}) +
                  shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
-  Host unsaved = Host::with_package(deck.bytes());
-  apply(unsaved, "harbor");
-  Host saved = reopened(unsaved);
-  for (Host* host : {&unsaved, &saved}) apply(*host, "graphite");
-  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
-  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  Host saved = saved_between(Host::with_package(deck.bytes()), "harbor", "graphite");
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][1]["style"]["color"], "#D9DDE3");
 }
 
@@ -154,12 +155,7 @@ TEST(SavedThemes, ARunThatNamesTheTextColourKeepsItWhereTheTextComesToInheritThe
   deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
                         text_body(R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
                                   R"(<a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r></a:p>)")}));
-  Host unsaved = Host::with_package(deck.bytes());
-  apply(unsaved, "helena");
-  Host saved = reopened(unsaved);
-  for (Host* host : {&unsaved, &saved}) apply(*host, "coral");
-  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
-  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  Host saved = saved_between(Host::with_package(deck.bytes()), "helena", "coral");
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["runs"][0]["colorTheme"]["scheme"], "tx1");
 }
 
