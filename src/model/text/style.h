@@ -82,14 +82,18 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// Whether the text names the text colour tx1 by its alias, and nothing more.
+inline bool names_text_color(const TextStyle& style) {
+  const auto& theme = style.color_theme;
+  return theme && theme->scheme == "tx1" && theme->ops.empty();
+}
+
 // Whether the text's colour stays its own under what its layout, master or theme come to give. Plain text, in the
 // file's text colour tx1, stated or not, shows the text colour that its page gives: where that is what the text
 // inherits, it goes on with what the text inherits. So does text that names tx1 by its alias on a page that maps it to
 // another colour than the dark one, which the reader holds by that reference rather than as plain.
 inline bool keeps_own_color(const TextStyle& style) {
-  const auto& theme = style.color_theme;
-  const bool names_text_color = theme && theme->scheme == "tx1" && theme->ops.empty();
-  return style.own.color && !style.plain_color.holds && !names_text_color;
+  return style.own.color && !style.plain_color.holds && !names_text_color(style);
 }
 
 // An outline that a text style gives its text, as the file states it, for the page that shows the text to resolve.

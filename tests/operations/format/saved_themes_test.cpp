@@ -72,6 +72,17 @@ Host reopened(Host& host) {
 
 void apply(Host& host, std::string_view theme) { host.ok("theme_apply", json::Object{{"themeId", theme}}); }
 
+// The session that took both themes with a save and a reopening between them, which must show what the session without
+// the save shows and what its own file reopens as.
+Host saved_between(Host unsaved, std::string_view first, std::string_view second) {
+  apply(unsaved, first);
+  Host saved = reopened(unsaved);
+  for (Host* host : {&unsaved, &saved}) apply(*host, second);
+  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty()) << first << " then " << second;
+  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty()) << first << ", saved, " << second;
+  return saved;
+}
+
 // The theme that a file holds is the one that its session last applied, so that the first theme applied again after
 // another takes effect.
 TEST(SavedThemes, AThemeAppliedAgainAfterASaveTakesEffect) {
@@ -116,12 +127,7 @@ TEST(SavedThemes, ASaveBetweenThemesChangesNothingThatTheNextGives) {
 // A title that follows the text colour of a dark ground keeps inheriting on a title layout that maps the colours the
 // other way, so that a save there and the first theme again give it the first theme's light text once more.
 TEST(SavedThemes, ATitleThatInheritsItsColourKeepsInheritingUnderALayoutOfTheOtherMapping) {
-  Host unsaved = new_deck("film-burn");
-  apply(unsaved, "helena");
-  Host saved = reopened(unsaved);
-  for (Host* host : {&unsaved, &saved}) apply(*host, "film-burn");
-  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
-  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  Host saved = saved_between(new_deck("film-burn"), "helena", "film-burn");
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["style"]["color"], "#FFFFFF");
 }
 
@@ -135,12 +141,7 @@ TEST(SavedThemes, TheTextColourThatATextStyleNamesIsPlainTextOnceAThemeMapsItToT
                R"(bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2")");
   deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "", text_body("<a:p><a:r><a:t>a</a:t></a:r></a:p>")}) +
                  shape({3, R"(<p:ph type="body" idx="1"/>)", "", text_body("<a:p><a:r><a:t>b</a:t></a:r></a:p>")}));
-  Host unsaved = Host::with_package(deck.bytes());
-  apply(unsaved, "harbor");
-  Host saved = reopened(unsaved);
-  for (Host* host : {&unsaved, &saved}) apply(*host, "graphite");
-  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
-  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  Host saved = saved_between(Host::with_package(deck.bytes()), "harbor", "graphite");
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][1]["style"]["color"], "#D9DDE3");
 }
 
@@ -154,12 +155,7 @@ TEST(SavedThemes, ARunThatNamesTheTextColourKeepsItWhereTheTextComesToInheritThe
   deck.add_slide(shape({2, R"(<p:ph type="title"/>)", "",
                         text_body(R"(<a:p><a:r><a:rPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill></a:rPr>)"
                                   R"(<a:t>a</a:t></a:r><a:r><a:t>b</a:t></a:r></a:p>)")}));
-  Host unsaved = Host::with_package(deck.bytes());
-  apply(unsaved, "helena");
-  Host saved = reopened(unsaved);
-  for (Host* host : {&unsaved, &saved}) apply(*host, "coral");
-  EXPECT_THAT(shown_differences(unsaved.deck(), saved.deck()), IsEmpty());
-  EXPECT_THAT(shown_differences(saved.deck(), reopened(saved).deck()), IsEmpty());
+  Host saved = saved_between(Host::with_package(deck.bytes()), "helena", "coral");
   EXPECT_EQ(saved.deck()["slides"][0]["elements"][0]["runs"][0]["colorTheme"]["scheme"], "tx1");
 }
 
@@ -185,6 +181,39 @@ TEST(SavedThemes, TheFileNamesItsThemeAndWhatTheThemeGave) {
   Host again = Host::with_package(second);
   EXPECT_EQ(again.deck()["theme"]["variant"], 2);
   EXPECT_THAT(package_of(again.save()).differences(package), IsEmpty());
+}
+
+// Plain text in a layout's own shape that a theme of a dark mapping held by tx1 is plain text again under a theme of
+// the usual one, as its file reads it; so the layout's part keeps its shapes when saved after both.
+TEST(SavedThemes, PlainTextOfALayoutsShapeIsPlainAgainUnderTheUsualMapping) {
+  DeckBuilder deck;
+  deck.replace(
+      DeckBuilder::layout, "</p:spTree>",
+      shape({7, "", frame(0, 0, 914400, 914400), text_body("<a:p><a:r><a:t>Draft</a:t></a:r></a:p>")}) + "</p:spTree>");
+  deck.add_slide("");
+  Host host = Host::with_package(deck.bytes());
+  for (const std::string_view theme : {"graphite", "plum"}) apply(host, theme);
+  EXPECT_THAT(host.deck()["layouts"][0]["elements"].items(), testing::SizeIs(1));
+  EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
+}
+
+// A layout that one theme built and the next keeps is written as the session holds it, the levels of its placeholders
+// too, though the file that the deck came from had a layout of its own there before both.
+TEST(SavedThemes, ALayoutThatOneThemeBuiltAndTheNextKeepsIsSavedWithTheLevelsOfItsPlaceholders) {
+  DeckBuilder deck;
+  std::string title_slide = page_markup(
+      "p:sldLayout",
+      shape({2, R"(<p:ph type="ctrTitle"/>)", "", text_body("<a:p/>")}) +
+          shape({3, R"(<p:ph type="subTitle" idx="1"/>)", "",
+                 R"(<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL="0" indent="0" algn="ctr"><a:buNone/>)"
+                 R"(</a:lvl1pPr><a:lvl2pPr marL="457200" indent="0" algn="ctr"><a:buNone/><a:defRPr sz="2000"/>)"
+                 R"(</a:lvl2pPr></a:lstStyle><a:p/></p:txBody>)"}));
+  title_slide.replace(title_slide.find("<p:cSld>"), 8, R"(<p:cSld name="Title Slide">)");
+  title_slide.insert(title_slide.find(" xmlns"), R"( type="title")");
+  deck.add_slide("", "", deck.add_layout(title_slide));
+  Host host = Host::with_package(deck.bytes());
+  for (const std::string_view theme : {"ion", "harbor"}) apply(host, theme);
+  EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
 }
 
 // A master's relationship of another type to its theme's part goes with the theme to its new part, so that the old

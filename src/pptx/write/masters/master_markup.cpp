@@ -115,10 +115,13 @@ xml::Markup placeholder_list_markup(const Placeholder& placeholder, xml::Element
 
 }  // namespace
 
+xml::Element placeholder_list_style_markup(const Placeholder& placeholder, xml::Element text_color) {
+  return with_end_tag(element(a::lstStyle, placeholder_list_markup(placeholder, std::move(text_color))));
+}
+
 xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Element text_color, xml::Element paragraph) {
   return element(p::txBody, element(a::bodyPr, {{"anchor", anchor_value(placeholder.anchor)}}),
-                 with_end_tag(element(a::lstStyle, placeholder_list_markup(placeholder, std::move(text_color)))),
-                 std::move(paragraph));
+                 placeholder_list_style_markup(placeholder, std::move(text_color)), std::move(paragraph));
 }
 
 namespace {

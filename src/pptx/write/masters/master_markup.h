@@ -26,6 +26,9 @@ xml::Element master_background_markup(const ColorMapping& mapping, std::string_v
 
 // The `a:lvl1pPr` of a placeholder; nothing when it would say nothing. `text_color` is a colour element, or nothing.
 xml::Element placeholder_level_markup(const Placeholder& placeholder, xml::Element text_color = {});
+// The `a:lstStyle` of a placeholder: its first level as `placeholder_level_markup` gives it, and the levels that it
+// holds.
+xml::Element placeholder_list_style_markup(const Placeholder& placeholder, xml::Element text_color = {});
 xml::Element placeholder_body_markup(const Placeholder& placeholder, xml::Element text_color, xml::Element paragraph);
 xml::Element placeholder_shape_markup(std::uint32_t shape_id, const Placeholder& placeholder,
                                       xml::Element text_color = {});

@@ -58,7 +58,8 @@ void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& be
   const bool same_color = old_color == color;
   const bool same_level = before.align == after.align && before.font_size == after.font_size && same_color;
   const bool same_direction = vertical_of(before) == vertical_of(after);
-  if (same_level && same_direction && before.anchor == after.anchor) return;
+  const bool same_levels = before.levels == after.levels;
+  if (same_level && same_levels && same_direction && before.anchor == after.anchor) return;
   const xml::Node body = shape.child(p::txBody);
   if (!body) return editor.insert_child(shape, placeholder_body_markup(after, std::move(color), xml::Element(a::p)));
   if (before.anchor != after.anchor) {
@@ -68,6 +69,8 @@ void patch_text_body(xml::Editor& editor, xml::Node shape, const Placeholder& be
     editor.set_attribute(editor.ensure_child(body, a::bodyPr), "vert",
                          vertical_of(after).transform([](TextVertical vertical) { return name_of(vertical); }));
   }
+  // Levels that a theme's layout gave the placeholder are all of its list style, as the part that it built states them.
+  if (!same_levels) return editor.set_child(body, placeholder_list_style_markup(after, std::move(color)));
   if (same_level) return;
   const xml::Node level = body.child(a::lstStyle, a::lvl1pPr);
   if (!level) {
