@@ -206,9 +206,10 @@ class PageRestyler {
     // A placeholder's colour of its own stays what it is, or goes on following the theme colour that it names.
     const bool inherits = shows_inherited_color(style, was) && (free_text || !style.own.color);
     if (follower_.follow(style.color, style.color_theme)) {
-      // The own shapes of masters and layouts keep their markup, so text of theirs that names tx1 alone is plain text
-      // where the new mapping makes that the dark colour, as their file then reads, and follows tx1 as plain text does.
-      if (own_shapes_ && names_text_color(style)) hold_text_color(style, follower_.mapping());
+      // Text of the own shapes of masters and layouts, which keep their markup, and free text, which its file leaves
+      // to tx1, that names tx1 alone is plain text where the new mapping makes that the dark colour, as their files
+      // then read, and follows tx1 as plain text does.
+      if ((own_shapes_ || free_text) && names_text_color(style)) hold_text_color(style, follower_.mapping());
       // Text that inherits takes the reference that gives its colour now as well, even where the colour is the same.
       const bool other = style.color != now.color || style.color_theme.to_optional() != now.color_theme;
       if (inherits && !(same_design() && free_text) && other) {

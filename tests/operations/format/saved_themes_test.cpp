@@ -197,6 +197,17 @@ TEST(SavedThemes, PlainTextOfALayoutsShapeIsPlainAgainUnderTheUsualMapping) {
   EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
 }
 
+// Free text that a theme of a dark mapping held by tx1 is plain text again under a theme of the usual one, so that its
+// file leaves it to tx1 rather than stating the colour that it shows as one of its own, and a later theme recolours it
+// with or without a save between.
+TEST(SavedThemes, FreeTextHeldByTheTextColourIsPlainAgainUnderTheUsualMapping) {
+  DeckBuilder deck;
+  deck.add_slide(shape({4, "", frame(0, 0, 914400, 914400), text_body("<a:p><a:r><a:t>Note</a:t></a:r></a:p>")}));
+  Host host = Host::with_package(deck.bytes());
+  apply(host, "ion");
+  saved_between(std::move(host), "harbor", "dividend");
+}
+
 // A layout that one theme built and the next keeps is written as the session holds it, the levels of its placeholders
 // too, though the file that the deck came from had a layout of its own there before both.
 TEST(SavedThemes, ALayoutThatOneThemeBuiltAndTheNextKeepsIsSavedWithTheLevelsOfItsPlaceholders) {
