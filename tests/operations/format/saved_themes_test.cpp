@@ -197,6 +197,19 @@ TEST(SavedThemes, PlainTextOfALayoutsShapeIsPlainAgainUnderTheUsualMapping) {
   EXPECT_THAT(shown_differences(host.deck(), reopened(host).deck()), IsEmpty());
 }
 
+// Where every run states a colour, those that name the text's colour beside a run of its own give the text its colour,
+// as the file states a text's colour on each run that has none of its own; so a theme recolours them with the text.
+TEST(SavedThemes, RunsThatAllStateAColourNameTheTextsOwnBesideARunOfItsOwn) {
+  DeckBuilder deck;
+  deck.add_slide(shape({3, R"(<p:ph type="body" idx="1"/>)", "",
+                        text_body(R"(<a:p><a:r><a:rPr><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:rPr>)"
+                                  R"(<a:t>a</a:t></a:r><a:r><a:rPr><a:solidFill><a:schemeClr val="tx1"/></a:solidFill>)"
+                                  R"(</a:rPr><a:t>b</a:t></a:r></a:p>)")}));
+  Host host = Host::with_package(deck.bytes());
+  EXPECT_TRUE(host.deck()["slides"][0]["elements"][0]["runs"][1]["color"].is_null());
+  saved_between(std::move(host), "plum", "badge");
+}
+
 // Free text that a theme of a dark mapping held by tx1 is plain text again under a theme of the usual one, so that its
 // file leaves it to tx1 rather than stating the colour that it shows as one of its own, and a later theme recolours it
 // with or without a save between.

@@ -71,10 +71,12 @@ bool names_style_color(const RunContext& context, const drawingml::Color& color,
   if (format.color != style.color) return false;
   const bool names_text_color = style.plain_color.holds && color == drawingml::Color::scheme("tx1");
   if (stated_by_field) return names_text_color;
-  // Among runs of other colours, one that names the theme colour that the text inherits, or tx1 on plain text, names
-  // it as its own, and goes on naming it when a new theme gives the text another; one that adds only a transparency to
-  // it shows the inherited colour, which its file can state only by the reference that gives it.
-  const bool inherited_alike = !context.own.color || format.color_alpha.has_value();
+  // Beside runs that state no colour, one that names the theme colour that the text inherits, or tx1 on plain text,
+  // names it as its own, and goes on naming it when a new theme gives the text another. Where every run states a
+  // colour, those that name that one give the text its colour, as a file states it beside runs of their own colours;
+  // and one that adds only a transparency to it shows the inherited colour, which its file can state only by the
+  // reference that gives it.
+  const bool inherited_alike = !context.own.color || !context.own.uncolored_run || format.color_alpha.has_value();
   if (style.color_theme) return format.color_theme == *style.color_theme && inherited_alike;
   if (style.plain_color.holds) return names_text_color && inherited_alike;
   return !context.own.color && !format.color_theme;

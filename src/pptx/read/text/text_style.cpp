@@ -189,7 +189,8 @@ TextStyle read_text_style(const PartContext& context, const RunSummary& runs, co
   if (own) {
     *own = {.size = mixed.size || runless,
             .color = !style.gradient && (mixed.color || runless),
-            .field_color = !style.gradient && runless && runs.text_body().find(a::fld)};
+            .field_color = !style.gradient && runless && runs.text_body().find(a::fld),
+            .uncolored_run = std::ranges::any_of(runs.runs(), [](const auto& run) { return !run.stated.color; })};
   }
   // A text of fields alone whose fields name tx1 on plain text holds that colour as its own, as its runs would.
   const bool fields_alone = runless && runs.text_body().find(a::fld);

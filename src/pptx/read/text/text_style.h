@@ -43,6 +43,8 @@ struct OwnRunValues {
   // A text of fields alone, such as a slide number, states its look on them alone, and the style holds none of it: a
   // colour that a field states is its own even where it names the theme colour that the text inherits.
   bool field_color = false;
+  // Some run states no colour, so the text's colour is not stated on each run that has none of its own.
+  bool uncolored_run = false;
 };
 
 // The first run lends its size, font and colour to the element, as far as all runs agree in them and it differs from
